@@ -34,7 +34,7 @@ void BM_SixButtonCaches(benchmark::State& state) {
     const auto icons = gridIcons();
     for (auto _ : state) {
         for (const auto& icon : icons)
-            benchmark::DoNotOptimize(velkaro::makeCallSceneButtonCache(icon, std::nullopt, false, {}, false));
+            benchmark::DoNotOptimize(velkaro::makeCallSceneButtonCache(icon, std::nullopt, false, {}, false, {}));
     }
     state.counters["scale"] = ui::Device::current().scale();
 }

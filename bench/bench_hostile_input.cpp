@@ -9,10 +9,11 @@
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/setting.h"
 #include "Velkaro/uikit/audio_output_list.h"
 #include "testsupport/allocated_bytes.h"
+#include "testsupport/test_images.h"
 
-#include <QBuffer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -29,31 +30,13 @@ void write(const QString& path, const QByteArray& bytes) {
     if (file.open(QIODevice::WriteOnly)) file.write(bytes);
 }
 
-template <class Value>
-std::shared_ptr<Value> valueNamed(const Cue& cue, const QString& name) {
-    for (const auto& s : cue.settings) {
-        if (s->settingName == name) return std::dynamic_pointer_cast<Value>(s->settingType);
-    }
-    return nullptr;
-}
-
 double megabytes(std::size_t bytes) { return double(bytes) / (1 << 20); }
-
-QByteArray solidPng(int width, int height, QRgb color) {
-    QImage picture(width, height, QImage::Format_RGB32);
-    picture.fill(color);
-    QByteArray png;
-    QBuffer buffer(&png);
-    buffer.open(QIODevice::WriteOnly);
-    picture.save(&buffer, "PNG");
-    return png;
-}
 
 // 3,000 script lines naming one phone-sized picture: decoded once and shared (target: under 200 MB).
 void BM_ScriptOfThousandsOfLinesNamingOnePicture(benchmark::State& state) {
     QTemporaryDir scene;
     QDir(scene.path()).mkpath("assets");
-    write(scene.filePath("assets/photo.png"), solidPng(1320, 2868, qRgb(20, 90, 160)));
+    write(scene.filePath("assets/photo.png"), testsupport::solidPng(1320, 2868, qRgb(20, 90, 160)));
     QByteArray script;
     for (int line = 0; line < 3000; ++line) script += "Ann\t<photo> look\n";
     write(scene.filePath("thread.txt"), script);
@@ -66,8 +49,8 @@ void BM_ScriptOfThousandsOfLinesNamingOnePicture(benchmark::State& state) {
             "Messages", {},
             {testing::setting("Message Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "thread.txt"})"),
              testing::setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})")}));
-        valueNamed<TextFileSetting>(*cue, "Message Thread Data")->path = scene.filePath("thread.txt");
-        valueNamed<AssetFolderSetting>(*cue, "Asset Files")->path = scene.filePath("assets");
+        settingValue<TextFileSetting>(cue->settings, "Message Thread Data")->path = scene.filePath("thread.txt");
+        settingValue<AssetFolderSetting>(cue->settings, "Asset Files")->path = scene.filePath("assets");
         cue->calibrateSettings(player);
         held = megabytes(testsupport::allocatedBytes() - before);
         benchmark::DoNotOptimize(cue->messages.size());
@@ -115,8 +98,8 @@ void BM_ContactListOfAHundredThousandNames(benchmark::State& state) {
             "Recents", {},
             {testing::setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
              testing::setting("Data", R"({"TypeID": "TextFileSetting", "FileName": "contacts.txt"})")}));
-        valueNamed<TextFileSetting>(*cue, "Data")->path = scene.filePath("contacts.txt");
-        valueNamed<AssetFolderSetting>(*cue, "Asset Files")->path = scene.filePath("assets");
+        settingValue<TextFileSetting>(cue->settings, "Data")->path = scene.filePath("contacts.txt");
+        settingValue<AssetFolderSetting>(cue->settings, "Asset Files")->path = scene.filePath("assets");
         cue->calibrateSettings(player);
         held = megabytes(testsupport::allocatedBytes() - before);
         benchmark::DoNotOptimize(cue->preparedData.size());

@@ -10,7 +10,7 @@
 // - the os27 card's band blur alone, at full size and on the reduced copy the card uses.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/kit/masked_blur_backdrop.h"
-#include "Velkaro/scenes/kit/messages_header_blur_view.h"
+#include "Velkaro/scenes/kit/header_blur_view.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_main_view_controller.h"
 #include "Velkaro/scenes/phone/card26/contact_card26_scene_view_controller.h"
 #include "Velkaro/scenes/phone/card26/contact_card27_main_view_controller.h"
@@ -146,7 +146,7 @@ BENCHMARK(BM_ContactCardBlurredCopy)->Unit(benchmark::kMicrosecond);
 void BM_ContactCard27BandBlur(benchmark::State& state) {
     QImage beneath(1179, 574, QImage::Format_ARGB32_Premultiplied);
     MaskedBlurBackdrop band(ContactCard27MainViewController::bandBlurRadius);
-    band.setMask(MessagesHeaderBlurView::makeMaskImage(ContactCard27MainViewController::bandStops(), {393, ContactCard27MainViewController::bandHeight}, 1));
+    band.setMask(HeaderBlurView::makeMaskImage(ContactCard27MainViewController::bandStops(), {393, ContactCard27MainViewController::bandHeight}, 1));
     band.setReducedBlurAllowed(state.range(0) == 1);
     std::uint32_t noise = 2463534242u;
     for (auto _ : state) {

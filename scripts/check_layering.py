@@ -7,6 +7,8 @@ targets its target links, directly or through them; anything else is reported. A
 beside a library (a header with "test" in its name) may also use what that library's tests link. Links that form a
 cycle are reported too, since they would let any include through. A screen family (a folder under
 Velkaro/scenes other than the scene kit) never links another family, directly or through others.
+Some headers stay out of some folders although the folder's target links them: the kit's widgets
+take the player's look and calibration from the screen that makes them, never from the player.
 """
 import os
 import re
@@ -16,6 +18,10 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 CODE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
 FAMILIES_FOLDER = os.path.join('Velkaro', 'scenes')
 SCENE_KIT_FOLDER = 'kit'
+# folder -> headers its files may not include, whatever its target links
+REFUSED_INCLUDES = {
+    os.path.join('Velkaro', 'uikit'): [os.path.join('Velkaro', 'engine', 'scene_player.h')],
+}
 
 
 def read_map(path):
@@ -113,6 +119,13 @@ def resolve(include, including_file, roots):
     return None
 
 
+def refused_headers(path, source_root):
+    """The headers the file may not include because of the folder it is in."""
+    relative = os.path.relpath(path, source_root)
+    return [os.path.join(source_root, header) for folder, headers in REFUSED_INCLUDES.items()
+            if relative.startswith(folder + os.sep) for header in headers]
+
+
 def check(map_path, source_root):
     targets = read_map(map_path)
     problems = [f'link cycle: {" -> ".join(cycle)}' for cycle in find_cycles(targets)]
@@ -126,6 +139,7 @@ def check(map_path, source_root):
         allowed = closure[target]
         if 'test' in os.path.basename(path) and target + '_tests' in closure:
             allowed = allowed | closure[target + '_tests']
+        refused = refused_headers(path, source_root)
         with open(path, encoding='utf-8', errors='replace') as source:
             text = source.read()
         for match in INCLUDE.finditer(text):
@@ -134,11 +148,13 @@ def check(map_path, source_root):
                 continue
             checked += 1
             target_of_include = owner[included]
+            line = text.count('\n', 0, match.start()) + 1
+            where = os.path.relpath(path, source_root)
             if target_of_include not in allowed:
-                line = text.count('\n', 0, match.start()) + 1
-                where = os.path.relpath(path, source_root)
                 problems.append(f'{where}:{line}: includes "{match.group(1)}" of {target_of_include}, '
                                 f'which {target} does not link')
+            elif included in refused:
+                problems.append(f'{where}:{line}: includes "{match.group(1)}", which files of its folder may not')
     return problems, checked, len(owner), len(targets)
 
 

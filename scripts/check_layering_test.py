@@ -99,6 +99,26 @@ class LayeringCheckTest(unittest.TestCase):
             'family mail: mail_tests links calls of family calls',
         ])
 
+    def test_the_kit_may_link_the_engine_but_never_include_its_player(self):
+        files = {
+            'Velkaro/engine/scene_player.h': '#pragma once\n',
+            'Velkaro/engine/remote_key.h': '#pragma once\n',
+            'Velkaro/uikit/button.cpp': '#include "Velkaro/engine/remote_key.h"\n#include "Velkaro/engine/scene_player.h"\n',
+            'Velkaro/uikit/button_test.cpp': '#include "Velkaro/engine/scene_player.h"\n',
+            'Velkaro/chrome/bar.cpp': '#include "Velkaro/engine/scene_player.h"\n',
+        }
+        targets = {
+            'engine': ('STATIC_LIBRARY', 'Velkaro/engine', ['scene_player.h', 'remote_key.h'], []),
+            'uikit': ('STATIC_LIBRARY', 'Velkaro/uikit', ['button.cpp'], ['engine']),
+            'uikit_tests': ('EXECUTABLE', 'Velkaro/uikit', ['button_test.cpp'], ['uikit']),
+            'chrome': ('STATIC_LIBRARY', 'Velkaro/chrome', ['bar.cpp'], ['engine']),
+        }
+        problems, _, _, _ = self.build(files, targets)
+        self.assertEqual(problems, [
+            'Velkaro/uikit/button.cpp:2: includes "Velkaro/engine/scene_player.h", which files of its folder may not',
+            'Velkaro/uikit/button_test.cpp:1: includes "Velkaro/engine/scene_player.h", which files of its folder may not',
+        ])
+
     def test_link_cycles_are_reported(self):
         files = {'x/x.h': '#pragma once\n', 'y/y.h': '#pragma once\n#include "x/x.h"\n'}
         targets = {

@@ -1,7 +1,8 @@
 #!/usr/bin/env python3
 """Holds the screens under Velkaro/scenes to their one shape.
 
-- Look, system-version and device tests live in look and style files (*_look.*, *_style.*) only.
+- Look, system-version and device tests live in look and style files (*_look.*, *_style.*) only; a
+  metrics file (*_metrics.*) may read the device for its forDevice, but tests no look.
 - A screen reaches the player through its step and its host: no player(), rootViewController() or
   sharedPlayer() outside the scene kit, and no include of the engine's player, its root or a chrome view.
 - Closures take their owner through guard or after, never by a weak pointer locked by hand.
@@ -21,14 +22,21 @@ SCENES = os.path.join('Velkaro', 'scenes')
 KIT = os.path.join(SCENES, 'kit') + os.sep
 CODE_SUFFIXES = ('.h', '.cpp')
 
+LOOK_TESTS = [
+    r'\blookAtLeast\s*\(', r'\bbyLook\b', r'\bLookTests\b', r'\blooks\(\)', r'\btests\(\)\s*\.',
+    r'\bisOS(?:9|10|11AndLater)\s*\(', r'\bos\d+AndLater\s*\(', r'\bisMouseOS\s*\(', r'\bisOS\d+\s*\(',
+    r'[!=]=\s*(?:velkaro::)?Appearance::', r'\bAppearance::\w+\s*[!=]=', r'\bappearance\s*\(\s*\)',
+    r'\bswitch\s*\(\s*look\w*\s*\)',
+]
+DEVICE_TESTS = [
+    r'\bisSystemVersionAtLeast\b', r'\bsystemVersion\s*\(', r'\bhasDynamicIsland\s*\(', r'\bmodelIdentifier\s*\(',
+    r'\bidiom\s*\(',
+]
+# A metrics file (*_metrics.*) is where a look's forDevice reads the device; look tests stay out of it.
+LOOK_TESTS_ONLY = re.compile('|'.join(LOOK_TESTS))
+
 RULES = {
-    'look': re.compile('|'.join([
-        r'\blookAtLeast\s*\(', r'\bbyLook\b', r'\bLookTests\b', r'\blooks\(\)', r'\btests\(\)\s*\.',
-        r'\bisOS(?:9|10|11AndLater)\s*\(', r'\bos\d+AndLater\s*\(', r'\bisMouseOS\s*\(', r'\bisOS\d+\s*\(',
-        r'[!=]=\s*(?:velkaro::)?Appearance::', r'\bAppearance::\w+\s*[!=]=', r'\bappearance\s*\(\s*\)',
-        r'\bisSystemVersionAtLeast\b', r'\bsystemVersion\s*\(', r'\bhasDynamicIsland\s*\(', r'\bmodelIdentifier\s*\(',
-        r'\bidiom\s*\(', r'\bswitch\s*\(\s*look\w*\s*\)',
-    ])),
+    'look': re.compile('|'.join(LOOK_TESTS + DEVICE_TESTS)),
     'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)'),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
                           r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
@@ -77,7 +85,10 @@ def count(relative, text):
     counts = {}
     code = code_of(text)
     for rule in rules_for(relative):
-        found = len(RULES[rule].findall(text if rule == 'include' else code))
+        pattern = RULES[rule]
+        if rule == 'look' and os.path.splitext(os.path.basename(relative))[0].endswith('_metrics'):
+            pattern = LOOK_TESTS_ONLY
+        found = len(pattern.findall(text if rule == 'include' else code))
         if found:
             counts[rule] = found
     return counts

@@ -61,6 +61,13 @@ class ScreenShapeCheckTest(unittest.TestCase):
         }
         self.assertEqual(self.problems(files), [])
 
+    def test_a_metrics_file_reads_the_device_but_tests_no_look(self):
+        metrics = 'Velkaro/scenes/phone/dialer/dialer_metrics.cpp'
+        reads = 'm.island = device.hasDynamicIsland(); m.idiom = device.idiom();\n'
+        self.assertEqual(self.problems({metrics: reads}), [])
+        self.assertEqual(len(self.problems({metrics: reads + 'if (lookAtLeast(look, Appearance::os26)) a();\n'})), 1)
+        self.assertEqual(len(self.problems({'Velkaro/scenes/phone/dialer/dialer.cpp': reads})), 1)
+
     def test_the_baseline_lets_old_findings_stand_but_only_ever_shrink(self):
         screen = 'Velkaro/scenes/lockscreen/os26/lock.cpp'
         two = 'a(player()); b(player());\n'

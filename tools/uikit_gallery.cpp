@@ -146,7 +146,7 @@ bool callButtons(const QString& folder, foundation::VirtualClock& clock) {
         caption->setFrame(Rect(20, y - 26, 200, 22));
         root->addSubview(caption);
         for (int column = 0; column < 4; ++column) {
-            auto button = make<velkaro::CallSceneButton>();
+            auto button = make<velkaro::CallSceneButton>(velkaro::KitLook(look));
             root->addSubview(button);
             button->setFrame(Rect(20 + column * 92, y, 78, 78));
             button->useBlurView = column < 3;
@@ -186,7 +186,7 @@ bool audioRoutes(const QString& folder, foundation::VirtualClock& clock) {
         configuration.arrowSize = {0, 0};
         configuration.cornerRadius = 10;
         auto list = make<velkaro::AudioOutputTableViewController>();
-        list->setUpTableView();
+        list->setUpTableView(velkaro::KitLook(look));
         list->view()->setBackgroundColor(Color::clear());
         list->view()->setClipsToBounds(true);
         list->items = {{QStringLiteral("iPhone"), speakerIcon(), false, {}},
@@ -371,7 +371,6 @@ bool buttons(const QString& folder, foundation::VirtualClock& clock) {
 }
 
 bool blurs(const QString& folder) {
-    const auto& player = velkaro::ScenePlayer::sharedPlayer();
     auto root = make<View>(Rect({0, 0}, screen));
     root->addSubview(backdrop(wallpaper()));
     auto custom = make<velkaro::CustomBlurEffectView>(30, std::nullopt, 0.8);
@@ -405,12 +404,10 @@ bool blurs(const QString& folder) {
     root->addSubview(plain);
     root->addSubview(caption("Title bar gradient", Rect(36, 620, 300, 20)));
 
-    player->CuePlayer::setAppearance(velkaro::Appearance::os26);
-    auto glass = velkaro::makeGlassEffectView();
+    auto glass = velkaro::makeGlassEffectView(velkaro::Appearance::os26);
     glass->setFrame(Rect(20, 690, 350, 60));
     glass->setCornerConfiguration(CornerConfiguration::capsuleShape());
     root->addSubview(glass);
-    player->CuePlayer::setAppearance(velkaro::Appearance::os16);
     root->layoutIfNeeded();
     return save(root, folder, "blur-views");
 }
@@ -419,7 +416,7 @@ bool contacts(const QString& folder) {
     auto root = make<View>(Rect({0, 0}, screen));
     root->setBackgroundColor(Color::whiteColor());
     const QStringList names{"Anna Bauer", "anna", "Dr. Emil Strauss", "\u00C9mile Zola", "+49 170 1234"};
-    const std::vector<std::pair<velkaro::ContactPictureLook, QString>> looks{
+    const std::vector<std::pair<velkaro::KitLook, QString>> looks{
         {{velkaro::Appearance::os14, false, false}, "os14"},
         {{velkaro::Appearance::os17, false, false}, "os17"},
         {{velkaro::Appearance::os26, false, false}, "os26"},
@@ -427,9 +424,9 @@ bool contacts(const QString& folder) {
     double y = 60;
     for (const auto& [look, title] : looks) {
         auto band = make<View>(Rect(0, y - 10, screen.width, 90));
-        band->setBackgroundColor(look.isDarkMode ? Color::black() : Color::whiteColor());
+        band->setBackgroundColor(look.dark() ? Color::black() : Color::whiteColor());
         root->addSubview(band);
-        root->addSubview(caption(title, Rect(20, y - 6, 200, 16), look.isDarkMode ? Color::whiteColor() : Color::black()));
+        root->addSubview(caption(title, Rect(20, y - 6, 200, 16), look.dark() ? Color::whiteColor() : Color::black()));
         double x = 20;
         for (const QString& name : names) {
             const QString initials = velkaro::contactInitials(name);

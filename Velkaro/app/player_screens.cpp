@@ -27,7 +27,7 @@ namespace velkaro {
 void installPlayerScreens() {
     ChromeStatusBarHost::install();
     MicrophoneRecorder::setProvider([] { return AudioRecorder::shared(); });
-    installContactPictureDrawer();
+    installContactPictureDrawer(ScenePlayer::sharedPlayer());
     ScenePlayerViewController::playSoundOnce() = [](const QUrl& file) {
         const auto& sounds = AudioPlayer::shared();
         sounds->enableRepeat = false;

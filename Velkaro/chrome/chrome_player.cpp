@@ -62,7 +62,7 @@ ui::Image ChromePlayer::calibrated(const ui::Image& image) const {
 
 ui::Image ChromePlayer::initialsPicture(const QString& name) const {
     const auto owner = get();
-    const ContactPictureLook pictureLook{look(), isDarkMode(), owner && owner->hidesTexts()};
+    const KitLook pictureLook{look(), isDarkMode(), owner && owner->hidesTexts(), {}};
     return makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(name), 1.0, pictureLook);
 }
 

@@ -149,7 +149,7 @@ void ScenePlayerCallPopupOverlayViewOS17::restoreStatusBarAfter(double delay) co
         const ChromePlayer player{weakPlayer};
         const auto root = player.root();
         if (!root) return;
-        if (const auto screen = root->currentViewController(); screen && screen->currentStatusBarStyle == QLatin1String("None")) {
+        if (const auto screen = root->currentViewController(); screen && screen->currentStatusBar == StatusBarChoice::none) {
             return;
         }
         const auto bar = player.rootStatusBar();

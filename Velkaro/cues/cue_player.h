@@ -65,6 +65,8 @@ public:
     bool isDarkMode() const { return isDarkMode_; }
     virtual void setDarkMode(bool dark) { isDarkMode_ = dark; }
     bool ignoresTaps() const { return ignoreTaps_; }
+    // Texts are hidden while a text-less scene runs.
+    bool hidesTexts() const { return isTextLess && isRunning; }
     virtual void setIgnoreTaps(bool ignore) { ignoreTaps_ = ignore; }
 
     // Calibration: the factors write themselves back into the current colour cue.

@@ -12,6 +12,9 @@ enum class ForceOrientation { none, portrait, portraitUpsideDown, landscapeLeft,
 // How the screen of a cue comes in ("Transition Type"). A cut also shows the status bar's change at once.
 enum class ScreenTransition { fade, cut, none, slideLeft, slideRight, slideUp, slideDown };
 
+// "StatusBar": the bar shown with dark or light content, or hidden.
+enum class StatusBarChoice { black, white, none };
+
 // "StatusBar Style": the phone's time or icon in colour, or one of the Dynamic Island's styles.
 enum class StatusBarStyleChoice { phoneTime, phoneIcon, islandCall, islandBlue, islandLock, islandGreen, islandGray };
 

@@ -55,7 +55,7 @@ void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std:
     }
     if (own.statusBar) {
         if (own.transitionType.choice<ScreenTransition>() == ScreenTransition::cut) bar.disableAnimation = true;
-        root->applyStatusBarChoice(own.statusBar.text());
+        if (const auto choice = own.statusBar.choice<StatusBarChoice>()) root->applyStatusBarChoice(*choice);
         bar.disableAnimation = false;
     }
     if (own.statusBarStyle) {

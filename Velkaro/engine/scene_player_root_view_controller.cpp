@@ -541,16 +541,10 @@ void ScenePlayerRootViewController::removeStatusBarAccessory(const std::shared_p
     if (statusBar_) statusBar_->removeAccessory(view);
 }
 
-void ScenePlayerRootViewController::applyStatusBarChoice(const QString& choice) {
-    if (choice == QStringLiteral("Black") || choice == QStringLiteral("White")) {
-        statusBarState_.statusBarStyle =
-            choice == QStringLiteral("Black") ? StatusBarState::Content::dark : StatusBarState::Content::light;
-        statusBarState_.visible = true;
-    } else if (choice == QStringLiteral("None")) {
-        statusBarState_.visible = false;
-    } else {
-        return;
-    }
+void ScenePlayerRootViewController::applyStatusBarChoice(StatusBarChoice choice) {
+    statusBarState_.visible = choice != StatusBarChoice::none;
+    if (choice == StatusBarChoice::black) statusBarState_.statusBarStyle = StatusBarState::Content::dark;
+    if (choice == StatusBarChoice::white) statusBarState_.statusBarStyle = StatusBarState::Content::light;
     // The bar fades itself; its slot stays, as it also holds the hardware's island or notch.
     statusValuesDidChange();
 }

@@ -140,7 +140,7 @@ public:
     void changeStatusBar(const std::function<void(StatusBarState&)>& change) override;
     std::shared_ptr<StatusBarHost> statusBar() const override { return statusBar_; }
     void setStatusBarAnimationDisabled(bool disabled);
-    void applyStatusBarChoice(const QString& choice) override;
+    void applyStatusBarChoice(StatusBarChoice choice) override;
     void addStatusBarAccessory(const std::shared_ptr<ui::View>& view) override;
     void removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) override;
     void updateDynamicIslandPosition() override;

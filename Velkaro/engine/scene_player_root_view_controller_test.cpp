@@ -220,6 +220,26 @@ TEST(ScenePlayerRootViewControllerTest, AlertWithSeveralCancelRowsShows) {
     EXPECT_EQ(ended, 1);
 }
 
+TEST(ScenePlayerRootViewControllerTest, TheStatusBarChoiceShowsTheBarWithItsContentOrHidesIt) {
+    using Content = StatusBarState::Content;
+    struct Case {
+        const char* choice;
+        bool visible;
+        Content content;
+    };
+    // An unknown choice leaves the bar as the cue before left it: shown, with dark content.
+    for (const Case& c : {Case{"White", true, Content::light}, Case{"None", false, Content::dark},
+                          Case{"Black", true, Content::dark}, Case{"Purple", true, Content::dark}}) {
+        PreparedScene scene(CueList{makeCue("Instructions", "A", {setting("StatusBar", choice("Black"))}),
+                                    makeCue("Instructions", "B", {setting("StatusBar", choice(c.choice))})});
+        scene.start();
+        scene.player->playNextCue(true);
+        scene.pump(0.5);
+        EXPECT_EQ(scene.root->statusBarState().visible, c.visible) << c.choice;
+        EXPECT_EQ(scene.root->statusBarState().statusBarStyle, c.content) << c.choice;
+    }
+}
+
 TEST(ScenePlayerRootViewControllerTest, IslandStylesRunTheirTimers) {
     PreparedScene scene(CueList{makeCue("Instructions", "A")});
     scene.start();

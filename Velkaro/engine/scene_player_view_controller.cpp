@@ -136,7 +136,7 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     if (const auto transition = own.transitionType.choice<ScreenTransition>()) transitionType = transitionKindOf(*transition);
     if (root && root->fakeHomeBar()->backgroundColor()) fakeHomeBarColor = *root->fakeHomeBar()->backgroundColor();
     if (!ignoreStatusBar) {
-        if (own.statusBar) currentStatusBarStyle = own.statusBar.text();
+        if (own.statusBar) currentStatusBar = own.statusBar.choice<StatusBarChoice>();
     }
     useCacheImage = setupCue && setupCue->keepsOwnScreenshot();
     if (root && !ignoreOrientation) root->setRotation(enableRotation, forceOrientation);
@@ -265,7 +265,7 @@ void ScenePlayerViewController::setBackgroundBlurred(bool blurred) {
 void ScenePlayerViewController::applyStatusBarStyle() {
     const auto root = rootViewController();
     if (!root) return;
-    if (!currentStatusBarStyle.isEmpty()) root->applyStatusBarChoice(currentStatusBarStyle);
+    if (currentStatusBar) root->applyStatusBarChoice(*currentStatusBar);
     root->fakeHomeBar()->setBackgroundColor(player()->calibratedColor(fakeHomeBarColor));
 }
 

@@ -144,7 +144,7 @@ public:
     QImage normalBackgroundImage;
     QImage blurBackgroundImage;
     bool enableBackgroundBlur = false;
-    QString currentStatusBarStyle;
+    std::optional<StatusBarChoice> currentStatusBar;
     ui::Color fakeHomeBarColor = ui::Color::white(0.5);
 
 protected:

@@ -13,7 +13,7 @@ public:
     const StatusBarState& statusBarState() const override { return state_; }
     void changeStatusBar(const std::function<void(StatusBarState&)>&) override {}
     std::shared_ptr<StatusBarHost> statusBar() const override { return nullptr; }
-    void applyStatusBarChoice(const QString&) override {}
+    void applyStatusBarChoice(StatusBarChoice) override {}
     void addStatusBarAccessory(const std::shared_ptr<ui::View>&) override {}
     void removeStatusBarAccessory(const std::shared_ptr<ui::View>&) override {}
     void updateDynamicIslandPosition() override {}

@@ -38,7 +38,7 @@ public:
     virtual void changeStatusBar(const std::function<void(StatusBarState&)>& change) = 0;
     virtual std::shared_ptr<StatusBarHost> statusBar() const = 0;
     // "Black", "White" or "None" of a "StatusBar" choice; other values change nothing.
-    virtual void applyStatusBarChoice(const QString& choice) = 0;
+    virtual void applyStatusBarChoice(StatusBarChoice choice) = 0;
     // A view of the screen shown in the status bar (the lock screens' short line under the signal); it
     // stays there until removed. Without a bar nothing happens.
     virtual void addStatusBarAccessory(const std::shared_ptr<ui::View>& view) = 0;

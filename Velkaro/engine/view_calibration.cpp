@@ -1,6 +1,6 @@
 #include "Velkaro/engine/view_calibration.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_player.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/controls/text_field.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -24,7 +24,7 @@ bool stopsTheWalk(const ui::View& view) {
 
 }  // namespace
 
-void calibrateViews(ui::View& view, const ScenePlayer& player, const std::function<bool(const ui::View&)>& filter) {
+void calibrateViews(ui::View& view, const CuePlayer& player, const std::function<bool(const ui::View&)>& filter) {
     if (stopsTheWalk(view)) return;
     if (const auto color = view.backgroundColor()) view.setBackgroundColor(player.calibratedColor(*color));
     for (const auto& child : view.subviews()) {
@@ -47,7 +47,7 @@ void adaptFontForMouseLook(ui::Label& label, Appearance look) {
     }
 }
 
-void hideTextsForTextlessScene(ui::View& view, const ScenePlayer& player) {
+void hideTextsForTextlessScene(ui::View& view, const CuePlayer& player) {
     if (!player.hidesTexts()) return;
     if (dynamic_cast<ui::Label*>(&view) || dynamic_cast<ui::TextField*>(&view) || dynamic_cast<ui::TextView*>(&view))
         view.setAlpha(0);

@@ -1,6 +1,5 @@
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/uikit/kit_assets.h"
 #include "Velkaro/uikit/popover.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -24,8 +23,9 @@ bool isLine(const ui::Rect& frame) { return frame.height() <= 1; }
 
 }  // namespace
 
-AudioOutputTableViewController::Cell::Cell()
+AudioOutputTableViewController::Cell::Cell(KitLook look)
     : ui::TableViewCell(ui::TableViewCellStyle::Default, cellIdentifier),
+      look(std::move(look)),
       label(ui::make<ui::Label>()),
       checkedMarkView(ui::make<ui::ImageView>()),
       iconView(ui::make<ui::ImageView>()) {}
@@ -42,11 +42,10 @@ void AudioOutputTableViewController::Cell::setUp() {
     setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     label->setTextAlignment(ui::TextAlignment::Left);
 
-    const auto& player = ScenePlayer::sharedPlayer();
-    const bool newer = player->looks().os16AndLater();
-    label->setTextColor(newer ? player->calibratedColor(ui::Color::white(1)) : ui::Color::black());
+    const bool newer = look.tests().os16AndLater();
+    label->setTextColor(newer ? look.calibration.color(ui::Color::white(1)) : ui::Color::black());
     const QString checkName = newer ? QStringLiteral("audio_output_list_check_os16") : QStringLiteral("audio_output_list_check");
-    const QImage check = player->calibratedImage(KitAssets::image(checkName));
+    const QImage check = look.calibration.image(KitAssets::image(checkName));
     checkedMarkView->setImage(ui::Image(check, check.devicePixelRatio()).withAssetName(checkName));
 }
 
@@ -84,16 +83,16 @@ void AudioOutputTableViewController::viewDidLoad() {
     setPreferredContentSize({screen.width * screenShare, screen.height * screenShare});
 }
 
-void AudioOutputTableViewController::setUpTableView() {
+void AudioOutputTableViewController::setUpTableView(const KitLook& look) {
     const auto& root = view();
     root->setBackgroundColor(ui::Color::white(1));
     tableView = ui::make<ui::TableView>(root->bounds());
     tableView->setDataSource(std::dynamic_pointer_cast<ui::TableViewDataSource>(shared_from_this()));
     tableView->setTableDelegate(std::dynamic_pointer_cast<ui::TableViewDelegate>(shared_from_this()));
-    tableView->registerCell(cellIdentifier, [](const QString&) { return ui::make<Cell>(); });
+    tableView->registerCell(cellIdentifier, [look](const QString&) { return ui::make<Cell>(look); });
     root->addSubview(tableView);
     pinEdgesToSuperview(tableView);
-    separatorColor_ = ScenePlayer::sharedPlayer()->calibratedColor(darkGray);
+    separatorColor_ = look.calibration.color(darkGray);
     tableView->setBackgroundColor(ui::Color::clear());
 }
 

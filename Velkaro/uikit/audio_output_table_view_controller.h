@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Velkaro/uikit/kit_look.h"
+
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -38,7 +40,8 @@ public:
 
     class Cell : public ui::TableViewCell {
     public:
-        Cell();
+        explicit Cell(KitLook look);
+        const KitLook look;
         std::shared_ptr<ui::Label> label;
         std::shared_ptr<ui::ImageView> checkedMarkView;
         std::shared_ptr<ui::ImageView> iconView;
@@ -59,8 +62,9 @@ public:
     std::shared_ptr<ui::TableView> tableView;
     bool selected = false;
 
-    // Builds the table into the view (loading it); the owner calls it once while its own view loads.
-    void setUpTableView();
+    // Builds the table into the view (loading it) in the owner's look; the owner calls it once while its
+    // own view loads.
+    void setUpTableView(const KitLook& look);
     // Chooses by position without the list showing; the index wraps at both ends.
     void selectItem(int index);
     // Chooses as a tap on the row does; a row outside the list does nothing.

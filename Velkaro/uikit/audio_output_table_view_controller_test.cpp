@@ -1,6 +1,6 @@
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_test_support.h"
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/make.h"
@@ -45,7 +45,7 @@ protected:
             chosen.push_back(path.row());
         };
         list->willDisappear = [this] { ++disappearances; };
-        list->setUpTableView();
+        list->setUpTableView({});
     }
 
     // The rows as laid out at the presented size.
@@ -196,8 +196,6 @@ TEST_F(AudioOutputTableViewControllerTest, AReusedRowKeepsWhatItsItemLeavesOut) 
 }
 
 TEST(AudioOutputTableViewControllerCellTest, CheckMarkAndTextColourFollowTheLook) {
-    const auto& player = ScenePlayer::sharedPlayer();
-    const Appearance before = player->appearance();
     struct Case {
         Appearance look;
         const char* check;
@@ -206,13 +204,11 @@ TEST(AudioOutputTableViewControllerCellTest, CheckMarkAndTextColourFollowTheLook
     for (const Case& c : {Case{Appearance::os15, "audio_output_list_check", ui::Color::black()},
                           Case{Appearance::os16, "audio_output_list_check_os16", ui::Color::white(1)},
                           Case{Appearance::os27, "audio_output_list_check_os16", ui::Color::white(1)}}) {
-        player->CuePlayer::setAppearance(c.look);
-        const auto cell = ui::make<Controller::Cell>();
+        const auto cell = ui::make<Controller::Cell>(KitLook{c.look, false, false, {}});
         EXPECT_EQ(cell->checkedMarkView->image().assetName(), QString::fromLatin1(c.check));
         EXPECT_EQ(cell->label->textColor(), c.text);
         EXPECT_TRUE(cell->checkedMarkView->isHidden());
     }
-    player->CuePlayer::setAppearance(before);
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 #include "Velkaro/uikit/av_player_view.h"
 #include "Velkaro/uikit/av_player_view2.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_test_support.h"
 #include "platform/foundation/clock.h"
 #include "platform/media/fake_video_system.h"
 #include "platform/media/test_video_fixture.h"
@@ -34,7 +34,7 @@ QImage solid(const QColor& colour) {
 }
 
 // Calibration that takes the red out of every picture.
-struct RedlessPlayer : ScenePlayer {
+struct RedlessPlayer : testing::RecordingPlayer {
     std::optional<imaging::ColorMatrixFilter> makeCalibrationFilter() const override {
         return imaging::ColorMatrixFilter({0, 1, 1, 1});
     }
@@ -161,7 +161,7 @@ TEST_F(AVPlayerViewTest, ARepeatingVideoReportsEveryPassAndFirstPlayStartsOnceRe
 
 TEST_F(AVPlayerViewTest, CalibrationReachesThePlaceholderWithUseFilterAndThePicturesOfACalibratedLoad) {
     const auto calibrating = std::make_shared<RedlessPlayer>();
-    view->calibratingPlayer = calibrating;
+    view->calibration = KitCalibration(calibrating);
     const struct {
         const char* name;
         bool calibratedLoad;

@@ -1,6 +1,6 @@
 #include "Velkaro/uikit/background_video_view.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_test_support.h"
 #include "platform/foundation/clock.h"
 #include "platform/media/fake_video_system.h"
 #include "platform/media/test_video_fixture.h"
@@ -59,7 +59,7 @@ TEST(BackgroundVideoViewTest, LoadsOnlyMovieExtensionsInAnyCaseAndAddsTheMovieVi
 }
 
 TEST(BackgroundVideoViewTest, OnlyTheRealtimeLoadFollowsThePlayersCalibration) {
-    struct RedlessPlayer : ScenePlayer {
+    struct RedlessPlayer : testing::RecordingPlayer {
         std::optional<imaging::ColorMatrixFilter> makeCalibrationFilter() const override {
             return imaging::ColorMatrixFilter({0, 1, 1, 1});
         }
@@ -71,7 +71,7 @@ TEST(BackgroundVideoViewTest, OnlyTheRealtimeLoadFollowsThePlayersCalibration) {
     const auto calibrating = std::make_shared<RedlessPlayer>();
     auto view = ui::make<BackgroundVideoView>(Rect(0, 0, 64, 48));
     ui::OffscreenHost host(view, {64, 48}, 1);
-    view->avMovieView()->calibratingPlayer = calibrating;
+    view->avMovieView()->calibration = KitCalibration(calibrating);
     for (const bool realtime : {true, false}) {
         view->usesRealtime = realtime;
         view->playVideo(clip);

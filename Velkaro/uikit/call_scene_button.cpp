@@ -1,6 +1,5 @@
 #include "Velkaro/uikit/call_scene_button.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/uikit/player_blur_style.h"
 #include "Velkaro/uikit/view_constraints.h"
 
@@ -13,16 +12,13 @@ namespace {
 
 constexpr double dimmedTintAlpha = 0.5;
 
-const ScenePlayer& player() { return *ScenePlayer::sharedPlayer(); }
-
-ui::Color calibrated(const ui::Color& color) { return ScenePlayer::sharedPlayer()->calibratedColor(color); }
-
 }  // namespace
 
-CallSceneButton::CallSceneButton()
+CallSceneButton::CallSceneButton(KitLook look)
     : blurView(ui::make<RoundedVisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Regular))),
       background2View(ui::make<ui::View>()),
-      useBlueSelectedImage(player().appearance() == Appearance::os16),
+      useBlueSelectedImage(look.look() == Appearance::os16),
+      look(std::move(look)),
       os27PlateView(ui::make<ui::ImageView>()),
       os27PressView(ui::make<ui::ImageView>()) {}
 
@@ -47,7 +43,7 @@ void CallSceneButton::layoutSubviews() {
     layer()->setCornerRadius(radius);
 }
 
-bool CallSceneButton::fromOS26() const { return player().looks().os26AndLater(); }
+bool CallSceneButton::fromOS26() const { return look.tests().os26AndLater(); }
 
 void CallSceneButton::assignImages() {
     const ui::Image& resting = isButtonSelected ? selectedImage : normalImage;
@@ -61,7 +57,7 @@ void CallSceneButton::assignImages() {
 void CallSceneButton::renderIconImages(const ui::Image& icon, const std::optional<ui::Color>& tint, bool keepsOriginalColors,
                                        const ui::Image& alternateIcon) {
     if (icon.isNull() && alternateIcon.isNull()) return;
-    applyCachedImages(makeCallSceneButtonCache(icon, tint, keepsOriginalColors, alternateIcon, useBlueSelectedImage));
+    applyCachedImages(makeCallSceneButtonCache(icon, tint, keepsOriginalColors, alternateIcon, useBlueSelectedImage, look.calibration));
 }
 
 void CallSceneButton::applyCachedImages(const CallSceneButtonCache& cache) {
@@ -74,7 +70,7 @@ void CallSceneButton::renderMissingImages() {
     if (normalImage.isNull()) {
         const ui::Image icon = image(ui::ControlStateNormal);
         if (!icon.isNull()) {
-            const auto cache = makeCallSceneButtonCache(icon, std::nullopt, false, {}, useBlueSelectedImage);
+            const auto cache = makeCallSceneButtonCache(icon, std::nullopt, false, {}, useBlueSelectedImage, look.calibration);
             normalImage = cache.normalImage;
             selectedImage = cache.selectedImage;
         }
@@ -95,14 +91,13 @@ void CallSceneButton::setUpBackground() {
         const auto button = ui::anchors(shared_from_this());
         ui::LayoutConstraint::activate({own.left.constraintEqualTo(button.left), own.top.constraintEqualTo(button.top),
                                         own.right.constraintEqualTo(button.right), own.bottom.constraintEqualTo(button.bottom)});
-        applyPlayerBlurStyle(*blurView, player().appearance(), player().isDarkMode());
+        applyPlayerBlurStyle(*blurView, look.look(), look.dark());
     }
-    const Appearance look = player().appearance();
-    if (look == Appearance::mouse) {
+    if (look.look() == Appearance::mouse) {
         background2View->layer()->setBorderWidth(0);
     } else {
-        bgColor = lookAtLeast(look, Appearance::os15) ? ui::Color::white(1, 0.05) : ui::Color::white(1, 0.15);
-        background2View->setBackgroundColor(calibrated(bgColor));
+        bgColor = lookAtLeast(look.look(), Appearance::os15) ? ui::Color::white(1, 0.05) : ui::Color::white(1, 0.15);
+        background2View->setBackgroundColor(look.calibration.color(bgColor));
     }
     isButtonSelected = false;
     setSelected(false);
@@ -196,8 +191,8 @@ void CallSceneButton::hideSecondBackground() { background2View->setHidden(true);
 
 void CallSceneButton::applyCalibratedColors() {
     const auto& plate = background2View->layer();
-    plate->setBorderColor(calibrated(plate->borderColor()));
-    plate->setBackgroundColor(calibrated(bgColor));
+    plate->setBorderColor(look.calibration.color(plate->borderColor()));
+    plate->setBackgroundColor(look.calibration.color(bgColor));
 }
 
 void CallSceneButton::willSelect(ui::Control&) { prepareSelectionImages(); }

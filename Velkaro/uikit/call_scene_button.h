@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/uikit/call_scene_button_cache.h"
+#include "Velkaro/uikit/kit_look.h"
 #include "Velkaro/uikit/rounded_visual_effect_view.h"
 
 #include "platform/ui/controls/button.h"
@@ -28,12 +29,14 @@ public:
     bool useBlurView = false;
     ui::Color bgColor = ui::Color::white(1, 0.15);
     bool useBlueSelectedImage = false;  // fixed from the look at creation
+    // The screen's look: a following one when the screen keeps the button between cues.
+    KitLook look;
     const std::shared_ptr<ui::ImageView> os27PlateView;
     ui::Color selectedTintColor = ui::Color::black();
     bool os27Dimmed = false;
     const std::shared_ptr<ui::ImageView> os27PressView;
 
-    CallSceneButton();
+    explicit CallSceneButton(KitLook look);
 
     void setOS27PressImage(const ui::Image& image);
     void setTemplateIcon(const ui::Image& image);

@@ -1,6 +1,5 @@
 #include "Velkaro/uikit/call_scene_button_cache.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/uikit/image_recoloring.h"
 
 #include "platform/ui/values/device.h"
@@ -21,13 +20,8 @@ ui::Rect centred(ui::Size inner, ui::Size box) {
     return {(box.width - inner.width) / 2, (box.height - inner.height) / 2, inner.width, inner.height};
 }
 
-ui::Image calibrated(const ui::Image& image) {
-    if (image.isNull()) return {};
-    return ui::Image(ScenePlayer::sharedPlayer()->calibratedImage(image.pixels()), image.scale());
-}
-
-ui::Image drawnOver(ui::Size size, double scale, const std::function<void(QPainter&)>& draw) {
-    return calibrated(ui::Image::drawn(size, scale, false, draw));
+ui::Image drawnOver(const KitCalibration& calibration, ui::Size size, double scale, const std::function<void(QPainter&)>& draw) {
+    return calibration.image(ui::Image::drawn(size, scale, false, draw));
 }
 
 }  // namespace
@@ -48,7 +42,8 @@ ui::Image callButtonCanvas(const ui::Image& source, double scale) {
 }
 
 CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::optional<ui::Color>& tint,
-                                              bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate) {
+                                              bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate,
+                                              const KitCalibration& calibration) {
     const ui::Image& source = icon.isNull() ? alternateIcon : icon;
     if (source.isNull()) return {};
     const double scale = ui::Device::current().scale();
@@ -59,7 +54,7 @@ CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::
     // The white disc takes the size of the canvas's faded inverted mask; only that size is needed.
     if (const auto plate = pointRecolouringSize(canvas); plate && !bluePlate) {
         const ui::Size size = *plate;
-        cache.selectedImage = drawnOver(size, scale, [&](QPainter& painter) {
+        cache.selectedImage = drawnOver(calibration, size, scale, [&](QPainter& painter) {
             painter.fillRect(QRectF(0, 0, size.width, size.height), Qt::white);
             if (!keepsOriginalColors) tintedImage(canvas, tint.value_or(ui::Color::black())).draw(painter, {{0, 0}, size});
             else if (!icon.isNull()) icon.draw(painter, centred(icon.size(), size));
@@ -68,13 +63,13 @@ CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::
     const ui::Image silhouette = whiteSilhouetteImage(canvas);
     if (silhouette.isNull()) return cache;
     const ui::Size size = silhouette.size();
-    cache.normalImage = drawnOver(size, scale, [&](QPainter& painter) {
+    cache.normalImage = drawnOver(calibration, size, scale, [&](QPainter& painter) {
         if (!keepsOriginalColors) silhouette.draw(painter, {{0, 0}, size});
         else if (!alternateIcon.isNull()) alternateIcon.draw(painter, centred(alternateIcon.size(), size));
         else canvas.draw(painter, {{0, 0}, size});
     });
     if (bluePlate) {
-        cache.selectedImage = drawnOver(size, scale, [&](QPainter& painter) {
+        cache.selectedImage = drawnOver(calibration, size, scale, [&](QPainter& painter) {
             painter.fillRect(QRectF(0, 0, size.width, size.height), QColor::fromRgbF(1, 1, 1, bluePlateAlpha));
             (keepsOriginalColors ? canvas : silhouette).draw(painter, {{0, 0}, size});
         });

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Velkaro/uikit/kit_look.h"
+
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
@@ -23,8 +25,9 @@ ui::Image callButtonCanvas(const ui::Image& source, double scale);
 
 // The off picture (the shape in white, or the original colours) and the on one (a white disc with
 // the shape in the tint, or a translucent plate with the blue-plate flag). Both icons empty, or a
-// drawing that fails, leaves the cache (partly) empty.
+// drawing that fails, leaves the cache (partly) empty. Both pass through the calibration.
 CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::optional<ui::Color>& tint,
-                                              bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate);
+                                              bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate,
+                                              const KitCalibration& calibration);
 
 }  // namespace velkaro

@@ -1,6 +1,6 @@
 #include "Velkaro/uikit/call_scene_button.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_test_support.h"
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/make.h"
@@ -27,17 +27,7 @@ QColor at(const Image& image, double x, double y) {
     return pixels.pixelColor(static_cast<int>(x * image.scale()), static_cast<int>(y * image.scale()));
 }
 
-// Sets the shared player's look for one test and puts the old one back.
-class LookScope {
-public:
-    explicit LookScope(Appearance look) : before_(ScenePlayer::sharedPlayer()->appearance()) {
-        ScenePlayer::sharedPlayer()->CuePlayer::setAppearance(look);
-    }
-    ~LookScope() { ScenePlayer::sharedPlayer()->CuePlayer::setAppearance(before_); }
-
-private:
-    Appearance before_;
-};
+KitLook lookOf(Appearance look) { return {look, false, false, {}}; }
 
 TEST(CallSceneButtonCanvasTest, PlacesIconsOnThe117PointCanvas) {
     struct Case {
@@ -67,7 +57,7 @@ TEST(CallSceneButtonCanvasTest, DrawsTheIconOnlyInsideItsRect) {
 
 TEST(CallSceneButtonCacheTest, DrawsAWhiteShapeOffAndATintedShapeOnAWhiteDiscOn) {
     const double scale = ui::Device::current().scale();
-    const auto plain = makeCallSceneButtonCache(square(20), std::nullopt, false, {}, false);
+    const auto plain = makeCallSceneButtonCache(square(20), std::nullopt, false, {}, false, {});
     ASSERT_FALSE(plain.normalImage.isNull());
     ASSERT_FALSE(plain.selectedImage.isNull());
     for (const Image& image : {plain.normalImage, plain.selectedImage}) {
@@ -79,31 +69,30 @@ TEST(CallSceneButtonCacheTest, DrawsAWhiteShapeOffAndATintedShapeOnAWhiteDiscOn)
     EXPECT_EQ(at(plain.selectedImage, 58, 58), QColor(Qt::black));
     EXPECT_EQ(at(plain.selectedImage, 5, 5), QColor(Qt::white));
 
-    const auto tinted = makeCallSceneButtonCache(square(20, Qt::white), Color(0, 0, 1), false, {}, false);
+    const auto tinted = makeCallSceneButtonCache(square(20, Qt::white), Color(0, 0, 1), false, {}, false, {});
     EXPECT_EQ(at(tinted.selectedImage, 58, 58), QColor(Qt::blue));
 
-    const auto blue = makeCallSceneButtonCache(square(20), std::nullopt, false, {}, true);
+    const auto blue = makeCallSceneButtonCache(square(20), std::nullopt, false, {}, true, {});
     EXPECT_EQ(at(blue.selectedImage, 5, 5).alpha(), 84);
     EXPECT_EQ(at(blue.selectedImage, 58, 58), QColor(Qt::white));
 
-    const auto original = makeCallSceneButtonCache(square(20, Qt::green), std::nullopt, true, {}, false);
+    const auto original = makeCallSceneButtonCache(square(20, Qt::green), std::nullopt, true, {}, false, {});
     EXPECT_EQ(at(original.normalImage, 58, 58), QColor(Qt::green));
     EXPECT_EQ(at(original.selectedImage, 58, 58), QColor(Qt::green));  // the icon at its own 20 points
     EXPECT_EQ(at(original.selectedImage, 40, 58), QColor(Qt::white));
 
-    const auto none = makeCallSceneButtonCache({}, std::nullopt, false, {}, false);
+    const auto none = makeCallSceneButtonCache({}, std::nullopt, false, {}, false, {});
     EXPECT_TRUE(none.normalImage.isNull());
     EXPECT_TRUE(none.selectedImage.isNull());
-    const auto alternate = makeCallSceneButtonCache({}, std::nullopt, false, square(20), false);
+    const auto alternate = makeCallSceneButtonCache({}, std::nullopt, false, square(20), false, {});
     EXPECT_EQ(at(alternate.normalImage, 58, 58), QColor(Qt::white));
 }
 
 class CallSceneButtonTest : public ::testing::Test {
 protected:
     foundation::ScopedVirtualClock clock;
-    LookScope look{Appearance::os15};
     std::shared_ptr<ui::View> parent = ui::make<ui::View>(Rect(0, 0, 300, 300));
-    std::shared_ptr<CallSceneButton> button = ui::make<CallSceneButton>();
+    std::shared_ptr<CallSceneButton> button = ui::make<CallSceneButton>(lookOf(Appearance::os15));
 
     void SetUp() override {
         parent->addSubview(button);
@@ -180,9 +169,8 @@ TEST(CallSceneButtonBackgroundTest, PlateColourAndBlurByLook) {
     const Color earlier = Color(0.2, 0.3, 0.4);
     for (const Case& c : {Case{Appearance::os14, Color::white(1, 0.15)}, Case{Appearance::os15, Color::white(1, 0.05)},
                           Case{Appearance::os27, Color::white(1, 0.05)}, Case{Appearance::mouse, std::nullopt}}) {
-        LookScope look(c.look);
         const auto parent = ui::make<ui::View>(Rect(0, 0, 200, 200));
-        const auto button = ui::make<CallSceneButton>();
+        const auto button = ui::make<CallSceneButton>(lookOf(c.look));
         parent->addSubview(button);
         button->useBlurView = true;
         button->background2View->setBackgroundColor(earlier);
@@ -198,10 +186,30 @@ TEST(CallSceneButtonBackgroundTest, PlateColourAndBlurByLook) {
     }
 }
 
+TEST(CallSceneButtonBackgroundTest, ThePlateAndThePicturesPassThroughTheLooksCalibration) {
+    struct GreenlessPlayer : testing::RecordingPlayer {
+        Color calibratedColor(const Color& color, double) const override { return {color.red(), 0, color.blue(), color.alpha()}; }
+        QImage calibratedImage(const QImage& image) const override {
+            QImage filled = image;
+            filled.fill(Qt::red);
+            return filled;
+        }
+    };
+    foundation::ScopedVirtualClock clock;
+    const auto calibrating = std::make_shared<GreenlessPlayer>();
+    const auto parent = ui::make<ui::View>(Rect(0, 0, 200, 200));
+    const auto button = ui::make<CallSceneButton>(KitLook{Appearance::os14, false, false, KitCalibration(calibrating)});
+    parent->addSubview(button);
+    button->renderIconImages(square(20));
+    button->setUpBackground();
+    EXPECT_EQ(button->background2View->backgroundColor(), Color(1, 0, 1, 0.15));
+    ASSERT_FALSE(button->normalImage.isNull());
+    EXPECT_EQ(button->normalImage.pixels().pixelColor(0, 0), QColor(Qt::red));
+}
+
 TEST(CallSceneButtonOS26Test, SelectionShowsAsTintAndBackground) {
     foundation::ScopedVirtualClock clock;
-    LookScope look(Appearance::os26);
-    const auto button = ui::make<CallSceneButton>();
+    const auto button = ui::make<CallSceneButton>(lookOf(Appearance::os26));
     button->os27PlateView->setImage(square(10));
     button->setUpBackground();
     EXPECT_EQ(button->tintColor(), Color::white(1));

@@ -1,7 +1,7 @@
 #include "Velkaro/uikit/contact_initials_image.h"
 
 #include "Velkaro/cues/contact_picture_drawer.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/uikit/kit_assets.h"
 
 #include "platform/ui/text/text_measurement.h"
@@ -33,33 +33,28 @@ ui::Font namedOrSystem(std::initializer_list<QString> names, double size) {
 
 }  // namespace
 
-ContactPictureLook ContactPictureLook::current() {
-    const auto& player = ScenePlayer::sharedPlayer();
-    return {player->appearance(), player->isDarkMode(), player->hidesTexts()};
-}
-
 QString firstWord(const QString& name) {
     const QStringList pieces = name.split(u' ');
     return pieces.size() < 2 ? name : pieces.front();
 }
 
-QString unknownContactImageName(const ContactPictureLook& look) {
-    switch (groupOf(look.appearance)) {
+QString unknownContactImageName(const KitLook& look) {
+    switch (groupOf(look.look())) {
     case LookGroup::Classic: return contact_picture::unknown;
     case LookGroup::Middle: return contact_picture::unknownOS15;
-    case LookGroup::Newest: return look.isDarkMode ? contact_picture::unknownDarkOS26 : contact_picture::unknownOS26;
+    case LookGroup::Newest: return look.dark() ? contact_picture::unknownDarkOS26 : contact_picture::unknownOS26;
     }
     return contact_picture::unknown;
 }
 
-QString initialsBackgroundName(const ContactPictureLook& look) {
-    if (groupOf(look.appearance) != LookGroup::Newest) return contact_picture::initialsBackground;
-    return contact_picture::initialsBackground + (look.isDarkMode ? "_dark" : "") + "_os26";
+QString initialsBackgroundName(const KitLook& look) {
+    if (groupOf(look.look()) != LookGroup::Newest) return contact_picture::initialsBackground;
+    return contact_picture::initialsBackground + (look.dark() ? "_dark" : "") + "_os26";
 }
 
-ui::Font initialsFont(const ContactPictureLook& look, int letters, double scale) {
+ui::Font initialsFont(const KitLook& look, int letters, double scale) {
     const double size = (letters == 1 ? 19 : 18) * scale;
-    switch (groupOf(look.appearance)) {
+    switch (groupOf(look.look())) {
     case LookGroup::Classic: return namedOrSystem({contact_picture::roundedFamily}, size);
     case LookGroup::Middle: return namedOrSystem({contact_picture::compactRoundedMedium, contact_picture::roundedFamily}, size);
     case LookGroup::Newest: return ui::Font::boldSystemFont(18 * scale);
@@ -68,14 +63,14 @@ ui::Font initialsFont(const ContactPictureLook& look, int letters, double scale)
 }
 
 ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImageName, const std::optional<ui::Font>& font,
-                                   const QString& initials, double scale, const ContactPictureLook& look) {
+                                   const QString& initials, double scale, const KitLook& look) {
     static const QRegularExpression letters(QStringLiteral("[a-zA-Z]+"));
     const QString match = letters.match(initials).captured(0);
     if (match.isEmpty() || match.size() > 2) return ui::Image(KitAssets::image(unknownContactImageName(look)));
     if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
 
     const ui::Font drawnFont = font.value_or(initialsFont(look, static_cast<int>(match.size()), scale));
-    const QString text = look.hidesTexts ? QString() : match;
+    const QString text = look.hidesTexts() ? QString() : match;
     const QImage background = KitAssets::image(backgroundImageName.value_or(initialsBackgroundName(look)));
     const double side = std::trunc(contact_picture::diameter * scale);
     return ui::Image::drawn({side, side}, 1, false, [&](QPainter& painter) {
@@ -95,9 +90,11 @@ ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImage
     });
 }
 
-void installContactPictureDrawer() {
-    ContactPictureDrawer::install([](const QString& initials, Appearance look, bool dark, const std::optional<QString>& background) {
-        const ContactPictureLook pictureLook{look, dark, ContactPictureLook::current().hidesTexts};
+void installContactPictureDrawer(std::weak_ptr<const CuePlayer> player) {
+    ContactPictureDrawer::install([player = std::move(player)](const QString& initials, Appearance look, bool dark,
+                                                                const std::optional<QString>& background) {
+        const auto owner = player.lock();
+        const KitLook pictureLook{look, dark, owner && owner->hidesTexts(), {}};
         return makeContactInitialsImage(background, std::nullopt, initials, 1.0, pictureLook);
     });
 }

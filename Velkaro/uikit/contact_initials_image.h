@@ -1,15 +1,19 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/uikit/kit_look.h"
 
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/font.h"
 
 #include <QString>
 
+#include <memory>
 #include <optional>
 
 namespace velkaro {
+
+class CuePlayer;
 
 namespace contact_picture {
 inline const QString unknown = QStringLiteral("icon_user_unknown");
@@ -22,34 +26,24 @@ inline const QString compactRoundedMedium = QStringLiteral("SF Compact Rounded M
 constexpr double diameter = 40;
 }  // namespace contact_picture
 
-// What the contact pictures follow: the player's look, dark mode and whether texts are hidden.
-struct ContactPictureLook {
-    Appearance appearance = Appearance::os16;
-    bool isDarkMode = false;
-    bool hidesTexts = false;
-    // The running scene's.
-    static ContactPictureLook current();
-};
-
 // The first word of a name: the whole name without a space, empty when it begins with one.
 QString firstWord(const QString& name);
 
 // The asset names a picture uses for a look.
-QString unknownContactImageName(const ContactPictureLook& look);
-QString initialsBackgroundName(const ContactPictureLook& look);
+QString unknownContactImageName(const KitLook& look);
+QString initialsBackgroundName(const KitLook& look);
 // The font of one or two letters at a scale, chosen by look.
-ui::Font initialsFont(const ContactPictureLook& look, int letters, double scale);
+ui::Font initialsFont(const KitLook& look, int letters, double scale);
 
 // A round contact picture 40 x scale points across: the first run of ASCII letters of `initials`
 // (one or two of them) in white over the background image; the look's unknown-contact image when
 // there is no such run. A scale that is not positive and finite counts as 1, so the picture always
 // has a size.
 ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImageName, const std::optional<ui::Font>& font,
-                                   const QString& initials, double scale,
-                                   const ContactPictureLook& look = ContactPictureLook::current());
+                                   const QString& initials, double scale, const KitLook& look);
 
 // Makes these pictures the ones the cues draw for contacts without a picture (ContactPictureDrawer),
-// letters hidden while the running scene hides its texts.
-void installContactPictureDrawer();
+// letters hidden while the player hides its texts.
+void installContactPictureDrawer(std::weak_ptr<const CuePlayer> player = {});
 
 }  // namespace velkaro

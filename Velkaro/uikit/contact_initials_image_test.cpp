@@ -119,7 +119,7 @@ TEST(ContactPictureDrawerTest, CallersRecentsAndVoicemailsGetTheKitsPictures) {
         const auto picture = preparedPicture(cue);
         ASSERT_EQ(bool(picture), c.shows != Shows::nothing);
         if (!picture) continue;
-        const ContactPictureLook look{c.look, false, false};
+        const KitLook look{c.look, false, false, {}};
         switch (c.shows) {
         case Shows::own: EXPECT_TRUE(near(picture->pixel(picture->width() / 2, picture->height() / 2), qRgb(200, 20, 20), 2)); break;
         case Shows::unknown: EXPECT_EQ(*picture, KitAssets::image(unknownContactImageName(look))); break;

@@ -1,6 +1,5 @@
 #include "Velkaro/uikit/custom_blur_effect_view.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/uikit/image_helpers.h"
 
 #include "platform/ui/effects/glass_effect.h"
@@ -63,8 +62,8 @@ void GaussianBlurImageView::refreshBlur() {
     if (blurRadius > 0 && !original_.isNull()) ui::ImageView::setImage(gaussianBlurred(original_, blurRadius));
 }
 
-std::shared_ptr<ui::VisualEffectView> makeGlassEffectView() {
-    const bool glass = ui::GlassEffect::isSupported() && ScenePlayer::sharedPlayer()->looks().os26AndLater();
+std::shared_ptr<ui::VisualEffectView> makeGlassEffectView(Appearance look) {
+    const bool glass = ui::GlassEffect::isSupported() && LookTests{look}.os26AndLater();
     auto view = ui::make<ui::VisualEffectView>(glass ? ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular) : nullptr);
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     view->setClipsToBounds(true);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Velkaro/cues/player_look.h"
+
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -82,8 +84,8 @@ private:
     ui::Image original_;
 };
 
-// The background of a glass panel: the newest looks' glass where the running system has it, a
+// The background of a glass panel in a look: the newest looks' glass where the running system has it, a
 // plain effect view otherwise; clipped, laid out by constraints.
-std::shared_ptr<ui::VisualEffectView> makeGlassEffectView();
+std::shared_ptr<ui::VisualEffectView> makeGlassEffectView(Appearance look);
 
 }  // namespace velkaro

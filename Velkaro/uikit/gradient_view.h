@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Velkaro/uikit/kit_look.h"
+
 #include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/color.h"
@@ -8,10 +10,11 @@
 namespace velkaro {
 
 // A soft vertical two-colour gradient behind a panel: bottomColor at the bottom edge, topColor at
-// the top, both through the player's colour calibration. A colour change shows at the next layout.
+// the top, both through the calibration. A colour change shows at the next layout.
 class GradientView2 : public ui::View {
 public:
     using ui::View::View;
+    KitCalibration calibration;
     const ui::Color& topColor() const { return topColor_; }
     void setTopColor(const ui::Color& color) { topColor_ = color; }
     const ui::Color& bottomColor() const { return bottomColor_; }
@@ -29,6 +32,7 @@ private:
 class GradientView : public ui::View {
 public:
     using ui::View::View;
+    KitCalibration calibration;
     const std::shared_ptr<ui::GradientLayer>& leftGradiation() const { return leftGradiation_; }
     void layoutSubviews() override;
 
@@ -37,6 +41,7 @@ private:
 };
 
 // Lays `gradient` over the view's bounds, bottom colour at the bottom edge, both calibrated.
-void layOutVerticalGradient(ui::View& view, ui::GradientLayer& gradient, const ui::Color& bottom, const ui::Color& top);
+void layOutVerticalGradient(ui::View& view, ui::GradientLayer& gradient, const ui::Color& bottom, const ui::Color& top,
+                            const KitCalibration& calibration);
 
 }  // namespace velkaro

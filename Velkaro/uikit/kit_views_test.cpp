@@ -1,4 +1,4 @@
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/uikit/adjustable_blur_view.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/cross_fade_image_button.h"
@@ -10,6 +10,7 @@
 #include "Velkaro/uikit/shimmer_label.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/scrolling/collection_view.h"
@@ -76,6 +77,19 @@ TEST(GradientViewTest, BottomColourAtTheBottomEdgeTopColourAtTheTop) {
     ASSERT_EQ(colors.size(), 2u);
     EXPECT_EQ(colors[0], ui::Color::white(0.98));
     EXPECT_EQ(colors[1], ui::Color::white(1.0));
+}
+
+TEST(GradientViewTest, BothColoursPassThroughTheCalibrationItIsGiven) {
+    struct RedlessPlayer : testing::RecordingPlayer {
+        ui::Color calibratedColor(const ui::Color& color, double) const override { return {0, color.green(), color.blue()}; }
+    };
+    const auto calibrating = std::make_shared<RedlessPlayer>();
+    auto view = ui::make<GradientView2>(Rect(0, 0, 10, 40));
+    view->calibration = KitCalibration(calibrating);
+    view->setTopColor(ui::Color(1, 0.5, 0));
+    view->setBottomColor(ui::Color(1, 0, 1));
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->leftGradiation()->colors(), (std::vector<ui::Color>{ui::Color(0, 0, 1), ui::Color(0, 0.5, 0)}));
 }
 
 class ButtonTest : public ::testing::Test {
@@ -198,8 +212,8 @@ TEST(ContactInitialsImageTest, LettersFontsAndAssetsFollowTheLook) {
     EXPECT_EQ(firstWord("Anna Bauer"), "Anna");
     EXPECT_EQ(firstWord("Anna"), "Anna");
 
-    const ContactPictureLook classic{Appearance::os14, false, false};
-    const ContactPictureLook newestDark{Appearance::os26, true, false};
+    const KitLook classic{Appearance::os14, false, false, {}};
+    const KitLook newestDark{Appearance::os26, true, false, {}};
     EXPECT_EQ(initialsFont(classic, 1, 1).pointSize(), 19);
     EXPECT_EQ(initialsFont(classic, 2, 1).pointSize(), 18);
     EXPECT_EQ(initialsFont(newestDark, 1, 1).pointSize(), 18);
@@ -230,7 +244,7 @@ TEST(ContactInitialsImageTest, LettersFontsAndAssetsFollowTheLook) {
     EXPECT_EQ(big.size(), QSize(400, 400));
     EXPECT_GT(whitePixels(big), 20);
     // While texts are hidden only the background shows.
-    const QImage hidden = makeContactInitialsImage(std::nullopt, std::nullopt, "A", 10, {Appearance::os14, false, true}).pixels();
+    const QImage hidden = makeContactInitialsImage(std::nullopt, std::nullopt, "A", 10, KitLook{Appearance::os14, false, true, {}}).pixels();
     EXPECT_EQ(hidden.size(), QSize(400, 400));
     EXPECT_EQ(whitePixels(hidden), 0);
     // No letters, or three: the unknown-contact picture of the look.
@@ -316,14 +330,13 @@ TEST(BlurViewsTest, AdjustableBlurKeepsRadiusAndTintWhateverTheOrder) {
 }
 
 TEST(BlurViewsTest, GlassOnlyOnTheNewestLooks) {
-    const auto& player = ScenePlayer::sharedPlayer();
-    const Appearance before = player->appearance();
-    player->CuePlayer::setAppearance(Appearance::os18);
-    auto view = makeGlassEffectView();
-    EXPECT_EQ(view->effect(), nullptr);
-    EXPECT_TRUE(view->clipsToBounds());
-    EXPECT_FALSE(view->translatesAutoresizingMaskIntoConstraints());
-    player->CuePlayer::setAppearance(before);
+    for (const Appearance look : {Appearance::os18, Appearance::os26, Appearance::os27}) {
+        auto view = makeGlassEffectView(look);
+        const bool glass = ui::GlassEffect::isSupported() && look != Appearance::os18;
+        EXPECT_EQ(view->effect() != nullptr, glass) << appearanceRawValue(look);
+        EXPECT_TRUE(view->clipsToBounds());
+        EXPECT_FALSE(view->translatesAutoresizingMaskIntoConstraints());
+    }
 }
 
 }  // namespace

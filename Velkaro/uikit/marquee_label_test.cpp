@@ -1,6 +1,6 @@
 #include "Velkaro/uikit/marquee_label.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_test_support.h"
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/make.h"
@@ -71,7 +71,7 @@ TEST_F(MarqueeLabelTest, ShorteningTheTextStopsTheScroll) {
 }
 
 TEST_F(MarqueeLabelTest, TheCalibrationWalkStopsAtIt) {
-    ScenePlayer player;
+    testing::RecordingPlayer player;
     const auto root = ui::make<ui::View>();
     root->addSubview(label);
     std::vector<const ui::View*> asked;

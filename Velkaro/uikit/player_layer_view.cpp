@@ -1,7 +1,5 @@
 #include "Velkaro/uikit/player_layer_view.h"
 
-#include "Velkaro/engine/scene_player.h"
-
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/layer.h"
@@ -47,8 +45,7 @@ ui::Size PlayerLayerView::currentVideoSize() const {
 }
 
 std::optional<imaging::ColorMatrixFilter> PlayerLayerView::calibrationFilter() const {
-    if (const auto named = calibratingPlayer.lock()) return named->makeCalibrationFilter();
-    return ScenePlayer::sharedPlayer()->makeCalibrationFilter();
+    return calibration.videoFilter();
 }
 
 std::shared_ptr<const PlayerItem> PlayerLayerView::takeItem(std::shared_ptr<const PlayerItem> item) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/uikit/kit_look.h"
 #include "platform/imaging/color_calibration.h"
 #include "platform/media/video_asset.h"
 #include "platform/ui/video/video_player_view.h"
@@ -16,8 +17,6 @@ class Layer;
 }
 
 namespace velkaro {
-
-class CuePlayer;
 
 // One load of a video: the asset and the calibration its pictures pass through while it plays.
 struct PlayerItem {
@@ -51,8 +50,8 @@ public:
     void setShouldRepeat(bool repeat) { player_->setLoops(repeat); }
     // Runs at every end of playback, each pass of a repeating video too. Owners capture themselves weakly.
     std::function<void()> didEndCallback;
-    // The player whose colour calibration loads follow: the shared player unless the owner names another.
-    std::weak_ptr<const CuePlayer> calibratingPlayer;
+    // The calibration loads pass their pictures through; none unless the owner gives one.
+    KitCalibration calibration;
 
     // The item loaded last; none before the first load.
     const std::shared_ptr<const PlayerItem>& playerItem() const { return playerItem_; }

@@ -27,6 +27,10 @@ ui::Color ScreenLook::color(const ui::Color& color, double level) const { return
 
 ui::Image ScreenLook::picture(const ui::Image& image) const { return ChromePlayer{player_}.calibrated(image); }
 
+KitLook ScreenLook::kit() const { return {look_, dark_, player_->hidesTexts(), KitCalibration(player_)}; }
+
+KitLook ScreenLook::followingKit() const { return KitLook::following(player_); }
+
 QStringList ScreenLook::pictureNames(const QString& base, std::initializer_list<LookStep<QString>> suffixes) const {
     // The reached steps, newest first, then the bare name.
     std::vector<LookStep<QString>> reached;

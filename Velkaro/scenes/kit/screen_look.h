@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/uikit/kit_look.h"
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/color.h"
 
@@ -42,6 +43,10 @@ public:
     // Calibrated at a level other than 1 (a level above 1 lightens past the colour).
     ui::Color color(const ui::Color& color, double level) const;
     ui::Image picture(const ui::Image& image) const;
+    // The same look for the kit's widgets.
+    KitLook kit() const;
+    // The player's look at each use, for kit widgets a screen keeps between cues.
+    KitLook followingKit() const;
 
     // The picture named base plus the suffix of the newest step the look has reached, falling back
     // through the older steps to base alone; in dark mode each name's "_dark" variant comes first. The

@@ -16,7 +16,7 @@ constexpr double startButtonSide = 74;
 
 }  // namespace
 
-CallButtonGrid::CallButtonGrid(const std::shared_ptr<ui::View>& root) : set(ui::make<ui::View>()) {
+CallButtonGrid::CallButtonGrid(const std::shared_ptr<ui::View>& root, const KitLook& look) : set(ui::make<ui::View>()) {
     set->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(set);
     const auto edges = ui::anchors(root);
@@ -28,7 +28,7 @@ CallButtonGrid::CallButtonGrid(const std::shared_ptr<ui::View>& root) : set(ui::
     heightConstraint = box.height.constraintEqualToConstant(startHeight);
     std::vector<ui::LayoutConstraintPtr> constraints{sideConstraint, box.centerX.constraintEqualTo(edges.centerX), centerY, heightConstraint};
     for (std::size_t i = 0; i < size; ++i) {
-        const auto button = ui::make<CallSceneButton>();
+        const auto button = ui::make<CallSceneButton>(look);
         const auto caption = ui::make<ui::Label>();
         button->setTranslatesAutoresizingMaskIntoConstraints(false);
         caption->setTranslatesAutoresizingMaskIntoConstraints(false);

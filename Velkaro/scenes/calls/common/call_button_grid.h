@@ -17,7 +17,7 @@ class CallButtonGrid {
 public:
     static constexpr std::size_t size = 6;
 
-    explicit CallButtonGrid(const std::shared_ptr<ui::View>& root);
+    CallButtonGrid(const std::shared_ptr<ui::View>& root, const KitLook& look);
 
     std::shared_ptr<ui::View> set;
     std::array<std::shared_ptr<CallSceneButton>, size> buttons;

@@ -22,7 +22,7 @@ QString CallKeypadPanel::keyText(int tag) {
     return {};
 }
 
-CallKeypadPanel::CallKeypadPanel(ui::View& root) : view_(ui::make<ui::View>()), stack_(ui::make<ui::StackView>()) {
+CallKeypadPanel::CallKeypadPanel(ui::View& root, const KitLook& look) : view_(ui::make<ui::View>()), stack_(ui::make<ui::StackView>()) {
     view_->setTranslatesAutoresizingMaskIntoConstraints(false);
     view_->setAlpha(0);
     root.addSubview(view_);
@@ -39,7 +39,7 @@ CallKeypadPanel::CallKeypadPanel(ui::View& root) : view_(ui::make<ui::View>()), 
         line->setAxis(ui::LayoutAxis::Horizontal);
         line->setSpacing(columnGap);
         for (const int tag : row) {
-            const auto key = ui::make<CallSceneButton>();
+            const auto key = ui::make<CallSceneButton>(look);
             key->setTag(tag);
             key->isToggleButton = false;
             key->setTitle(keyText(tag), ui::ControlStateNormal);

@@ -18,8 +18,8 @@ class CallKeypadPanel {
 public:
     static constexpr int keyCount = 12;
 
-    // Builds the panel into root, hidden behind alpha 0 until a screen shows it.
-    explicit CallKeypadPanel(ui::View& root);
+    // Builds the panel into root in the screen's look, hidden behind alpha 0 until a screen shows it.
+    CallKeypadPanel(ui::View& root, const KitLook& look);
 
     const std::shared_ptr<ui::View>& view() const { return view_; }
     // The rows, each a horizontal stack of keys.

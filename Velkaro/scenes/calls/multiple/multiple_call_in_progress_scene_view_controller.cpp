@@ -105,9 +105,9 @@ void MultipleCallInProgressSceneViewController::viewDidLoad() {
     CallSceneViewController::viewDidLoad();
     view()->setBackgroundColor(ui::Color::black());
     addChild(outputDeviceListViewController);
-    outputDeviceListViewController->setUpTableView();
+    outputDeviceListViewController->setUpTableView(screenLook().followingKit());
     buildCallLabels();
-    const CallButtonGrid grid(view());
+    const CallButtonGrid grid(view(), screenLook().followingKit());
     defaultButtons = grid.buttons;
     defaultButtonLabels = grid.captions;
     buttonWidthConstraint = grid.buttonWidth;
@@ -205,7 +205,7 @@ void MultipleCallInProgressSceneViewController::buildEndButton() {
 
 void MultipleCallInProgressSceneViewController::buildKeypad() {
     const auto& root = view();
-    const CallKeypadPanel panel(*root);
+    const CallKeypadPanel panel(*root, screenLook().followingKit());
     keypadView = panel.view();
     keypadStackView = panel.stackView();
     keypadButtons = panel.keys();

@@ -105,7 +105,7 @@ void CallInProgressSceneViewController::registerScreen() {
     // The os27 plates are the kit's.
     ui::AssetCatalog::shared().addFolder(KitAssets::folder);
     CallInProgressCue::drawButton() = [](CallButtonPicture& cache) {
-        const CallSceneButtonCache drawn = makeCallSceneButtonCache(cache.image, cache.selectedColor, false, {}, false);
+        const CallSceneButtonCache drawn = makeCallSceneButtonCache(cache.image, cache.selectedColor, false, {}, false, {});
         cache.normalImage = drawn.normalImage;
         cache.selectedImage = drawn.selectedImage;
     };
@@ -145,7 +145,7 @@ ui::Image CallInProgressSceneViewController::picture(const QString& name) const 
 void CallInProgressSceneViewController::viewDidLoad() {
     CallSceneViewController::viewDidLoad();
     addChild(outputDeviceListViewController);
-    outputDeviceListViewController->setUpTableView();
+    outputDeviceListViewController->setUpTableView(screenLook().followingKit());
     view()->setBackgroundColor(ui::Color::black());
     buildGrid();
     buildEndButton();
@@ -217,7 +217,7 @@ void CallInProgressSceneViewController::viewDidLoad() {
 
 void CallInProgressSceneViewController::buildGrid() {
     const auto& root = view();
-    const CallButtonGrid grid(root);
+    const CallButtonGrid grid(root, screenLook().followingKit());
     buttonSet = grid.set;
     defaultButtons = grid.buttons;
     defaultButtonLabels = grid.captions;
@@ -273,7 +273,7 @@ void CallInProgressSceneViewController::buildEndButton() {
 
 void CallInProgressSceneViewController::buildKeypad() {
     const auto& root = view();
-    const CallKeypadPanel panel(*root);
+    const CallKeypadPanel panel(*root, screenLook().followingKit());
     keypadView = panel.view();
     keypadStackView = panel.stackView();
     keypadButtons = panel.keys();

@@ -59,7 +59,7 @@ TEST(KeypadPopAnimator, KeysFlyOutOfTheOriginWithTheirModelAlreadyFinal) {
 TEST(KeypadPopAnimator, NoKeysOrAnOriginOutsideAnyViewStartNothing) {
     const auto keypad = ui::make<KeypadViewController>();
     keypad->loadViewIfNeeded();
-    const auto loose = ui::make<CallSceneButton>();
+    const auto loose = ui::make<CallSceneButton>(KitLook{});
     KeypadPopAnimator::animateKeyPress(keypad->keyButtons(), loose, 40, 60, 10, 14);
     KeypadPopAnimator::animateKeyPress({}, keypad->key5Button, 40, 60, 10, 14);
     for (const auto& key : keypad->keyButtons()) EXPECT_FALSE(key->layer()->hasAnimations());

@@ -85,13 +85,14 @@ KeypadViewController::KeypadViewController() {
     const auto player = ScenePlayer::sharedPlayer();
     const bool fromOS26 = player && player->looks().os26AndLater();
     interface_ = fromOS26 ? os26Interface : classicInterface;
+    keyLook_ = KitLook::following(player);
 }
 
 void KeypadViewController::loadView() {
     const Layout layout = layoutFor(interface_);
     const auto grid = ui::make<KeypadGridView>(layout);
     for (const KeyCaption& caption : captions) {
-        const auto key = ui::make<CallSceneButton>();
+        const auto key = ui::make<CallSceneButton>(keyLook_);
         key->renderIconImages(keyFace(caption, layout.keyDiameter));
         grid->addSubview(key);
         grid->keys.push_back(key);

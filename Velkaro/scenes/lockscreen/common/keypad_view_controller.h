@@ -56,6 +56,7 @@ public:
 
 private:
     QString interface_;
+    KitLook keyLook_;
 };
 
 }  // namespace velkaro

@@ -113,7 +113,9 @@ void EmailMainViewController::buildPhoneLayout() {
     scrollView->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
 
     if (!newest) {
-        gradient_ = ui::make<GradientView>();
+        const auto gradient = ui::make<GradientView>();
+        gradient->calibration = shown().kit().calibration;
+        gradient_ = gradient;
         scrollView->addSubview(gradient_);
     } else {
         summaryBar_ = ui::make<ui::View>();

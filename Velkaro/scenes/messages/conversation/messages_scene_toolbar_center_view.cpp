@@ -9,10 +9,10 @@ constexpr double pictureWidth = 200;
 }  // namespace
 
 MessagesSceneToolbarCenterView::MessagesSceneToolbarCenterView(bool notched, const ui::Rect& frame)
-    : MessagesSceneToolbarCenterViewBase(frame), notched_(notched) {}
+    : HeaderCenterViewBase(frame), notched_(notched) {}
 
 void MessagesSceneToolbarCenterView::setUp() {
-    MessagesSceneToolbarCenterViewBase::setUp();
+    HeaderCenterViewBase::setUp();
     addSubview(imageView());
     addSubview(titleLabel());
     setFrame({0, 0, pictureWidth, notched_ ? 104.0 : 84.0});
@@ -30,7 +30,7 @@ bool MessagesSceneToolbarCenterView::showsRoundPicture() const {
 }
 
 void MessagesSceneToolbarCenterView::layoutSubviews() {
-    MessagesSceneToolbarCenterViewBase::layoutSubviews();
+    HeaderCenterViewBase::layoutSubviews();
     const ui::Rect b = bounds();
     const double top = notched_ ? topOffset + 44 : 20;
     const auto& picture = imageView();

@@ -9,7 +9,7 @@
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
-#include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/header_center26_view.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
@@ -120,9 +120,9 @@ void MessagesSceneViewController::viewDidLoad() {
     addChild(messagesViewController);
     root->addSubview(messagesViewController->view());
 
-    headerBlurView = ui::make<MessagesHeaderBlurView>(MessagesHeaderBlurView::conversationBlurStops(),
-                                                     MessagesHeaderBlurView::conversationVeilStops(),
-                                                     MessagesHeaderBlurView::conversationRadius);
+    headerBlurView = ui::make<HeaderBlurView>(HeaderBlurView::conversationBlurStops(),
+                                                     HeaderBlurView::conversationVeilStops(),
+                                                     HeaderBlurView::conversationRadius);
     legacyTopBar = ui::make<ui::View>(ui::Rect(0, 0, 100, 100));
     topBarBlur = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::ExtraLight));
     legacyTopBar->addSubview(topBarBlur);
@@ -384,7 +384,7 @@ void MessagesSceneViewController::viewWillAppear(bool animated) {
 void MessagesSceneViewController::rebuildListIfLookChanged() {
     const velkaro::Appearance look = screenLook_ ? screenLook_->look() : look_;
     const bool glassHeader = MessagesConversationLook::hasGlassHeader(look);
-    const bool centerMatches = glassHeader == bool(std::dynamic_pointer_cast<MessagesSceneToolbar26CenterView>(toolBarCenterView));
+    const bool centerMatches = glassHeader == bool(std::dynamic_pointer_cast<HeaderCenter26View>(toolBarCenterView));
     if (toolBarCenterView && look == look_ && messagesViewController->look() == look && centerMatches) return;
     adoptLook(look);
     if (messagesViewController->look() != look) {
@@ -400,7 +400,7 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
     if (toolBarCenterView) toolBarCenterView->removeFromSuperview();
     const bool notched = isNotchedPhone();
     if (glassHeader) {
-        toolBarCenterView = ui::make<MessagesSceneToolbar26CenterView>(look, ui::Rect(0, 0, 200, 200));
+        toolBarCenterView = ui::make<HeaderCenter26View>(look, ui::Rect(0, 0, 200, 200));
     } else {
         toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(notched, ui::Rect(0, 0, 200, 100));
     }
@@ -516,7 +516,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     toolBarCenterView->imageHeight = sizes.pictureHeight;
     extraToolBarHeight = sizes.extraHeight;
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
-    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1));
+    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, screenLook().kit()));
     if (const auto image = own.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
         if (!picture.isNull()) toolBarCenterView->imageView()->setImage(ui::Image(picture));

@@ -6,8 +6,8 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
-#include "Velkaro/scenes/kit/messages_header_blur_view.h"
-#include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
+#include "Velkaro/scenes/kit/header_blur_view.h"
+#include "Velkaro/scenes/kit/header_center_view_base.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
@@ -106,7 +106,7 @@ public:
     std::shared_ptr<ui::View> legacyTopBar;
     std::shared_ptr<ui::VisualEffectView> topBarBlur;
     std::shared_ptr<ui::View> lineView;
-    std::shared_ptr<MessagesSceneToolbarCenterViewBase> toolBarCenterView;
+    std::shared_ptr<HeaderCenterViewBase> toolBarCenterView;
     std::shared_ptr<ui::Button> leftButton;
     std::shared_ptr<ui::Button> rightButton;
     std::shared_ptr<ui::Label> backBadgeLabel;
@@ -118,7 +118,7 @@ public:
     std::shared_ptr<ui::Label> landscapeTitleLabel;
     // The mouse look's header picture, in place of the bar.
     std::shared_ptr<MessagesMouseToolbarView> toolbarImageView;
-    std::shared_ptr<MessagesHeaderBlurView> headerBlurView;
+    std::shared_ptr<HeaderBlurView> headerBlurView;
     // Under the header while a picture goes out; sending waits for it.
     std::shared_ptr<MessagesSendProgressView> progressView;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;

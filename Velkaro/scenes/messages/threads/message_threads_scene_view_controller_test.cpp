@@ -96,7 +96,7 @@ TEST_F(MessageThreadsSceneTest, TwoWordNamesGetTheirInitialsAndLongerOrBlankName
         ASSERT_TRUE(screen);
         const auto rows = rowsOf(*screen);
         ASSERT_EQ(rows.size(), 3u);
-        const ContactPictureLook pictureLook{look, false, false};
+        const KitLook pictureLook{look, false, false, {}};
         const QImage initials = pixelsOf(makeContactInitialsImage(std::nullopt, std::nullopt, "AL", 1, pictureLook));
         const QImage unknown = pixelsOf(makeContactInitialsImage(std::nullopt, std::nullopt, "AML", 1, pictureLook));
         ASSERT_NE(initials, unknown);

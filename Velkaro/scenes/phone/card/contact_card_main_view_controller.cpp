@@ -24,8 +24,9 @@ constexpr double overlayHeight = 200;
 constexpr double buttonRowHeight = 52;
 constexpr double dimmedAlpha = 0.25;
 
-std::shared_ptr<GradientView2> headerGradient() {
+std::shared_ptr<GradientView2> headerGradient(const KitCalibration& calibration) {
     auto gradient = ui::make<GradientView2>();
+    gradient->calibration = calibration;
     gradient->setTopColor(gradientTop);
     gradient->setBottomColor(gradientBottom);
     gradient->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
@@ -149,7 +150,8 @@ void ContactCardMainViewController::viewDidLoad() {
     const auto& root = view();
     tableView = ui::make<ui::TableView>(ui::Rect{}, ui::TableViewStyle::InsetGrouped);
     headerView = ui::make<ui::View>();
-    auto largeGradient = headerGradient();
+    const KitCalibration calibration = looks_->currentLook().kit().calibration;
+    auto largeGradient = headerGradient(calibration);
     headerView->addSubview(largeGradient);
     headerNameLabel = label(32, ui::Color::whiteColor());
     headerNameLabel->setTextAlignment(ui::TextAlignment::Center);
@@ -171,7 +173,7 @@ void ContactCardMainViewController::viewDidLoad() {
 
     overlayHeaderView = ui::make<ui::View>();
     overlayHeaderView->setClipsToBounds(true);
-    overlayHeaderView->addSubview(headerGradient());
+    overlayHeaderView->addSubview(headerGradient(calibration));
     overlayButtons_ = makeButtonRow();
     overlayImageView = ui::make<ui::ImageView>();
     overlayImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
@@ -244,7 +246,7 @@ void ContactCardMainViewController::setupContent(const ContactCardStep& step) {
     tableView->setBackgroundColor(calibrated(groupedBackground));
     const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
     const auto initialsPicture = [&](const QString& initials) {
-        return look.picture(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1));
+        return look.picture(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, look.kit()));
     };
     if (picture.nameInitials) userIcon = initialsPicture(*picture.nameInitials);
     if (picture.generic) userIcon = initialsPicture(contactInitials(genericContactPictureText));

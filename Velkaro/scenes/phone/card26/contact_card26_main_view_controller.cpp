@@ -262,10 +262,10 @@ void ContactCard26MainViewController::setupContent(const ContactCardStep& step) 
     const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
     mapAddress = mapAddress.trimmed();
     if (picture.nameInitials) {
-        userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, *picture.nameInitials, 1));
-        userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), *picture.nameInitials, 10));
+        userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, *picture.nameInitials, 1, step.screenLook.kit()));
+        userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), *picture.nameInitials, 10, step.screenLook.kit()));
     }
-    if (picture.generic) userIcon = userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1));
+    if (picture.generic) userIcon = userIcon2 = look(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1, step.screenLook.kit()));
     if (picture.custom) userIcon = userIcon2 = ui::Image(*picture.custom);
     headerImageSize = 240;
     headerNameLabel->setText(contactName);
@@ -440,12 +440,12 @@ std::shared_ptr<ui::TableViewCell> ContactCard26MainViewController::faceTimeCell
         icons.push_back(icon);
     }
     // Only the two icons are live; the rest of the row ends the step as any row does, by selection.
-    onTap(made, foundation::guard(weakCard(), [weakCell = std::weak_ptr<ui::TableViewCell>(made),
-                                               icons = std::vector<std::weak_ptr<ui::ImageView>>(icons.begin(), icons.end())](
+    onTap(made, foundation::guard(weakCard(), [icons = std::vector<std::weak_ptr<ui::ImageView>>(icons.begin(), icons.end())](
                                                   ContactCard26MainViewController& card, ui::GestureRecognizer& recognizer) {
-              const auto owner = weakCell.lock();
-              if (!owner) return;
-              const ui::Point at = recognizer.location(owner.get());
+              // The tap's own view is the row it was added to.
+              const auto row = recognizer.view();
+              if (!row) return;
+              const ui::Point at = recognizer.location(row.get());
               for (const auto& icon : icons)
                   if (const auto shown = icon.lock(); shown && shown->frame().contains(at)) return card.endStep();
           }));

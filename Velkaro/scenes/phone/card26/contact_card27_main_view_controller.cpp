@@ -115,7 +115,7 @@ ui::Image makeContactCard27InitialsImage(const QString& name, const ScreenLook& 
     const QString initials = contactInitials(name);
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[a-zA-Z]+")).match(initials);
     const ui::Image disc = look.namedPicture(initialsDisc);
-    if (!match.hasMatch() || disc.isNull()) return makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1);
+    if (!match.hasMatch() || disc.isNull()) return makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, look.kit());
     const QString letters = hidesTexts ? QString() : match.captured();
     constexpr double scale = 3;
     QImage pixels(QSize(static_cast<int>(avatarSide * scale), static_cast<int>(avatarSide * scale)), QImage::Format_ARGB32_Premultiplied);
@@ -191,7 +191,7 @@ void ContactCard27MainViewController::viewDidLoad() {
     // The band's blur stands for the system's edge under the bar.
     if (metrics().systemDrawsGlass) tableView->setTopEdgeEffectHidden(true);
 
-    bandBlurView = ui::make<MessagesHeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, bandBlurRadius);
+    bandBlurView = ui::make<HeaderBlurView>(bandStops(), std::vector<HeaderBlurStop>{{0, 0}, {1, 0}}, bandBlurRadius);
     // The list fades beneath a fixed mask, so the band's rows rarely come back as they were: a
     // reduced copy is blurred instead, which looks the same.
     if (const auto& blur = bandBlurView->filter()) blur->setReducedBlurAllowed(true);
@@ -315,7 +315,7 @@ void ContactCard27MainViewController::setupContent(const ContactCardStep& step) 
     useFaceTime = !read.faceTimeAvailable || read.faceTimeAvailable.on();
 
     ui::Image contact = makeContactCard27InitialsImage(contactName, screenLook(), step.hidesTexts);
-    if (read.genericUserIcon.on()) contact = makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1);
+    if (read.genericUserIcon.on()) contact = makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1, step.screenLook.kit());
     if (const auto custom = read.customIcon.as<ImageFileSetting>())
         if (const QImage loaded = custom->loadImage(); !loaded.isNull()) contact = ui::Image(loaded);
     avatarView->setImage(look(contact));

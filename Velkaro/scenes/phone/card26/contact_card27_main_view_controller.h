@@ -1,6 +1,6 @@
 #pragma once
 
-#include "Velkaro/scenes/kit/messages_header_blur_view.h"
+#include "Velkaro/scenes/kit/header_blur_view.h"
 #include "Velkaro/scenes/phone/card26/contact_card_content.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -54,7 +54,7 @@ public:
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<ui::View> contentView, dimView, headerView, topToolBarView;
     std::shared_ptr<ui::GradientLayer> contentFade;
-    std::shared_ptr<MessagesHeaderBlurView> bandBlurView;
+    std::shared_ptr<HeaderBlurView> bandBlurView;
     std::shared_ptr<ui::ImageView> backgroundImageView, avatarView, editPlate;
     std::shared_ptr<ui::Label> nameLabel, editLabel;
     std::vector<std::shared_ptr<ShortcutButton>> shortcutButtons;

@@ -18,12 +18,14 @@ void DialerButton::setUp() {
 void DialerButton::awakeFromInterface() {
     layer()->setBorderWidth(borderWidth);
     layer()->setBorderColor(ui::Color::whiteColor());
-    const auto host = normalView.lock();
-    if (!host) return;
+    foundation::guard(normalView, [this](ui::View& host) { layerOnto(host); })();
+}
+
+void DialerButton::layerOnto(ui::View& host) {
     const auto key = std::static_pointer_cast<ui::View>(shared_from_this());
     for (const std::shared_ptr<ui::View>& layered : {std::static_pointer_cast<ui::View>(normalImageView_),
                                                     std::static_pointer_cast<ui::View>(normalImageView2_), borderWhiteView_}) {
-        host->addSubview(layered);
+        host.addSubview(layered);
         layered->setTranslatesAutoresizingMaskIntoConstraints(false);
         const auto own = ui::anchors(layered), button = ui::anchors(key);
         ui::LayoutConstraint::activate({own.centerX.constraintEqualTo(button.centerX), own.centerY.constraintEqualTo(button.centerY),

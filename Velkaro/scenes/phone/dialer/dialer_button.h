@@ -36,6 +36,8 @@ protected:
     void setUp() override;
 
 private:
+    void layerOnto(ui::View& host);
+
     std::shared_ptr<ui::View> borderWhiteView_;
     std::shared_ptr<ui::ImageView> normalImageView_;
     std::shared_ptr<ui::ImageView> normalImageView2_;

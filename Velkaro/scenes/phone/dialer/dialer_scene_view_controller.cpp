@@ -163,7 +163,7 @@ void DialerSceneViewController::play(const Step& step) {
         bar.visible = true;
     });
     const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
-    if (own.statusBar) step.host.applyStatusBarChoice(own.statusBar.text());
+    if (const auto choice = own.statusBar.choice<StatusBarChoice>()) step.host.applyStatusBarChoice(*choice);
 
     run_.sequence.reset(step.settings.numberToDial.text());
     numberLabel->setText(QString());

@@ -129,7 +129,7 @@ void RecentsSceneContactsViewController::applyLook(const PhoneListStep& step) {
     if (metrics.showsMyCard) {
         if (const auto name = step.settings.userName.as<TextSetting>()) {
             headerTitleLabel->setText(name->text);
-            headerIconView->setImage(screenLook.picture(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(name->text), 1)));
+            headerIconView->setImage(screenLook.picture(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(name->text), 1, screenLook.kit())));
         }
     }
     loadViewIfNeeded();

@@ -93,10 +93,10 @@ void VoicemailMainSceneViewController::setMessages(const std::shared_ptr<Voicema
 }
 
 void VoicemailMainSceneViewController::updateBadge() {
-    const auto item = badgeItem.lock();
-    if (!item) return;
     const auto unread = std::count_if(dataList_.begin(), dataList_.end(), [](const Message& message) { return message->isUnread; });
-    item->setBadgeValue(unread > 0 ? std::optional(QString::number(unread)) : std::nullopt);
+    foundation::guard(badgeItem, [unread](ui::TabBarItem& item) {
+        item.setBadgeValue(unread > 0 ? std::optional(QString::number(unread)) : std::nullopt);
+    })();
 }
 
 void VoicemailMainSceneViewController::reloadRow(int row) { tableView->reloadRows({ui::IndexPath::forRow(row, 0)}); }

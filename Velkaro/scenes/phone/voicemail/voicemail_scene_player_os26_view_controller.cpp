@@ -113,7 +113,7 @@ void VoicemailScenePlayerOS26ViewController::viewDidLoad() {
     }
 
     const bool known = isKnownCaller(data.get());
-    titleView = ui::make<MessagesSceneToolbar26CenterView>(screenLook.look(), ui::Rect{0, 0, 200, headerFor(known).titleHeight});
+    titleView = ui::make<HeaderCenter26View>(screenLook.look(), ui::Rect{0, 0, 200, headerFor(known).titleHeight});
     const ui::Font titleFont = ui::Font::systemFont(16, ui::FontWeight::Bold);
     titleView->titleLabel()->setFont(titleFont);
     ui::AttributedString title(data ? data->name : QString(), {.font = titleFont, .foregroundColor = ink()});

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/voicemail_cue.h"
-#include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/header_center26_view.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_look.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_playback.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -33,7 +33,7 @@ public:
     bool isSpeakerOn = false;
     std::function<void()> didEndCallback;
 
-    std::shared_ptr<MessagesSceneToolbar26CenterView> titleView;
+    std::shared_ptr<HeaderCenter26View> titleView;
     std::shared_ptr<ui::Label> timestampLabel, currentTimeLabel, durationLabel, transcriptCaption, transcriptionLabel;
     std::shared_ptr<ui::Slider> slider;
     std::shared_ptr<ui::Button> exportButton, backButton, playButton, volumeButton, trashButton, addContactButton, reportSpamButton;

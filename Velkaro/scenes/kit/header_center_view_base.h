@@ -10,7 +10,7 @@ namespace velkaro {
 
 // The middle of a conversation header: the other side's picture and name. The forms differ in how
 // they arrange the two; the header sizes them all through these fields.
-class MessagesSceneToolbarCenterViewBase : public ui::View {
+class HeaderCenterViewBase : public ui::View {
 public:
     using ui::View::View;
 

@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/kit/messages_header_blur_view.h"
+#include "Velkaro/scenes/kit/header_blur_view.h"
 
 #include "platform/ui/layers/make.h"
 
@@ -7,14 +7,14 @@
 namespace velkaro {
 namespace {
 
-std::shared_ptr<MessagesHeaderBlurView> conversationBand() {
-    return ui::make<MessagesHeaderBlurView>(MessagesHeaderBlurView::conversationBlurStops(),
-                                            MessagesHeaderBlurView::conversationVeilStops(),
-                                            MessagesHeaderBlurView::conversationRadius);
+std::shared_ptr<HeaderBlurView> conversationBand() {
+    return ui::make<HeaderBlurView>(HeaderBlurView::conversationBlurStops(),
+                                            HeaderBlurView::conversationVeilStops(),
+                                            HeaderBlurView::conversationRadius);
 }
 
 // A band laid out as the conversation header sizes it: scale from the header height, 220 x scale high.
-std::shared_ptr<ui::View> screenWith(const std::shared_ptr<MessagesHeaderBlurView>& band, double headerHeight) {
+std::shared_ptr<ui::View> screenWith(const std::shared_ptr<HeaderBlurView>& band, double headerHeight) {
     auto screen = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
     screen->addSubview(band);
     band->setScale(headerHeight / 148);
@@ -25,16 +25,16 @@ std::shared_ptr<ui::View> screenWith(const std::shared_ptr<MessagesHeaderBlurVie
 
 class ScopedVariableBlur {
 public:
-    explicit ScopedVariableBlur(bool enabled) : before_(MessagesHeaderBlurView::isVariableBlurEnabled()) {
-        MessagesHeaderBlurView::setVariableBlurEnabled(enabled);
+    explicit ScopedVariableBlur(bool enabled) : before_(HeaderBlurView::isVariableBlurEnabled()) {
+        HeaderBlurView::setVariableBlurEnabled(enabled);
     }
-    ~ScopedVariableBlur() { MessagesHeaderBlurView::setVariableBlurEnabled(before_); }
+    ~ScopedVariableBlur() { HeaderBlurView::setVariableBlurEnabled(before_); }
 
 private:
     bool before_;
 };
 
-TEST(MessagesHeaderBlurViewTest, ABandForA116PointHeaderHasItsStrongestBlurBetween73And89Points) {
+TEST(HeaderBlurViewTest, ABandForA116PointHeaderHasItsStrongestBlurBetween73And89Points) {
     auto band = conversationBand();
     const auto screen = screenWith(band, 116);
     EXPECT_NEAR(band->scale(), 0.784, 0.001);
@@ -55,7 +55,7 @@ TEST(MessagesHeaderBlurViewTest, ABandForA116PointHeaderHasItsStrongestBlurBetwe
     EXPECT_EQ(band->veil()->colors()[3], ui::Color::white(1, 0.28));
 }
 
-TEST(MessagesHeaderBlurViewTest, LayoutRebuildsVeilAndMaskOnlyWhenSizeScaleOrColourChanged) {
+TEST(HeaderBlurViewTest, LayoutRebuildsVeilAndMaskOnlyWhenSizeScaleOrColourChanged) {
     auto band = conversationBand();
     const auto screen = screenWith(band, 148);
     const auto revision = band->filter()->revision();
@@ -76,7 +76,7 @@ TEST(MessagesHeaderBlurViewTest, LayoutRebuildsVeilAndMaskOnlyWhenSizeScaleOrCol
     EXPECT_GT(band->filter()->revision(), recoloured);
 }
 
-TEST(MessagesHeaderBlurViewTest, TheBlurStaysOnTheBackdropAndTheMaterialsColourStaysOffAfterATraitChange) {
+TEST(HeaderBlurViewTest, TheBlurStaysOnTheBackdropAndTheMaterialsColourStaysOffAfterATraitChange) {
     auto band = conversationBand();
     const auto screen = screenWith(band, 148);
     band->setOverrideUserInterfaceStyle(ui::UserInterfaceStyle::Dark);
@@ -88,7 +88,7 @@ TEST(MessagesHeaderBlurViewTest, TheBlurStaysOnTheBackdropAndTheMaterialsColourS
     EXPECT_FALSE(band->effectView()->isHidden());
 }
 
-TEST(MessagesHeaderBlurViewTest, WithTheMaskedBlurOffOnlyTheVeilIsDrawnAndTouchesPassThrough) {
+TEST(HeaderBlurViewTest, WithTheMaskedBlurOffOnlyTheVeilIsDrawnAndTouchesPassThrough) {
     ScopedVariableBlur off(false);
     auto band = conversationBand();
     const auto screen = screenWith(band, 148);
@@ -98,7 +98,7 @@ TEST(MessagesHeaderBlurViewTest, WithTheMaskedBlurOffOnlyTheVeilIsDrawnAndTouche
     EXPECT_EQ(screen->hitTest({100, 50}), screen);
 }
 
-TEST(MessagesHeaderBlurViewTest, AZeroSizedBandLaysNothingOut) {
+TEST(HeaderBlurViewTest, AZeroSizedBandLaysNothingOut) {
     auto band = conversationBand();
     auto screen = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
     screen->addSubview(band);
@@ -107,8 +107,8 @@ TEST(MessagesHeaderBlurViewTest, AZeroSizedBandLaysNothingOut) {
     EXPECT_TRUE(band->filter()->mask().isNull());
 }
 
-TEST(MessagesHeaderBlurViewTest, MaskImageLeavesRowsOutsideTheStopsTransparent) {
-    const QImage mask = MessagesHeaderBlurView::makeMaskImage({{20, 1}, {40, 1}}, {10, 60}, 1);
+TEST(HeaderBlurViewTest, MaskImageLeavesRowsOutsideTheStopsTransparent) {
+    const QImage mask = HeaderBlurView::makeMaskImage({{20, 1}, {40, 1}}, {10, 60}, 1);
     EXPECT_EQ(qAlpha(mask.pixel(5, 10)), 0);
     EXPECT_EQ(qAlpha(mask.pixel(5, 30)), 255);
     EXPECT_EQ(qAlpha(mask.pixel(5, 50)), 0);

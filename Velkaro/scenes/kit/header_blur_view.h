@@ -25,9 +25,9 @@ struct HeaderBlurStop {
 // strength follows blurStops, under a veil of veilColor whose opacity follows veilStops. Stop
 // positions are points from the top, multiplied by scale, so one list fits headers of other heights.
 // Where the masked blur is switched off only the veil is drawn. Touches pass through.
-class MessagesHeaderBlurView : public ui::View {
+class HeaderBlurView : public ui::View {
 public:
-    MessagesHeaderBlurView(std::vector<HeaderBlurStop> blurStops, std::vector<HeaderBlurStop> veilStops, double radius);
+    HeaderBlurView(std::vector<HeaderBlurStop> blurStops, std::vector<HeaderBlurStop> veilStops, double radius);
 
     // The conversation screen's band.
     static std::vector<HeaderBlurStop> conversationBlurStops();

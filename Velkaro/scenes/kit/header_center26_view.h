@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
-#include "Velkaro/scenes/kit/messages_scene_toolbar_center_view_base.h"
+#include "Velkaro/scenes/kit/header_center_view_base.h"
 #include "platform/ui/effects/visual_effect_view.h"
 
 #include <memory>
@@ -10,9 +10,9 @@ namespace velkaro {
 
 // The header middle of the os26 and later looks: a round 60 pt picture under the safe area's top,
 // with the name in a capsule of glass overlapping its lower edge.
-class MessagesSceneToolbar26CenterView : public MessagesSceneToolbarCenterViewBase {
+class HeaderCenter26View : public HeaderCenterViewBase {
 public:
-    MessagesSceneToolbar26CenterView(Appearance look, const ui::Rect& frame);
+    HeaderCenter26View(Appearance look, const ui::Rect& frame);
 
     static constexpr double pictureEdge = 60;
 

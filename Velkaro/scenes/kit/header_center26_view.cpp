@@ -1,5 +1,6 @@
-#include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/header_center26_view.h"
 
+#include "Velkaro/scenes/kit/header_center26_style.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/layout/layout_guide.h"
@@ -19,18 +20,14 @@ void castShadow(ui::View& view) {
 
 }  // namespace
 
-MessagesSceneToolbar26CenterView::MessagesSceneToolbar26CenterView(Appearance look, const ui::Rect& frame)
-    : MessagesSceneToolbarCenterViewBase(frame), look_(look) {}
+HeaderCenter26View::HeaderCenter26View(Appearance look, const ui::Rect& frame)
+    : HeaderCenterViewBase(frame), look_(look) {}
 
-void MessagesSceneToolbar26CenterView::setUp() {
-    MessagesSceneToolbarCenterViewBase::setUp();
-    const auto& device = ui::Device::current();
-    const bool glass = device.isSystemVersionAtLeast(26);
+void HeaderCenter26View::setUp() {
+    HeaderCenterViewBase::setUp();
     capsule_ = ui::make<ui::VisualEffectView>();
-    if (glass) {
-        const bool regular = lookAtLeast(look_, Appearance::os27) && device.isSystemVersionAtLeast(27);
-        capsule_->setEffect(ui::GlassEffect::withStyle(regular ? ui::GlassEffectStyle::Regular : ui::GlassEffectStyle::Clear));
-    }
+    const auto glass = headerCapsuleGlass(look_, ui::Device::current());
+    if (glass) capsule_->setEffect(ui::GlassEffect::withStyle(*glass));
     container_ = ui::make<ui::View>();
     container_->addSubview(capsule_);
     pinEdgesToSuperview(capsule_);
@@ -74,8 +71,8 @@ void MessagesSceneToolbar26CenterView::setUp() {
     castShadow(*container_);
 }
 
-void MessagesSceneToolbar26CenterView::layoutSubviews() {
-    MessagesSceneToolbarCenterViewBase::layoutSubviews();
+void HeaderCenter26View::layoutSubviews() {
+    HeaderCenterViewBase::layoutSubviews();
     // The picture fills its holder, which the constraints have just placed; the picture itself is
     // placed only when the holder lays out.
     imageView()->layer()->setCornerRadius(holder_->bounds().size.width / 2);

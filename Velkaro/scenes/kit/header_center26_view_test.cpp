@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/kit/messages_scene_toolbar26_center_view.h"
+#include "Velkaro/scenes/kit/header_center26_view.h"
 
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/layers/make.h"
@@ -11,7 +11,7 @@ namespace {
 
 using enum Appearance;
 
-TEST(MessagesSceneToolbar26CenterViewTest, TheNameCapsuleIsGlassOfTheStyleTheLookAndSystemAsk) {
+TEST(HeaderCenter26ViewTest, TheNameCapsuleIsGlassOfTheStyleTheLookAndSystemAsk) {
     struct Case {
         Appearance look;
         int system;
@@ -26,7 +26,7 @@ TEST(MessagesSceneToolbar26CenterViewTest, TheNameCapsuleIsGlassOfTheStyleTheLoo
         SCOPED_TRACE(c.system);
         ui::ScopedDevice device(ui::Device::profileFor("iPhone16,1"));
         ui::Device::current().setSystemVersion(QVersionNumber(c.system));
-        const auto view = ui::make<MessagesSceneToolbar26CenterView>(c.look, ui::Rect(0, 0, 393, 200));
+        const auto view = ui::make<HeaderCenter26View>(c.look, ui::Rect(0, 0, 393, 200));
         const auto glass = std::dynamic_pointer_cast<ui::GlassEffect>(view->capsule()->effect());
         ASSERT_EQ(glass != nullptr, c.style.has_value());
         if (glass) {
@@ -36,9 +36,9 @@ TEST(MessagesSceneToolbar26CenterViewTest, TheNameCapsuleIsGlassOfTheStyleTheLoo
     }
 }
 
-TEST(MessagesSceneToolbar26CenterViewTest, ARoundPictureUnderTheSafeAreaWithTheNameOverlappingItsFoot) {
+TEST(HeaderCenter26ViewTest, ARoundPictureUnderTheSafeAreaWithTheNameOverlappingItsFoot) {
     ui::ScopedDevice device(ui::Device::profileFor("iPhone16,1"));
-    const auto view = ui::make<MessagesSceneToolbar26CenterView>(os26, ui::Rect(0, 0, 393, 200));
+    const auto view = ui::make<HeaderCenter26View>(os26, ui::Rect(0, 0, 393, 200));
     view->setAdditionalSafeAreaInsets({59, 0, 0, 0});
     view->titleLabel()->setText("Anna");
     view->layoutIfNeeded();

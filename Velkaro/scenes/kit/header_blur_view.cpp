@@ -1,6 +1,7 @@
-#include "Velkaro/scenes/kit/messages_header_blur_view.h"
+#include "Velkaro/scenes/kit/header_blur_view.h"
 
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/transaction.h"
@@ -20,22 +21,22 @@ std::atomic<bool> variableBlurEnabled{true};
 
 }  // namespace
 
-std::vector<HeaderBlurStop> MessagesHeaderBlurView::conversationBlurStops() {
+std::vector<HeaderBlurStop> HeaderBlurView::conversationBlurStops() {
     return {{0, 0.67}, {70, 0.67}, {93, 1}, {113, 1}, {136, 0.5}, {156, 0.28}, {175, 0}};
 }
 
-std::vector<HeaderBlurStop> MessagesHeaderBlurView::conversationVeilStops() {
+std::vector<HeaderBlurStop> HeaderBlurView::conversationVeilStops() {
     return {{0, 0.16}, {70, 0.16}, {93, 0.29}, {113, 0.28}, {136, 0.08}, {156, 0.03}, {175, 0}};
 }
 
-bool MessagesHeaderBlurView::isVariableBlurEnabled() { return variableBlurEnabled; }
-void MessagesHeaderBlurView::setVariableBlurEnabled(bool enabled) { variableBlurEnabled = enabled; }
+bool HeaderBlurView::isVariableBlurEnabled() { return variableBlurEnabled; }
+void HeaderBlurView::setVariableBlurEnabled(bool enabled) { variableBlurEnabled = enabled; }
 
-MessagesHeaderBlurView::MessagesHeaderBlurView(std::vector<HeaderBlurStop> blurStops, std::vector<HeaderBlurStop> veilStops,
+HeaderBlurView::HeaderBlurView(std::vector<HeaderBlurStop> blurStops, std::vector<HeaderBlurStop> veilStops,
                                                double radius)
     : ui::View(ui::Rect{}), blurStops_(std::move(blurStops)), veilStops_(std::move(veilStops)), radius_(radius) {}
 
-void MessagesHeaderBlurView::setUp() {
+void HeaderBlurView::setUp() {
     ui::View::setUp();
     setUserInteractionEnabled(false);
     effectView_ = ui::make<BackdropEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Regular));
@@ -48,13 +49,12 @@ void MessagesHeaderBlurView::setUp() {
     if (!variableBlurEnabled || effectView_->subviews().empty()) return;
     filter_ = std::make_shared<MaskedBlurBackdrop>(radius_);
     applyVariableBlur();
-    effectView_->materialRebuilt = [weak = std::weak_ptr(std::static_pointer_cast<MessagesHeaderBlurView>(shared_from_this()))] {
-        if (auto self = weak.lock()) self->applyVariableBlur();
-    };
+    effectView_->materialRebuilt = foundation::guard(std::static_pointer_cast<HeaderBlurView>(shared_from_this()),
+                                                     [](HeaderBlurView& view) { view.applyVariableBlur(); });
     effectView_->setHidden(false);
 }
 
-void MessagesHeaderBlurView::applyVariableBlur() {
+void HeaderBlurView::applyVariableBlur() {
     if (!filter_ || effectView_->subviews().empty()) return;
     const auto subviews = effectView_->subviews();
     const auto& backdrop = subviews.front()->layer();
@@ -63,7 +63,7 @@ void MessagesHeaderBlurView::applyVariableBlur() {
         if (subviews[i]->alpha() != 0) subviews[i]->setAlpha(0);
 }
 
-QImage MessagesHeaderBlurView::makeMaskImage(const std::vector<HeaderBlurStop>& stops, ui::Size size, double scale) {
+QImage HeaderBlurView::makeMaskImage(const std::vector<HeaderBlurStop>& stops, ui::Size size, double scale) {
     QImage mask(std::max(1, int(std::ceil(size.width))), std::max(1, int(std::ceil(size.height))), QImage::Format_ARGB32_Premultiplied);
     mask.fill(Qt::transparent);
     if (stops.empty() || !(size.height > 0)) return mask;
@@ -80,7 +80,7 @@ QImage MessagesHeaderBlurView::makeMaskImage(const std::vector<HeaderBlurStop>& 
     return mask;
 }
 
-void MessagesHeaderBlurView::layoutSubviews() {
+void HeaderBlurView::layoutSubviews() {
     ui::View::layoutSubviews();
     const ui::Rect b = bounds();
     if (!(b.size.width > 0) || !(b.size.height > 0)) return;
