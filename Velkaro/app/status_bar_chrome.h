@@ -28,6 +28,7 @@ public:
     ChromeStatusBarHost(const ChromeStatusBarHost&) = delete;
     ChromeStatusBarHost& operator=(const ChromeStatusBarHost&) = delete;
     std::shared_ptr<ui::View> view() override { return container_; }
+    std::shared_ptr<ui::View> accessoryHolder() override { return bar_; }
     void update(const StatusBarState& state, const ScenePlayer& player) override;
     const std::shared_ptr<ScenePlayerStatusBarView>& bar() const { return bar_; }
     const std::shared_ptr<DeviceCutoutView>& cutout() const { return cutout_; }

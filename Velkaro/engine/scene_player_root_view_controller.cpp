@@ -522,6 +522,16 @@ void ScenePlayerRootViewController::changeStatusBar(const std::function<void(Sta
     statusValuesDidChange();
 }
 
+void ScenePlayerRootViewController::addStatusBarAccessory(const std::shared_ptr<ui::View>& view) {
+    const auto holder = statusBar_ ? statusBar_->accessoryHolder() : nullptr;
+    if (view && holder) holder->addSubview(view);
+}
+
+void ScenePlayerRootViewController::removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) {
+    const auto holder = statusBar_ ? statusBar_->accessoryHolder() : nullptr;
+    if (view && holder && view->superview() == holder) view->removeFromSuperview();
+}
+
 void ScenePlayerRootViewController::setStatusBarAnimationDisabled(bool disabled) {
     statusBarState_.disableAnimation = disabled;
     statusValuesDidChange();

@@ -139,6 +139,8 @@ public:
     const StatusBarState& statusBarState() const override { return statusBarState_; }
     void changeStatusBar(const std::function<void(StatusBarState&)>& change) override;
     std::shared_ptr<StatusBarHost> statusBar() const override { return statusBar_; }
+    void addStatusBarAccessory(const std::shared_ptr<ui::View>& view) override;
+    void removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) override;
     void setStatusBarAnimationDisabled(bool disabled);
     void applyStatusBarChoice(const QString& choice) override;
     void updateDynamicIslandPosition() override;

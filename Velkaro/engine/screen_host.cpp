@@ -13,6 +13,8 @@ public:
     const StatusBarState& statusBarState() const override { return state_; }
     void changeStatusBar(const std::function<void(StatusBarState&)>&) override {}
     std::shared_ptr<StatusBarHost> statusBar() const override { return nullptr; }
+    void addStatusBarAccessory(const std::shared_ptr<ui::View>&) override {}
+    void removeStatusBarAccessory(const std::shared_ptr<ui::View>&) override {}
     void applyStatusBarChoice(const QString&) override {}
     void updateDynamicIslandPosition() override {}
     void applyDynamicIslandStyle(const std::optional<QString>&) override {}

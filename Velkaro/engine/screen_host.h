@@ -36,6 +36,10 @@ public:
     virtual const StatusBarState& statusBarState() const = 0;
     virtual void changeStatusBar(const std::function<void(StatusBarState&)>& change) = 0;
     virtual std::shared_ptr<StatusBarHost> statusBar() const = 0;
+    // A screen's own view shown inside the status bar, above what it draws, until it is removed; without
+    // a bar it shows nowhere. Removing a view the bar does not hold changes nothing.
+    virtual void addStatusBarAccessory(const std::shared_ptr<ui::View>& view) = 0;
+    virtual void removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) = 0;
     // "Black", "White" or "None" of a "StatusBar" choice; other values change nothing.
     virtual void applyStatusBarChoice(const QString& choice) = 0;
 
