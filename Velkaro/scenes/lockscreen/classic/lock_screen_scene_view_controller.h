@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/lockscreen/classic/lock_screen_classic_look.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "platform/ui/layout/layout_constraint.h"
 
@@ -43,6 +44,7 @@ protected:
     KeypadPlacement keypadPlacement() const override;
 
 private:
+    LockScreenClassicLook classicLook() const;
     void buildFaceIDBranch();
     void loadUnlockFrames();
 

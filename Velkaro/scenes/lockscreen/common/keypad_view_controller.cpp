@@ -1,6 +1,6 @@
 #include "Velkaro/scenes/lockscreen/common/keypad_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/font.h"
 
@@ -81,10 +81,9 @@ KeypadViewController::Layout KeypadViewController::layoutFor(const QString& inte
     return {78, 28, 15};
 }
 
-KeypadViewController::KeypadViewController() {
-    const auto player = ScenePlayer::sharedPlayer();
-    const bool fromOS26 = player && player->looks().os26AndLater();
-    interface_ = fromOS26 ? os26Interface : classicInterface;
+void KeypadViewController::useLook(velkaro::Appearance look) {
+    if (isViewLoaded()) return;
+    interface_ = LockScreenLook::forLook(look).os26Keypad ? os26Interface : classicInterface;
 }
 
 void KeypadViewController::loadView() {

@@ -97,7 +97,9 @@ protected:
     // Puts the keypad's views into the screen afresh, free of earlier placement; the required-passcode label
     // only where the look shows one.
     void mountKeypadViews(bool withRequiredLabel);
-    ScreenLook look() const { return ScreenLook::of(player()); }
+    ScreenLook look() const;
+    // The hint under the clock for this look and phone.
+    QString unlockHintText() const;
     // Where the keypad sits: the view whose bottom the title group starts under (none: the screen's top),
     // and the keypad's and the corner labels' distances from the safe area's bottom.
     struct KeypadPlacement {
@@ -136,10 +138,15 @@ protected:
     // That bar pinned to the status bar as notched phones show it: 2.5 pt tall, 8 pt below the signal, from
     // the signal's middle to the battery's (from edge to edge without service).
     void pinTopRightSlideViewUnder(const ScenePlayerStatusBarView& bar);
+    // The same under the host's own status bar; nothing without one.
+    void pinTopRightSlideViewUnderStatusBar();
     // The notification overlay just above the wallpaper, filling the screen, transparent until shown.
     void placeBackgroundOverlay(const std::shared_ptr<ui::ImageView>& overlay);
 
     // Steps the set-ups run the same way.
+    // The start of every lock screen's step: the keypad's look, the wallpaper over the whole screen,
+    // blurred or not.
+    void prepareLockStep(bool blurredBackground);
     // The keypad's texts and dots in the look.
     void applyKeypadLook();
     // The padlock's unlock frames. On Face ID phones the swipe frames when asked and there is no island,
