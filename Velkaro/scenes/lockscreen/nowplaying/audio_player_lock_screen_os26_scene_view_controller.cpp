@@ -39,11 +39,16 @@ const std::shared_ptr<View>& placed(const std::shared_ptr<View>& view, const std
 
 }  // namespace
 
-QString AudioPlayerLockScreenOS26SceneViewController::audioOutputPictureName(const QString& output) {
-    if (output == u"AirPods") return QStringLiteral("ios26_lockscreenaudio_airpods");
-    if (output == u"AirPods Pro") return QStringLiteral("ios26_lockscreenaudio_airpodspro");
-    if (output == u"AirPods Max") return QStringLiteral("ios26_lockscreenaudio_airpodsmax");
-    return QStringLiteral("ios26_lockscreenaudio_airplay");
+QString AudioPlayerLockScreenOS26SceneViewController::audioOutputPictureName(std::optional<AudioPlayerLockScreenCue::AudioOutput> output) {
+    using Output = AudioPlayerLockScreenCue::AudioOutput;
+    const QString airPlay = QStringLiteral("ios26_lockscreenaudio_airplay");
+    if (!output) return airPlay;
+    switch (*output) {
+    case Output::airPods: return QStringLiteral("ios26_lockscreenaudio_airpods");
+    case Output::airPodsPro: return QStringLiteral("ios26_lockscreenaudio_airpodspro");
+    case Output::airPodsMax: return QStringLiteral("ios26_lockscreenaudio_airpodsmax");
+    }
+    return airPlay;
 }
 
 AudioPlayerLockScreenOS26SceneViewController::AudioPlayerLockScreenOS26SceneViewController()
@@ -269,7 +274,7 @@ void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByNa
         const QImage picture = artwork->loadImage();
         songImageView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
     }
-    audioOutputButton->setImage(named(audioOutputPictureName(values.audioOutput.textIfSet().value_or(QString()))), ui::ControlStateNormal);
+    audioOutputButton->setImage(named(audioOutputPictureName(values.audioOutput.choice<AudioPlayerLockScreenCue::AudioOutput>())), ui::ControlStateNormal);
 
     NowPlayingPlayback::Setup setup;
     setup.settingsEmpty = settings.empty();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_playback.h"
 #include "Velkaro/uikit/marquee_label.h"
@@ -10,6 +11,7 @@
 #include "platform/ui/layout/layout_constraint.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -64,7 +66,7 @@ public:
     void didChangeSeek(ui::Control&) { playback.didChangeSeek(); }
 
     // The picture "Audio Output" names: AirPods of a kind, else AirPlay.
-    static QString audioOutputPictureName(const QString& output);
+    static QString audioOutputPictureName(std::optional<AudioPlayerLockScreenCue::AudioOutput> output);
 
 private:
     void buildPanel();
