@@ -3,7 +3,6 @@
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/kit/screen_context.h"
 #include "Velkaro/scenes/kit/status_bar_icons.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
@@ -52,7 +51,8 @@ QString AudioPlayerLockScreenOS26SceneViewController::audioOutputPictureName(std
 }
 
 AudioPlayerLockScreenOS26SceneViewController::AudioPlayerLockScreenOS26SceneViewController()
-    : playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, nullptr}, AudioPlayer::shared()) {
+    : SceneScreen(AudioPlayerLockScreenCue::settingsTable()),
+      playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, nullptr}, AudioPlayer::shared()) {
     playback.podcastModeChanged = [this](bool podcast) {
         showTransportImages(podcast);
         fitTimeLabelsToDuration();
@@ -65,11 +65,11 @@ void AudioPlayerLockScreenOS26SceneViewController::fitTimeLabelsToDuration() {
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::showTransportImages(bool podcast) {
-    showTransportPictures(screenLookOf(*this), *backwardButton, *forwardButton, podcast);
+    showTransportPictures(screenLook(), *backwardButton, *forwardButton, podcast);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::viewDidLoad() {
-    ScenePlayerViewController::viewDidLoad();
+    SceneScreen::viewDidLoad();
     const auto& root = view();
     const auto screen = ui::anchors(root);
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
@@ -193,17 +193,17 @@ void AudioPlayerLockScreenOS26SceneViewController::buildPanel() {
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::viewDidLayoutSubviews() {
-    ScenePlayerViewController::viewDidLayoutSubviews();
+    SceneScreen::viewDidLayoutSubviews();
     for (const auto& button : {leftGlassView, rightGlassView}) button->layer()->setCornerRadius(button->bounds().width() / 2);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::viewWillAppear(bool animated) {
-    ScenePlayerViewController::viewWillAppear(animated);
+    SceneScreen::viewWillAppear(animated);
     layoutTopRightSlideView();
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::viewDidDisappear(bool animated) {
-    ScenePlayerViewController::viewDidDisappear(animated);
+    SceneScreen::viewDidDisappear(animated);
     topRightSlideView->removeFromSuperview();
 }
 
@@ -221,7 +221,7 @@ void AudioPlayerLockScreenOS26SceneViewController::layoutTopRightSlideView() {
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
-    const ScreenLook shown = screenLookOf(*this);
+    const ScreenLook shown = screenLook();
     if (NowPlayingDevice::current().runsGlassSystem) {
         for (const auto& glass : {panelGlassView, leftGlassView, rightGlassView}) {
             applyPlayerBlurStyle(*glass, shown.look(), shown.isDark());
@@ -235,18 +235,15 @@ void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
     panelGlassView->setCornerConfiguration(ui::CornerConfiguration::fixed(panelCornerRadius));
 }
 
-void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    // The base first: it starts the step the playback binds to.
-    ScenePlayerViewController::setupScene(settings, cue);
-    const ScreenLook look = screenLookOf(*this);
+void AudioPlayerLockScreenOS26SceneViewController::play(const Step& step) {
+    const ScreenLook& look = step.screenLook;
     const auto named = [&](const QString& name) { return look.namedPicture(name); };
     styleGlassViews();
     setBackgroundBlurred(false);
     applyLockWallpaper();
 
-    const auto shown = host();
-    const bool hasBar = shown->statusBar() != nullptr;
-    const StatusBarState bar = hasBar ? shown->statusBarState() : StatusBarState{};
+    const bool hasBar = step.host.statusBar() != nullptr;
+    const StatusBarState bar = hasBar ? step.host.statusBarState() : StatusBarState{};
     const bool defaultStyle = hasBar && bar.statusBarStyle == StatusBarState::Content::dark;
     topRightSlideView->setBackgroundColor(look.color(defaultStyle ? defaultStyleBar : ui::Color::white(1, 0.75)));
     topRightSlideView->setHidden(hasBar && (!bar.visible || bar.enableAirplane));
@@ -267,7 +264,7 @@ void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByNa
     playButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_pause")), ui::ControlStateSelected);
     favoriteButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_favorite")), ui::ControlStateNormal);
 
-    const auto values = AudioPlayerLockScreenCue::settingsTable().read(settings);
+    const auto& values = step.settings;
     if (const auto song = values.songName.textIfSet()) songLabel->setText(*song);
     if (const auto album = values.albumName.textIfSet()) albumLabel->setText(*album);
     if (const auto artwork = values.songImage.as<ImageFileSetting>()) {
@@ -277,17 +274,16 @@ void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByNa
     audioOutputButton->setImage(named(audioOutputPictureName(values.audioOutput.choice<AudioPlayerLockScreenCue::AudioOutput>())), ui::ControlStateNormal);
 
     NowPlayingPlayback::Setup setup;
-    setup.settingsEmpty = settings.empty();
     if (const auto sound = values.playingAudio.as<AudioFileSetting>(); sound && !sound->fileName.isEmpty()) setup.soundPath = sound->path;
     setup.durationText = values.durationInSeconds.textIfSet();
-    playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
+    playback.setUp(setup, step.lifetime, weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
                    foundation::guard(weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
                                      [](AudioPlayerLockScreenOS26SceneViewController& screen) { screen.callDidEndAction(); }));
     currentTimeLabel->setText(formatPlaybackTime(0));
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::endScene(bool sameScreenFollows) {
-    ScenePlayerViewController::endScene(sameScreenFollows);
+    SceneScreen::endScene(sameScreenFollows);
     playback.stopFakeTimer();
 }
 

@@ -4,7 +4,6 @@
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/kit/screen_context.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -31,7 +30,8 @@ std::shared_ptr<ui::View> placed(const std::shared_ptr<ui::View>& view, const st
 }  // namespace
 
 AudioPlayerLockScreenSceneViewController::AudioPlayerLockScreenSceneViewController()
-    : visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
+    : SceneScreen(AudioPlayerLockScreenCue::settingsTable()),
+      visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
       vibrancyRootView(ui::make<ui::VisualEffectView>(
           std::make_shared<ui::VibrancyEffect>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark)))),
       playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, volumeSlider}, AudioPlayer::shared()) {
@@ -39,11 +39,11 @@ AudioPlayerLockScreenSceneViewController::AudioPlayerLockScreenSceneViewControll
 }
 
 void AudioPlayerLockScreenSceneViewController::showTransportImages(bool podcast) {
-    showTransportPictures(screenLookOf(*this), *backwardButton, *forwardButton, podcast);
+    showTransportPictures(screenLook(), *backwardButton, *forwardButton, podcast);
 }
 
 void AudioPlayerLockScreenSceneViewController::viewDidLoad() {
-    ScenePlayerViewController::viewDidLoad();
+    SceneScreen::viewDidLoad();
     const auto& root = view();
     const auto screen = ui::anchors(root);
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
@@ -145,7 +145,7 @@ void AudioPlayerLockScreenSceneViewController::buildPanel() {
     constrain({current.left.constraintEqualTo(slider.left), current.top.constraintEqualTo(slider.bottom, 4),
                rest.right.constraintEqualTo(slider.right), rest.top.constraintEqualTo(slider.bottom, 4)});
 
-    const ScreenLook look = screenLookOf(*this);
+    const ScreenLook look = screenLook();
     showTransportImages(false);
     playButton->setImage(look.namedPicture(QStringLiteral("audio_player_play")), ui::ControlStateNormal);
     playButton->setImage(look.namedPicture(QStringLiteral("audio_player_pause")), ui::ControlStateSelected);
@@ -171,16 +171,14 @@ void AudioPlayerLockScreenSceneViewController::buildPanel() {
 }
 
 void AudioPlayerLockScreenSceneViewController::viewDidLayoutSubviews() {
-    ScenePlayerViewController::viewDidLayoutSubviews();
+    SceneScreen::viewDidLayoutSubviews();
     for (const auto& round : {cameraImageView, lightImageView, locationImageView})
         round->layer()->setCornerRadius(round->bounds().width() / 2);
 }
 
-void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    // The base first: it starts the step the playback binds to.
-    ScenePlayerViewController::setupScene(settings, cue);
-    const ScreenLook look = screenLookOf(*this);
-    const NowPlayingLook rows = NowPlayingLook::forLook(look.look());
+void AudioPlayerLockScreenSceneViewController::play(const Step& step) {
+    const ScreenLook& look = step.screenLook;
+    const NowPlayingLook& rows = step.look;
     const auto named = [&](const char* name) { return look.namedPicture(QString::fromLatin1(name)); };
     timeSlider->setThumbImage(named("thumb_mini"), ui::ControlStateNormal);
     timeSlider->setThumbImage(named("thumb_large"), ui::ControlStateFocused);
@@ -208,7 +206,7 @@ void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& 
     timeLabel->setText(look.shortTime());
     dateLabel->setText(look.date());
 
-    const auto values = AudioPlayerLockScreenCue::settingsTable().read(settings);
+    const auto& values = step.settings;
     if (const auto song = values.songName.textIfSet()) songLabel->setText(*song);
     if (const auto album = values.albumName.textIfSet()) albumLabel->setText(*album);
     if (const auto artwork = values.songImage.as<ImageFileSetting>()) {
@@ -216,10 +214,9 @@ void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& 
         songImageView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
     }
     NowPlayingPlayback::Setup setup;
-    setup.settingsEmpty = settings.empty();
     if (const auto sound = values.playingAudio.as<AudioFileSetting>(); sound && !sound->fileName.isEmpty()) setup.soundPath = sound->path;
     setup.durationText = values.durationInSeconds.textIfSet();
-    playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenSceneViewController>(),
+    playback.setUp(setup, step.lifetime, weakSelf<AudioPlayerLockScreenSceneViewController>(),
                    foundation::guard(weakSelf<AudioPlayerLockScreenSceneViewController>(),
                                      [](AudioPlayerLockScreenSceneViewController& screen) { screen.callDidEndAction(); }));
 }

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/values/font.h"
 
 #include <QString>
@@ -27,6 +29,7 @@ struct NowPlayingLook {
     static inline const QString podcastForwardPicture = QStringLiteral("audio_player_forward_podcast");
 
     static NowPlayingLook forLook(Appearance look);
+    static NowPlayingLook forLook(Appearance look, const ScreenMetrics&, const AudioPlayerLockScreenCue::Settings&) { return forLook(look); }
 };
 
 // The system the player runs on: the glass of the os26 look needs os26 itself.
