@@ -172,8 +172,11 @@ void LockScreenSceneViewController::loadUnlockFrames() {
 void LockScreenSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
     isVisible = true;
     LockScreenSceneBase::setupScene(settings, cue);
-    const LockScreenSettings read = lockScreenSettingsTable().read(settings);
-    const ScreenLook shown = look();
+}
+
+void LockScreenSceneViewController::playLockStep(const LockStep& step) {
+    const LockScreenSettings& read = step.settings;
+    const ScreenLook& shown = step.screenLook;
     const LockScreenClassicLook rows = LockScreenClassicLook::forLook(shown.look());
     const DeviceFamily device;
     const auto& root = view();
@@ -205,7 +208,7 @@ void LockScreenSceneViewController::setupScene(const SettingsByName& settings, c
         part->setHidden(device.isNewIPad() && rows.hidesShortcutsOnNewIPad);
     }
 
-    readUseTransition(cue);
+    readUseTransition(step.cue);
     const bool autoUnlock = !read.disableUnlock.on();
     readEntrySwitches(read);
     enableTapToContinue = true;
@@ -220,7 +223,7 @@ void LockScreenSceneViewController::setupScene(const SettingsByName& settings, c
     }
     showStepTexts();
     if (topViewHeight) topViewHeight->setConstant(topSpace(read, 270));
-    const ui::Color text = shown.color(host()->lockScreenTextColor());
+    const ui::Color text = shown.color(step.host.lockScreenTextColor());
     for (const auto& label : {pressHomeLabel, timeLabel, dateLabel}) label->setTextColor(text);
     topLockImageView->stopAnimating();
     applyWallpapers(read);

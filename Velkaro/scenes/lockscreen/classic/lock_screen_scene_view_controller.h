@@ -41,6 +41,7 @@ public:
     virtual void layoutTopRightIndicator();
 
 protected:
+    void playLockStep(const LockStep& step) override;
     KeypadPlacement keypadPlacement() const override;
 
 private:

@@ -530,6 +530,10 @@ void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::
     setStatusBarLockMode(true);
     entry->clear();
     ScenePlayerViewController::setupScene(settings, cue);
+    lockSettings_ = lockScreenSettingsTable().read(settings);
+    const ScreenLook shown = look();
+    const std::shared_ptr<ScreenHost> stepHost = host();
+    playLockStep({.settings = lockSettings_, .screenLook = shown, .host = *stepHost, .cue = cue, .lifetime = stepLifetime()});
 }
 
 void LockScreenSceneBase::didSwipe(ui::GestureRecognizer&) { callDidEndAction(); }

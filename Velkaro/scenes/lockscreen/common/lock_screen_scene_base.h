@@ -79,8 +79,21 @@ public:
     void playFaceIDAttempt();
     virtual void didSwipe(ui::GestureRecognizer& sender);
 
-    // The start both set-ups share: keypad away, the status bar in lock-screen mode, nothing typed.
+    // The start every set-up shares: keypad away, the status bar in lock-screen mode, nothing typed, the
+    // cue's lock settings read once; then the step plays.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    // One step of a lock screen as it plays.
+    struct LockStep {
+        const LockScreenSettings& settings;
+        // Pictures, colours, language and clock of the scene's look.
+        const ScreenLook& screenLook;
+        ScreenHost& host;
+        const std::shared_ptr<Cue>& cue;
+        // Ends with the step; work of this cue binds to it.
+        foundation::LifetimeToken lifetime;
+    };
+    // The current step's settings, read once as it was set up.
+    const LockScreenSettings& lockSettings() const { return lockSettings_; }
     bool shouldAdvanceOnNextCommand() const override;
     TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const override;
     void handleEnterKey() override;
@@ -94,6 +107,9 @@ public:
     void animationDidStop(const ui::Animation&, bool finished) override;
 
 protected:
+    // Shows the step the shared start began; a screen that still builds its step in setupScene has
+    // nothing here.
+    virtual void playLockStep(const LockStep&) {}
     // Puts the keypad's views into the screen afresh, free of earlier placement; the required-passcode label
     // only where the look shows one.
     void mountKeypadViews(bool withRequiredLabel);
@@ -188,6 +204,7 @@ private:
     void placeKeypad();
     PasscodeEntry::Host entryHost();
     PasscodeEntryRules rules_;
+    LockScreenSettings lockSettings_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
 };
 
