@@ -92,8 +92,6 @@ public:
         // Ends with the step; work of this cue binds to it.
         foundation::LifetimeToken lifetime;
     };
-    // The current step's settings, read once as it was set up.
-    const LockScreenSettings& lockSettings() const { return lockSettings_; }
     bool shouldAdvanceOnNextCommand() const override;
     TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const override;
     void handleEnterKey() override;

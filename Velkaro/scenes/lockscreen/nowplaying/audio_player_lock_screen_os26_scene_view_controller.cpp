@@ -204,7 +204,7 @@ void AudioPlayerLockScreenOS26SceneViewController::viewWillAppear(bool animated)
 
 void AudioPlayerLockScreenOS26SceneViewController::viewDidDisappear(bool animated) {
     SceneScreen::viewDidDisappear(animated);
-    topRightSlideView->removeFromSuperview();
+    host()->removeStatusBarAccessory(topRightSlideView);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::layoutTopRightSlideView() {
