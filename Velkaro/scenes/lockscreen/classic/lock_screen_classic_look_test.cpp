@@ -29,7 +29,8 @@ TEST(LockScreenClassicLook, RowsChangeAtTheirLooksOnly) {
         EXPECT_FALSE(rows.systemClockFont);
         EXPECT_EQ(rows.look, c.look);
     }
-    // A Special cue can show the screen in the mouse look, which sets the clock in the system face.
+    // The classic notification screen stands on this one and a Special cue shows it in any look: the
+    // mouse look sets the clock in the system face.
     EXPECT_TRUE(LockScreenClassicLook::forLook(Appearance::mouse).systemClockFont);
 }
 
