@@ -82,14 +82,6 @@ ChromeStatusBarHost::ChromeStatusBarHost() {
 
 ChromeStatusBarHost::~ChromeStatusBarHost() { ui::Device::current().removeOrientationObserver(orientationObserver_); }
 
-void ChromeStatusBarHost::addAccessory(const std::shared_ptr<ui::View>& accessory) {
-    if (accessory) bar_->addSubview(accessory);
-}
-
-void ChromeStatusBarHost::removeAccessory(const std::shared_ptr<ui::View>& accessory) {
-    if (accessory && accessory->superview() == bar_) accessory->removeFromSuperview();
-}
-
 void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer& player) {
     auto& bar = *bar_;
     const StatusValues& values = player.statusValues;

@@ -28,10 +28,9 @@ public:
     ChromeStatusBarHost(const ChromeStatusBarHost&) = delete;
     ChromeStatusBarHost& operator=(const ChromeStatusBarHost&) = delete;
     std::shared_ptr<ui::View> view() override { return container_; }
-    void update(const StatusBarState& state, const ScenePlayer& player) override;
     // Into the bar itself, not its container: an accessory fades with the bar.
-    void addAccessory(const std::shared_ptr<ui::View>& accessory) override;
-    void removeAccessory(const std::shared_ptr<ui::View>& accessory) override;
+    std::shared_ptr<ui::View> accessoryHolder() override { return bar_; }
+    void update(const StatusBarState& state, const ScenePlayer& player) override;
     const std::shared_ptr<ScenePlayerStatusBarView>& bar() const { return bar_; }
     const std::shared_ptr<DeviceCutoutView>& cutout() const { return cutout_; }
 

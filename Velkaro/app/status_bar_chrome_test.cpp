@@ -47,17 +47,11 @@ TEST(ChromeStatusBarHost, TheCutOutTurnsWithThePhone) {
 }
 
 // An accessory sits in the bar itself, so that it fades with the bar, not in the slot around it.
-TEST(ChromeStatusBarHost, AnAccessoryGoesIntoTheBarItselfAndOutAgain) {
+TEST(ChromeStatusBarHost, AnAccessoryGoesIntoTheBarItself) {
     const ui::ScopedDevice device(*ui::Device::preset("iPhone14,2"));
     ChromeStatusBarHost host;
-    const auto line = ui::make<ui::View>();
-    host.addAccessory(line);
-    EXPECT_EQ(line->superview(), host.bar());
-    host.removeAccessory(line);
-    EXPECT_FALSE(line->superview());
-    host.view()->addSubview(line);
-    host.removeAccessory(line);
-    EXPECT_EQ(line->superview(), host.view());
+    EXPECT_EQ(host.accessoryHolder(), host.bar());
+    EXPECT_NE(host.accessoryHolder(), host.view());
 }
 
 TEST(ChromeStatusBarHost, ShowsThePadlockLeftOfTheTimeOnlyWhileTheStateAsks) {

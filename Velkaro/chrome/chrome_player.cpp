@@ -51,8 +51,10 @@ std::shared_ptr<ScenePlayerStatusBarView> ChromePlayer::rootStatusBar() const {
 }
 
 std::shared_ptr<ScenePlayerStatusBarView> statusBarOf(const ScenePlayerRootViewController& root) {
-    return root.statusBar() ? findStatusBar(root.statusBar()->view()) : nullptr;
+    return root.statusBar() ? statusBarOf(*root.statusBar()) : nullptr;
 }
+
+std::shared_ptr<ScenePlayerStatusBarView> statusBarOf(StatusBarHost& bar) { return findStatusBar(bar.view()); }
 
 ui::Image ChromePlayer::calibrated(const ui::Image& image) const {
     const auto owner = get();

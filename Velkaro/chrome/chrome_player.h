@@ -19,6 +19,7 @@ namespace velkaro {
 class ScenePlayer;
 class ScenePlayerRootViewController;
 class ScenePlayerStatusBarView;
+class StatusBarHost;
 
 // What the overlays read of the player they are shown for.
 struct ChromePlayer {
@@ -39,6 +40,7 @@ struct ChromePlayer {
 
 // The chrome's status bar of a root screen; none without the chrome's bar.
 std::shared_ptr<ScenePlayerStatusBarView> statusBarOf(const ScenePlayerRootViewController& root);
+std::shared_ptr<ScenePlayerStatusBarView> statusBarOf(StatusBarHost& bar);
 
 
 // The constraints that hold a banner or call pop-up under its parent's safe-area top, from side to side.

@@ -123,7 +123,8 @@ const SettingsTable<AudioPlayerLockScreenCue::Settings>& AudioPlayerLockScreenCu
         {&Settings::songImage, {"Song Image", settingKind<ImageFileSetting>(), {}}},
         {&Settings::playingAudio, {"Playing Audio", settingKind<AudioFileSetting>(), {}}},
         {&Settings::durationInSeconds, {"Duration in seconds", settingKind<TextSetting>(), {}}},
-        {&Settings::audioOutput, {"Audio Output", settingKind<EnumSetting>(), QStringLiteral("Speaker"), true, {"AirPods", "AirPods Pro", "AirPods Max"}}},
+        {&Settings::audioOutput, {"Audio Output", settingKind<EnumSetting>(), QStringLiteral("Speaker"), true,
+                               {{"AirPods", AudioOutput::airPods}, {"AirPods Pro", AudioOutput::airPodsPro}, {"AirPods Max", AudioOutput::airPodsMax}}}},
     };
     return table;
 }

@@ -42,6 +42,8 @@ public:
 // "AudioPlayerLockScreen": a lock screen with a now-playing widget that plays the cue's sound.
 class AudioPlayerLockScreenCue : public ScreenCue {
 public:
+    // The headphones "Audio Output" names; any other choice plays over AirPlay.
+    enum class AudioOutput { airPods, airPodsPro, airPodsMax };
     struct Settings {
         SettingRead songName, albumName, songImage, playingAudio, durationInSeconds, audioOutput;
     };

@@ -2,7 +2,6 @@
 
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
-#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/cues/screen_off_cue.h"
@@ -375,15 +374,6 @@ QString ScenePlayer::shortTime() const {
     if (lower == QStringLiteral(" ")) return lower;
     if (lower.endsWith(QStringLiteral(" am")) || lower.endsWith(QStringLiteral(" pm"))) return lower.chopped(3);
     return lower;
-}
-
-QString ScenePlayer::unlockHintText() const {
-    const DeviceFamily device;
-    if (device.isIphoneX() || device.isNewIPad()) {
-        if (device.isIPad() && !looks().os16AndLater()) return language->swipeUpToUnlockTwoLines();
-        return language->swipeUpToUnlock();
-    }
-    return language->pressHomeToUnlock();
 }
 
 QImage ScenePlayer::colorMatrixImage(const QImage& image, const ui::Color& color) {

@@ -53,7 +53,6 @@ public:
 
     // The time text without its day-half suffix.
     QString shortTime() const;
-    QString unlockHintText() const;
 
     // Pictures asked for by name are counted as unresolved when the app has none.
     QImage namedPicture(const QString& name) const override;

@@ -528,17 +528,19 @@ void ScenePlayerRootViewController::changeStatusBar(const std::function<void(Sta
     statusValuesDidChange();
 }
 
-void ScenePlayerRootViewController::setStatusBarAnimationDisabled(bool disabled) {
-    statusBarState_.disableAnimation = disabled;
-    statusValuesDidChange();
-}
-
 void ScenePlayerRootViewController::addStatusBarAccessory(const std::shared_ptr<ui::View>& view) {
-    if (statusBar_) statusBar_->addAccessory(view);
+    const auto holder = statusBar_ ? statusBar_->accessoryHolder() : nullptr;
+    if (view && holder) holder->addSubview(view);
 }
 
 void ScenePlayerRootViewController::removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) {
-    if (statusBar_) statusBar_->removeAccessory(view);
+    const auto holder = statusBar_ ? statusBar_->accessoryHolder() : nullptr;
+    if (view && holder && view->superview() == holder) view->removeFromSuperview();
+}
+
+void ScenePlayerRootViewController::setStatusBarAnimationDisabled(bool disabled) {
+    statusBarState_.disableAnimation = disabled;
+    statusValuesDidChange();
 }
 
 void ScenePlayerRootViewController::applyStatusBarChoice(StatusBarChoice choice) {

@@ -139,10 +139,10 @@ public:
     const StatusBarState& statusBarState() const override { return statusBarState_; }
     void changeStatusBar(const std::function<void(StatusBarState&)>& change) override;
     std::shared_ptr<StatusBarHost> statusBar() const override { return statusBar_; }
-    void setStatusBarAnimationDisabled(bool disabled);
-    void applyStatusBarChoice(StatusBarChoice choice) override;
     void addStatusBarAccessory(const std::shared_ptr<ui::View>& view) override;
     void removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) override;
+    void setStatusBarAnimationDisabled(bool disabled);
+    void applyStatusBarChoice(StatusBarChoice choice) override;
     void updateDynamicIslandPosition() override;
     void applyDynamicIslandStyle(const std::optional<QString>& style) override;
     std::optional<QString> currentDynamicIslandType() const override { return island_->style(); }

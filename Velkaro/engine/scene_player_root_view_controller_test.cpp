@@ -694,6 +694,44 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     host->runNextStep();
 }
 
+// A bar that draws in a view inside its own, as the chrome's does.
+class InnerBarHost : public StatusBarHost {
+public:
+    InnerBarHost() { outer_->addSubview(inner); }
+    std::shared_ptr<ui::View> view() override { return outer_; }
+    std::shared_ptr<ui::View> accessoryHolder() override { return inner; }
+    void update(const StatusBarState&, const ScenePlayer&) override {}
+    const std::shared_ptr<ui::View> inner = ui::make<ui::View>();
+
+private:
+    std::shared_ptr<ui::View> outer_ = ui::make<ui::View>();
+};
+
+TEST(ScenePlayerViewControllerSteps, AScreensStatusBarAccessoryShowsInTheBarsDrawingUntilRemoved) {
+    const auto bar = std::make_shared<InnerBarHost>();
+    StatusBarHost::setMaker([bar] { return bar; });
+    PreparedScene scene(CueList{makeCue("Instructions", "A")});
+    StatusBarHost::setMaker(nullptr);
+    scene.start();
+    const auto host = scene.root->currentViewController()->host();
+    const auto line = ui::make<ui::View>(), elsewhere = ui::make<ui::View>(), holder = ui::make<ui::View>();
+    holder->addSubview(elsewhere);
+
+    host->addStatusBarAccessory(line);
+    EXPECT_EQ(line->superview(), bar->inner);
+    host->removeStatusBarAccessory(elsewhere);
+    EXPECT_EQ(elsewhere->superview(), holder);
+    host->removeStatusBarAccessory(line);
+    EXPECT_FALSE(line->superview());
+    host->addStatusBarAccessory(nullptr);
+    EXPECT_TRUE(bar->inner->subviews().empty());
+
+    const auto alone = SceneScreenRegistry::make(QStringLiteral("Instructions"), Appearance::os16);
+    ASSERT_TRUE(alone);
+    alone->host()->addStatusBarAccessory(line);
+    EXPECT_FALSE(line->superview());
+}
+
 // The notification sound plays from the os18 look on, and only a file that is there.
 TEST(ScenePlayerViewControllerSteps, NotificationAudioPlaysAFileThatExistsFromTheOS18LookOn) {
     testsupport::TempFolder folder;

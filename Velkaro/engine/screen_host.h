@@ -37,12 +37,12 @@ public:
     virtual const StatusBarState& statusBarState() const = 0;
     virtual void changeStatusBar(const std::function<void(StatusBarState&)>& change) = 0;
     virtual std::shared_ptr<StatusBarHost> statusBar() const = 0;
-    // "Black", "White" or "None" of a "StatusBar" choice; other values change nothing.
-    virtual void applyStatusBarChoice(StatusBarChoice choice) = 0;
-    // A view of the screen shown in the status bar (the lock screens' short line under the signal); it
-    // stays there until removed. Without a bar nothing happens.
+    // A screen's own view shown inside the status bar, above what it draws, until it is removed; without
+    // a bar it shows nowhere. Removing a view the bar does not hold changes nothing.
     virtual void addStatusBarAccessory(const std::shared_ptr<ui::View>& view) = 0;
     virtual void removeStatusBarAccessory(const std::shared_ptr<ui::View>& view) = 0;
+    // "Black", "White" or "None" of a "StatusBar" choice.
+    virtual void applyStatusBarChoice(StatusBarChoice choice) = 0;
 
     // Dynamic Island.
     virtual void updateDynamicIslandPosition() = 0;

@@ -46,11 +46,9 @@ public:
     virtual std::shared_ptr<ui::View> view() = 0;
     // Re-reads the state and the player's status values and look; animated unless disableAnimation.
     virtual void update(const StatusBarState& state, const ScenePlayer& player) = 0;
-    // A screen's own view laid into the bar, where it fades and moves with the bar's parts; by default
-    // into view().
-    virtual void addAccessory(const std::shared_ptr<ui::View>& accessory);
-    // Takes the view out again when the bar holds it.
-    virtual void removeAccessory(const std::shared_ptr<ui::View>& accessory);
+    // Where a screen's own views go to show inside the bar, above what it draws; the whole view unless
+    // the bar keeps its drawing in a view of its own.
+    virtual std::shared_ptr<ui::View> accessoryHolder() { return view(); }
 
     static void setMaker(Maker maker);
     static std::shared_ptr<StatusBarHost> make();

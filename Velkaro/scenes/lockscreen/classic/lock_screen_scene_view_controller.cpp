@@ -1,11 +1,11 @@
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 
-#include "Velkaro/chrome/chrome_player.h"
-#include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/cues/device_family.h"
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/view_calibration.h"
+#include "Velkaro/scenes/kit/status_bar_icons.h"
+#include "Velkaro/scenes/lockscreen/classic/lock_screen_classic_look.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
 #include "Velkaro/uikit/image_recoloring.h"
@@ -63,7 +63,7 @@ void LockScreenSceneViewController::viewDidLoad() {
     root->setBackgroundColor(ui::Color::black());
     placeWallpapers();
 
-    currentHomeText = player()->unlockHintText();
+    currentHomeText = unlockHintText();
     pressHomeLabel->setNumberOfLines(0);
     pressHomeLabel->setText(currentHomeText);
     slidingView->addSubview(pressHomeAnimationImageView);
@@ -93,7 +93,7 @@ void LockScreenSceneViewController::viewDidLoad() {
                                     ui::anchors(bottomBarImageView).bottom.constraintEqualTo(ui::anchors(slidingView).bottom, -10)});
     os9BarSize_ = {ui::anchors(bottomBarImageView).width.constraintEqualToConstant(134),
                    ui::anchors(bottomBarImageView).height.constraintEqualToConstant(7)};
-    timeLabel->setText(player()->shortTime());
+    timeLabel->setText(look().shortTime());
 
     placeFaceIDLabel();
 }
@@ -142,7 +142,7 @@ LockScreenSceneBase::KeypadPlacement LockScreenSceneViewController::keypadPlacem
 
 void LockScreenSceneViewController::viewWillLayoutSubviews() {
     LockScreenSceneBase::viewWillLayoutSubviews();
-    if (!isOS9()) topBar->setFrame({{(view()->frame().width() - 100) / 2, 6}, {100, 16}});
+    if (!classicLook().translucentBars) topBar->setFrame({{(view()->frame().width() - 100) / 2, 6}, {100, 16}});
 }
 
 void LockScreenSceneViewController::viewDidLayoutSubviews() {
@@ -172,20 +172,20 @@ void LockScreenSceneViewController::loadUnlockFrames() {
 void LockScreenSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
     isVisible = true;
     LockScreenSceneBase::setupScene(settings, cue);
-    const LockScreenSettings read = lockScreenSettingsTable().read(settings);
-    const ScreenLook shown = look();
-    const LookTests looks = shown.tests();
+}
+
+void LockScreenSceneViewController::playLockStep(const LockStep& step) {
+    const LockScreenSettings& read = step.settings;
+    const ScreenLook& shown = step.screenLook;
+    const LockScreenClassicLook rows = LockScreenClassicLook::forLook(shown.look());
     const DeviceFamily device;
     const auto& root = view();
     const double width = root->frame().width();
 
-    applyKeypadLook();
-    bgImageView->setFrame(root->bounds());
-    applyLockWallpaper();
-    setBackgroundBlurred(isOS9());
+    prepareLockStep(rows.translucentBars);
 
-    for (const auto& size : os9BarSize_) size->setActive(isOS9());
-    if (isOS9()) {
+    for (const auto& size : os9BarSize_) size->setActive(rows.translucentBars);
+    if (rows.translucentBars) {
         // Translucent bars stand for the icons, and there is no hint line.
         pressHomeLabel->setHidden(true);
         bottomBarImageView->setImage(ui::Image());
@@ -199,22 +199,21 @@ void LockScreenSceneViewController::setupScene(const SettingsByName& settings, c
         topBar->setFrame({{(width - 100) / 2, 6}, {100, 16}});
         topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
         topBar->setHidden(isFaceIDDevice());
-        bottomBarImageView->setImage(
-            shown.namedPicture(looks.os15AndLater() ? QStringLiteral("LockBottomIcon_os16") : QStringLiteral("LockBottomIcon")));
+        bottomBarImageView->setImage(shown.namedPicture(rows.bottomIcon));
         bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     }
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
              leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
         part->setAlpha(1);
-        part->setHidden(device.isNewIPad() && looks.os15AndLater());
+        part->setHidden(device.isNewIPad() && rows.hidesShortcutsOnNewIPad);
     }
 
-    readUseTransition(cue);
+    readUseTransition(step.cue);
     const bool autoUnlock = !read.disableUnlock.on();
     readEntrySwitches(read);
     enableTapToContinue = true;
 
-    startUnlockHint(read, !isOS9());
+    startUnlockHint(read, !rows.translucentBars);
     loadUnlockFrames();
 
     const bool passcodeAsked = readPasscode(read);
@@ -224,7 +223,7 @@ void LockScreenSceneViewController::setupScene(const SettingsByName& settings, c
     }
     showStepTexts();
     if (topViewHeight) topViewHeight->setConstant(topSpace(read, 270));
-    const ui::Color text = shown.color(player()->lockScreenTextColor);
+    const ui::Color text = shown.color(step.host.lockScreenTextColor());
     for (const auto& label : {pressHomeLabel, timeLabel, dateLabel}) label->setTextColor(text);
     topLockImageView->stopAnimating();
     applyWallpapers(read);
@@ -244,18 +243,13 @@ void LockScreenSceneViewController::endScene(bool sameScreenFollows) {
 }
 
 void LockScreenSceneViewController::layoutTopRightIndicator() {
-    auto root = rootViewController();
-    if (!root) root = ScenePlayer::sharedPlayer()->rootViewController();
-    const auto bar = root ? statusBarOf(*root) : nullptr;
+    const StatusBarIcons bar(*host());
     const auto holder = topRightSlideView->superview();
     if (!bar || !holder) return;
-    bar->layoutIfNeeded();
-    const auto& start = DeviceFamily().isIPad() ? std::static_pointer_cast<ui::View>(bar->wifiView) : bar->signalLevelView();
-    const double x0 = start->convertPoint({start->bounds().width() / 2, 0}, holder.get()).x;
-    const double x1 = bar->batteryView->convertPoint({0, 0}, holder.get()).x + 10;
+    const StatusBarIcons::Span span = bar.classicLineSpan(*holder, DeviceFamily().isIPad());
     const ui::Rect frame = topRightSlideView->frame();
-    topRightSlideView->setFrame({{x0 + bar->rightStackView->spacing(), frame.minY()}, {x1 - x0, 2}});
-    topRightSlideView->setHidden(!bar->visible() || bar->enableAirplane);
+    topRightSlideView->setFrame({{span.x, frame.minY()}, {span.width, 2}});
+    topRightSlideView->setHidden(!bar.showsRightIcons());
 }
 
 void LockScreenSceneViewController::viewWillAppear(bool animated) {
@@ -263,18 +257,20 @@ void LockScreenSceneViewController::viewWillAppear(bool animated) {
     layoutTopRightIndicator();
     panOrigin = slidingView->frame().origin;
     if (dateLabelTopConstraint) dateLabelTopConstraint->setConstant(-12);
-    const LookTests looks = look().tests();
+    const LockScreenClassicLook rows = classicLook();
     timeLabel->setFont(displayFont(DeviceFamily().isIphoneSE1() ? 72 : 87, ui::FontWeight::Thin));
-    dateLabel->setFont(displayFont(24, looks.os15AndLater() ? ui::FontWeight::Regular : ui::FontWeight::Light));
-    if (looks.isMouseOS()) {
+    dateLabel->setFont(displayFont(24, rows.dateWeight));
+    if (rows.systemClockFont) {
         timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
         dateLabel->setFont(ui::Font::systemFont(24));
     }
-    adaptFontForMouseLook(*timeLabel, looks.look);
-    adaptFontForMouseLook(*dateLabel, looks.look);
+    adaptFontForMouseLook(*timeLabel, rows.look);
+    adaptFontForMouseLook(*dateLabel, rows.look);
     showStrokedClock();
-    dateLabel->setText(player()->date);
+    dateLabel->setText(look().date());
 }
+
+LockScreenClassicLook LockScreenSceneViewController::classicLook() const { return LockScreenClassicLook::forLook(look().look()); }
 
 void LockScreenSceneViewController::viewDidAppear(bool animated) {
     LockScreenSceneBase::viewDidAppear(animated);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/lockscreen/classic/lock_screen_classic_look.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "platform/ui/layout/layout_constraint.h"
 
@@ -40,9 +41,11 @@ public:
     virtual void layoutTopRightIndicator();
 
 protected:
+    void playLockStep(const LockStep& step) override;
     KeypadPlacement keypadPlacement() const override;
 
 private:
+    LockScreenClassicLook classicLook() const;
     void buildFaceIDBranch();
     void loadUnlockFrames();
 

@@ -1,10 +1,12 @@
 #include "Velkaro/scenes/lockscreen/common/keypad_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/font.h"
 
 #include <QPainter>
+
+#include <utility>
 
 namespace velkaro {
 
@@ -81,11 +83,10 @@ KeypadViewController::Layout KeypadViewController::layoutFor(const QString& inte
     return {78, 28, 15};
 }
 
-KeypadViewController::KeypadViewController() {
-    const auto player = ScenePlayer::sharedPlayer();
-    const bool fromOS26 = player && player->looks().os26AndLater();
-    interface_ = fromOS26 ? os26Interface : classicInterface;
-    keyLook_ = KitLook::following(player);
+void KeypadViewController::useLook(velkaro::Appearance look, KitLook keyLook) {
+    if (isViewLoaded()) return;
+    interface_ = LockScreenLook::forLook(look).os26Keypad ? os26Interface : classicInterface;
+    keyLook_ = std::move(keyLook);
 }
 
 void KeypadViewController::loadView() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/cues/player_look.h"
 #include "Velkaro/uikit/call_scene_button.h"
 #include "platform/ui/controllers/view_controller.h"
 
@@ -14,7 +15,8 @@ namespace velkaro {
 
 // The numeric keypad of the imitated passcode page: twelve round keys (0 to 9, star, pound) that
 // report a press of a digit key through one callback. It knows nothing of passcodes; its owner, a lock
-// screen, collects the digits. The key layout is chosen by the shared player's look at creation.
+// screen, collects the digits. The key layout is the classic one unless a look asks for another before
+// the view loads.
 class KeypadViewController : public ui::ViewController {
 public:
     static inline const QString classicInterface = QStringLiteral("KeypadViewController");
@@ -30,9 +32,9 @@ public:
     };
     static Layout layoutFor(const QString& interface);
 
-    KeypadViewController();
-
     const QString& interfaceName() const { return interface_; }
+    // The key layout of a look and the keys' look; a keypad whose view has loaded keeps what it was built with.
+    void useLook(velkaro::Appearance look, KitLook keyLook);
 
     std::vector<std::shared_ptr<CallSceneButton>> allVibrancyButtons;
     std::shared_ptr<CallSceneButton> key1Button, key2Button, key3Button, key4Button, key5Button, key6Button, key7Button,
@@ -55,7 +57,7 @@ public:
     void didTapKey(ui::Control& sender);
 
 private:
-    QString interface_;
+    QString interface_ = classicInterface;
     KitLook keyLook_;
 };
 

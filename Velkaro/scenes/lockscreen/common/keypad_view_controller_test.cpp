@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/lockscreen/common/keypad_view_controller.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "platform/ui/layers/make.h"
 
 #include <gtest/gtest.h>
@@ -8,18 +7,15 @@
 namespace velkaro {
 namespace {
 
-// A keypad made while the shared player shows a look; the look goes back afterwards.
+// A keypad given a look before its view loads.
 std::shared_ptr<KeypadViewController> keypadMadeIn(Appearance look) {
-    const auto& player = ScenePlayer::sharedPlayer();
-    const Appearance before = player->appearance();
-    player->CuePlayer::setAppearance(look);
     auto keypad = ui::make<KeypadViewController>();
+    keypad->useLook(look, KitLook(look));
     keypad->loadViewIfNeeded();
-    player->CuePlayer::setAppearance(before);
     return keypad;
 }
 
-TEST(KeypadViewController, TheLookAtCreationChoosesTheKeyLayout) {
+TEST(KeypadViewController, TheLookBeforeTheViewLoadsChoosesTheKeyLayout) {
     const std::pair<Appearance, QString> cases[] = {
         {Appearance::os9, KeypadViewController::classicInterface},   {Appearance::os18, KeypadViewController::classicInterface},
         {Appearance::os26, KeypadViewController::os26Interface},     {Appearance::os27, KeypadViewController::os26Interface},
@@ -31,6 +27,10 @@ TEST(KeypadViewController, TheLookAtCreationChoosesTheKeyLayout) {
         const auto layout = KeypadViewController::layoutFor(interface);
         EXPECT_EQ(keypad->view()->intrinsicContentSize(), (ui::Size{layout.width(), layout.height()}));
     }
+    // A keypad on show keeps the keys it was built with.
+    const auto built = keypadMadeIn(Appearance::os16);
+    built->useLook(Appearance::os26, KitLook(Appearance::os26));
+    EXPECT_EQ(built->interfaceName(), KeypadViewController::classicInterface);
 }
 
 TEST(KeypadViewController, DigitKeysReportTheirDigitAndTheOthersNothing) {

@@ -2,15 +2,17 @@
 
 #include "Velkaro/scenes/lockscreen/common/slide_up_exit.h"
 
-#include "Velkaro/chrome/chrome_player.h"
-#include "Velkaro/chrome/scene_player_status_bar_view.h"
+#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_context.h"
+#include "Velkaro/scenes/kit/status_bar_icons.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "Velkaro/scenes/lockscreen/common/passcode_keypad_motion.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
@@ -84,7 +86,9 @@ void LockScreenSceneBase::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     hasNextTransition = true;
     entry = PasscodeEntry::make(rules_, entryHost());
-    const auto& language = *player()->language;
+    const ScreenLook shown = look();
+    keypadView->useLook(shown.look(), shown.followingKit());
+    const auto& language = shown.language();
     keypadEnterLabel->setText(language.enterPasscode());
     keypadEnterLabel->setTextAlignment(ui::TextAlignment::Center);
     keypadEnterLabel->setFont(ui::Font::systemFont(20));
@@ -106,12 +110,12 @@ void LockScreenSceneBase::viewDidLoad() {
     const auto taking = [](const LockScreenSceneBase& screen) {
         return screen.passcodeMode && !screen.faceIDMode && !screen.entry->isSuspended();
     };
-    touchGesture->began = [weak, taking](TouchGestureRecognizer& sender) {
-        if (const auto screen = weak.lock(); screen && taking(*screen)) screen->keypadTouchBegan(sender);
-    };
-    touchGesture->ended = [weak, taking](TouchGestureRecognizer&) {
-        if (const auto screen = weak.lock(); screen && taking(*screen)) screen->keypadTouchEnded();
-    };
+    touchGesture->began = foundation::guard(weak, [taking](LockScreenSceneBase& screen, TouchGestureRecognizer& sender) {
+        if (taking(screen)) screen.keypadTouchBegan(sender);
+    });
+    touchGesture->ended = foundation::guard(weak, [taking](LockScreenSceneBase& screen, TouchGestureRecognizer&) {
+        if (taking(screen)) screen.keypadTouchEnded();
+    });
     ui::GestureRecognizer::add(view(), touchGesture);
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
     tapGesture->addTarget(self<LockScreenSceneBase>(), &LockScreenSceneBase::handleTap);
@@ -136,7 +140,7 @@ ui::LayoutConstraintPtr LockScreenSceneBase::placePageDotsAndHint(const std::sha
     ui::LayoutConstraint::activate({ui::anchors(pageImageView).centerX.constraintEqualTo(bottom.centerX),
                                     ui::anchors(pageImageView).bottom.constraintEqualTo(bottom.bottom, -4)});
 
-    currentHomeText = player()->unlockHintText();
+    currentHomeText = unlockHintText();
     holder->addSubview(pressHomeLabel);
     pressHomeLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto hint = ui::anchors(pressHomeLabel);
@@ -231,15 +235,10 @@ void LockScreenSceneBase::placeTopRightSlideView() {
 }
 
 void LockScreenSceneBase::pinTopRightSlideViewUnder(const ScenePlayerStatusBarView& bar) {
-    const auto line = ui::anchors(topRightSlideView), signal = ui::anchors(bar.signalLevelView()), battery = ui::anchors(bar.batteryView);
-    const bool offline = bar.connectionType == Network::off;
-    ui::LayoutConstraint::activate({
-        line.height.constraintEqualToConstant(2.5),
-        line.top.constraintEqualTo(signal.bottom, 8),
-        offline ? line.right.constraintEqualTo(battery.right) : line.right.constraintEqualTo(battery.centerX),
-        offline ? line.left.constraintEqualTo(signal.left) : line.left.constraintEqualTo(signal.centerX),
-    });
+    StatusBarIcons::pinUnderRightIcons(topRightSlideView, bar);
 }
+
+void LockScreenSceneBase::pinTopRightSlideViewUnderStatusBar() { StatusBarIcons(*host()).pinUnderRightIcons(topRightSlideView); }
 
 void LockScreenSceneBase::placeBackgroundOverlay(const std::shared_ptr<ui::ImageView>& overlay) {
     const auto& root = view();
@@ -270,7 +269,7 @@ void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
         loadHomeButtonUnlockFrames(black ? std::optional(ui::Color::black()) : std::nullopt);
         return;
     }
-    if (swipeFrames && !DeviceFamily().hasDynamicIsland()) {
+    if (swipeFrames && !LockScreenDevice::current().dynamicIsland) {
         unlockImages = LockFrames::sequence(shown, "unlock_swipe_os17_%04d", 0, 42, black ? std::optional(ui::Color(0, 0, 1, 1)) : std::nullopt);
     } else {
         unlockImages = LockFrames::sequence(shown, "unlock_plain_os16_%03d", 60, 120, black ? std::optional(ui::Color::black()) : std::nullopt);
@@ -289,7 +288,7 @@ void LockScreenSceneBase::placeFaceIDLabel() {
     const auto& root = view();
     root->addSubview(faceIDLabel);
     faceIDLabel->setHidden(true);
-    faceIDLabel->setText(player()->language->faceID());
+    faceIDLabel->setText(look().language().faceID());
     faceIDLabel->setFont(ui::Font::boldSystemFont(20));
     faceIDLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::LayoutConstraint::activate({ui::anchors(faceIDLabel).centerX.constraintEqualTo(ui::anchors(root).centerX),
@@ -304,12 +303,22 @@ void LockScreenSceneBase::hidePasscodeKeypad() {
     for (const auto& keypadPart : keypadViews()) keypadPart->setHidden(true);
 }
 
-bool LockScreenSceneBase::isFaceIDDevice() const {
-    const DeviceFamily device;
-    return device.isIphoneX() || device.isNewIPad();
+bool LockScreenSceneBase::isFaceIDDevice() const { return LockScreenDevice::current().faceID; }
+
+bool LockScreenSceneBase::isBlackText() const { return host()->lockScreenTextColor() == ui::Color::black(); }
+
+ScreenLook LockScreenSceneBase::look() const { return screenLookOf(*this); }
+
+QString LockScreenSceneBase::unlockHintText() const {
+    return velkaro::unlockHintText(look().language(), LockScreenLook::forLook(look().look()), LockScreenDevice::current());
 }
 
-bool LockScreenSceneBase::isBlackText() const { return player()->lockScreenTextColor == ui::Color::black(); }
+void LockScreenSceneBase::prepareLockStep(bool blurredBackground) {
+    applyKeypadLook();
+    bgImageView->setFrame(view()->bounds());
+    applyLockWallpaper();
+    setBackgroundBlurred(blurredBackground);
+}
 
 void LockScreenSceneBase::showFilledDots(int filled) {
     PasscodeKeypadMotion::showFilledDots(*keypadDotsStackView, filled, keypadOnImage, keypadImage);
@@ -393,16 +402,14 @@ void LockScreenSceneBase::showPasscodeKeypad(long long code) {
     const bool fromFar = faceIDMode;
     ui::View::animate(
         duration, 0, interactiveAnimation,
-        [weak, parts, lockScreenParts, fromFar] {
-            const auto screen = weak.lock();
-            if (!screen) return;
-            screen->setBackgroundBlurred(true);
+        foundation::guard(weak, [parts, lockScreenParts, fromFar](LockScreenSceneBase& screen) {
+            screen.setBackgroundBlurred(true);
             for (const auto& part : lockScreenParts) part->setAlpha(0);
             for (const auto& part : parts) {
                 part->setAlpha(1);
                 part->layer()->addAnimation(PasscodeKeypadMotion::dropIn(fromFar), PasscodeKeypadMotion::dropKey);
             }
-        },
+        }),
         [lockScreenParts](bool) {
             for (const auto& part : lockScreenParts) part->setHidden(true);
         });
@@ -458,10 +465,8 @@ void LockScreenSceneBase::keypadTouchBegan(TouchGestureRecognizer& sender) {
 void LockScreenSceneBase::playFaceIDAttempt() {
     faceIDLabel->setTextColor(keypadRequiredLabel->textColor().withAlpha(0.66));
     faceIDLabel->setHidden(false);
-    const auto weak = weakSelf<LockScreenSceneBase>();
-    ui::View::animate(0.2, 0, interactiveAnimation, [weak] {
-        if (const auto screen = weak.lock()) screen->setBackgroundBlurred(true);
-    });
+    ui::View::animate(0.2, 0, interactiveAnimation,
+                      foundation::guard(weakSelf<LockScreenSceneBase>(), [](LockScreenSceneBase& screen) { screen.setBackgroundBlurred(true); }));
     faceIDMode = true;
     faceIDLabel->setAlpha(0);
     const std::vector<ui::MediaTimingFunction> easing(4, ui::MediaTimingFunction::easeOut());
@@ -479,7 +484,8 @@ void LockScreenSceneBase::playFaceIDAttempt() {
 
 void LockScreenSceneBase::showUnlocked(bool animated) {
     useSwipe = true;
-    const auto& language = *player()->language;
+    const ScreenLook shown = look();
+    const auto& language = shown.language();
     currentHomeText = isFaceIDDevice() ? language.swipeUpToOpen() : language.pressHomeToOpen();
     const auto& target = isFaceIDDevice() ? topLockImageView : topBar;
     target->setAnimationImages(unlockImages);
@@ -495,7 +501,8 @@ void LockScreenSceneBase::showUnlocked(bool animated) {
 }
 
 void LockScreenSceneBase::animateUnlockHint() {
-    if (player()->isPreparing || !isVisible || pressHomeLabel->layer()->animation(hintKey)) return;
+    const auto cues = host()->cuePlayer();
+    if ((cues && cues->isPreparing) || !isVisible || pressHomeLabel->layer()->animation(hintKey)) return;
     pressHomeLabel->setAlpha(0);
     pressHomeLabel->layer()->removeAllAnimations();
     pressHomeLabel->setText(currentHomeText);
@@ -523,6 +530,10 @@ void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::
     setStatusBarLockMode(true);
     entry->clear();
     ScenePlayerViewController::setupScene(settings, cue);
+    lockSettings_ = lockScreenSettingsTable().read(settings);
+    const ScreenLook shown = look();
+    const std::shared_ptr<ScreenHost> stepHost = host();
+    playLockStep({.settings = lockSettings_, .screenLook = shown, .host = *stepHost, .cue = cue, .lifetime = stepLifetime()});
 }
 
 void LockScreenSceneBase::didSwipe(ui::GestureRecognizer&) { callDidEndAction(); }
@@ -573,15 +584,7 @@ void LockScreenSceneBase::viewWillDisappear(bool animated) {
     isVisible = false;
 }
 
-void LockScreenSceneBase::setStatusBarLockMode(bool locked) {
-    const auto root = rootViewController();
-    const auto bar = root ? statusBarOf(*root) : nullptr;
-    if (!bar) return;
-    bar->setLockScreenMode(locked);
-    // The cue's own flag: the theme's stays the theme's.
-    bar->hidesTimeForCue = locked;
-    bar->updateTimeVisibility(false);
-}
+void LockScreenSceneBase::setStatusBarLockMode(bool locked) { StatusBarIcons(*host()).setLockScreenMode(locked); }
 
 void LockScreenSceneBase::setStatusBarMiddleSpace(double width) {
     host()->changeStatusBar([width](StatusBarState& state) { state.middleSpaceWidth = width; });
@@ -600,7 +603,7 @@ void LockScreenSceneBase::readEntrySwitches(const LockScreenSettings& read) {
 }
 
 void LockScreenSceneBase::startUnlockHint(const LockScreenSettings& read, bool showsHintLine) {
-    currentHomeText = player()->unlockHintText();
+    currentHomeText = unlockHintText();
     pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
     pressHomeLabel->setText(currentHomeText);
     if (!isFaceIDDevice()) {
@@ -623,7 +626,7 @@ bool LockScreenSceneBase::readPasscode(const LockScreenSettings& read) {
     if (!read.usePasscode.on()) return false;
     usePasscode = true;
     passcode = static_cast<long long>(read.passcode.number());
-    if (!look().tests().os15AndLater()) {
+    if (LockScreenLook::forLook(look().look()).passcodeKeypadAtOnce) {
         timeLabel->setHidden(true);
         dateLabel->setHidden(true);
         if (!failedFaceID) showPasscodeKeypad(passcode);
@@ -633,20 +636,20 @@ bool LockScreenSceneBase::readPasscode(const LockScreenSettings& read) {
 
 void LockScreenSceneBase::showStepTexts() {
     const ScreenLook shown = look();
-    if (shown.tests().isMouseOS()) {
+    if (LockScreenLook::forLook(shown.look()).hidesLockParts) {
         for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{pressHomeLabel, topLockImageView, lightSlideImageView,
                                                                                  cameraSlideImageView, leftBlurSlideView, rightBlurSlideView}) {
             part->setAlpha(0);
         }
     }
-    timeLabel->setText(player()->shortTime());
-    dateLabel->setText(player()->date);
+    timeLabel->setText(shown.shortTime());
+    dateLabel->setText(shown.date());
     keypadEnterLabel->setTextColor(shown.color(ui::Color::whiteColor()));
     keypadRequiredLabel->setTextColor(shown.color(ui::Color::whiteColor()));
 }
 
 void LockScreenSceneBase::showStrokedClock() {
-    const QString time = player()->shortTime();
+    const QString time = look().shortTime();
     timeLabel->setText(time);
     timeLabel->setAttributedText(ui::AttributedString(time, {.strokeWidth = -1.0}));
 }
@@ -689,19 +692,18 @@ void LockScreenSceneBase::startHintFrames(double delay) {
     pressHomeAnimationImageView->setAnimationImages(pressHomeToUnlockImages);
     pressHomeAnimationImageView->setAnimationRepeatCount(0);
     if (textAnimationDelay_) textAnimationDelay_->invalidate();
-    const std::weak_ptr<ui::ImageView> hint = pressHomeAnimationImageView;
-    textAnimationDelay_ = foundation::Clock::shared().schedule(delay, [hint] {
-        if (const auto view = hint.lock()) view->startAnimating();
-    }, stepLifetime());
+    textAnimationDelay_ = foundation::Clock::shared().schedule(
+        delay, foundation::guard(weakSelf<LockScreenSceneBase>(), [](LockScreenSceneBase& screen) { screen.pressHomeAnimationImageView->startAnimating(); }),
+        stepLifetime());
     pressHomeAnimationImageView->setHidden(false);
     pressHomeLabel->setHidden(true);
 }
 
 void LockScreenSceneBase::applyWallpapers(const LockScreenSettings& read) {
     // Without a root the wallpapers stay empty and the set-up goes on.
-    const auto root = rootViewController();
-    unlockBackgroundImageView->setImage(root ? ui::Image(root->homeImage()) : ui::Image());
-    bgImageView->setImage(root ? ui::Image(root->lockImage()) : ui::Image());
+    const auto wallpapers = host();
+    unlockBackgroundImageView->setImage(ui::Image(wallpapers->homeImage()));
+    bgImageView->setImage(ui::Image(wallpapers->lockImage()));
     for (const auto& wallpaper : {unlockBackgroundImageView, bgImageView}) wallpaper->setContentMode(ui::ContentMode::ScaleAspectFill);
     if (const auto picture = read.backgroundAfterSwipe.as<ImageFileSetting>()) {
         const QImage image = picture->loadImage();
@@ -718,11 +720,15 @@ void LockScreenSceneBase::installSwipe(bool enabled) {
     tapGesture->setEnabled(!enabled);
     if (!enabled) return;
     unsigned direction = ui::SwipeDirectionUp;
-    if (const auto next = player()->firstRestCue()) {
-        const QString slide = next->transitionType().value_or(QString());
-        if (slide == QStringLiteral("Slide Left")) direction = ui::SwipeDirectionLeft;
-        else if (slide == QStringLiteral("Slide Right")) direction = ui::SwipeDirectionRight;
-        else if (slide == QStringLiteral("Slide Down")) direction = ui::SwipeDirectionDown;
+    const auto cues = host()->cuePlayer();
+    if (const auto next = cues ? cues->firstRestCue() : nullptr) {
+        // The swipe goes the way the next screen slides in.
+        switch (screenSettingsTable().read(next->settingsByName()).transitionType.choice<ScreenTransition>().value_or(ScreenTransition::fade)) {
+        case ScreenTransition::slideLeft: direction = ui::SwipeDirectionLeft; break;
+        case ScreenTransition::slideRight: direction = ui::SwipeDirectionRight; break;
+        case ScreenTransition::slideDown: direction = ui::SwipeDirectionDown; break;
+        default: break;
+        }
     }
     swipeGesture = std::make_shared<ui::SwipeGestureRecognizer>();
     swipeGesture->setDirection(direction);

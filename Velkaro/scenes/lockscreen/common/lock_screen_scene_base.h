@@ -79,8 +79,19 @@ public:
     void playFaceIDAttempt();
     virtual void didSwipe(ui::GestureRecognizer& sender);
 
-    // The start both set-ups share: keypad away, the status bar in lock-screen mode, nothing typed.
+    // The start every set-up shares: keypad away, the status bar in lock-screen mode, nothing typed, the
+    // cue's lock settings read once; then the step plays.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    // One step of a lock screen as it plays.
+    struct LockStep {
+        const LockScreenSettings& settings;
+        // Pictures, colours, language and clock of the scene's look.
+        const ScreenLook& screenLook;
+        ScreenHost& host;
+        const std::shared_ptr<Cue>& cue;
+        // Ends with the step; work of this cue binds to it.
+        foundation::LifetimeToken lifetime;
+    };
     bool shouldAdvanceOnNextCommand() const override;
     TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const override;
     void handleEnterKey() override;
@@ -94,10 +105,15 @@ public:
     void animationDidStop(const ui::Animation&, bool finished) override;
 
 protected:
+    // Shows the step the shared start began; a screen that still builds its step in setupScene has
+    // nothing here.
+    virtual void playLockStep(const LockStep&) {}
     // Puts the keypad's views into the screen afresh, free of earlier placement; the required-passcode label
     // only where the look shows one.
     void mountKeypadViews(bool withRequiredLabel);
-    ScreenLook look() const { return ScreenLook::of(player()); }
+    ScreenLook look() const;
+    // The hint under the clock for this look and phone.
+    QString unlockHintText() const;
     // Where the keypad sits: the view whose bottom the title group starts under (none: the screen's top),
     // and the keypad's and the corner labels' distances from the safe area's bottom.
     struct KeypadPlacement {
@@ -136,10 +152,15 @@ protected:
     // That bar pinned to the status bar as notched phones show it: 2.5 pt tall, 8 pt below the signal, from
     // the signal's middle to the battery's (from edge to edge without service).
     void pinTopRightSlideViewUnder(const ScenePlayerStatusBarView& bar);
+    // The same under the host's own status bar; nothing without one.
+    void pinTopRightSlideViewUnderStatusBar();
     // The notification overlay just above the wallpaper, filling the screen, transparent until shown.
     void placeBackgroundOverlay(const std::shared_ptr<ui::ImageView>& overlay);
 
     // Steps the set-ups run the same way.
+    // The start of every lock screen's step: the keypad's look, the wallpaper over the whole screen,
+    // blurred or not.
+    void prepareLockStep(bool blurredBackground);
     // The keypad's texts and dots in the look.
     void applyKeypadLook();
     // The padlock's unlock frames. On Face ID phones the swipe frames when asked and there is no island,
@@ -181,6 +202,7 @@ private:
     void placeKeypad();
     PasscodeEntry::Host entryHost();
     PasscodeEntryRules rules_;
+    LockScreenSettings lockSettings_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
 };
 

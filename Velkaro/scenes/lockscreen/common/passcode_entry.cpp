@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/lockscreen/common/passcode_entry.h"
 
+#include "platform/foundation/lifetime.h"
+
 #include <algorithm>
 
 namespace velkaro {
@@ -28,9 +30,7 @@ std::vector<int> PasscodeEntry::lowestDigits(long long passcode, int count) {
 }
 
 std::function<void()> PasscodeEntry::bound(void (PasscodeEntry::*method)()) {
-    return [weak = weak_from_this(), method] {
-        if (const auto self = weak.lock()) ((*self).*method)();
-    };
+    return foundation::guard(weak_from_this(), [method](PasscodeEntry& entry) { (entry.*method)(); });
 }
 
 void PasscodeEntry::clear() {

@@ -1,13 +1,11 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/audio_player_lock_screen_os26_scene_view_controller.h"
 
-#include "Velkaro/chrome/scene_player_status_bar_view.h"
 #include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_root_view_controller.h"
-#include "Velkaro/engine/status_bar_host.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/kit/status_bar_icons.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/player_blur_style.h"
@@ -38,32 +36,23 @@ const std::shared_ptr<View>& placed(const std::shared_ptr<View>& view, const std
     return view;
 }
 
-// The chrome's bar inside the root's status-bar slot.
-std::shared_ptr<ScenePlayerStatusBarView> statusBarView(const std::shared_ptr<ui::View>& view) {
-    if (!view) return nullptr;
-    if (auto bar = std::dynamic_pointer_cast<ScenePlayerStatusBarView>(view)) return bar;
-    for (const auto& child : view->subviews())
-        if (auto bar = statusBarView(child)) return bar;
-    return nullptr;
-}
-
-std::shared_ptr<ScenePlayerRootViewController> rootOf(const ScenePlayerViewController& screen) {
-    if (auto root = screen.rootViewController()) return root;
-    const auto shared = ScenePlayer::sharedPlayer();
-    return shared ? shared->rootViewController() : nullptr;
-}
-
 }  // namespace
 
-QString AudioPlayerLockScreenOS26SceneViewController::audioOutputPictureName(const QString& output) {
-    if (output == u"AirPods") return QStringLiteral("ios26_lockscreenaudio_airpods");
-    if (output == u"AirPods Pro") return QStringLiteral("ios26_lockscreenaudio_airpodspro");
-    if (output == u"AirPods Max") return QStringLiteral("ios26_lockscreenaudio_airpodsmax");
-    return QStringLiteral("ios26_lockscreenaudio_airplay");
+QString AudioPlayerLockScreenOS26SceneViewController::audioOutputPictureName(std::optional<AudioPlayerLockScreenCue::AudioOutput> output) {
+    using Output = AudioPlayerLockScreenCue::AudioOutput;
+    const QString airPlay = QStringLiteral("ios26_lockscreenaudio_airplay");
+    if (!output) return airPlay;
+    switch (*output) {
+    case Output::airPods: return QStringLiteral("ios26_lockscreenaudio_airpods");
+    case Output::airPodsPro: return QStringLiteral("ios26_lockscreenaudio_airpodspro");
+    case Output::airPodsMax: return QStringLiteral("ios26_lockscreenaudio_airpodsmax");
+    }
+    return airPlay;
 }
 
 AudioPlayerLockScreenOS26SceneViewController::AudioPlayerLockScreenOS26SceneViewController()
-    : playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, nullptr}, AudioPlayer::shared()) {
+    : SceneScreen(AudioPlayerLockScreenCue::settingsTable()),
+      playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, nullptr}, AudioPlayer::shared()) {
     playback.podcastModeChanged = [this](bool podcast) {
         showTransportImages(podcast);
         fitTimeLabelsToDuration();
@@ -76,17 +65,11 @@ void AudioPlayerLockScreenOS26SceneViewController::fitTimeLabelsToDuration() {
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::showTransportImages(bool podcast) {
-    const ScreenLook look = ScreenLook::of(player());
-    backwardButton->setImage(
-        look.namedPicture(podcast ? QStringLiteral("audio_player_backward_podcast") : QStringLiteral("ios26_lockscreenaudio_previous")),
-        ui::ControlStateNormal);
-    forwardButton->setImage(
-        look.namedPicture(podcast ? QStringLiteral("audio_player_forward_podcast") : QStringLiteral("ios26_lockscreenaudio_next")),
-        ui::ControlStateNormal);
+    showTransportPictures(screenLook(), *backwardButton, *forwardButton, podcast);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::viewDidLoad() {
-    ScenePlayerViewController::viewDidLoad();
+    SceneScreen::viewDidLoad();
     const auto& root = view();
     const auto screen = ui::anchors(root);
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
@@ -210,45 +193,38 @@ void AudioPlayerLockScreenOS26SceneViewController::buildPanel() {
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::viewDidLayoutSubviews() {
-    ScenePlayerViewController::viewDidLayoutSubviews();
+    SceneScreen::viewDidLayoutSubviews();
     for (const auto& button : {leftGlassView, rightGlassView}) button->layer()->setCornerRadius(button->bounds().width() / 2);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::viewWillAppear(bool animated) {
-    ScenePlayerViewController::viewWillAppear(animated);
+    SceneScreen::viewWillAppear(animated);
     layoutTopRightSlideView();
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::viewDidDisappear(bool animated) {
-    ScenePlayerViewController::viewDidDisappear(animated);
-    topRightSlideView->removeFromSuperview();
+    SceneScreen::viewDidDisappear(animated);
+    host()->removeStatusBarAccessory(topRightSlideView);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::layoutTopRightSlideView() {
-    const auto root = rootOf(*this);
-    const auto host = root ? root->statusBar() : nullptr;
-    const auto bar = statusBarView(host ? host->view() : nullptr);
+    const auto shown = host();
+    const StatusBarIcons bar(*shown);
     if (!bar) return;
-    if (topRightSlideView->superview() != bar) {
+    if (!bar.holds(*topRightSlideView)) {
         topRightSlideView->removeFromSuperview();
-        bar->addSubview(topRightSlideView);
+        shown->addStatusBarAccessory(topRightSlideView);
     }
     removePlacementConstraints(*topRightSlideView);
     topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto slide = ui::anchors(topRightSlideView);
-    const auto signal = ui::anchors(std::static_pointer_cast<ui::View>(bar->signalLevelView()));
-    const auto battery = ui::anchors(std::static_pointer_cast<ui::View>(bar->batteryView));
-    const bool noNetwork = root->statusBarState().connectionType == Network::off;
-    constrain({slide.height.constraintEqualToConstant(2.5), slide.top.constraintEqualTo(signal.bottom, 8),
-               noNetwork ? slide.right.constraintEqualTo(battery.right) : slide.right.constraintEqualTo(battery.centerX),
-               noNetwork ? slide.left.constraintEqualTo(signal.left) : slide.left.constraintEqualTo(signal.centerX)});
+    bar.pinUnderRightIcons(topRightSlideView, shown->statusBarState().connectionType == Network::off);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
-    const velkaro::Appearance look = player()->appearance();
-    if (ui::Device::current().isSystemVersionAtLeast(26) && LookTests{look}.os26AndLater()) {
+    const ScreenLook shown = screenLook();
+    if (NowPlayingDevice::current().runsGlassSystem) {
         for (const auto& glass : {panelGlassView, leftGlassView, rightGlassView}) {
-            applyPlayerBlurStyle(*glass, look, player()->isDarkMode());
+            applyPlayerBlurStyle(*glass, shown.look(), shown.isDark());
             glass->setBackgroundColor(ui::Color::clear());
         }
         panelGlassView->setCornerConfiguration(ui::CornerConfiguration::capsuleShape(panelCornerRadius));
@@ -259,25 +235,22 @@ void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
     panelGlassView->setCornerConfiguration(ui::CornerConfiguration::fixed(panelCornerRadius));
 }
 
-void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    // The base first: it starts the step the playback binds to.
-    ScenePlayerViewController::setupScene(settings, cue);
-    const ScreenLook look = ScreenLook::of(player());
+void AudioPlayerLockScreenOS26SceneViewController::play(const Step& step) {
+    const ScreenLook& look = step.screenLook;
     const auto named = [&](const QString& name) { return look.namedPicture(name); };
     styleGlassViews();
     setBackgroundBlurred(false);
     applyLockWallpaper();
 
-    const auto root = rootOf(*this);
-    const bool hasBar = root && root->statusBar();
-    const StatusBarState bar = hasBar ? root->statusBarState() : StatusBarState{};
+    const bool hasBar = step.host.statusBar() != nullptr;
+    const StatusBarState bar = hasBar ? step.host.statusBarState() : StatusBarState{};
     const bool defaultStyle = hasBar && bar.statusBarStyle == StatusBarState::Content::dark;
     topRightSlideView->setBackgroundColor(look.color(defaultStyle ? defaultStyleBar : ui::Color::white(1, 0.75)));
     topRightSlideView->setHidden(hasBar && (!bar.visible || bar.enableAirplane));
     layoutTopRightSlideView();
 
-    setTextWithInlineImages(*timeLabel, player()->shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2}, named);
-    dateLabel->setText(player()->date);
+    setTextWithInlineImages(*timeLabel, look.shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2}, named);
+    dateLabel->setText(look.date());
     lightImageView->setImage(named(QStringLiteral("lock_light_iphonex_os26")));
     cameraImageView->setImage(named(QStringLiteral("lock_camera_iphonex_os26")));
 
@@ -291,27 +264,26 @@ void AudioPlayerLockScreenOS26SceneViewController::setupScene(const SettingsByNa
     playButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_pause")), ui::ControlStateSelected);
     favoriteButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_favorite")), ui::ControlStateNormal);
 
-    const auto values = AudioPlayerLockScreenCue::settingsTable().read(settings);
+    const auto& values = step.settings;
     if (const auto song = values.songName.textIfSet()) songLabel->setText(*song);
     if (const auto album = values.albumName.textIfSet()) albumLabel->setText(*album);
     if (const auto artwork = values.songImage.as<ImageFileSetting>()) {
         const QImage picture = artwork->loadImage();
         songImageView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
     }
-    audioOutputButton->setImage(named(audioOutputPictureName(values.audioOutput.textIfSet().value_or(QString()))), ui::ControlStateNormal);
+    audioOutputButton->setImage(named(audioOutputPictureName(values.audioOutput.choice<AudioPlayerLockScreenCue::AudioOutput>())), ui::ControlStateNormal);
 
     NowPlayingPlayback::Setup setup;
-    setup.settingsEmpty = settings.empty();
     if (const auto sound = values.playingAudio.as<AudioFileSetting>(); sound && !sound->fileName.isEmpty()) setup.soundPath = sound->path;
     setup.durationText = values.durationInSeconds.textIfSet();
-    playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
+    playback.setUp(setup, step.lifetime, weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
                    foundation::guard(weakSelf<AudioPlayerLockScreenOS26SceneViewController>(),
                                      [](AudioPlayerLockScreenOS26SceneViewController& screen) { screen.callDidEndAction(); }));
     currentTimeLabel->setText(formatPlaybackTime(0));
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::endScene(bool sameScreenFollows) {
-    ScenePlayerViewController::endScene(sameScreenFollows);
+    SceneScreen::endScene(sameScreenFollows);
     playback.stopFakeTimer();
 }
 

@@ -1,7 +1,9 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_playback.h"
 #include "Velkaro/uikit/marquee_label.h"
 #include "platform/ui/controls/image_view.h"
@@ -10,6 +12,7 @@
 #include "platform/ui/layout/layout_constraint.h"
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -17,7 +20,7 @@ namespace velkaro {
 // The lock screen of os26 and later with a glass now-playing panel above the flashlight and camera buttons:
 // artwork, title and album, a thin time slider between the elapsed and remaining time, favourite, backward,
 // play, forward and the audio output. A short bar sits in the status bar under its right-hand icons.
-class AudioPlayerLockScreenOS26SceneViewController : public ScenePlayerViewController {
+class AudioPlayerLockScreenOS26SceneViewController : public SceneScreen<AudioPlayerLockScreenCue::Settings, NowPlayingLook> {
 public:
     static inline const QString& sceneKey = scene_keys::audioPlayerLockScreen;
 
@@ -51,7 +54,6 @@ public:
     // Glass on a system of version 26 or later, else dark blur.
     void styleGlassViews();
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
@@ -64,7 +66,10 @@ public:
     void didChangeSeek(ui::Control&) { playback.didChangeSeek(); }
 
     // The picture "Audio Output" names: AirPods of a kind, else AirPlay.
-    static QString audioOutputPictureName(const QString& output);
+    static QString audioOutputPictureName(std::optional<AudioPlayerLockScreenCue::AudioOutput> output);
+
+protected:
+    void play(const Step& step) override;
 
 private:
     void buildPanel();

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/audio_player_lock_screen_os26_scene_view_controller.h"
 
+#include "Velkaro/chrome/chrome_test_support.h"
+#include "Velkaro/chrome/status_bar_preview.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -116,6 +118,33 @@ TEST_F(AudioPlayerLockScreenOS26Test, TheImitationStopsWithItsStep) {
     scene_->pump(1);
     EXPECT_EQ(scene_->current(), "B");
     EXPECT_FALSE(screen->playback.isImitating());
+}
+
+TEST_F(AudioPlayerLockScreenOS26Test, TheShortBarRidesInTheStatusBarUnderItsSignalWhileTheScreenShows) {
+    StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color::black());
+    preview.apply({});
+    const auto bar = preview.bar();
+    StatusBarHost::setMaker([bar] { return std::make_shared<PreviewBarHost>(bar); });
+    const auto screen = start({nowPlaying("A", "10"), nowPlaying("B", "10"), makeCue("Instructions", "other")});
+    StatusBarHost::setMaker({});
+    ASSERT_TRUE(screen);
+    const auto shortBars = [&] {
+        return std::ranges::count(bar->subviews(), std::static_pointer_cast<ui::View>(screen->topRightSlideView));
+    };
+    for (const char* step : {"A", "B"}) {
+        SCOPED_TRACE(step);
+        EXPECT_EQ(scene_->current(), step);
+        EXPECT_EQ(shortBars(), 1);
+        bar->layoutIfNeeded();
+        const auto& signal = bar->signalLevelView();
+        EXPECT_DOUBLE_EQ(screen->topRightSlideView->frame().height(), 2.5);
+        EXPECT_DOUBLE_EQ(screen->topRightSlideView->frame().minY(), signal->convertPoint({0, signal->bounds().height()}, bar.get()).y + 8);
+        scene_->root->goToNextStep();
+        scene_->pump(1);
+    }
+    // Another screen shows a bar of its own.
+    EXPECT_EQ(scene_->current(), "other");
+    EXPECT_EQ(shortBars(), 0);
 }
 
 }  // namespace

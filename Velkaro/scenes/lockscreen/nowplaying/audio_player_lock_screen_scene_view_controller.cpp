@@ -2,9 +2,9 @@
 
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -30,7 +30,8 @@ std::shared_ptr<ui::View> placed(const std::shared_ptr<ui::View>& view, const st
 }  // namespace
 
 AudioPlayerLockScreenSceneViewController::AudioPlayerLockScreenSceneViewController()
-    : visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
+    : SceneScreen(AudioPlayerLockScreenCue::settingsTable()),
+      visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark))),
       vibrancyRootView(ui::make<ui::VisualEffectView>(
           std::make_shared<ui::VibrancyEffect>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark)))),
       playback({timeSlider, currentTimeLabel, restTimeLabel, playButton, volumeSlider}, AudioPlayer::shared()) {
@@ -38,15 +39,11 @@ AudioPlayerLockScreenSceneViewController::AudioPlayerLockScreenSceneViewControll
 }
 
 void AudioPlayerLockScreenSceneViewController::showTransportImages(bool podcast) {
-    const ScreenLook look = ScreenLook::of(player());
-    backwardButton->setImage(look.namedPicture(podcast ? QStringLiteral("audio_player_backward_podcast") : QStringLiteral("audio_player_backward")),
-                             ui::ControlStateNormal);
-    forwardButton->setImage(look.namedPicture(podcast ? QStringLiteral("audio_player_forward_podcast") : QStringLiteral("audio_player_forward")),
-                            ui::ControlStateNormal);
+    showTransportPictures(screenLook(), *backwardButton, *forwardButton, podcast);
 }
 
 void AudioPlayerLockScreenSceneViewController::viewDidLoad() {
-    ScenePlayerViewController::viewDidLoad();
+    SceneScreen::viewDidLoad();
     const auto& root = view();
     const auto screen = ui::anchors(root);
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
@@ -148,7 +145,7 @@ void AudioPlayerLockScreenSceneViewController::buildPanel() {
     constrain({current.left.constraintEqualTo(slider.left), current.top.constraintEqualTo(slider.bottom, 4),
                rest.right.constraintEqualTo(slider.right), rest.top.constraintEqualTo(slider.bottom, 4)});
 
-    const ScreenLook look = ScreenLook::of(player());
+    const ScreenLook look = screenLook();
     showTransportImages(false);
     playButton->setImage(look.namedPicture(QStringLiteral("audio_player_play")), ui::ControlStateNormal);
     playButton->setImage(look.namedPicture(QStringLiteral("audio_player_pause")), ui::ControlStateSelected);
@@ -174,15 +171,14 @@ void AudioPlayerLockScreenSceneViewController::buildPanel() {
 }
 
 void AudioPlayerLockScreenSceneViewController::viewDidLayoutSubviews() {
-    ScenePlayerViewController::viewDidLayoutSubviews();
+    SceneScreen::viewDidLayoutSubviews();
     for (const auto& round : {cameraImageView, lightImageView, locationImageView})
         round->layer()->setCornerRadius(round->bounds().width() / 2);
 }
 
-void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    // The base first: it starts the step the playback binds to.
-    ScenePlayerViewController::setupScene(settings, cue);
-    const ScreenLook look = ScreenLook::of(player());
+void AudioPlayerLockScreenSceneViewController::play(const Step& step) {
+    const ScreenLook& look = step.screenLook;
+    const NowPlayingLook& rows = step.look;
     const auto named = [&](const char* name) { return look.namedPicture(QString::fromLatin1(name)); };
     timeSlider->setThumbImage(named("thumb_mini"), ui::ControlStateNormal);
     timeSlider->setThumbImage(named("thumb_large"), ui::ControlStateFocused);
@@ -193,7 +189,7 @@ void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& 
     }
     // The volume ends show as drawn, without the calibration.
     const auto raw = [&](const char* name) {
-        const QImage picture = player()->namedPicture(QString::fromLatin1(name));
+        const QImage picture = PlayerAssets::image(QString::fromLatin1(name));
         return ui::Image(picture, picture.devicePixelRatio()).withAssetName(QString::fromLatin1(name));
     };
     lowVolumeImageView->setImage(raw("audio_player_volume_low"));
@@ -203,14 +199,14 @@ void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& 
     lightImageView->setImage(named("lock_light_iphonex"));
     locationImageView->setImage(named("audio_player_location"));
 
-    timeLabel->setFont(ui::Font::systemFont(87, isOS9() ? ui::FontWeight::UltraLight : ui::FontWeight::Thin));
-    dateLabel->setFont(ui::Font::systemFont(isOS9() ? 18 : 24));
+    timeLabel->setFont(ui::Font::systemFont(87, rows.clockWeight));
+    dateLabel->setFont(ui::Font::systemFont(rows.dateSize));
     setBackgroundBlurred(false);
     applyLockWallpaper();
-    timeLabel->setText(player()->shortTime());
-    dateLabel->setText(player()->date);
+    timeLabel->setText(look.shortTime());
+    dateLabel->setText(look.date());
 
-    const auto values = AudioPlayerLockScreenCue::settingsTable().read(settings);
+    const auto& values = step.settings;
     if (const auto song = values.songName.textIfSet()) songLabel->setText(*song);
     if (const auto album = values.albumName.textIfSet()) albumLabel->setText(*album);
     if (const auto artwork = values.songImage.as<ImageFileSetting>()) {
@@ -218,10 +214,9 @@ void AudioPlayerLockScreenSceneViewController::setupScene(const SettingsByName& 
         songImageView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
     }
     NowPlayingPlayback::Setup setup;
-    setup.settingsEmpty = settings.empty();
     if (const auto sound = values.playingAudio.as<AudioFileSetting>(); sound && !sound->fileName.isEmpty()) setup.soundPath = sound->path;
     setup.durationText = values.durationInSeconds.textIfSet();
-    playback.setUp(setup, stepLifetime(), weakSelf<AudioPlayerLockScreenSceneViewController>(),
+    playback.setUp(setup, step.lifetime, weakSelf<AudioPlayerLockScreenSceneViewController>(),
                    foundation::guard(weakSelf<AudioPlayerLockScreenSceneViewController>(),
                                      [](AudioPlayerLockScreenSceneViewController& screen) { screen.callDidEndAction(); }));
 }

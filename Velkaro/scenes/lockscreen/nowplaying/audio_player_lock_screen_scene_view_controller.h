@@ -1,7 +1,8 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_playback.h"
 #include "Velkaro/uikit/marquee_label.h"
 #include "platform/ui/controls/image_view.h"
@@ -14,7 +15,7 @@ namespace velkaro {
 // The lock screen of the looks before os26 with a now-playing panel under the date: artwork, title and album,
 // the output "iPhone", a time slider with elapsed and remaining time, backward, play and forward, and a volume
 // slider. The playback is the shared now-playing one.
-class AudioPlayerLockScreenSceneViewController : public ScenePlayerViewController {
+class AudioPlayerLockScreenSceneViewController : public SceneScreen<AudioPlayerLockScreenCue::Settings, NowPlayingLook> {
 public:
     static inline const QString& sceneKey = scene_keys::audioPlayerLockScreen;
 
@@ -44,7 +45,6 @@ public:
 
     AudioPlayerLockScreenSceneViewController();
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
@@ -53,6 +53,9 @@ public:
     void didPressPlay(ui::Control&) { playback.didPressPlay(); }
     void didChangeSeek(ui::Control&) { playback.didChangeSeek(); }
     void didChangeVolume(ui::Control&) { playback.didChangeVolume(); }
+
+protected:
+    void play(const Step& step) override;
 
 private:
     void buildPanel();

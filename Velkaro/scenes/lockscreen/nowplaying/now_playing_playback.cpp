@@ -53,15 +53,13 @@ void NowPlayingPlayback::setUp(const Setup& setup, const foundation::LifetimeTok
     step_ = step;
     endStep_ = foundation::bound(step, std::move(endStep));
     bool loaded = false;
-    if (!setup.settingsEmpty) {
-        if (setup.soundPath && !setup.soundPath->isEmpty() && QFileInfo(*setup.soundPath).isFile()) {
-            audio_->claim(owner);
-            audio_->loadURL(QUrl::fromLocalFile(*setup.soundPath));
-            loaded = true;
-        }
-        if (setup.durationText)
-            if (const auto seconds = durationInSeconds(*setup.durationText)) audioDuration_ = *seconds;
+    if (setup.soundPath && !setup.soundPath->isEmpty() && QFileInfo(*setup.soundPath).isFile()) {
+        audio_->claim(owner);
+        audio_->loadURL(QUrl::fromLocalFile(*setup.soundPath));
+        loaded = true;
     }
+    if (setup.durationText)
+        if (const auto seconds = durationInSeconds(*setup.durationText)) audioDuration_ = *seconds;
     useAudioFile_ = loaded;
     if (loaded) {
         audioDuration_ = audio_->duration();

@@ -54,7 +54,6 @@ public:
     NowPlayingPlayback& operator=(const NowPlayingPlayback&) = delete;
 
     struct Setup {
-        bool settingsEmpty = false;
         std::optional<QString> soundPath{};   // "Playing Audio"'s file, when the setting names one
         std::optional<QString> durationText{};  // "Duration in seconds"
     };

@@ -232,10 +232,7 @@ public:
     }
     std::shared_ptr<ui::View> view() override { return layer_; }
     void update(const StatusBarState&, const ScenePlayer&) override {}
-    void addAccessory(const std::shared_ptr<ui::View>& accessory) override { bar_->addSubview(accessory); }
-    void removeAccessory(const std::shared_ptr<ui::View>& accessory) override {
-        if (accessory->superview() == bar_) accessory->removeFromSuperview();
-    }
+    std::shared_ptr<ui::View> accessoryHolder() override { return bar_; }
 
 private:
     std::shared_ptr<ui::View> layer_;

@@ -1,0 +1,81 @@
+#include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
+
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/ui/values/device.h"
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+class ClassicLockScreenTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { LockScreenSceneViewController::registerScreen(); }
+};
+
+std::shared_ptr<Cue> lockCue(const QString& label, QStringList settings = {}) {
+    settings << setting("Disable Unlock", toggle(true));
+    return makeCue(QStringLiteral("LockScreen"), label, settings);
+}
+
+// The first look of the range, the looks where a row changes and the last, on a home-button phone.
+TEST_F(ClassicLockScreenTest, EachLookShowsItsBarsIconAndDateFace) {
+    struct Case {
+        Appearance look;
+        bool translucentBars;
+        const char* bottomIcon;
+        ui::FontWeight dateWeight;
+    };
+    const Case cases[] = {
+        {Appearance::os9, true, "", ui::FontWeight::Light},
+        {Appearance::os10, false, "LockBottomIcon", ui::FontWeight::Light},
+        {Appearance::os14, false, "LockBottomIcon", ui::FontWeight::Light},
+        {Appearance::os15, false, "LockBottomIcon_os16", ui::FontWeight::Regular},
+    };
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone12,8")));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(int(c.look));
+        ScreenStage stage({lockCue("A"), makeCue("Instructions", "other")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->bottomBarImageView->image().assetName(), QString::fromLatin1(c.bottomIcon));
+        // The os9 bars are grey strips; the top one stays hidden until the padlock opens.
+        EXPECT_EQ(screen->topBar->isHidden(), c.translucentBars);
+        EXPECT_DOUBLE_EQ(screen->topBar->frame().minY(), c.translucentBars ? 10 : 6);
+        if (c.translucentBars) EXPECT_EQ(screen->bottomBarImageView->backgroundColor(), ui::Color::white(0.7, 0.5));
+        EXPECT_EQ(screen->dateLabel->font().weight(), c.dateWeight);
+    }
+}
+
+// "Swipe to Unlock" takes the swipe the way the next screen slides in, and only that way.
+TEST_F(ClassicLockScreenTest, TheSwipeGoesTheWayTheNextScreenSlidesIn) {
+    struct Case {
+        const char* transition;
+        ui::Point to;
+        ui::Point against;
+    };
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
+    const QStringList transitions = {"Fade", "Slide Left", "Slide Right", "Slide Up", "Slide Down"};
+    const Case cases[] = {
+        {"Slide Left", {40, 420}, {350, 420}},
+        {"Slide Down", {195, 800}, {195, 100}},
+        {"Fade", {195, 100}, {195, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transition);
+        for (const bool along : {false, true}) {
+            const auto next = makeCue("Instructions", "other", {setting("Transition Type", choice(QString::fromLatin1(c.transition), transitions))});
+            ScreenStage stage({lockCue("A", {setting("Swipe to Unlock", toggle(true))}), next}, Appearance::os15);
+            stage.start();
+            stage.fingers().pan({195, 420}, along ? c.to : c.against, 0.15);
+            stage.pump(1);
+            EXPECT_EQ(stage.current(), along ? QStringLiteral("other") : QStringLiteral("A"));
+        }
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

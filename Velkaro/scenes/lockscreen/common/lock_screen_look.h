@@ -1,0 +1,37 @@
+#pragma once
+
+#include "Velkaro/cues/player_look.h"
+
+#include <QString>
+
+namespace velkaro {
+
+class Language;
+
+// What the steps all lock screens share do differently by look and by phone.
+struct LockScreenLook {
+    // Before os15 a cue that asks for the passcode has the keypad up at once and the clock gone.
+    bool passcodeKeypadAtOnce = true;
+    // The mouse look shows none of the lock screen's own parts (hint, padlock, shortcuts).
+    bool hidesLockParts = false;
+    // From os26 the passcode keys are larger and closer.
+    bool os26Keypad = false;
+    // A Face ID iPad writes the swipe hint on two lines before os16.
+    bool twoLineSwipeHintOnIPad = true;
+
+    static LockScreenLook forLook(Appearance look);
+};
+
+// The phone's parts the lock screens tell apart.
+struct LockScreenDevice {
+    bool faceID = false;
+    bool dynamicIsland = false;
+    bool iPad = false;
+
+    static LockScreenDevice current();
+};
+
+// The hint under the lock screen: swipe up on Face ID phones, press home on the others.
+QString unlockHintText(const Language& language, const LockScreenLook& look, const LockScreenDevice& device);
+
+}  // namespace velkaro

@@ -1,0 +1,29 @@
+#include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
+
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/values/device.h"
+
+namespace velkaro {
+
+NowPlayingLook NowPlayingLook::forLook(Appearance look) {
+    NowPlayingLook rows;
+    rows.os26Screen = byLook<bool>(look, {{Appearance::os9, false}, {Appearance::os26, true}});
+    rows.clockWeight = byLook<ui::FontWeight>(look, {{Appearance::os9, ui::FontWeight::UltraLight}, {Appearance::os10, ui::FontWeight::Thin}});
+    rows.dateSize = byLook<double>(look, {{Appearance::os9, 18}, {Appearance::os10, 24}});
+    rows.backwardPicture = byLook<QString>(
+        look, {{Appearance::os9, QStringLiteral("audio_player_backward")}, {Appearance::os26, QStringLiteral("ios26_lockscreenaudio_previous")}});
+    rows.forwardPicture = byLook<QString>(
+        look, {{Appearance::os9, QStringLiteral("audio_player_forward")}, {Appearance::os26, QStringLiteral("ios26_lockscreenaudio_next")}});
+    return rows;
+}
+
+NowPlayingDevice NowPlayingDevice::current() { return {.runsGlassSystem = ui::Device::current().isSystemVersionAtLeast(26)}; }
+
+void showTransportPictures(const ScreenLook& look, ui::Button& backward, ui::Button& forward, bool podcast) {
+    const NowPlayingLook rows = NowPlayingLook::forLook(look.look());
+    backward.setImage(look.namedPicture(podcast ? NowPlayingLook::podcastBackwardPicture : rows.backwardPicture), ui::ControlStateNormal);
+    forward.setImage(look.namedPicture(podcast ? NowPlayingLook::podcastForwardPicture : rows.forwardPicture), ui::ControlStateNormal);
+}
+
+}  // namespace velkaro
