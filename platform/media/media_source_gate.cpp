@@ -20,7 +20,8 @@ void MediaSourceGate::setSource(const QUrl& url) {
         waiting_ = url;
         return;
     }
-    player_.stop();
+    // No stop first: stopping seeks to the start, and a wave file's parser then adds its output again on
+    // its own thread, which the new source would meet half way. Setting the source stops the player.
     player_.setSource(url);
 }
 

@@ -20,7 +20,7 @@ public:
     MediaSourceGate(const MediaSourceGate&) = delete;
     MediaSourceGate& operator=(const MediaSourceGate&) = delete;
 
-    // Stops the player and gives it url, now or once the loading ends.
+    // Gives the player url (which stops it), now or once the loading ends.
     void setSource(const QUrl& url);
     bool sourceWaits() const { return waiting_.has_value(); }
 
