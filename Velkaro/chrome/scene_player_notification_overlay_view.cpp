@@ -194,7 +194,7 @@ void ScenePlayerNotificationOverlayView::configure(const OverlaySettings& settin
     chooseIcon(notification, content);
     if (banner.vibrate) startVibration(banner.vibrate.text());
     if (banner.timeToStay) autoHideTime = banner.timeToStay.number();
-    if (banner.onDismiss) ignoreAction = banner.onDismiss.text() != QLatin1String("Next Cue");
+    if (banner.onDismiss) ignoreAction = banner.onDismiss.choice<DismissAction>() != DismissAction::nextCue;
     const auto attachment = notification.attachmentImage.as<ImageFileSetting>();
     content.attachment = attachment ? attachment->loadImage() : QImage();
     card->fill(content);

@@ -56,8 +56,8 @@ const SettingsTable<AlertCue::Settings>& AlertCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::title, {"Title", settingKind<TextSetting>(), {}}},
         {&Settings::message, {"Message", settingKind<TextSetting>(), {}}},
-        {&Settings::type, {"Type", settingKind<EnumSetting>(), QStringLiteral("Alert"), true, {"Alert"}}},
-        {&Settings::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), QStringLiteral("Next Cue"), true, {"Next Cue"}}},
+        {&Settings::type, {"Type", settingKind<EnumSetting>(), QStringLiteral("Alert"), true, {{"Alert", Style::alert}}}},
+        {&Settings::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), QStringLiteral("Next Cue"), true, {{"Next Cue", DismissAction::nextCue}}}},
         {&Settings::buttonDataFile, {"Button Data File", settingKind<TextFileSetting>(), {}}},
     };
     return table;
@@ -111,7 +111,7 @@ const SettingsTable<NotificationOverlayCue::Settings>& NotificationOverlayCue::s
         {&S::whenFontSize, {"\"When\" Font Size", settingKind<NumberSetting>(), 12}},
         {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, {"Once", "Continuously"}}},
         {&S::timeToStay, {"Time to Stay", settingKind<NumberSetting>(), {}}},
-        {&S::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), {}, true, {"Next Cue"}}},
+        {&S::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), {}, true, {{"Next Cue", DismissAction::nextCue}}}},
     };
     return table;
 }

@@ -19,10 +19,15 @@ public:
     void clearCaches() override;
 };
 
+// What an overlay's "On Dismiss" choice asks: only "Next Cue" moves the scene on.
+enum class DismissAction { nextCue };
+
 // "Alert": an imitated system alert over the screen; completes on the next step or when a button ends
 // the alert.
 class AlertCue : public Cue {
 public:
+    // The "Type" choice: "Alert"; anything else is an action sheet.
+    enum class Style { alert };
     struct Settings {
         SettingRead title, message, type, onDismiss, buttonDataFile;
     };

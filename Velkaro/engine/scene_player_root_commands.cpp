@@ -187,9 +187,10 @@ void ScenePlayerRootViewController::hideChromaPanel() {
 
 void ScenePlayerRootViewController::showAlert(const SettingsByName& settings) {
     const AlertCue::Settings values = AlertCue::settingsTable().read(settings);
-    const bool advance = values.onDismiss.text() == QStringLiteral("Next Cue");
-    const auto style = values.type.text() == QStringLiteral("Alert") ? ui::AlertController::Style::Alert
-                                                                     : ui::AlertController::Style::ActionSheet;
+    // Missing, either setting takes its default: "Next Cue", "Alert".
+    const bool advance = !values.onDismiss || values.onDismiss.choice<DismissAction>() == DismissAction::nextCue;
+    const bool asAlert = !values.type || values.type.choice<AlertCue::Style>() == AlertCue::Style::alert;
+    const auto style = asAlert ? ui::AlertController::Style::Alert : ui::AlertController::Style::ActionSheet;
     auto alert = ui::make<ui::AlertController>(values.title.text(), values.message.text(), style);
     if (const auto file = values.buttonDataFile.as<TextFileSetting>()) {
         std::weak_ptr<ScenePlayerRootViewController> weak =

@@ -220,6 +220,44 @@ TEST(ScenePlayerRootViewControllerTest, AlertWithSeveralCancelRowsShows) {
     EXPECT_EQ(ended, 1);
 }
 
+// A missing "Type" or "On Dismiss" takes its default, "Alert" and "Next Cue"; another choice gives an
+// action sheet, or buttons that leave the scene where it is.
+TEST(ScenePlayerRootViewControllerTest, TheAlertsTypeAndOnDismissChoicesOrTheirDefaults) {
+    using Style = ui::AlertController::Style;
+    struct Case {
+        QStringList settings;
+        Style style;
+        int ends;
+    };
+    const Case cases[] = {
+        {{}, Style::Alert, 1},
+        {{setting("Type", choice("Alert")), setting("On Dismiss", choice("Next Cue"))}, Style::Alert, 1},
+        {{setting("Type", choice("Action Sheet")), setting("On Dismiss", choice("Nothing"))}, Style::ActionSheet, 0},
+    };
+    testsupport::TempFolder folder;
+    const QString buttons = folder.write("buttons.txt", "OK\ty\n");
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.settings.join(u',').toStdString());
+        PreparedScene scene(CueList{makeCue("Instructions", "A")});
+        scene.start();
+        SettingsByName settings = makeCue("Alert", "alert", c.settings)->settingsByName();
+        auto file = std::make_shared<TextFileSetting>(foundation::JsonObject{});
+        file->path = buttons;
+        settings[QStringLiteral("Button Data File")] = file;
+        int ended = 0;
+        scene.root->didEndAlertAction = [&ended] { ++ended; };
+        scene.root->showAlert(settings);
+        scene.pump(1);
+        const auto alert = std::dynamic_pointer_cast<ui::AlertController>(scene.root->presentedViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->preferredStyle(), c.style);
+        ASSERT_EQ(alert->actions().size(), 1u);
+        alert->select(alert->actions()[0]);
+        scene.pump(1);
+        EXPECT_EQ(ended, c.ends);
+    }
+}
+
 TEST(ScenePlayerRootViewControllerTest, TheStatusBarChoiceShowsTheBarWithItsContentOrHidesIt) {
     using Content = StatusBarState::Content;
     struct Case {
