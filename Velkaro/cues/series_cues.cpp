@@ -6,8 +6,6 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 
-#include <QUrl>
-
 #include <algorithm>
 
 namespace velkaro {
@@ -107,12 +105,7 @@ std::vector<std::shared_ptr<const VideoFileCache>> ScrollingVideoSeriesCue::load
     if (!folder) return videos;
     for (const QString& file : folder->fileURLs()) {
         if (!isVideoFileName(file)) continue;
-        auto asset = media::VideoAsset::open(QUrl::fromLocalFile(file));
-        if (!asset || !asset->isPlayable()) continue;
-        auto video = std::make_shared<VideoFileCache>();
-        video->asset = std::move(asset);
-        video->loadFrames(CalibrationContext{});
-        videos.push_back(std::move(video));
+        if (auto video = VideoFileCache::open(file, CalibrationContext{})) videos.push_back(std::move(video));
     }
     return videos;
 }

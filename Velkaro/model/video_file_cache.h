@@ -13,6 +13,9 @@ namespace velkaro {
 // The first and last pictures of a video, for screens that show a clip as stills before and after it plays.
 class VideoFileCache {
 public:
+    // The video at path with its pictures taken; none when the file holds no video track that decodes.
+    static std::shared_ptr<const VideoFileCache> open(const QString& path, const CalibrationContext& context);
+
     // Takes the pictures at the start and at the end, upright and calibrated like every shown picture.
     // Without an asset nothing happens; when the start cannot be taken neither picture is set; when only the
     // end cannot, lastImage keeps what it held. Decodes synchronously, but never waits on the main queue.

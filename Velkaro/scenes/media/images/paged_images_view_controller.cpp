@@ -9,7 +9,6 @@
 #include "platform/ui/layout/layout_anchor.h"
 
 #include <QImageReader>
-#include <QUrl>
 
 #include <utility>
 
@@ -24,16 +23,6 @@ std::optional<QImage> pictureAt(const QString& path) {
     QImage image = reader.read();
     if (image.isNull()) return std::nullopt;
     return image;
-}
-
-// A file as a video with its first and last pictures taken; none when it holds no video track.
-std::shared_ptr<const VideoFileCache> videoAt(const QString& path) {
-    auto asset = media::VideoAsset::open(QUrl::fromLocalFile(path));
-    if (!asset || !asset->isPlayable()) return nullptr;
-    auto video = std::make_shared<VideoFileCache>();
-    video->asset = std::move(asset);
-    video->loadFrames(CalibrationContext{});
-    return video;
 }
 
 }  // namespace
@@ -92,7 +81,7 @@ void PagedImagesViewController::loadFiles(const Step& step) {
     for (const QString& file : files) {
         if (auto picture = pictureAt(file)) {
             dataFiles.emplace_back(std::move(*picture));
-        } else if (auto video = videoAt(file)) {
+        } else if (auto video = VideoFileCache::open(file, CalibrationContext{})) {
             dataFiles.emplace_back(std::move(video));
         }
     }
