@@ -2,14 +2,14 @@
 // the fork server is deferred until then, and each child process runs many inputs from shared memory.
 // Built only with AFL++'s compiler wrappers, which define the __AFL_* macros.
 
+#include "testsupport/fuzz_input_file.h"
+
 #include <QDir>
-#include <QFile>
 #include <QGuiApplication>
 
 #include <cstdint>
 #include <cstdlib>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 // A target's one-time set-up, when it has one.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
@@ -27,12 +27,7 @@ void warmUpOnSeeds() {
     const QString folder = qEnvironmentVariable("VELKARO_FUZZ_SEEDS");
     if (folder.isEmpty()) return;
     const QDir seeds(folder);
-    for (const QString& name : seeds.entryList(QDir::Files, QDir::Name)) {
-        QFile file(seeds.filePath(name));
-        if (!file.open(QIODevice::ReadOnly)) continue;
-        const QByteArray bytes = file.readAll();
-        LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), static_cast<size_t>(bytes.size()));
-    }
+    for (const QString& name : seeds.entryList(QDir::Files, QDir::Name)) testsupport::runFuzzInputFile(seeds.filePath(name));
 }
 
 }  // namespace

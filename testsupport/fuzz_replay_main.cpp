@@ -1,29 +1,23 @@
 // Runs a fuzz target's entry point over every file of the folders or files named on the
 // command line, so the seed corpus and every crash once found replay in the ordinary tests.
 
+#include "testsupport/fuzz_input_file.h"
+
 #include <QDirIterator>
-#include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
 
-#include <cstdint>
 #include <cstdio>
 
-extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size);
 // A target's one-time set-up, when it has one.
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) __attribute__((weak));
 
 namespace {
 
 int replay(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) {
-        std::printf("cannot read %s\n", qPrintable(path));
-        return 1;
-    }
-    const QByteArray bytes = file.readAll();
-    LLVMFuzzerTestOneInput(reinterpret_cast<const uint8_t*>(bytes.constData()), size_t(bytes.size()));
-    return 0;
+    if (testsupport::runFuzzInputFile(path)) return 0;
+    std::printf("cannot read %s\n", qPrintable(path));
+    return 1;
 }
 
 }  // namespace
