@@ -9,6 +9,7 @@
 #include "Orbisk/model/group_setting_reference.h"
 #include "Orbisk/model/group_templates.h"
 #include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/table_data_setting.h"
 
 #include <functional>
 #include <vector>
@@ -122,6 +123,19 @@ public:
     }
 };
 
+// A cue holding one data table, as the catalogue's data-file cues do.
+class TableCue : public Cue {
+public:
+    QString defaultTitle() const override { return QStringLiteral("Table"); }
+    QString exportTypeTag() const override { return QStringLiteral("Table"); }
+    QString archiveClassName() const override { return QStringLiteral("TableCue"); }
+    void setupSettings() override {
+        Cue::setupSettings();
+        addSetting(Setting::initWithName(QStringLiteral("Data"),
+                                         TableDataSetting::initWithColumnNames({QStringLiteral("Name"), QStringLiteral("Text")})));
+    }
+};
+
 // Registers the classes above and the scene-wide cue makers, as the cue layer does.
 inline void installTestCues() {
     CueClasses::registerCueClass(cueClassOf<SceneSettingsCue>(QStringLiteral("SceneSettingsCue")));
@@ -129,6 +143,7 @@ inline void installTestCues() {
     CueClasses::registerCueClass(cueClassOf<ColorCue>(QStringLiteral("ColorCue")));
     CueClasses::registerCueClass(cueClassOf<CallCue>(QStringLiteral("IncomingCallCue")));
     CueClasses::registerCueClass(cueClassOf<WaitCue>(QStringLiteral("WaitCue")));
+    CueClasses::registerCueClass(cueClassOf<TableCue>(QStringLiteral("TableCue")));
     CueClasses::setUniqueCueMaker(UniqueCueKind::sceneSettings, [] { return CuePtr(makeCue<SceneSettingsCue>()); });
     CueClasses::setUniqueCueMaker(UniqueCueKind::theme, [] { return CuePtr(makeCue<ThemeCue>()); });
     CueClasses::setUniqueCueMaker(UniqueCueKind::color, [] { return CuePtr(makeCue<ColorCue>()); });

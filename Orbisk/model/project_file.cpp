@@ -56,6 +56,12 @@ std::expected<void, ProjectFileError> writeProjectFile(const std::shared_ptr<Sce
         ReadingProjectFolderScope projectFolder(folderOf(path));
         bytes = foundation::KeyedArchiver::archivedData(scene);
     }
+    // Past the reader's bounds the saved project could never be opened again: keep the file as it was.
+    if (!foundation::KeyedUnarchiver::withinReadingLimits(bytes)) {
+        return std::unexpected(ProjectFileError{
+            QStringLiteral("%1 is not saved: the project is too large to be opened again (shorten its longest tables)")
+                .arg(path)});
+    }
     if (auto written = foundation::writeFileAtomically(path, bytes); !written) {
         return std::unexpected(ProjectFileError{written.error().message});
     }

@@ -213,6 +213,36 @@ TEST_F(ProjectFileTest, FailedSaveWritesNothingAndKeepsTheWindow) {
     EXPECT_TRUE(readProjectFile(existing).has_value());
 }
 
+// A table longer than the reader takes would make a project that never opens again: the save is
+// refused with the reason and the earlier file stays; a long table within the bounds saves and reopens.
+TEST_F(ProjectFileTest, AProjectTooLargeToOpenAgainIsNotSaved) {
+    const QString path = temp.filePath("show.vkosceneproj");
+    window->currentScene = Scene::make();
+    const auto contents = [&path] {
+        QFile file(path);
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    };
+    const auto cue = makeCue<testcues::TableCue>();
+    const auto table = std::dynamic_pointer_cast<TableDataSetting>(cue->settingNamed("Data"));
+    ASSERT_TRUE(table);
+    window->currentScene->insertCues(cue);
+    QList<QStringList> rows;
+    for (int row = 0; row < 20'000; ++row) rows.append({QStringLiteral("Ann"), QString::number(row)});
+    table->setDataList(rows);
+    ASSERT_TRUE(saveProject(window, path).has_value());
+    const auto reopened = readProjectFile(path);
+    ASSERT_TRUE(reopened.has_value());
+
+    // Past two million cells, all alike, so that the archive stays quick to make.
+    table->setDataList(QList<QStringList>(2'000, QStringList(1'100, QStringLiteral("x"))));
+    const QByteArray saved = contents();
+    const auto refused = saveProject(window, path);
+    ASSERT_FALSE(refused.has_value());
+    EXPECT_TRUE(refused.error().message.contains("too large to be opened again")) << refused.error().message.toStdString();
+    EXPECT_EQ(contents(), saved);
+    EXPECT_EQ(window->currentFile, path);
+}
+
 // A project whose root, outline or groups hold objects of another kind is damaged, not empty:
 // exporting it would ship a scene without its cues.
 TEST_F(ProjectFileTest, MalformedScenesAreRefused) {

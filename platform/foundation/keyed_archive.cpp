@@ -545,13 +545,18 @@ std::unexpected<ArchiveError> archiveError(const QString& message) {
 
 }  // namespace
 
+bool KeyedUnarchiver::withinReadingLimits(const QByteArray& data, quint64 maximumDecodedBytes) {
+    // The reader's own tree counts against the allowance too: it copies a shared text or data at every use.
+    return !data.isEmpty() && static_cast<quint64>(data.size()) <= std::numeric_limits<uint32_t>::max() &&
+           plistWithinLimits(data, maximumPlistDepth, maximumPlistNodes, maximumDecodedBytes);
+}
+
 std::expected<std::unique_ptr<KeyedUnarchiver>, ArchiveError> KeyedUnarchiver::open(const QByteArray& data,
                                                                                     const ClassRegistry& registry,
                                                                                     quint64 maximumDecodedBytes) {
     if (data.isEmpty() || static_cast<quint64>(data.size()) > std::numeric_limits<uint32_t>::max())
         return archiveError(QStringLiteral("not a property list"));
-    // The reader's own tree counts against the allowance too: it copies a shared text or data at every use.
-    if (!plistWithinLimits(data, maximumPlistDepth, maximumPlistNodes, maximumDecodedBytes))
+    if (!withinReadingLimits(data, maximumDecodedBytes))
         return archiveError(QStringLiteral("malformed, too deeply nested or too large property list"));
 
     std::unique_ptr<KeyedUnarchiver> coder(new KeyedUnarchiver());

@@ -109,6 +109,9 @@ public:
     static std::expected<CodingPtr, ArchiveError> unarchive(const QByteArray& data, const ClassRegistry& registry);
     // The bytes of texts and data one decoding may unfold into, every use of a shared one counted.
     static constexpr quint64 defaultMaximumDecodedBytes = 512ull << 20;
+    // Whether open() would accept the bytes' size and shape: a writer checks what it made, so that
+    // it never replaces a file with one that cannot be read again.
+    static bool withinReadingLimits(const QByteArray& data, quint64 maximumDecodedBytes = defaultMaximumDecodedBytes);
 
     // Opens an archive for reading its top-level keys (a root that is a list, URL or dictionary).
     // The registry must outlive the unarchiver. Check error() after decoding.

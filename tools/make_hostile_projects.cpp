@@ -1,0 +1,214 @@
+// Writes one project per kind of hostile scene, each small on disk and costly to play if the player
+// does not bound its work: a picture named by thousands of script lines, pictures past the scene's
+// bound, huge route and contact lists, a clock of ten thousand digits, megabyte texts, distant edits
+// and reactions, a folder of twenty thousand files, thousands of cues and an overlong script.
+// scripts/render_hostile_projects.sh renders them under a memory limit and times them.
+//
+//   make_hostile_projects OUT_FOLDER
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QImage>
+#include <cstdio>
+#include <functional>
+
+#include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/cues/notification_cues.h"
+#include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/group_setting_manager.h"
+#include "Orbisk/model/plain_settings.h"
+#include "Orbisk/model/project_file.h"
+#include "Orbisk/model/scene.h"
+#include "Orbisk/model/table_data_setting.h"
+#include "tools/project_building.h"
+
+using namespace orbisk;
+using namespace orbisk::project_building;
+
+namespace {
+
+// A phone-sized picture, noisy enough that it does not pack to nothing.
+bool writeLargePicture(const QString& path, int seed) {
+    QImage image(1320, 2868, QImage::Format_RGB32);
+    for (int y = 0; y < image.height(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
+        for (int x = 0; x < image.width(); ++x) line[x] = qRgb((x * 7 + seed * 31) & 255, (y * 3 + seed) & 255, (x ^ y) & 255);
+    }
+    return image.save(path, "PNG");
+}
+
+bool writeSmallPicture(const QString& path) {
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(QColor(40, 120, 220));
+    return image.save(path, "PNG");
+}
+
+void addTheme(Scene& scene, const QString& look, const QString& time) {
+    auto theme = makeCue<ThemeCue>();
+    scene.insertCues(theme);
+    if (const auto group = groupOf(scene, *theme, "Theme")) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
+        valueOf<TextSetting>(*group, "Time")->setText(time);
+    }
+}
+
+// A cue of the tag reading its rows from the folder, the table ending with the blank row the editor keeps.
+CuePtr dataCue(const QString& tag, const QString& folder, const QString& table, QList<QStringList> rows) {
+    auto cue = CueData::makeCueForTypeTag(tag);
+    if (!cue) return nullptr;
+    if (auto assets = valueOf<AssetFolderSetting>(*cue, "Asset Files")) assets->setAuthoringPath(fileUrl(folder));
+    rows.append(QStringList(rows.isEmpty() ? 2 : rows.last().size(), QString()));
+    if (auto data = valueOf<TableDataSetting>(*cue, table)) data->setDataList(rows);
+    return cue;
+}
+
+QList<QStringList> scriptRows(int count, const std::function<QStringList(int)>& row) {
+    QList<QStringList> rows;
+    rows.reserve(count);
+    for (int i = 0; i < count; ++i) rows.append(row(i));
+    return rows;
+}
+
+struct Hostile {
+    const char* name;
+    // Fills the scene; media go below the folder given. False when a cue type or a file could not be made.
+    std::function<bool(Scene&, const QString& media)> fill;
+};
+
+bool insert(Scene& scene, const CuePtr& cue) {
+    if (!cue) return false;
+    scene.insertCues(cue);
+    return true;
+}
+
+const QList<Hostile> hostiles = {
+    {"script_one_picture",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18", "9:41");
+         return writeLargePicture(QDir(media).filePath("photo.png"), 1) &&
+                insert(scene, dataCue("Messages", media, "Message Thread Data",
+                                      scriptRows(3000, [](int) { return QStringList{"Ann", "<photo> hi"}; })));
+     }},
+    {"script_many_pictures",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18", "9:41");
+         for (int i = 0; i < 70; ++i)
+             if (!writeLargePicture(QDir(media).filePath(QStringLiteral("large-%1.png").arg(i)), i)) return false;
+         return insert(scene, dataCue("Messages", media, "Message Thread Data", scriptRows(70, [](int i) {
+                                          return QStringList{"Ann", QStringLiteral("<large-%1> hi").arg(i)};
+                                      })));
+     }},
+    {"routes_100000",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18", "9:41");
+         auto cue = CueData::makeCueForTypeTag("Progress");
+         if (!cue || !writeSmallPicture(QDir(media).filePath("car.png"))) return false;
+         scene.insertCues(cue);
+         const auto group = groupOf(scene, *cue, "Call data");
+         if (!group) return false;
+         valueOf<TextSetting>(*group, "Caller name")->setText("Routes");
+         valueOf<AssetFolderSetting>(*group, "Asset Files")->setAuthoringPath(fileUrl(media));
+         valueOf<TableDataSetting>(*group, "Audio Output List")->setDataList(scriptRows(100000, [](int i) {
+             return QStringList{QStringLiteral("Car %1").arg(i), "car", "car", "car", "Car"};
+         }));
+         return true;
+     }},
+    {"contacts_100000",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18", "9:41");
+         return insert(scene, dataCue("Recents", media, "Data", scriptRows(100000, [](int i) {
+                                          return QStringList{QStringLiteral("Name%1 Last%2").arg(i).arg(i * 7), "mobile",
+                                                             "missed", "Today"};
+                                      })));
+     }},
+    {"glass_clock_digits",
+     [](Scene& scene, const QString&) {
+         addTheme(scene, "iOS 26", QString(10000, QLatin1Char('8')));
+         return insert(scene, makeCue<LockScreenCue>());
+     }},
+    {"long_texts",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18", "9:41");
+         const QString huge(4 * 1024 * 1024, QLatin1Char('W'));
+         auto call = CueData::makeCueForTypeTag("Incoming");
+         if (!call) return false;
+         scene.insertCues(call);
+         if (const auto group = groupOf(scene, *call, "Call data")) valueOf<TextSetting>(*group, "Caller name")->setText(huge);
+         return insert(scene, dataCue("Voicemail", media, "Data",
+                                      {{"Ann Lee", "mobile", "0:24", "Yesterday", "true",
+                                        QString(10 * 1024 * 1024, QLatin1Char('w')), "", "9:41", "Ann"}}));
+     }},
+    {"distant_edits",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18", "9:41");
+         constexpr int lines = 50000;
+         QList<QStringList> rows = scriptRows(lines, [](int i) { return QStringList{"Ann", QStringLiteral("message %1").arg(i)}; });
+         rows += scriptRows(lines, [](int i) {
+             return i % 2 ? QStringList{QStringLiteral("<edit%1>").arg(lines), "again"}
+                          : QStringList{"Me", QStringLiteral("<heart %1>").arg(lines)};
+         });
+         return insert(scene, dataCue("Messages", media, "Message Thread Data", rows));
+     }},
+    {"folder_20000_files",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18", "9:41");
+         for (int i = 0; i < 20000; ++i) {
+             QFile file(QDir(media).filePath(QStringLiteral("file-%1.txt").arg(i)));
+             if (!file.open(QIODevice::WriteOnly)) return false;
+         }
+         if (!writeSmallPicture(QDir(media).filePath("photo.png"))) return false;
+         return insert(scene, dataCue("Messages", media, "Message Thread Data", scriptRows(2000, [](int i) {
+                                          return QStringList{"Ann", i % 2 ? QStringLiteral("<photo> hi") :
+                                                                            QStringLiteral("<file-%1> hi").arg(i * 9)};
+                                      })));
+     }},
+    {"cues_3003",
+     [](Scene& scene, const QString&) {
+         addTheme(scene, "iOS 18", "9:41");
+         const QStringList tags = {"SolidColor", "Sleep", "Progress", "Dialer", "LockScreen", "Stopwatch", "Incoming"};
+         for (int i = 0; i < 3002; ++i)
+             if (!insert(scene, CueData::makeCueForTypeTag(tags[i % tags.size()]))) return false;
+         return true;
+     }},
+    // Past the lines a data file is read to; the lines alike, since a project of that many different
+    // texts would be too large to open again.
+    {"script_150000_lines",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18", "9:41");
+         return insert(scene, dataCue("Messages", media, "Message Thread Data", scriptRows(150000, [](int i) {
+                                          return QStringList{i % 2 ? "Ann" : "Me", "again"};
+                                      })));
+     }},
+};
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc != 2) {
+        std::printf("usage: make_hostile_projects OUT_FOLDER\n");
+        return 2;
+    }
+    registerAllCueClasses();
+    const QDir out(QString::fromLocal8Bit(argv[1]));
+    for (const auto& hostile : hostiles) {
+        const QString name = QString::fromLatin1(hostile.name);
+        const QString folder = out.filePath(name);
+        const QString media = QDir(folder).filePath("media");
+        auto scene = Scene::make();
+        valueOf<TextSetting>(*scene->sceneData(), "Project name")->setText(name);
+        if (!QDir().mkpath(media) || !hostile.fill(*scene, media)) {
+            std::printf("make_hostile_projects: cannot make %s below %s\n", hostile.name, qPrintable(folder));
+            return 1;
+        }
+        const QString path = QDir(folder).filePath(name + ".vkosceneproj");
+        if (auto written = writeProjectFile(scene, path); !written) {
+            std::printf("make_hostile_projects: %s\n", qPrintable(written.error().message));
+            return 1;
+        }
+        std::printf("make_hostile_projects: wrote %s\n", qPrintable(path));
+    }
+    return 0;
+}
