@@ -1,5 +1,7 @@
 #include "Velkaro/uikit/inline_image_text.h"
 
+#include "Velkaro/model/diagnostics.h"
+
 #include <algorithm>
 
 namespace velkaro {
@@ -10,8 +12,17 @@ constexpr QChar hairSpace{0x200A};
 
 }  // namespace
 
-void setTextWithInlineImages(ui::Label& label, const QString& text, const InlineImageText& style,
+void setTextWithInlineImages(ui::Label& label, const QString& fullText, const InlineImageText& style,
                              const std::function<ui::Image(const QString& name)>& picture) {
+    // Each digit is a picture the label lays out: past what any screen's clock can show, the rest
+    // would only cost layout on every frame.
+    QString text = fullText.left(maximumInlineImageTextLength);
+    if (text.size() < fullText.size()) {
+        if (text.back().isHighSurrogate()) text.chop(1);
+        writeDiagnosticLineOnce(QStringLiteral("the clock shows the first %1 of the time's %2 characters; no screen shows more")
+                                    .arg(text.size())
+                                    .arg(fullText.size()));
+    }
     const ui::Font& font = label.font();
     const double capHeight = font.capHeight();
     const double baseHeight = std::max(1.0, style.heightFactor * capHeight);

@@ -21,7 +21,11 @@ struct InlineImageText {
     double colonScale = 1;
 };
 
+// The characters a clock's text keeps; more never fit a screen.
+inline constexpr qsizetype maximumInlineImageTextLength = 64;
+
 // The label's attributed text for text; picture looks a name up (an empty image drops the character).
+// A text past maximumInlineImageTextLength is cut there, said once.
 void setTextWithInlineImages(ui::Label& label, const QString& text, const InlineImageText& style,
                              const std::function<ui::Image(const QString& name)>& picture);
 

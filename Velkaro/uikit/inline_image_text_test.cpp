@@ -49,5 +49,24 @@ TEST(InlineImageTextTest, OtherCharactersStayTextAndAMissingPictureIsDropped) {
     EXPECT_GE(text.attributesAt(0).paragraphStyle->minimumLineHeight, label.font().lineHeight());
 }
 
+// A time of ten thousand digits is cut before its pictures are laid out, with one line saying so.
+TEST(InlineImageTextTest, AClockTextPastWhatAnyScreenShowsIsCutAndSaidOnce) {
+    const auto made = ui::make<ui::Label>();
+    ui::Label& label = *made;
+    label.setFont(ui::Font::systemFont(40));
+    ::testing::internal::CaptureStderr();
+    for (int run = 0; run < 2; ++run) setTextWithInlineImages(label, QString(10000, u'8'), {.prefix = "d"}, digitPicture);
+    const std::string lines = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(label.attributedText().string(), QString(maximumInlineImageTextLength, attachment));
+    const std::string said = "the clock shows the first 64 of the time's 10000 characters";
+    ASSERT_NE(lines.find(said), std::string::npos) << lines;
+    EXPECT_EQ(lines.find(said, lines.find(said) + 1), std::string::npos) << lines;
+
+    // Cut before half a pair is kept.
+    QString emoji = QString(maximumInlineImageTextLength - 1, u'x') + QString::fromUtf8("\U0001F600") + "x";
+    setTextWithInlineImages(label, emoji, {.prefix = "d"}, digitPicture);
+    EXPECT_EQ(label.attributedText().string(), QString(maximumInlineImageTextLength - 1, u'x'));
+}
+
 }  // namespace
 }  // namespace velkaro
