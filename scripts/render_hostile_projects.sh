@@ -23,6 +23,6 @@ for project in "$out"/projects/*/*.vkosceneproj; do
     )
     code=$?
     read -r seconds peak_kb <"$out/$name.time" 2>/dev/null || { seconds=?; peak_kb=0; }
-    said=$(grep -ciE "cut|left out|longer than|only its first|larger than|refused" "$out/$name.log")
+    said=$(grep -ciE "cut|left out|longer than|first|larger than|refused" "$out/$name.log")
     printf '%-22s %5s %8s %9s  %s\n' "$name" "$code" "$seconds" "$((peak_kb / 1024))" "$said"
 done

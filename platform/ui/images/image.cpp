@@ -3,6 +3,7 @@
 #include "platform/imaging/image_ops.h"
 
 #include <QBrush>
+#include <QColorSpace>
 #include <QPainter>
 #include <QTransform>
 
@@ -181,14 +182,30 @@ void drawCell(QPainter& painter, const QImage& source, const Span& h, const Span
     painter.fillRect(to, texture);
 }
 
+// The pixels with `ratio` as their device pixel ratio. Setting the ratio on pixels someone else holds
+// (the caller, a cache) copies them, so a decoded picture would be held twice: a read-only view of the
+// same pixels takes the ratio instead (writing to it copies, as before).
+QImage withPixelRatio(const QImage& pixels, double ratio) {
+    if (pixels.devicePixelRatio() == ratio) return pixels;
+    auto* holder = new QImage(pixels);
+    QImage view(
+        holder->constBits(), holder->width(), holder->height(), holder->bytesPerLine(), holder->format(),
+        [](void* held) { delete static_cast<QImage*>(held); }, holder);
+    if (!holder->colorTable().isEmpty()) view.setColorTable(holder->colorTable());
+    view.setColorSpace(holder->colorSpace());
+    view.setDotsPerMeterX(holder->dotsPerMeterX());
+    view.setDotsPerMeterY(holder->dotsPerMeterY());
+    view.setDevicePixelRatio(ratio);
+    return view;
+}
+
 }  // namespace
 
 Image::Image(const QImage& pixels, double scale, ImageOrientation orientation) {
     if (pixels.isNull()) return;
     auto data = std::make_shared<Data>();
-    data->pixels = pixels;
     data->scale = scale > 0 ? scale : 1;
-    data->pixels.setDevicePixelRatio(data->scale);
+    data->pixels = withPixelRatio(pixels, data->scale);
     data->orientation = orientation;
     data_ = std::move(data);
 }
@@ -294,7 +311,7 @@ Image Image::withOrientation(ImageOrientation orientation) const {
 Image Image::withScale(double scale) const {
     return changed([&](Data& data) {
         data.scale = scale > 0 ? scale : 1;
-        data.pixels.setDevicePixelRatio(data.scale);
+        data.pixels = withPixelRatio(data.pixels, data.scale);
     });
 }
 

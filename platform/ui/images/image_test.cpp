@@ -240,6 +240,30 @@ TEST(Image, SizeFollowsScaleAndOrientation) {
     EXPECT_TRUE(Image::fromData("garbage").isNull());
 }
 
+// A picture a cache keeps is shared by the images made from it at any scale, not copied per image;
+// drawing into one of them leaves the cache's pixels as they were.
+TEST(Image, ImagesOfAPictureHeldElsewhereShareItsPixelsAtTheirOwnScale) {
+    QImage kept(40, 20, QImage::Format_RGB32);
+    kept.fill(Qt::red);
+    const Image image(kept, 3);
+    const Image rescaled = image.withScale(2);
+    EXPECT_EQ(image.pixels().constBits(), kept.constBits());
+    EXPECT_EQ(rescaled.pixels().constBits(), kept.constBits());
+    EXPECT_EQ(image.pixels().devicePixelRatio(), 3);
+    EXPECT_EQ(rescaled.pixels().devicePixelRatio(), 2);
+    EXPECT_EQ(kept.devicePixelRatio(), 1);
+    EXPECT_EQ(image.size(), (Size{40 / 3.0, 20 / 3.0}));
+    EXPECT_EQ(image.pixels().pixel(5, 5), QColor(Qt::red).rgb());
+
+    QImage drawnOver = image.pixels();
+    drawnOver.fill(Qt::blue);
+    EXPECT_EQ(kept.pixel(5, 5), QColor(Qt::red).rgb());
+    EXPECT_EQ(image.pixels().pixel(5, 5), QColor(Qt::red).rgb());
+
+    const QImage indexed = kept.convertToFormat(QImage::Format_Indexed8);
+    EXPECT_EQ(Image(indexed, 2).pixels().pixel(5, 5), QColor(Qt::red).rgb());
+}
+
 TEST(Image, UpMirroredFlipsLeftAndRight) {
     QImage pixels(2, 1, QImage::Format_ARGB32_Premultiplied);
     pixels.setPixel(0, 0, qRgb(255, 0, 0));
