@@ -646,6 +646,11 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
             button->background2View->layer()->setBackgroundColor(ui::Color::clear());
             button->background2View->layer()->setBorderWidth(0);
         }
+        if (button->os27PlateView->superview() != button) {
+            button->os27PlateView->setUserInteractionEnabled(false);
+            button->insertSubview(button->os27PlateView, 0);
+            pinEdgesToSuperview(button->os27PlateView);
+        }
         button->os27PlateView->setImage(plate);
         button->os27PlateView->setHidden(plate.isNull() || button->isButtonSelected);
         button->setOS27PressImage(pressedPlate);

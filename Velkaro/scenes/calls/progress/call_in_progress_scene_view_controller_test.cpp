@@ -419,6 +419,27 @@ TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
     ui::Device::current().setSystemVersion(QVersionNumber(26));
 }
 
+// The grid buttons stand on a visible plate: the os26 blur, the os27 plate picture. A pixel just inside a
+// button's rim is lighter than the wallpaper just outside it.
+TEST_F(CallInProgressTest, GridButtonsStandOnAPlateTheWallpaperShowsAround) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        for (const auto& button : {screen->faceTimeButton(), screen->keypadButton()}) {
+            const ui::Rect shown = button->convertRect(button->bounds(), stage.window().get());
+            const auto at = [&](double x) {
+                return frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(shown.midY() * scale)).lightness();
+            };
+            EXPECT_GT(at(shown.minX() + 6), at(shown.minX() - 6) + 8);
+        }
+    }
+}
+
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
 // shows the speaker icon, unselected.
 TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
