@@ -10,8 +10,11 @@
 #include "platform/media/test_audio_fixture.h"
 #include "testsupport/temp_folder.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace velkaro {
@@ -435,6 +438,23 @@ TEST(IncomingCallSceneTest, TheGlassLooksCallButtonsSwellWhilePressed) {
     stage->fingers().up(finger, {centre.x, centre.y + 200});
     stage->pump(0.2);
     EXPECT_EQ(stage->current(), "call1");
+}
+
+// On the glass looks of system 26 the answer buttons carry their green and red, not a grey wash of them:
+// a pixel in each button, away from its glyph, shows its colour clearly ahead of the other channels.
+TEST(IncomingCallSceneTest, TheGlassAnswerButtonsShowTheirColours) {
+    IncomingStage stage(Appearance::os26, {{locked(false)}});
+    stage->start();
+    const auto screen = stage.screen();
+    const QImage frame = stage->render();
+    const double scale = frame.width() / stage->window()->bounds().width();
+    const auto colourIn = [&](const ui::Button& button) {
+        const ui::Point point = stage.at(button, button.bounds().midX(), button.bounds().height() * 0.15);
+        return frame.pixelColor(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
+    };
+    const QColor accept = colourIn(*screen->acceptButton), decline = colourIn(*screen->declineButton);
+    EXPECT_GT(accept.green() - std::max(accept.red(), accept.blue()), 70) << accept.name().toStdString();
+    EXPECT_GT(decline.red() - std::max(decline.green(), decline.blue()), 90) << decline.name().toStdString();
 }
 
 TEST(IncomingCallSceneTest, TheGlassDeclineButtonDarkensWhileHighlightedAndDeclineEndsTheStep) {
