@@ -10,6 +10,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -499,6 +501,39 @@ TEST_F(CallInProgressTest, Os27AudioButtonOpensTheRouteMenu) {
     EXPECT_TRUE(menu->rows()[1].isSelected);
     screen->endCall();
     EXPECT_FALSE(menu->isPresented());
+}
+
+// The in-call keypad shows round keys with their letters in every look: a pixel just inside the "2" key's
+// rim is lighter than the backdrop just outside it, and "ABC" is drawn under its digit.
+TEST_F(CallInProgressTest, KeypadKeysAreRoundAndCarryTheirLetters) {
+    for (const Appearance look : {Appearance::os12, Appearance::os15, Appearance::os17}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.tap(*screen->keypadButton());
+        stage.pump(0.5);
+        const auto& two = *screen->keypadButtons[2];
+        std::shared_ptr<ui::Label> letters;
+        for (const auto& child : two.subviews()) {
+            const auto label = std::dynamic_pointer_cast<ui::Label>(child);
+            if (label && label != two.titleLabel()) letters = label;
+        }
+        ASSERT_TRUE(letters);
+        EXPECT_EQ(letters->text(), "ABC");
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto lightness = [&](double x, double y) { return frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)).lightness(); };
+        const ui::Rect key = two.convertRect(two.bounds(), stage.window().get());
+        EXPECT_GT(lightness(key.minX() + 4, key.midY()), lightness(key.minX() - 4, key.midY()) + 8) << "the key's plate";
+        const ui::Rect text = letters->convertRect(letters->bounds(), stage.window().get());
+        EXPECT_TRUE(key.contains({text.midX(), text.maxY() - 1}));
+        EXPECT_GT(text.minY(), key.midY());
+        int brightest = 0;
+        for (double x = text.minX(); x < text.maxX(); x += 0.34) brightest = std::max(brightest, lightness(x, text.midY()));
+        EXPECT_GT(brightest, 200) << "the letters are drawn";
+    }
 }
 
 TEST_F(CallInProgressTest, KeypadTypesIntoTheNameLineUntilHidden) {
