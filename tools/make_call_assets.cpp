@@ -264,8 +264,18 @@ int main(int argc, char** argv) {
     icon(QStringLiteral("icon_call_waiting_message"), gridIcon, speechBubble);
     icon(QStringLiteral("audio_output_list_airpods"), gridIcon, [](QPainter& p, double s, const QColor& c) { earbuds(p, s, c, false); });
     draw(QStringLiteral("audio_output_list_airpods_pro"), gridIcon, gridIcon, [](QPainter& p) {
-        // Pro buds keep their own colours on the audio button.
-        earbuds(p, gridIcon, QColor(235, 235, 240), true);
+        // Pro buds keep their own colours on the audio button: white buds with a dark rim, so they
+        // read on the lit white disc as on the dark plate.
+        const QColor rim(72, 72, 80);
+        p.translate(gridIcon * 0.04, gridIcon * 0.04);
+        p.scale(0.92, 0.92);
+        earbuds(p, gridIcon, rim, true);
+        p.setPen(roundPen(QColor(246, 246, 248), gridIcon * 0.04));
+        p.setBrush(QColor(246, 246, 248));
+        for (const double x : {0.3, 0.7}) {
+            p.drawEllipse(QPointF(gridIcon * x, gridIcon * 0.32), gridIcon * 0.09, gridIcon * 0.09);
+            p.drawLine(QPointF(gridIcon * x, gridIcon * 0.38), QPointF(gridIcon * x, gridIcon * 0.64));
+        }
     });
 
     constexpr double os27Icon = 30;

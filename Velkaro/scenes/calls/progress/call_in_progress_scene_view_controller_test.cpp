@@ -442,6 +442,30 @@ TEST_F(CallInProgressTest, GridButtonsStandOnAPlateTheWallpaperShowsAround) {
     }
 }
 
+// AirPods Pro keep their own colours on the lit audio button, so the buds must read on its white disc:
+// some pixels in the middle of the disc are clearly darker than white.
+TEST_F(CallInProgressTest, AirPodsProReadOnTheLitAudioButton) {
+    for (const Appearance look : {Appearance::os16, Appearance::os18}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Audio source", choice("AirPods Pro"))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto& speaker = *screen->speakerButton();
+        ASSERT_TRUE(speaker.isButtonSelected);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const ui::Rect disc = speaker.convertRect(speaker.bounds(), stage.window().get());
+        int darkest = 255;
+        for (double y = disc.midY() - 10; y < disc.midY() + 10; y += 0.34) {
+            for (double x = disc.midX() - 10; x < disc.midX() + 10; x += 0.34) {
+                darkest = std::min(darkest, frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)).lightness());
+            }
+        }
+        EXPECT_LT(darkest, 160);
+    }
+}
+
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
 // shows the speaker icon, unselected.
 TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
