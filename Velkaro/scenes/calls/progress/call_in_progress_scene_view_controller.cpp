@@ -35,6 +35,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <utility>
+
 namespace velkaro {
 
 namespace {
@@ -313,6 +315,8 @@ bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsBy
 
 void CallInProgressSceneViewController::setupSceneWithCompletion(const SettingsByName& given, const std::shared_ptr<Cue>& setupCue,
                                                                  std::function<void()> completion) {
+    // Before the base set-up, so a "Source Font Size" of this cue still wins.
+    clearPosterAnimation();
     // The base applies the status-bar settings, so the held dot is taken out before it reads them.
     holdsMicDot = shouldHoldMicrophoneDot(given);
     SceneScreen::setupSceneWithCompletion(holdsMicDot ? withoutMicrophoneDot(given) : given, setupCue, std::move(completion));
@@ -929,6 +933,7 @@ void CallInProgressSceneViewController::runPosterAnimation() {
     sizing->setFont(posterSourceType->font());
     const ui::Size large = sizing->sizeThatFits({1e6, 1e6});
     const double ratioX = small.width > 0 ? large.width / small.width : 1, ratioY = small.height > 0 ? large.height / small.height : 1;
+    if (!typeFontBeforePoster_) typeFontBeforePoster_ = sourceName->label()->font();
     sourceName->setFont(sourceName->label()->font().withSize(sourceFontSize));
     sourceName->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, 10));
     after<CallInProgressSceneViewController>(0, [ratioX, ratioY](CallInProgressSceneViewController& screen) {
@@ -943,6 +948,18 @@ void CallInProgressSceneViewController::runPosterAnimation() {
             }));
         screen.after<CallInProgressSceneViewController>(posterAnimationDuration, [](CallInProgressSceneViewController& live) { live.startRun(); });
     });
+}
+
+// A poster call leaves its moving copies in the view, the name label hidden and the call-type line moved
+// and enlarged; every later call starts from the plain name stack.
+void CallInProgressSceneViewController::clearPosterAnimation() {
+    readyForPosterAnimation = false;
+    posterSourceName->removeFromSuperview();
+    posterSourceType->removeFromSuperview();
+    if (sourceType) sourceType->setHidden(false);
+    if (!sourceName) return;
+    sourceName->setTransform(ui::AffineTransform::identity());
+    if (typeFontBeforePoster_) sourceName->setFont(*std::exchange(typeFontBeforePoster_, std::nullopt));
 }
 
 void CallInProgressSceneViewController::startPreCall() {

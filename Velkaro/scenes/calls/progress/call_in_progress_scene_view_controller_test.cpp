@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 
 #include <algorithm>
 
@@ -634,6 +635,50 @@ TEST_F(CallInProgressTest, UntitledRouteFileGivesNoListAndKeysDoNothing) {
     stage.key(Qt::Key_Down);
     stage.key(Qt::Key_Up);
     EXPECT_TRUE(screen->outputDeviceListViewController->items.empty());
+}
+
+// The texts a performer sees in the view: labels that are shown, not faded out, and lie in shown views.
+QStringList visibleTexts(const ui::View& view, bool shown = true) {
+    shown = shown && !view.isHidden() && view.alpha() > 0.01;
+    QStringList texts;
+    if (const auto* label = dynamic_cast<const ui::Label*>(&view); label && shown && !label->text().isEmpty()) texts << label->text();
+    for (const auto& child : view.subviews()) texts << visibleTexts(*child, shown);
+    return texts;
+}
+
+// A plain call after a contact-poster call shows its own timer and name and nothing of the poster's
+// animation, whether it follows the poster call directly or after another screen.
+TEST_F(CallInProgressTest, APlainCallAfterAPosterCallShowsOnlyItsOwnLines) {
+    const auto poster = progress("poster", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Poster")),
+                                            setting("Call Source", text("mobile")), setting("Contact Poster", toggle(true))});
+    const auto plain = progress("plain", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Car routes")),
+                                          setting("Call Source", text("mobile")), setting("Contact Poster", toggle(false))});
+    double typeSizeAlone = 0;
+    {
+        ScreenStage alone({plain}, Appearance::os17);
+        alone.start();
+        typeSizeAlone = alone.shown<Screen>()->callerTypeLabel()->label()->font().pointSize();
+    }
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "after another screen" : "directly");
+        CueList cues{poster};
+        if (between) cues.push_back(makeCue("Instructions", "other"));
+        cues.push_back(plain);
+        ScreenStage stage(cues, Appearance::os17);
+        stage.start();
+        stage.pump(1);
+        stage.next();
+        if (between) stage.next();
+        ASSERT_EQ(stage.current(), "plain");
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QStringList texts = visibleTexts(*screen->view());
+        EXPECT_TRUE(texts.contains("Car routes")) << texts.join(", ").toStdString();
+        EXPECT_TRUE(texts.contains(QRegularExpression("^00:0[0-9]$"))) << texts.join(", ").toStdString();
+        EXPECT_FALSE(texts.contains("Poster")) << texts.join(", ").toStdString();
+        EXPECT_FALSE(texts.contains("mobile")) << texts.join(", ").toStdString();
+        EXPECT_EQ(screen->callerTypeLabel()->label()->font().pointSize(), typeSizeAlone) << "the call-type line keeps its own size";
+    }
 }
 
 TEST_F(CallInProgressTest, EachArrivalStartsItsOwnCall) {
