@@ -859,8 +859,17 @@ void CallInProgressSceneViewController::showKeypad() {
     }));
 }
 
+// A grid button set up again after the set-up's styling: the plate look keeps its picture plate and no
+// second, tinted one inside.
+void CallInProgressSceneViewController::setUpGridButtonAgain(CallSceneButton& button) {
+    button.setUpBackground();
+    if (!look().platesAndMenus) return;
+    button.background2View->layer()->setBackgroundColor(ui::Color::clear());
+    button.background2View->layer()->setBorderWidth(0);
+}
+
 void CallInProgressSceneViewController::hideKeypad(bool animated) {
-    keypadButton()->setUpBackground();
+    setUpGridButtonAgain(*keypadButton());
     if (!animated) {
         setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
         return;
@@ -874,7 +883,7 @@ void CallInProgressSceneViewController::viewWillAppear(bool animated) {
     CallSceneViewController::viewWillAppear(animated);
     backButtonForKeypad->setHidden(true);
     if (!clock_.usesSharedClock()) updateTimeLabel();
-    keypadButton()->setUpBackground();
+    setUpGridButtonAgain(*keypadButton());
     setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
     keypadView->setAlpha(0);
     keypadView->setHidden(false);

@@ -167,6 +167,7 @@ private:
     void playEndingAnimation();
     void runPosterAnimation();
     void clearPosterAnimation();
+    void setUpGridButtonAgain(CallSceneButton& button);
     int selectedOutputIndex() const;
     std::function<ui::Color(const ui::Color&)> menuCalibration();
     void invalidateTimers();

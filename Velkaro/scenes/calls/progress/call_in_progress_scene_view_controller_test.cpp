@@ -467,6 +467,26 @@ TEST_F(CallInProgressTest, AirPodsProReadOnTheLitAudioButton) {
     }
 }
 
+// The os27 keypad button, set up again when the screen appears, stands on the same plate as its neighbours.
+TEST_F(CallInProgressTest, Os27KeypadButtonKeepsTheSamePlateAfterAnotherScreen) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))}), makeCue("Instructions", "other"),
+                       progress("b", {setting("Is incoming call", toggle(true))})},
+                      Appearance::os27);
+    stage.start();
+    stage.next();
+    stage.next();
+    ASSERT_EQ(stage.current(), "b");
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const QImage frame = stage.render();
+    const double scale = frame.width() / stage.window()->bounds().width();
+    const auto plateAt = [&](const CallSceneButton& button) {
+        const ui::Rect shown = button.convertRect(button.bounds(), stage.window().get());
+        return frame.pixelColor(static_cast<int>((shown.minX() + 12) * scale), static_cast<int>(shown.midY() * scale)).lightness();
+    };
+    EXPECT_NEAR(plateAt(*screen->keypadButton()), plateAt(*screen->faceTimeButton()), 1);
+}
+
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
 // shows the speaker icon, unselected.
 TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
