@@ -630,6 +630,9 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
     }
     buttonSetHeightConstraint->setConstant(style.buttonSetHeight);
     updateButtonSetSideConstraint();
+    // Appearing puts the home-button phone's end button where the hidden keypad leaves it; a cue on the
+    // screen already shown gets the same place.
+    if (looks.endButtonFollowsKeypad) callButtonBottomSpace->setConstant(-hiddenKeypadBottomSpace);
 
     callButton->setTransform(ui::AffineTransform::identity());
     endButtonPressView->setAlpha(0);

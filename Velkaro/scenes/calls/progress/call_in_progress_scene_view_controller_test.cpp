@@ -487,6 +487,32 @@ TEST_F(CallInProgressTest, Os27KeypadButtonKeepsTheSamePlateAfterAnotherScreen) 
     EXPECT_NEAR(plateAt(*screen->keypadButton()), plateAt(*screen->faceTimeButton()), 1);
 }
 
+// On the home-button phone the end button stands in one place on every arrival: first, on the screen shown
+// already, and back after another screen.
+TEST_F(CallInProgressTest, EndButtonStaysInPlaceOnAHomeButtonPhoneWhateverCameBefore) {
+    const ui::ScopedDevice phone(*ui::Device::preset(QStringLiteral("iPhone12,8")));
+    for (const Appearance look : {Appearance::os16, Appearance::os17, Appearance::os27}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        const auto call = [&](const QString& label) { return progress(label, {setting("Is incoming call", toggle(true))}); };
+        ScreenStage stage({call("a"), call("b"), makeCue("Instructions", "other"), call("c")}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto endFrame = [&] {
+            screen->view()->layoutIfNeeded();
+            return screen->callButton->convertRect(screen->callButton->bounds(), stage.window().get());
+        };
+        const ui::Rect first = endFrame();
+        stage.next();
+        ASSERT_EQ(stage.current(), "b");
+        EXPECT_EQ(endFrame(), first) << "on the screen shown already";
+        stage.next();
+        stage.next();
+        ASSERT_EQ(stage.current(), "c");
+        EXPECT_EQ(endFrame(), first) << "back after another screen";
+    }
+}
+
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
 // shows the speaker icon, unselected.
 TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
