@@ -113,20 +113,6 @@ TEST_F(CallSceneTest, FontSizesFollowLookAndPoster) {
     }
 }
 
-TEST_F(CallSceneTest, SwitchesAudioSourceAndTheTypeLabelsAlpha) {
-    play(Appearance::os15,
-         {calls.make("Progress", "a", {setting("Audio source", choice("AirPods Pro")), setting("Emergency Call", toggle(true))}),
-          calls.make("Progress", "b", {setting("Audio source", choice("Bluetooth"))}),
-          calls.make("Progress", "c", {setting("Audio source", choice("Phone"))})},
-         [](BareCallScreen& screen, std::size_t i) {
-             const bool expected[][3] = {{false, true, true}, {true, false, false}, {false, false, false}};
-             EXPECT_EQ(screen.enableBluetooth, expected[i][0]) << i;
-             EXPECT_EQ(screen.enableAirPods, expected[i][1]) << i;
-             EXPECT_EQ(screen.emergencyCall, expected[i][2]) << "cleared for every cue";
-             EXPECT_EQ(screen.callerTypeLabel()->alpha(), 0.5);
-         });
-}
-
 TEST_F(CallSceneTest, BubblePictureSitsLeftFromOs14AtItsPercentage) {
     struct Case {
         Appearance look;

@@ -513,6 +513,51 @@ TEST_F(CallInProgressTest, EndButtonStaysInPlaceOnAHomeButtonPhoneWhateverCameBe
     }
 }
 
+// The audio source shows on the audio button: AirPods and Bluetooth light it with their own pictures,
+// the phone leaves the plain speaker unlit; the caption stays the look's "audio". "Emergency Call" shows on the
+// call-type line of its cue only, which stays half faded.
+TEST_F(CallInProgressTest, TheAudioSourceShowsOnTheAudioButtonAndEmergencyOnTheTypeLine) {
+    const auto call = [&](const QString& label, const QString& source, bool emergency) {
+        return progress(label, {setting("Is incoming call", toggle(true)), setting("Audio source", choice(source)),
+                                setting("Emergency Call", toggle(emergency))});
+    };
+    ScreenStage stage({call("a", "AirPods Pro", true), call("b", "Bluetooth", false), call("c", "Phone", false)}, Appearance::os15);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    struct Shown {
+        QImage button;
+        int rim;
+    };
+    const auto shown = [&] {
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto& speaker = *screen->speakerButton();
+        const ui::Rect disc = speaker.convertRect(speaker.bounds(), stage.window().get());
+        const QRect pixels(static_cast<int>(disc.minX() * scale), static_cast<int>(disc.minY() * scale),
+                           static_cast<int>(disc.width() * scale), static_cast<int>(disc.height() * scale));
+        return Shown{frame.copy(pixels),
+                     frame.pixelColor(static_cast<int>((disc.minX() + 6) * scale), static_cast<int>(disc.midY() * scale)).lightness()};
+    };
+    const Shown airPods = shown();
+    EXPECT_EQ(screen->speakerLabel()->text(), "audio");
+    EXPECT_TRUE(QRegularExpression("^Emergency Call - 00:0[0-9]$").match(screen->callerTypeLabel()->text()).hasMatch())
+        << screen->callerTypeLabel()->text().toStdString();
+    EXPECT_DOUBLE_EQ(screen->callerTypeLabel()->alpha(), 0.5);
+    stage.next();
+    const Shown bluetooth = shown();
+    EXPECT_EQ(screen->speakerLabel()->text(), "audio");
+    EXPECT_TRUE(QRegularExpression("^00:0[0-9]$").match(screen->callerTypeLabel()->text()).hasMatch())
+        << "the emergency is cleared for the next cue: " << screen->callerTypeLabel()->text().toStdString();
+    stage.next();
+    const Shown phone = shown();
+    EXPECT_GT(airPods.rim, 200) << "lit";
+    EXPECT_GT(bluetooth.rim, 200) << "lit";
+    EXPECT_LT(phone.rim, 160) << "unlit";
+    EXPECT_NE(airPods.button, bluetooth.button);
+    EXPECT_NE(bluetooth.button, phone.button);
+}
+
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
 // shows the speaker icon, unselected.
 TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
