@@ -29,6 +29,8 @@ protected:
         return calls.make("Progress", label, group, own);
     }
     static QString typeText(const Screen& screen) { return screen.callerTypeLabel()->text(); }
+    // A call time past its first second, as the running call shows it.
+    static QRegularExpression runningTime() { return QRegularExpression("^\\d\\d:(0[1-9]|[1-5]\\d)$"); }
     QString writeRoutes(const QString& text) {
         QFile file(folder.filePath("routes.txt"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -237,29 +239,37 @@ TEST_F(CallInProgressTest, DelayedWorkDiesWithTheStep) {
     const auto posterScreen = poster.shown<Screen>();
     ASSERT_TRUE(posterScreen);
     poster.scene().root->goToNextStep();
-    poster.pump(2);
+    const QString left = typeText(*posterScreen);
+    for (int turn = 0; turn < 6; ++turn) {
+        poster.pump(0.5);
+        EXPECT_EQ(typeText(*posterScreen), left) << "no call started on the ended screen";
+    }
     EXPECT_EQ(poster.current(), "after");
-    EXPECT_FALSE(posterScreen->timeTimer) << "no call started on the ended screen";
+    EXPECT_FALSE(runningTime().match(left).hasMatch()) << left.toStdString();
 }
 
 // Hung up while calling, the call never connects; the next call starts with its buttons enabled.
 TEST_F(CallInProgressTest, HangingUpWhileCallingNeverConnectsAndTheNextCallStartsAfresh) {
-    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(false)), setting("Pre-Calling Duration", number(3)),
-                                      setting("Call Ended Duration", number(1))}),
+    // The ending outlasts the calling phase, so a call that still connected would show its time.
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(false)), setting("Pre-Calling Duration", number(2)),
+                                      setting("Call Ended Duration", number(4))}),
                        progress("b", {setting("Is incoming call", toggle(true))})},
                       Appearance::os16);
     stage.start();
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
     stage.tap(*screen->callButton);
+    for (int turn = 0; turn < 16 && stage.current() == "a"; ++turn) {
+        EXPECT_EQ(typeText(*screen), "call ended") << "the call never connects";
+        EXPECT_FALSE(screen->addCallButton()->isEnabled());
+        stage.pump(0.25);
+    }
     stage.pump(0.5);
-    EXPECT_FALSE(screen->timeTimer);
-    EXPECT_FALSE(screen->addCallButton()->isEnabled());
-    stage.pump(1);
     ASSERT_EQ(stage.current(), "b");
     EXPECT_TRUE(screen->addCallButton()->isEnabled());
     EXPECT_TRUE(screen->faceTimeButton()->isEnabled());
-    EXPECT_TRUE(screen->timeTimer);
+    stage.pump(1.5);
+    EXPECT_TRUE(runningTime().match(typeText(*screen)).hasMatch()) << "the next call counts: " << typeText(*screen).toStdString();
 }
 
 TEST_F(CallInProgressTest, MicrophoneDotWaitsForTheConnectionOfAnOutgoingCall) {
