@@ -147,10 +147,17 @@ TEST(IncomingCallSceneTest, AnUnlockedGlassDialLookRaisesTheButtonsAndTheShortcu
     const auto screen = stage.screen();
     EXPECT_TRUE(screen->slideToAnswerView->isHidden());
     EXPECT_FALSE(screen->slideGesture->isEnabled());
-    EXPECT_DOUBLE_EQ(screen->callButtonCenterYConstraint->constant(), 1.33);
-    EXPECT_DOUBLE_EQ(screen->acceptLabelTopConstraint->constant(), 5.67);
-    EXPECT_DOUBLE_EQ(screen->remindMeBottomSpaceConstraint->constant(), 48.33);
-    EXPECT_DOUBLE_EQ(screen->messageButtonCenterXConstraint->constant(), 0);
+    // Where the buttons stand, in the window: the decline button 1.33 points below the track's middle, the
+    // accept caption 5.67 under its button, the shortcut captions 48.33 above the track, and the message
+    // shortcut straight above the accept button.
+    screen->view()->layoutIfNeeded();
+    const auto frame = [&](const ui::View& view) { return view.convertRect(view.bounds(), stage->window().get()); };
+    const ui::Rect track = frame(*screen->slideToAnswerView), decline = frame(*screen->declineButton);
+    const ui::Rect accept = frame(*screen->acceptButton), acceptCaption = frame(*screen->acceptLabel);
+    EXPECT_NEAR(decline.midY() - track.midY(), 1.33, 1e-6);
+    EXPECT_NEAR(acceptCaption.minY() - accept.maxY(), 5.67, 1e-6);
+    EXPECT_NEAR(track.minY() - frame(*screen->remindMeLabel).maxY(), 48.33, 1e-6);
+    EXPECT_NEAR(accept.midX(), frame(*screen->messageButton).midX(), 1e-6);
     EXPECT_EQ(screen->acceptPressView->superview(), screen->acceptButton);
     EXPECT_EQ(screen->acceptPressView->image().assetName(), "button_call_accept_tap_os27");
 }
