@@ -420,6 +420,7 @@ TEST_F(CallInProgressTest, MoreOpensTheMoreMenuFromOs27AndEndsTheStepBefore) {
 TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
     for (const int system : {25, 26}) {
         SCOPED_TRACE(system);
+        const ui::ScopedDevice phone(ui::Device::current().profile());
         ui::Device::current().setSystemVersion(QVersionNumber(system));
         ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))})}, Appearance::os26);
         stage.start();
@@ -429,7 +430,6 @@ TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
         EXPECT_EQ(glass.has_value(), system >= 26);
         if (glass) { EXPECT_EQ(glass->cornerStyle, ui::ButtonConfiguration::CornerStyle::Capsule); }
     }
-    ui::Device::current().setSystemVersion(QVersionNumber(26));
 }
 
 // The grid buttons stand on a visible plate: the os26 blur, the os27 plate picture. A pixel just inside a
