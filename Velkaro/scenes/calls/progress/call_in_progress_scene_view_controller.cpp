@@ -371,11 +371,15 @@ void CallInProgressSceneViewController::play(const Step& step) {
 
     // The grid.
     const bool unblurredWallpaper = !enableBackgroundBlur;
+    // Which place may toggle follows this look's roles, not those of an earlier look that left a place
+    // locked: the keypad, contacts and add-call places never toggle, as appearing also has it.
     for (const auto& button : defaultButtons) {
         button->setAlpha(1);
         button->useBlueSelectedImage = false;
         button->setMaskView(nullptr);  // the os26 ending's hole
+        button->canSelect = true;
     }
+    for (const auto& button : {keypadButton(), contactsButton(), addCallButton()}) button->canSelect = false;
     if (usePoster || unblurredWallpaper) {
         for (const auto& button : defaultButtons) {
             if (button != buttonAt(GridPosition::bottomCenter)) button->useBlurView = true;

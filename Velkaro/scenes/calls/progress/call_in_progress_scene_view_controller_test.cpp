@@ -568,6 +568,27 @@ TEST_F(CallInProgressTest, TheAudioSourceShowsOnTheAudioButtonAndEmergencyOnTheT
     EXPECT_NE(bluetooth.button, phone.button);
 }
 
+// A route list locks the os16 audio place, the top right; in os17 that place mutes, and "Mute State" lights it.
+TEST_F(CallInProgressTest, MuteStateLightsTheMuteButtonAfterAnEarlierLookLockedItsPlace) {
+    const QStringList routes = routeSettings("iPhone\nCar\tcar\n");
+    ScreenStage stage({progress("routes", QStringList{setting("Is incoming call", toggle(true))} + routes),
+                       progress("muted", {setting("Is incoming call", toggle(true)), setting("Mute State", toggle(true))})},
+                      Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.scene().player->setAppearance(Appearance::os17);
+    stage.next();
+    ASSERT_EQ(stage.current(), "muted");
+    const auto& mute = *screen->muteButton();
+    ASSERT_EQ(screen->muteButton(), screen->defaultButtons[static_cast<std::size_t>(GridPosition::topRight)]);
+    const QImage frame = stage.render();
+    const double scale = frame.width() / stage.window()->bounds().width();
+    const ui::Rect disc = mute.convertRect(mute.bounds(), stage.window().get());
+    EXPECT_GT(frame.pixelColor(static_cast<int>((disc.minX() + 6) * scale), static_cast<int>(disc.midY() * scale)).lightness(), 200)
+        << "the mute button is lit";
+}
+
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
 // shows the speaker icon, unselected.
 TEST_F(CallInProgressTest, Os27AudioButtonShowsTheChosenRouteAtHalfSize) {
