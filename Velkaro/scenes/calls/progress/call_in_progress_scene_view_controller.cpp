@@ -619,7 +619,8 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
             button->selectedImage = icon;
             button->setImage(icon, ui::ControlStateNormal);
             button->setImage(icon, ui::ControlStateSelected);
-            button->setTintColor(ui::Color::whiteColor());
+            // A button already lit (muted, or the audio source on) keeps its dark glyph on the white disc.
+            button->applyOS26SelectionColors(button->isButtonSelected);
         }
     }
     os27Menus.reset();

@@ -568,6 +568,32 @@ TEST_F(CallInProgressTest, TheAudioSourceShowsOnTheAudioButtonAndEmergencyOnTheT
     EXPECT_NE(bluetooth.button, phone.button);
 }
 
+// A button lit at set-up shows its glyph dark on the white disc in the template looks, as a tap would.
+TEST_F(CallInProgressTest, AMutedCallShowsTheMuteGlyphOnTheLitDisc) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Mute State", toggle(true))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto& mute = *screen->muteButton();
+        const ui::Rect disc = mute.convertRect(mute.bounds(), stage.window().get());
+        const auto at = [&](double x, double y) { return frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)).lightness(); };
+        EXPECT_GT(at(disc.minX() + 6, disc.midY()), 200) << "lit";
+        // The glyph's colour against white: its weakest channel (black for os26, the mute red for os27).
+        int weakest = 255;
+        for (double y = disc.midY() - 12; y < disc.midY() + 12; y += 0.34) {
+            for (double x = disc.midX() - 12; x < disc.midX() + 12; x += 0.34) {
+                const QColor pixel = frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+                weakest = std::min({weakest, pixel.red(), pixel.green(), pixel.blue()});
+            }
+        }
+        EXPECT_LT(weakest, 120) << "the glyph shows";
+    }
+}
+
 // A route list locks the os16 audio place, the top right; in os17 that place mutes, and "Mute State" lights it.
 TEST_F(CallInProgressTest, MuteStateLightsTheMuteButtonAfterAnEarlierLookLockedItsPlace) {
     const QStringList routes = routeSettings("iPhone\nCar\tcar\n");
