@@ -187,6 +187,28 @@ void phoneOutline(QPainter& p, double s, const QColor& c) {
     p.drawLine(QPointF(s * 0.44, s * 0.8), QPointF(s * 0.56, s * 0.8));
 }
 
+// Two reels joined at their feet, as a voicemail tape shows.
+void voicemailTape(QPainter& p, double s, const QColor& c) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(c, s * 0.08));
+    const double r = s * 0.16;
+    for (const double x : {0.28, 0.72}) p.drawEllipse(QPointF(s * x, s * 0.5), r, r);
+    p.drawLine(QPointF(s * 0.28, s * 0.5 + r), QPointF(s * 0.72, s * 0.5 + r));
+}
+
+// A speech bubble with its tail at the lower left.
+void speechBubble(QPainter& p, double s, const QColor& c) {
+    QPainterPath bubble;
+    bubble.addEllipse(QRectF(s * 0.1, s * 0.16, s * 0.8, s * 0.6));
+    QPainterPath tail;
+    tail.moveTo(s * 0.26, s * 0.62);
+    tail.quadTo(s * 0.24, s * 0.8, s * 0.12, s * 0.88);
+    tail.quadTo(s * 0.36, s * 0.86, s * 0.46, s * 0.72);
+    tail.closeSubpath();
+    p.setPen(Qt::NoPen);
+    p.fillPath(bubble.united(tail), c);
+}
+
 // A glyph on a transparent square, white as the grid's buttons take their icons.
 void icon(const QString& name, double side, const Glyph& glyph, const QColor& colour = white) {
     draw(name, side, side, [&](QPainter& p) { glyph(p, side, colour); });
@@ -237,10 +259,23 @@ int main(int argc, char** argv) {
     icon(QStringLiteral("SpeakerBluetoothButton_off"), gridIcon, bluetooth);
     icon(QStringLiteral("AddCallButton_os17"), gridIcon, plus);
     icon(QStringLiteral("button_incoming_call_more_os26"), gridIcon, dots);
+    // The waiting call's voicemail and message buttons.
+    icon(QStringLiteral("icon_call_waiting_voicemail"), gridIcon, voicemailTape);
+    icon(QStringLiteral("icon_call_waiting_message"), gridIcon, speechBubble);
     icon(QStringLiteral("audio_output_list_airpods"), gridIcon, [](QPainter& p, double s, const QColor& c) { earbuds(p, s, c, false); });
     draw(QStringLiteral("audio_output_list_airpods_pro"), gridIcon, gridIcon, [](QPainter& p) {
-        // Pro buds keep their own colours on the audio button.
-        earbuds(p, gridIcon, QColor(235, 235, 240), true);
+        // Pro buds keep their own colours on the audio button: white buds with a dark rim, so they
+        // read on the lit white disc as on the dark plate.
+        const QColor rim(72, 72, 80);
+        p.translate(gridIcon * 0.04, gridIcon * 0.04);
+        p.scale(0.92, 0.92);
+        earbuds(p, gridIcon, rim, true);
+        p.setPen(roundPen(QColor(246, 246, 248), gridIcon * 0.04));
+        p.setBrush(QColor(246, 246, 248));
+        for (const double x : {0.3, 0.7}) {
+            p.drawEllipse(QPointF(gridIcon * x, gridIcon * 0.32), gridIcon * 0.09, gridIcon * 0.09);
+            p.drawLine(QPointF(gridIcon * x, gridIcon * 0.38), QPointF(gridIcon * x, gridIcon * 0.64));
+        }
     });
 
     constexpr double os27Icon = 30;

@@ -7,6 +7,10 @@
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QImage>
+#include <QPainter>
+#include <QPainterPath>
+#include <QPen>
 #include <cstdio>
 #include <functional>
 
@@ -29,6 +33,36 @@ namespace {
 struct Media {
     QString avatar, poster, routes;
 };
+
+// A route's icon as the phone draws it: a white glyph on a clear 48-pixel square, so the audio button and
+// the route menu show its shape.
+bool writeRouteGlyph(const QString& path, bool car) {
+    QImage image(48, 48, QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(Qt::white);
+    if (car) {
+        QPainterPath body;
+        body.addRoundedRect(QRectF(4, 20, 40, 14), 4, 4);
+        QPainterPath roof;
+        roof.moveTo(12, 21);
+        roof.lineTo(17, 11);
+        roof.lineTo(31, 11);
+        roof.lineTo(36, 21);
+        roof.closeSubpath();
+        painter.drawPath(body.united(roof));
+        for (const double x : {13.0, 35.0}) painter.drawEllipse(QPointF(x, 35), 5, 5);
+    } else {
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(Qt::white, 3.5));
+        painter.drawRoundedRect(QRectF(14, 4, 20, 40), 4, 4);
+        painter.drawLine(QPointF(21, 38), QPointF(27, 38));
+    }
+    painter.end();
+    return image.save(path, "PNG");
+}
 
 void addTheme(Scene& scene, const QString& look) {
     auto theme = makeCue<ThemeCue>();
@@ -162,8 +196,7 @@ int main(int argc, char** argv) {
     const Media media{out.filePath("media/avatar.png"), out.filePath("media/poster.png"), out.filePath("media/routes")};
     if (!QDir().mkpath(media.routes) || !writeGradientPicture(media.avatar, {120, 120}, QColor(250, 170, 90), QColor(200, 80, 60)) ||
         !writeGradientPicture(media.poster, {390, 844}, QColor(60, 90, 160), QColor(20, 20, 50)) ||
-        !writeGradientPicture(QDir(media.routes).filePath("car.png"), {48, 48}, QColor(255, 255, 255), QColor(200, 200, 200)) ||
-        !writeGradientPicture(QDir(media.routes).filePath("phone.png"), {48, 48}, QColor(230, 230, 230), QColor(150, 150, 150))) {
+        !writeRouteGlyph(QDir(media.routes).filePath("car.png"), true) || !writeRouteGlyph(QDir(media.routes).filePath("phone.png"), false)) {
         std::printf("make_calls_project: cannot write the media below %s\n", qPrintable(out.path()));
         return 1;
     }

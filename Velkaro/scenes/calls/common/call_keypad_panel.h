@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/uikit/call_scene_button.h"
+#include "platform/ui/controls/label.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/stack_view.h"
 #include "platform/ui/views/view.h"
@@ -33,11 +34,16 @@ public:
 
     // The character a key's tag types; empty for any other tag.
     static QString keyText(int tag);
+    // The letters under a digit key ("ABC" under 2, "+" under 0); empty for 1, "*", "#" and any other tag.
+    static QString keyLetters(int tag);
+    // The letters' labels by tag (none for "*" and "#").
+    const std::vector<std::shared_ptr<ui::Label>>& letters() const { return letters_; }
 
 private:
     std::shared_ptr<ui::View> view_;
     std::shared_ptr<ui::StackView> stack_;
     std::vector<std::shared_ptr<CallSceneButton>> keys_;
+    std::vector<std::shared_ptr<ui::Label>> letters_;
     ui::LayoutConstraintPtr keySize_;
 };
 

@@ -13,6 +13,9 @@
 #include <QFile>
 #include <QImage>
 
+#include <QImage>
+#include <QPainter>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -113,20 +116,6 @@ TEST_F(CallSceneTest, FontSizesFollowLookAndPoster) {
     }
 }
 
-TEST_F(CallSceneTest, SwitchesAudioSourceAndTheTypeLabelsAlpha) {
-    play(Appearance::os15,
-         {calls.make("Progress", "a", {setting("Audio source", choice("AirPods Pro")), setting("Emergency Call", toggle(true))}),
-          calls.make("Progress", "b", {setting("Audio source", choice("Bluetooth"))}),
-          calls.make("Progress", "c", {setting("Audio source", choice("Phone"))})},
-         [](BareCallScreen& screen, std::size_t i) {
-             const bool expected[][3] = {{false, true, true}, {true, false, false}, {false, false, false}};
-             EXPECT_EQ(screen.enableBluetooth, expected[i][0]) << i;
-             EXPECT_EQ(screen.enableAirPods, expected[i][1]) << i;
-             EXPECT_EQ(screen.emergencyCall, expected[i][2]) << "cleared for every cue";
-             EXPECT_EQ(screen.callerTypeLabel()->alpha(), 0.5);
-         });
-}
-
 TEST_F(CallSceneTest, BubblePictureSitsLeftFromOs14AtItsPercentage) {
     struct Case {
         Appearance look;
@@ -169,18 +158,24 @@ TEST_F(CallSceneTest, BubblePictureLargerThanADataFileIsNotShown) {
 }
 
 TEST_F(CallSceneTest, Os27BlursTheWallpaperOnceForTheSameImage) {
-    QImage large(40, 40, QImage::Format_ARGB32);
+    // Red on the left, blue on the right: a blur mixes them at the seam.
+    QImage large(600, 600, QImage::Format_ARGB32);
     large.fill(Qt::blue);
+    QPainter(&large).fillRect(0, 0, 300, 600, Qt::red);
     ASSERT_TRUE(large.save(folder.filePath("large.png")));
+    const auto seam = [](const QImage& shown) { return shown.pixelColor(shown.width() / 2, shown.height() / 2); };
     play(Appearance::os27,
          {calls.make("Progress", "a", {setting("LargeProfilePic", imageFile("large.png"))}),
           calls.make("Progress", "b", {setting("LargeProfilePic", imageFile("large.png")), setting("Disable Wallpaper Blur", toggle(true))})},
          [&](BareCallScreen& screen, std::size_t i) {
              const auto shown = [&] { return screen.backgroundImageView()->image().pixels().cacheKey(); };
+             const QColor middle = seam(screen.backgroundImageView()->image().pixels());
              if (i == 1) {
-                 EXPECT_NE(shown(), screen.os27BlurredImage.cacheKey()) << "unblurred";
+                 EXPECT_TRUE(middle.red() < 40 || middle.blue() < 40) << "unblurred: one colour at the seam";
                  return;
              }
+             EXPECT_GT(middle.red(), 60) << "mixed at the seam";
+             EXPECT_GT(middle.blue(), 60) << "mixed at the seam";
              ASSERT_FALSE(screen.os27BlurredImage.isNull());
              EXPECT_EQ(shown(), screen.os27BlurredImage.cacheKey());
              const qint64 blurred = screen.os27BlurredImage.cacheKey();

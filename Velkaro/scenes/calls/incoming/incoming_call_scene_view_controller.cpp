@@ -476,7 +476,9 @@ void IncomingCallSceneViewController::applyGlassCallButtons() {
         if (button == acceptButton) button->setTintColor(ui::Color::whiteColor());
         auto& glass = glass_[button.get()];
         if (!glass.backdrop) {
-            auto effect = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular);
+            // The phone's tinted call glass carries its colour fully; the kit's regular glass keeps a
+            // tint faint, so the prominent style stands in for it.
+            auto effect = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Prominent);
             effect->setTintColor(tint);
             glass.backdrop = ui::make<ui::VisualEffectView>(effect);
             glass.backdrop->setUserInteractionEnabled(false);

@@ -10,8 +10,11 @@
 #include "platform/media/test_audio_fixture.h"
 #include "testsupport/temp_folder.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <vector>
 
 namespace velkaro {
@@ -144,10 +147,17 @@ TEST(IncomingCallSceneTest, AnUnlockedGlassDialLookRaisesTheButtonsAndTheShortcu
     const auto screen = stage.screen();
     EXPECT_TRUE(screen->slideToAnswerView->isHidden());
     EXPECT_FALSE(screen->slideGesture->isEnabled());
-    EXPECT_DOUBLE_EQ(screen->callButtonCenterYConstraint->constant(), 1.33);
-    EXPECT_DOUBLE_EQ(screen->acceptLabelTopConstraint->constant(), 5.67);
-    EXPECT_DOUBLE_EQ(screen->remindMeBottomSpaceConstraint->constant(), 48.33);
-    EXPECT_DOUBLE_EQ(screen->messageButtonCenterXConstraint->constant(), 0);
+    // Where the buttons stand, in the window: the decline button 1.33 points below the track's middle, the
+    // accept caption 5.67 under its button, the shortcut captions 48.33 above the track, and the message
+    // shortcut straight above the accept button.
+    screen->view()->layoutIfNeeded();
+    const auto frame = [&](const ui::View& view) { return view.convertRect(view.bounds(), stage->window().get()); };
+    const ui::Rect track = frame(*screen->slideToAnswerView), decline = frame(*screen->declineButton);
+    const ui::Rect accept = frame(*screen->acceptButton), acceptCaption = frame(*screen->acceptLabel);
+    EXPECT_NEAR(decline.midY() - track.midY(), 1.33, 1e-6);
+    EXPECT_NEAR(acceptCaption.minY() - accept.maxY(), 5.67, 1e-6);
+    EXPECT_NEAR(track.minY() - frame(*screen->remindMeLabel).maxY(), 48.33, 1e-6);
+    EXPECT_NEAR(accept.midX(), frame(*screen->messageButton).midX(), 1e-6);
     EXPECT_EQ(screen->acceptPressView->superview(), screen->acceptButton);
     EXPECT_EQ(screen->acceptPressView->image().assetName(), "button_call_accept_tap_os27");
 }
@@ -435,6 +445,23 @@ TEST(IncomingCallSceneTest, TheGlassLooksCallButtonsSwellWhilePressed) {
     stage->fingers().up(finger, {centre.x, centre.y + 200});
     stage->pump(0.2);
     EXPECT_EQ(stage->current(), "call1");
+}
+
+// On the glass looks of system 26 the answer buttons carry their green and red, not a grey wash of them:
+// a pixel in each button, away from its glyph, shows its colour clearly ahead of the other channels.
+TEST(IncomingCallSceneTest, TheGlassAnswerButtonsShowTheirColours) {
+    IncomingStage stage(Appearance::os26, {{locked(false)}});
+    stage->start();
+    const auto screen = stage.screen();
+    const QImage frame = stage->render();
+    const double scale = frame.width() / stage->window()->bounds().width();
+    const auto colourIn = [&](const ui::Button& button) {
+        const ui::Point point = stage.at(button, button.bounds().midX(), button.bounds().height() * 0.15);
+        return frame.pixelColor(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
+    };
+    const QColor accept = colourIn(*screen->acceptButton), decline = colourIn(*screen->declineButton);
+    EXPECT_GT(accept.green() - std::max(accept.red(), accept.blue()), 70) << accept.name().toStdString();
+    EXPECT_GT(decline.red() - std::max(decline.green(), decline.blue()), 90) << decline.name().toStdString();
 }
 
 TEST(IncomingCallSceneTest, TheGlassDeclineButtonDarkensWhileHighlightedAndDeclineEndsTheStep) {

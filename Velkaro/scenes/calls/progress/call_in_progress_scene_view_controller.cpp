@@ -35,6 +35,8 @@
 #include <QFileInfo>
 #include <QPainter>
 
+#include <utility>
+
 namespace velkaro {
 
 namespace {
@@ -313,6 +315,8 @@ bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsBy
 
 void CallInProgressSceneViewController::setupSceneWithCompletion(const SettingsByName& given, const std::shared_ptr<Cue>& setupCue,
                                                                  std::function<void()> completion) {
+    // Before the base set-up, so a "Source Font Size" of this cue still wins.
+    clearPosterAnimation();
     // The base applies the status-bar settings, so the held dot is taken out before it reads them.
     holdsMicDot = shouldHoldMicrophoneDot(given);
     SceneScreen::setupSceneWithCompletion(holdsMicDot ? withoutMicrophoneDot(given) : given, setupCue, std::move(completion));
@@ -367,11 +371,15 @@ void CallInProgressSceneViewController::play(const Step& step) {
 
     // The grid.
     const bool unblurredWallpaper = !enableBackgroundBlur;
+    // Which place may toggle follows this look's roles, not those of an earlier look that left a place
+    // locked: the keypad, contacts and add-call places never toggle, as appearing also has it.
     for (const auto& button : defaultButtons) {
         button->setAlpha(1);
         button->useBlueSelectedImage = false;
         button->setMaskView(nullptr);  // the os26 ending's hole
+        button->canSelect = true;
     }
+    for (const auto& button : {keypadButton(), contactsButton(), addCallButton()}) button->canSelect = false;
     if (usePoster || unblurredWallpaper) {
         for (const auto& button : defaultButtons) {
             if (button != buttonAt(GridPosition::bottomCenter)) button->useBlurView = true;
@@ -611,7 +619,8 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
             button->selectedImage = icon;
             button->setImage(icon, ui::ControlStateNormal);
             button->setImage(icon, ui::ControlStateSelected);
-            button->setTintColor(ui::Color::whiteColor());
+            // A button already lit (muted, or the audio source on) keeps its dark glyph on the white disc.
+            button->applyOS26SelectionColors(button->isButtonSelected);
         }
     }
     os27Menus.reset();
@@ -626,6 +635,9 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
     }
     buttonSetHeightConstraint->setConstant(style.buttonSetHeight);
     updateButtonSetSideConstraint();
+    // Appearing puts the home-button phone's end button where the hidden keypad leaves it; a cue on the
+    // screen already shown gets the same place.
+    if (looks.endButtonFollowsKeypad) callButtonBottomSpace->setConstant(-hiddenKeypadBottomSpace);
 
     callButton->setTransform(ui::AffineTransform::identity());
     endButtonPressView->setAlpha(0);
@@ -645,6 +657,11 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
         if (looks.platesAndMenus) {
             button->background2View->layer()->setBackgroundColor(ui::Color::clear());
             button->background2View->layer()->setBorderWidth(0);
+        }
+        if (button->os27PlateView->superview() != button) {
+            button->os27PlateView->setUserInteractionEnabled(false);
+            button->insertSubview(button->os27PlateView, 0);
+            pinEdgesToSuperview(button->os27PlateView);
         }
         button->os27PlateView->setImage(plate);
         button->os27PlateView->setHidden(plate.isNull() || button->isButtonSelected);
@@ -850,8 +867,17 @@ void CallInProgressSceneViewController::showKeypad() {
     }));
 }
 
+// A grid button set up again after the set-up's styling: the plate look keeps its picture plate and no
+// second, tinted one inside.
+void CallInProgressSceneViewController::setUpGridButtonAgain(CallSceneButton& button) {
+    button.setUpBackground();
+    if (!look().platesAndMenus) return;
+    button.background2View->layer()->setBackgroundColor(ui::Color::clear());
+    button.background2View->layer()->setBorderWidth(0);
+}
+
 void CallInProgressSceneViewController::hideKeypad(bool animated) {
-    keypadButton()->setUpBackground();
+    setUpGridButtonAgain(*keypadButton());
     if (!animated) {
         setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
         return;
@@ -865,7 +891,7 @@ void CallInProgressSceneViewController::viewWillAppear(bool animated) {
     CallSceneViewController::viewWillAppear(animated);
     backButtonForKeypad->setHidden(true);
     if (!clock_.usesSharedClock()) updateTimeLabel();
-    keypadButton()->setUpBackground();
+    setUpGridButtonAgain(*keypadButton());
     setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
     keypadView->setAlpha(0);
     keypadView->setHidden(false);
@@ -924,6 +950,7 @@ void CallInProgressSceneViewController::runPosterAnimation() {
     sizing->setFont(posterSourceType->font());
     const ui::Size large = sizing->sizeThatFits({1e6, 1e6});
     const double ratioX = small.width > 0 ? large.width / small.width : 1, ratioY = small.height > 0 ? large.height / small.height : 1;
+    if (!typeFontBeforePoster_) typeFontBeforePoster_ = sourceName->label()->font();
     sourceName->setFont(sourceName->label()->font().withSize(sourceFontSize));
     sourceName->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, 10));
     after<CallInProgressSceneViewController>(0, [ratioX, ratioY](CallInProgressSceneViewController& screen) {
@@ -938,6 +965,18 @@ void CallInProgressSceneViewController::runPosterAnimation() {
             }));
         screen.after<CallInProgressSceneViewController>(posterAnimationDuration, [](CallInProgressSceneViewController& live) { live.startRun(); });
     });
+}
+
+// A poster call leaves its moving copies in the view, the name label hidden and the call-type line moved
+// and enlarged; every later call starts from the plain name stack.
+void CallInProgressSceneViewController::clearPosterAnimation() {
+    readyForPosterAnimation = false;
+    posterSourceName->removeFromSuperview();
+    posterSourceType->removeFromSuperview();
+    if (sourceType) sourceType->setHidden(false);
+    if (!sourceName) return;
+    sourceName->setTransform(ui::AffineTransform::identity());
+    if (typeFontBeforePoster_) sourceName->setFont(*std::exchange(typeFontBeforePoster_, std::nullopt));
 }
 
 void CallInProgressSceneViewController::startPreCall() {

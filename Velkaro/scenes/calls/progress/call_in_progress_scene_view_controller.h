@@ -166,12 +166,16 @@ private:
     void stopSound();
     void playEndingAnimation();
     void runPosterAnimation();
+    void clearPosterAnimation();
+    void setUpGridButtonAgain(CallSceneButton& button);
     int selectedOutputIndex() const;
     std::function<ui::Color(const ui::Color&)> menuCalibration();
     void invalidateTimers();
 
     CallControlsStyle style_;
     CallClock clock_;
+    // The call-type line's font before a poster animation enlarged it, until the next set-up puts it back.
+    std::optional<ui::Font> typeFontBeforePoster_;
 };
 
 }  // namespace velkaro

@@ -9,6 +9,9 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
+
+#include <algorithm>
 
 #include <gtest/gtest.h>
 
@@ -26,6 +29,8 @@ protected:
         return calls.make("Progress", label, group, own);
     }
     static QString typeText(const Screen& screen) { return screen.callerTypeLabel()->text(); }
+    // A call time past its first second, as the running call shows it.
+    static QRegularExpression runningTime() { return QRegularExpression("^\\d\\d:(0[1-9]|[1-5]\\d)$"); }
     QString writeRoutes(const QString& text) {
         QFile file(folder.filePath("routes.txt"));
         EXPECT_TRUE(file.open(QIODevice::WriteOnly));
@@ -234,29 +239,37 @@ TEST_F(CallInProgressTest, DelayedWorkDiesWithTheStep) {
     const auto posterScreen = poster.shown<Screen>();
     ASSERT_TRUE(posterScreen);
     poster.scene().root->goToNextStep();
-    poster.pump(2);
+    const QString left = typeText(*posterScreen);
+    for (int turn = 0; turn < 6; ++turn) {
+        poster.pump(0.5);
+        EXPECT_EQ(typeText(*posterScreen), left) << "no call started on the ended screen";
+    }
     EXPECT_EQ(poster.current(), "after");
-    EXPECT_FALSE(posterScreen->timeTimer) << "no call started on the ended screen";
+    EXPECT_FALSE(runningTime().match(left).hasMatch()) << left.toStdString();
 }
 
 // Hung up while calling, the call never connects; the next call starts with its buttons enabled.
 TEST_F(CallInProgressTest, HangingUpWhileCallingNeverConnectsAndTheNextCallStartsAfresh) {
-    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(false)), setting("Pre-Calling Duration", number(3)),
-                                      setting("Call Ended Duration", number(1))}),
+    // The ending outlasts the calling phase, so a call that still connected would show its time.
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(false)), setting("Pre-Calling Duration", number(2)),
+                                      setting("Call Ended Duration", number(4))}),
                        progress("b", {setting("Is incoming call", toggle(true))})},
                       Appearance::os16);
     stage.start();
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
     stage.tap(*screen->callButton);
+    for (int turn = 0; turn < 16 && stage.current() == "a"; ++turn) {
+        EXPECT_EQ(typeText(*screen), "call ended") << "the call never connects";
+        EXPECT_FALSE(screen->addCallButton()->isEnabled());
+        stage.pump(0.25);
+    }
     stage.pump(0.5);
-    EXPECT_FALSE(screen->timeTimer);
-    EXPECT_FALSE(screen->addCallButton()->isEnabled());
-    stage.pump(1);
     ASSERT_EQ(stage.current(), "b");
     EXPECT_TRUE(screen->addCallButton()->isEnabled());
     EXPECT_TRUE(screen->faceTimeButton()->isEnabled());
-    EXPECT_TRUE(screen->timeTimer);
+    stage.pump(1.5);
+    EXPECT_TRUE(runningTime().match(typeText(*screen)).hasMatch()) << "the next call counts: " << typeText(*screen).toStdString();
 }
 
 TEST_F(CallInProgressTest, MicrophoneDotWaitsForTheConnectionOfAnOutgoingCall) {
@@ -407,6 +420,7 @@ TEST_F(CallInProgressTest, MoreOpensTheMoreMenuFromOs27AndEndsTheStepBefore) {
 TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
     for (const int system : {25, 26}) {
         SCOPED_TRACE(system);
+        const ui::ScopedDevice phone(ui::Device::current().profile());
         ui::Device::current().setSystemVersion(QVersionNumber(system));
         ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))})}, Appearance::os26);
         stage.start();
@@ -416,7 +430,189 @@ TEST_F(CallInProgressTest, EndButtonIsGlassOnlyOnSystem26AndLater) {
         EXPECT_EQ(glass.has_value(), system >= 26);
         if (glass) { EXPECT_EQ(glass->cornerStyle, ui::ButtonConfiguration::CornerStyle::Capsule); }
     }
-    ui::Device::current().setSystemVersion(QVersionNumber(26));
+}
+
+// The grid buttons stand on a visible plate: the os26 blur, the os27 plate picture. A pixel just inside a
+// button's rim is lighter than the wallpaper just outside it.
+TEST_F(CallInProgressTest, GridButtonsStandOnAPlateTheWallpaperShowsAround) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        for (const auto& button : {screen->faceTimeButton(), screen->keypadButton()}) {
+            const ui::Rect shown = button->convertRect(button->bounds(), stage.window().get());
+            const auto at = [&](double x) {
+                return frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(shown.midY() * scale)).lightness();
+            };
+            EXPECT_GT(at(shown.minX() + 6), at(shown.minX() - 6) + 8);
+        }
+    }
+}
+
+// AirPods Pro keep their own colours on the lit audio button, so the buds must read on its white disc:
+// some pixels in the middle of the disc are clearly darker than white.
+TEST_F(CallInProgressTest, AirPodsProReadOnTheLitAudioButton) {
+    for (const Appearance look : {Appearance::os16, Appearance::os18}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Audio source", choice("AirPods Pro"))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto& speaker = *screen->speakerButton();
+        ASSERT_TRUE(speaker.isButtonSelected);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const ui::Rect disc = speaker.convertRect(speaker.bounds(), stage.window().get());
+        int darkest = 255;
+        for (double y = disc.midY() - 10; y < disc.midY() + 10; y += 0.34) {
+            for (double x = disc.midX() - 10; x < disc.midX() + 10; x += 0.34) {
+                darkest = std::min(darkest, frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)).lightness());
+            }
+        }
+        EXPECT_LT(darkest, 160);
+    }
+}
+
+// The os27 keypad button, set up again when the screen appears, stands on the same plate as its neighbours.
+TEST_F(CallInProgressTest, Os27KeypadButtonKeepsTheSamePlateAfterAnotherScreen) {
+    ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))}), makeCue("Instructions", "other"),
+                       progress("b", {setting("Is incoming call", toggle(true))})},
+                      Appearance::os27);
+    stage.start();
+    stage.next();
+    stage.next();
+    ASSERT_EQ(stage.current(), "b");
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const QImage frame = stage.render();
+    const double scale = frame.width() / stage.window()->bounds().width();
+    const auto plateAt = [&](const CallSceneButton& button) {
+        const ui::Rect shown = button.convertRect(button.bounds(), stage.window().get());
+        return frame.pixelColor(static_cast<int>((shown.minX() + 12) * scale), static_cast<int>(shown.midY() * scale)).lightness();
+    };
+    EXPECT_NEAR(plateAt(*screen->keypadButton()), plateAt(*screen->faceTimeButton()), 1);
+}
+
+// On the home-button phone the end button stands in one place on every arrival: first, on the screen shown
+// already, and back after another screen.
+TEST_F(CallInProgressTest, EndButtonStaysInPlaceOnAHomeButtonPhoneWhateverCameBefore) {
+    const ui::ScopedDevice phone(*ui::Device::preset(QStringLiteral("iPhone12,8")));
+    for (const Appearance look : {Appearance::os16, Appearance::os17, Appearance::os27}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        const auto call = [&](const QString& label) { return progress(label, {setting("Is incoming call", toggle(true))}); };
+        ScreenStage stage({call("a"), call("b"), makeCue("Instructions", "other"), call("c")}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto endFrame = [&] {
+            screen->view()->layoutIfNeeded();
+            return screen->callButton->convertRect(screen->callButton->bounds(), stage.window().get());
+        };
+        const ui::Rect first = endFrame();
+        stage.next();
+        ASSERT_EQ(stage.current(), "b");
+        EXPECT_EQ(endFrame(), first) << "on the screen shown already";
+        stage.next();
+        stage.next();
+        ASSERT_EQ(stage.current(), "c");
+        EXPECT_EQ(endFrame(), first) << "back after another screen";
+    }
+}
+
+// The audio source shows on the audio button: AirPods and Bluetooth light it with their own pictures,
+// the phone leaves the plain speaker unlit; the caption stays the look's "audio". "Emergency Call" shows on the
+// call-type line of its cue only, which stays half faded.
+TEST_F(CallInProgressTest, TheAudioSourceShowsOnTheAudioButtonAndEmergencyOnTheTypeLine) {
+    const auto call = [&](const QString& label, const QString& source, bool emergency) {
+        return progress(label, {setting("Is incoming call", toggle(true)), setting("Audio source", choice(source)),
+                                setting("Emergency Call", toggle(emergency))});
+    };
+    ScreenStage stage({call("a", "AirPods Pro", true), call("b", "Bluetooth", false), call("c", "Phone", false)}, Appearance::os15);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    struct Shown {
+        QImage button;
+        int rim;
+    };
+    const auto shown = [&] {
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto& speaker = *screen->speakerButton();
+        const ui::Rect disc = speaker.convertRect(speaker.bounds(), stage.window().get());
+        const QRect pixels(static_cast<int>(disc.minX() * scale), static_cast<int>(disc.minY() * scale),
+                           static_cast<int>(disc.width() * scale), static_cast<int>(disc.height() * scale));
+        return Shown{frame.copy(pixels),
+                     frame.pixelColor(static_cast<int>((disc.minX() + 6) * scale), static_cast<int>(disc.midY() * scale)).lightness()};
+    };
+    const Shown airPods = shown();
+    EXPECT_EQ(screen->speakerLabel()->text(), "audio");
+    EXPECT_TRUE(QRegularExpression("^Emergency Call - 00:0[0-9]$").match(screen->callerTypeLabel()->text()).hasMatch())
+        << screen->callerTypeLabel()->text().toStdString();
+    EXPECT_DOUBLE_EQ(screen->callerTypeLabel()->alpha(), 0.5);
+    stage.next();
+    const Shown bluetooth = shown();
+    EXPECT_EQ(screen->speakerLabel()->text(), "audio");
+    EXPECT_TRUE(QRegularExpression("^00:0[0-9]$").match(screen->callerTypeLabel()->text()).hasMatch())
+        << "the emergency is cleared for the next cue: " << screen->callerTypeLabel()->text().toStdString();
+    stage.next();
+    const Shown phone = shown();
+    EXPECT_GT(airPods.rim, 200) << "lit";
+    EXPECT_GT(bluetooth.rim, 200) << "lit";
+    EXPECT_LT(phone.rim, 160) << "unlit";
+    EXPECT_NE(airPods.button, bluetooth.button);
+    EXPECT_NE(bluetooth.button, phone.button);
+}
+
+// A button lit at set-up shows its glyph dark on the white disc in the template looks, as a tap would.
+TEST_F(CallInProgressTest, AMutedCallShowsTheMuteGlyphOnTheLitDisc) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Mute State", toggle(true))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto& mute = *screen->muteButton();
+        const ui::Rect disc = mute.convertRect(mute.bounds(), stage.window().get());
+        const auto at = [&](double x, double y) { return frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)).lightness(); };
+        EXPECT_GT(at(disc.minX() + 6, disc.midY()), 200) << "lit";
+        // The glyph's colour against white: its weakest channel (black for os26, the mute red for os27).
+        int weakest = 255;
+        for (double y = disc.midY() - 12; y < disc.midY() + 12; y += 0.34) {
+            for (double x = disc.midX() - 12; x < disc.midX() + 12; x += 0.34) {
+                const QColor pixel = frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale));
+                weakest = std::min({weakest, pixel.red(), pixel.green(), pixel.blue()});
+            }
+        }
+        EXPECT_LT(weakest, 120) << "the glyph shows";
+    }
+}
+
+// A route list locks the os16 audio place, the top right; in os17 that place mutes, and "Mute State" lights it.
+TEST_F(CallInProgressTest, MuteStateLightsTheMuteButtonAfterAnEarlierLookLockedItsPlace) {
+    const QStringList routes = routeSettings("iPhone\nCar\tcar\n");
+    ScreenStage stage({progress("routes", QStringList{setting("Is incoming call", toggle(true))} + routes),
+                       progress("muted", {setting("Is incoming call", toggle(true)), setting("Mute State", toggle(true))})},
+                      Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.scene().player->setAppearance(Appearance::os17);
+    stage.next();
+    ASSERT_EQ(stage.current(), "muted");
+    const auto& mute = *screen->muteButton();
+    ASSERT_EQ(screen->muteButton(), screen->defaultButtons[static_cast<std::size_t>(GridPosition::topRight)]);
+    const QImage frame = stage.render();
+    const double scale = frame.width() / stage.window()->bounds().width();
+    const ui::Rect disc = mute.convertRect(mute.bounds(), stage.window().get());
+    EXPECT_GT(frame.pixelColor(static_cast<int>((disc.minX() + 6) * scale), static_cast<int>(disc.midY() * scale)).lightness(), 200)
+        << "the mute button is lit";
 }
 
 // From os27 the audio button shows the chosen route's picture at half its size, selected; the phone itself
@@ -478,6 +674,39 @@ TEST_F(CallInProgressTest, Os27AudioButtonOpensTheRouteMenu) {
     EXPECT_TRUE(menu->rows()[1].isSelected);
     screen->endCall();
     EXPECT_FALSE(menu->isPresented());
+}
+
+// The in-call keypad shows round keys with their letters in every look: a pixel just inside the "2" key's
+// rim is lighter than the backdrop just outside it, and "ABC" is drawn under its digit.
+TEST_F(CallInProgressTest, KeypadKeysAreRoundAndCarryTheirLetters) {
+    for (const Appearance look : {Appearance::os12, Appearance::os15, Appearance::os17}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true))})}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.tap(*screen->keypadButton());
+        stage.pump(0.5);
+        const auto& two = *screen->keypadButtons[2];
+        std::shared_ptr<ui::Label> letters;
+        for (const auto& child : two.subviews()) {
+            const auto label = std::dynamic_pointer_cast<ui::Label>(child);
+            if (label && label != two.titleLabel()) letters = label;
+        }
+        ASSERT_TRUE(letters);
+        EXPECT_EQ(letters->text(), "ABC");
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto lightness = [&](double x, double y) { return frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)).lightness(); };
+        const ui::Rect key = two.convertRect(two.bounds(), stage.window().get());
+        EXPECT_GT(lightness(key.minX() + 4, key.midY()), lightness(key.minX() - 4, key.midY()) + 8) << "the key's plate";
+        const ui::Rect text = letters->convertRect(letters->bounds(), stage.window().get());
+        EXPECT_TRUE(key.contains({text.midX(), text.maxY() - 1}));
+        EXPECT_GT(text.minY(), key.midY());
+        int brightest = 0;
+        for (double x = text.minX(); x < text.maxX(); x += 0.34) brightest = std::max(brightest, lightness(x, text.midY()));
+        EXPECT_GT(brightest, 200) << "the letters are drawn";
+    }
 }
 
 TEST_F(CallInProgressTest, KeypadTypesIntoTheNameLineUntilHidden) {
@@ -554,6 +783,50 @@ TEST_F(CallInProgressTest, UntitledRouteFileGivesNoListAndKeysDoNothing) {
     stage.key(Qt::Key_Down);
     stage.key(Qt::Key_Up);
     EXPECT_TRUE(screen->outputDeviceListViewController->items.empty());
+}
+
+// The texts a performer sees in the view: labels that are shown, not faded out, and lie in shown views.
+QStringList visibleTexts(const ui::View& view, bool shown = true) {
+    shown = shown && !view.isHidden() && view.alpha() > 0.01;
+    QStringList texts;
+    if (const auto* label = dynamic_cast<const ui::Label*>(&view); label && shown && !label->text().isEmpty()) texts << label->text();
+    for (const auto& child : view.subviews()) texts << visibleTexts(*child, shown);
+    return texts;
+}
+
+// A plain call after a contact-poster call shows its own timer and name and nothing of the poster's
+// animation, whether it follows the poster call directly or after another screen.
+TEST_F(CallInProgressTest, APlainCallAfterAPosterCallShowsOnlyItsOwnLines) {
+    const auto poster = progress("poster", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Poster")),
+                                            setting("Call Source", text("mobile")), setting("Contact Poster", toggle(true))});
+    const auto plain = progress("plain", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Car routes")),
+                                          setting("Call Source", text("mobile")), setting("Contact Poster", toggle(false))});
+    double typeSizeAlone = 0;
+    {
+        ScreenStage alone({plain}, Appearance::os17);
+        alone.start();
+        typeSizeAlone = alone.shown<Screen>()->callerTypeLabel()->label()->font().pointSize();
+    }
+    for (const bool between : {false, true}) {
+        SCOPED_TRACE(between ? "after another screen" : "directly");
+        CueList cues{poster};
+        if (between) cues.push_back(makeCue("Instructions", "other"));
+        cues.push_back(plain);
+        ScreenStage stage(cues, Appearance::os17);
+        stage.start();
+        stage.pump(1);
+        stage.next();
+        if (between) stage.next();
+        ASSERT_EQ(stage.current(), "plain");
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QStringList texts = visibleTexts(*screen->view());
+        EXPECT_TRUE(texts.contains("Car routes")) << texts.join(", ").toStdString();
+        EXPECT_TRUE(texts.contains(QRegularExpression("^00:0[0-9]$"))) << texts.join(", ").toStdString();
+        EXPECT_FALSE(texts.contains("Poster")) << texts.join(", ").toStdString();
+        EXPECT_FALSE(texts.contains("mobile")) << texts.join(", ").toStdString();
+        EXPECT_EQ(screen->callerTypeLabel()->label()->font().pointSize(), typeSizeAlone) << "the call-type line keeps its own size";
+    }
 }
 
 TEST_F(CallInProgressTest, EachArrivalStartsItsOwnCall) {

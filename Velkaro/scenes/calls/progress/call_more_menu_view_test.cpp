@@ -7,8 +7,8 @@
 #include "platform/ui/views/touch_injector.h"
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 #include <QImage>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -163,18 +163,16 @@ TEST_F(CallMoreMenuViewTest, TheRimIsLightAboveAndBelowDarkOnTheSidesAndDrawnOnc
 TEST_F(CallMoreMenuViewTest, TheBlurredBackdropArrivesUnlessALaterPictureCameFirst) {
     QImage screen(60, 120, QImage::Format_ARGB32_Premultiplied);
     screen.fill(Qt::red);
-    // The blur runs on a worker: wait (within reason) until the picture the menu shows has the wanted size.
-    const auto waitForBackdrop = [this](QSize size) {
-        QElapsedTimer waited;
-        waited.start();
-        while (menu->sheetBackdrop->image().pixels().size() != size && waited.elapsed() < 10000) {
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-        }
-        return menu->sheetBackdrop->image().pixels().size() == size;
+    // The blur runs on a worker and hands its result to the main queue: wait for every worker to finish,
+    // then deliver what they queued.
+    const auto finishBlurs = [] {
+        QThreadPool::globalInstance()->waitForDone();
+        QCoreApplication::sendPostedEvents();
     };
     configure({});
     menu->blurBackdrop(screen);
-    ASSERT_TRUE(waitForBackdrop(screen.size()));
+    finishBlurs();
+    ASSERT_EQ(menu->sheetBackdrop->image().pixels().size(), screen.size());
     EXPECT_EQ(QColor(menu->sheetBackdrop->image().pixels().pixel(30, 60)), QColor(Qt::red));
 
     EXPECT_EQ(menu->blurredBackdrop().pixels().size(), screen.size());
@@ -189,10 +187,7 @@ TEST_F(CallMoreMenuViewTest, TheBlurredBackdropArrivesUnlessALaterPictureCameFir
     menu->blurBackdrop(stale);
     EXPECT_TRUE(menu->blurredBackdrop().isNull());
     menu->blurBackdrop(newer);
-    ASSERT_TRUE(waitForBackdrop(newer.size()));
-    QElapsedTimer settle;
-    settle.start();
-    while (settle.elapsed() < 300) QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+    finishBlurs();
     EXPECT_EQ(menu->sheetBackdrop->image().pixels().size(), newer.size());
     EXPECT_EQ(menu->blurredBackdrop().pixels().size(), newer.size());
 }

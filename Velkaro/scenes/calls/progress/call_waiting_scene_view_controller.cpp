@@ -4,7 +4,10 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
+#include "Velkaro/scenes/calls/common/call_pictures.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_player.h"
+#include "Velkaro/uikit/rounded_visual_effect_view.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/images/symbol.h"
@@ -33,10 +36,13 @@ constexpr double captionGap = 8;
 constexpr double captionFontSize = 13;
 const ui::Color declineRed{1, 0.23, 0.19, 1};
 const ui::Color acceptGreen{0.2, 0.78, 0.35, 1};
+const QString voicemailIcon = QStringLiteral("icon_call_waiting_voicemail");
+const QString messageIcon = QStringLiteral("icon_call_waiting_message");
 
 }  // namespace
 
 void CallWaitingSceneViewController::registerScreen() {
+    registerCallPictures();
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<CallWaitingSceneViewController>(); });
 }
 
@@ -92,8 +98,8 @@ void CallWaitingSceneViewController::viewDidLoad() {
     placeRound(declineRound, answerSide, 0.2, answerBottom);
     placeRound(voicemailRound, answerSide, 0.5, answerBottom);
     placeRound(acceptRound, answerSide, 0.8, answerBottom);
-    remindMeBackgroundView = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
-    messageBackgroundView = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
+    remindMeBackgroundView = ui::make<RoundedVisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
+    messageBackgroundView = ui::make<RoundedVisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));
     const double optionsBottom = answerBottom + answerSide + optionsAboveAnswers;
     placeRound(remindMeBackgroundView, optionSide, 0.2, optionsBottom);
     placeRound(messageBackgroundView, optionSide, 0.8, optionsBottom);
@@ -108,9 +114,9 @@ void CallWaitingSceneViewController::viewDidLoad() {
 
     const auto symbol = [](const QString& name) { return ui::Symbol::image(name, ui::SymbolConfiguration{.pointSize = 28}); };
     for (const auto& button : {declineButton, acceptButton}) button->setImage(symbol(QStringLiteral("phone.fill")), ui::ControlStateNormal);
-    voicemailButton->setImage(symbol(QStringLiteral("ellipsis")), ui::ControlStateNormal);
+    voicemailButton->setImage(screenLook.namedPicture(voicemailIcon), ui::ControlStateNormal);
     remindMeButton->setImage(symbol(QStringLiteral("clock.fill")), ui::ControlStateNormal);
-    messageButton->setImage(symbol(QStringLiteral("ellipsis")), ui::ControlStateNormal);
+    messageButton->setImage(screenLook.namedPicture(messageIcon), ui::ControlStateNormal);
     // The hang-up receiver lies on its side.
     declineButton->imageView()->setTransform(ui::AffineTransform::rotation(3 * M_PI / 4));
     for (const auto& button : {declineButton, acceptButton, voicemailButton, remindMeButton, messageButton}) {
@@ -141,6 +147,8 @@ void CallWaitingSceneViewController::viewDidLayoutSubviews() {
 void CallWaitingSceneViewController::play(const Step& step) {
     infoImageView->setTintColor(step.screenLook.color(ui::Color::whiteColor()));
     infoImageView->setHidden(!step.look.showsInfo);
+    // An earlier look may have faded this label as its call-type line.
+    if (const auto name = callerNameLabel()) name->setAlpha(1);
     const CallGroup::Settings& values = step.settings;
     if (const auto vibrate = values.vibrate.textIfSet()) startVibration(*vibrate);
     if (const auto points = values.buttonFontSize.numberIfSet()) {

@@ -8,6 +8,10 @@
 
 #include "testsupport/temp_folder.h"
 
+#include <QImage>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -37,6 +41,40 @@ TEST_F(CallWaitingTest, EveryButtonEndsTheStep) {
         stage.tap(*((*screen).*pick));
         stage.pump(1);
         EXPECT_EQ(stage.current(), "after");
+    }
+}
+
+// What shows in each look of one scene: round option tiles with a message bubble and a voicemail tape,
+// and the caller's name in full white although os16 faded the same label as its call-type line.
+TEST_F(CallWaitingTest, OptionTilesAreRoundWithTheirOwnGlyphsAndTheNameStaysWhiteAcrossLooks) {
+    const auto cue = [&](const QString& label) {
+        return waiting(label, {setting("Caller name", text("Dad")), setting("Call Source", text("mobile")), setting("Was locked", toggle(false))});
+    };
+    ScreenStage stage({cue("a"), cue("b")}, Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    for (const Appearance look : {Appearance::os16, Appearance::os17}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        if (look != Appearance::os16) {
+            stage.scene().player->setAppearance(look);
+            stage.next();
+        }
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto inWindow = [&](const ui::View& view) { return view.convertRect(view.bounds(), stage.window().get()); };
+        const auto lightness = [&](double x, double y) { return frame.pixelColor(static_cast<int>(x * scale), static_cast<int>(y * scale)).lightness(); };
+        for (const auto& tile : {screen->messageBackgroundView, screen->remindMeBackgroundView}) {
+            const ui::Rect shown = inWindow(*tile);
+            EXPECT_NEAR(lightness(shown.minX() + 2, shown.minY() + 2), lightness(shown.minX() - 10, shown.minY() + 2), 3) << "a round tile leaves its corners";
+            EXPECT_GT(lightness(shown.midX() - shown.width() * 0.4, shown.midY()), lightness(shown.minX() + 2, shown.minY() + 2) + 8);
+        }
+        EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).assetName(), "icon_call_waiting_message");
+        EXPECT_EQ(screen->voicemailButton->image(ui::ControlStateNormal).assetName(), "icon_call_waiting_voicemail");
+        const ui::Rect name = inWindow(*screen->callerNameLabel());
+        int brightest = 0;
+        for (double x = name.minX(); x < name.maxX(); x += 0.5) brightest = std::max(brightest, lightness(x, name.midY()));
+        EXPECT_GT(brightest, 240) << "the name is drawn in full white";
     }
 }
 
