@@ -81,7 +81,7 @@ void Screen::viewDidLoad() {
     swipeView->addSubview(fakeHomeBar);
     fakeHomeBar->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto bar = ui::anchors(fakeHomeBar);
-    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, metrics_.fakeHomeBarWidth),
+    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, metrics_.fakeHomeBarWidth, 0),
                                     bar.height.constraintEqualToConstant(5), bar.bottom.constraintEqualTo(swipe.bottom, -8),
                                     bar.centerX.constraintEqualTo(swipe.centerX)});
     fakeHomeBar->setHidden(true);

@@ -262,31 +262,39 @@ TEST_F(LockScreenOS26Test, ChargingDefersTheUnlockOnTheIslandPhone) {
     }
 }
 
+// A shown bar is the short pill: 0.35 of the screen's width, in its middle.
 TEST_F(LockScreenOS26Test, TheFakeHomeBarTakesItsSwitchOnFaceIDPhonesAndItsColourEverywhere) {
     const ui::Color gray = ui::Color::white(0.5);
     struct Case {
         const char* device;
+        Appearance look;
         QStringList settings;
         bool hidden;
         ui::Color colour;
     };
     const Case cases[] = {
-        {"iPhone16,1", {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Black"))}, false, ui::Color::black()},
-        {"iPhone14,2", {setting("Fake Home Bar", toggle(false)), setting("Fake Home Bar Color", choice("White"))}, true, ui::Color::whiteColor()},
-        {"iPhone14,2", {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Custom"))}, false, gray},
-        {"iPhone14,2", {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Mauve"))}, false, gray},
-        {"iPhone12,8", {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Black"))}, true, ui::Color::black()},
+        {"iPhone16,1", Appearance::os26, {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Black"))}, false, ui::Color::black()},
+        {"iPhone14,2", Appearance::os26, {setting("Fake Home Bar", toggle(false)), setting("Fake Home Bar Color", choice("White"))}, true, ui::Color::whiteColor()},
+        {"iPhone14,2", Appearance::os27, {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Custom"))}, false, gray},
+        {"iPhone16,1", Appearance::mouse, {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Mauve"))}, false, gray},
+        {"iPhone12,8", Appearance::os26, {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Black"))}, true, ui::Color::black()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " " + c.settings.join(u',').toStdString());
         ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(c.device)));
-        ScreenStage stage({lockCue("A", quiet(c.settings)), makeCue("Instructions", "other")}, Appearance::os26);
+        ScreenStage stage({lockCue("A", quiet(c.settings)), makeCue("Instructions", "other")}, c.look);
         stage.start();
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->fakeHomeBar->isHidden(), c.hidden);
         ASSERT_TRUE(screen->fakeHomeBar->backgroundColor());
         EXPECT_EQ(*screen->fakeHomeBar->backgroundColor(), c.colour);
+        if (c.hidden) continue;
+        const ui::Rect bar = screen->fakeHomeBar->convertRect(screen->fakeHomeBar->bounds(), stage.window().get());
+        const double width = stage.window()->bounds().width();
+        EXPECT_NEAR(bar.width(), width * 0.35, 1e-6);
+        EXPECT_NEAR(bar.midX(), width / 2, 1e-6);
+        EXPECT_NEAR(bar.height(), 5, 1e-6);
     }
 }
 
