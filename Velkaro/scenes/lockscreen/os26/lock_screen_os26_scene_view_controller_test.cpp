@@ -6,13 +6,12 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/lockscreen/glassclock/glass_clock.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_pop_animator.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/layout_engine.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -305,17 +304,18 @@ QImage gradientWallpaper() {
     return wallpaper;
 }
 
-// Pumps until the glass clock shows or `seconds` of real time have gone.
-bool waitForGlass(ScreenStage& stage, Screen& screen, double seconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < seconds * 1000) {
-        const auto& glass = screen.glassClock()->view();
-        if (!glass->isHidden() && !glass->image().isNull() && glass->superview() == screen.view()) return true;
-        stage.pump(0.01);
-        QThread::msleep(5);
+// Every glass render queued so far finishes on its worker and hands its picture back; a render that
+// asks for another (a layout after the first picture) gets its turn in the next round.
+void finishGlassRenders(ScreenStage& stage) {
+    for (int round = 0; round < 4; ++round) {
+        GlassClock::renderQueue().sync([] {});
+        stage.pump(0);
     }
-    return false;
+}
+
+bool glassShows(Screen& screen) {
+    const auto& glass = screen.glassClock()->view();
+    return !glass->isHidden() && !glass->image().isNull() && glass->superview() == screen.view();
 }
 
 // The set-up waits for the glass clock, which then stands in for the plain time; with the time hidden
@@ -330,14 +330,13 @@ TEST_F(LockScreenOS26Test, TheGlassClockStandsInForTheTimeUnlessTheTimeIsHidden)
         stage.start();
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
+        finishGlassRenders(stage);
         if (hideTime) {
-            stage.pump(2.5);
             EXPECT_DOUBLE_EQ(screen->timeLabel->alpha(), 0);
-            const auto& glass = screen->glassClock()->view();
-            EXPECT_TRUE(glass->isHidden() || glass->superview() != screen->view());
+            EXPECT_FALSE(glassShows(*screen));
             continue;
         }
-        ASSERT_TRUE(waitForGlass(stage, *screen, 60));
+        ASSERT_TRUE(glassShows(*screen));
         EXPECT_DOUBLE_EQ(screen->timeLabel->alpha(), 0);
         EXPECT_TRUE(screen->glassClock()->key().startsWith(screen->player()->shortTime()));
         const QString key = screen->glassClock()->key();
