@@ -174,5 +174,21 @@ INSTANTIATE_TEST_SUITE_P(
                                      "iPhone12,8 049-Messages", "iPhone12,8 051-Messages"}}),
                        ::testing::Values("iPhone16,1", "iPhone12,8")));
 
+// The lock screens and the now-playing screens of every look.
+INSTANTIATE_TEST_SUITE_P(
+    LockScreens, ScreenComesBackTest,
+    ::testing::Combine(::testing::Values(ComesBackCase{"lock-screens/lock_screens_os9.vkosceneproj", {}},
+                                         ComesBackCase{"lock-screens/lock_screens_os13.vkosceneproj", {}},
+                                         ComesBackCase{"lock-screens/lock_screens_os15.vkosceneproj", {}},
+                                         ComesBackCase{"lock-screens/lock_screens_os16.vkosceneproj", {}},
+                                         ComesBackCase{"lock-screens/lock_screens_os17.vkosceneproj", {}},
+                                         ComesBackCase{"lock-screens/lock_screens_os18.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os9.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os16.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os26.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os27.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_mouse.vkosceneproj", {}}),
+                       ::testing::Values("iPhone16,1", "iPhone12,8")));
+
 }  // namespace
 }  // namespace contract
