@@ -222,8 +222,6 @@ void LockScreenSceneViewController::playLockStep(const LockStep& step) {
         dateLabel->setHidden(false);
     }
     showStepTexts();
-    // The clock is outlined as the screen comes on; a cue that follows on the same screen keeps that face.
-    showStrokedClock();
     if (topViewHeight) topViewHeight->setConstant(topSpace(read, 270));
     const ui::Color text = shown.color(step.host.lockScreenTextColor());
     for (const auto& label : {pressHomeLabel, timeLabel, dateLabel}) label->setTextColor(text);

@@ -62,29 +62,6 @@ TEST_F(ClassicLockScreenTest, EachLookShowsItsBarsIconAndDateFace) {
     }
 }
 
-// The clock looks the same when the next lock cue plays on the same screen as when the screen first came on.
-TEST_F(ClassicLockScreenTest, TheClockKeepsItsFaceWhenTheScreenFollowsItself) {
-    for (const char* model : {"iPhone12,8", "iPhone14,2"}) {
-        SCOPED_TRACE(model);
-        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(model)));
-        ScreenStage stage({lockCue("A"), lockCue("B"), makeCue("Instructions", "other")}, Appearance::os13);
-        stage.start();
-        const auto screen = stage.shown<LockScreenSceneViewController>();
-        ASSERT_TRUE(screen);
-        const auto clock = [&] {
-            const QImage picture = stage.render();
-            const double scale = picture.width() / stage.window()->bounds().width();
-            const ui::Rect frame = screen->timeLabel->convertRect(screen->timeLabel->bounds(), stage.window().get());
-            return picture.copy(int(frame.x() * scale), int(frame.y() * scale), int(frame.width() * scale), int(frame.height() * scale));
-        };
-        const QImage first = clock();
-        stage.next();
-        ASSERT_EQ(stage.current(), "B");
-        ASSERT_EQ(stage.shown<LockScreenSceneViewController>(), screen);
-        EXPECT_EQ(clock(), first);
-    }
-}
-
 // "Swipe to Unlock" takes the swipe the way the next screen slides in, and only that way.
 TEST_F(ClassicLockScreenTest, TheSwipeGoesTheWayTheNextScreenSlidesIn) {
     struct Case {
