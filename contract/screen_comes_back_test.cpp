@@ -204,5 +204,30 @@ INSTANTIATE_TEST_SUITE_P(
                            "iPhone12,8 007-Incoming", "iPhone12,8 010-Incoming", "iPhone12,8 013-Incoming", "iPhone12,8 025-Incoming"}}),
         ::testing::Values("iPhone16,1", "iPhone12,8")));
 
+// The lock screens and the now-playing screens of every look. The classic lock screen outlines its clock as it
+// comes on screen and sets it plain at each set-up, so a cue that follows on the same screen shows the plain clock.
+INSTANTIATE_TEST_SUITE_P(
+    LockScreens, ScreenComesBackTest,
+    ::testing::Combine(::testing::Values(ComesBackCase{"lock-screens/lock_screens_os9.vkosceneproj",
+                                                       {"iPhone16,1 007-LockScreen", "iPhone16,1 008-LockScreen",
+                                                        "iPhone12,8 007-LockScreen", "iPhone12,8 008-LockScreen"}},
+                                         ComesBackCase{"lock-screens/lock_screens_os13.vkosceneproj",
+                                                       {"iPhone16,1 007-LockScreen", "iPhone16,1 008-LockScreen",
+                                                        "iPhone12,8 007-LockScreen", "iPhone12,8 008-LockScreen"}},
+                                         ComesBackCase{"lock-screens/lock_screens_os15.vkosceneproj",
+                                                       {"iPhone16,1 005-LockScreen", "iPhone16,1 006-LockScreen",
+                                                        "iPhone16,1 007-LockScreen", "iPhone16,1 008-LockScreen",
+                                                        "iPhone12,8 005-LockScreen", "iPhone12,8 006-LockScreen",
+                                                        "iPhone12,8 007-LockScreen", "iPhone12,8 008-LockScreen"}},
+                                         ComesBackCase{"lock-screens/lock_screens_os16.vkosceneproj", {}},
+                                         ComesBackCase{"lock-screens/lock_screens_os17.vkosceneproj", {}},
+                                         ComesBackCase{"lock-screens/lock_screens_os18.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os9.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os16.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os26.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os27.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_mouse.vkosceneproj", {}}),
+                       ::testing::Values("iPhone16,1", "iPhone12,8")));
+
 }  // namespace
 }  // namespace contract

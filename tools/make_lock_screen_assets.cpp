@@ -109,14 +109,16 @@ void stillPictures() {
         painter.drawEllipse(QRectF(0.2, 0.2, 12.6, 12.6));
     });
     draw(QStringLiteral("LockTopIcon"), 16, 16, [](QPainter& painter) { padlock(painter, 8, 9, 14, 0, Qt::white); });
-    for (const QString& name : {QStringLiteral("LockBottomIcon"), QStringLiteral("LockBottomIcon_os16")}) {
-        const bool newer = name.endsWith(QStringLiteral("os16"));
-        draw(name, 134, 5, [newer](QPainter& painter) {
-            QPainterPath bar;
-            bar.addRoundedRect(QRectF(0, 0, 134, 5), 2.5, 2.5);
-            painter.fillPath(bar, QColor(255, 255, 255, newer ? 230 : 180));
-        });
-    }
+    // A home-button phone's lock screen has no home bar: its bottom icon is the row of page dots, the
+    // lock screen's page lit between the widgets and the camera.
+    const auto pageDots = [](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        for (int dot = 0; dot < 3; ++dot) {
+            painter.setBrush(QColor(255, 255, 255, dot == 1 ? 255 : 110));
+            painter.drawEllipse(QRectF(2 + dot * 8, 1, 5, 5));
+        }
+    };
+    for (const QString& name : {QStringLiteral("LockBottomIcon"), QStringLiteral("LockBottomIcon_os16")}) draw(name, 24, 7, pageDots);
     // The flashlight and the camera of the bottom corners; the newer looks draw them a little rounder.
     for (const QString& suffix : {QString(), QStringLiteral("_os17"), QStringLiteral("_os26")}) {
         const double round = suffix.isEmpty() ? 0.8 : 1.6;
@@ -144,13 +146,7 @@ void stillPictures() {
             painter.drawEllipse(QPointF(11, 12.5), 2.4, 2.4);
         });
     }
-    draw(QStringLiteral("icon_lock_page_iphone_legacy"), 24, 7, [](QPainter& painter) {
-        painter.setPen(Qt::NoPen);
-        for (int dot = 0; dot < 3; ++dot) {
-            painter.setBrush(QColor(255, 255, 255, dot == 1 ? 255 : 110));
-            painter.drawEllipse(QRectF(2 + dot * 8, 1, 5, 5));
-        }
-    });
+    draw(QStringLiteral("icon_lock_page_iphone_legacy"), 24, 7, pageDots);
     // The darkening the notification screens of the newest looks lay over the wallpaper, stretched to the
     // screen: light at the top, deepest at the bottom where the notifications pile up.
     draw(QStringLiteral("bg_overlay_notification_os26"), 40, 88, [](QPainter& painter) {

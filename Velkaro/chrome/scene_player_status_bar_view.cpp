@@ -9,6 +9,8 @@
 #include "platform/ui/layout/layout_engine.h"
 #include "platform/ui/values/device.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {
@@ -439,8 +441,12 @@ void ScenePlayerStatusBarView::arrangeIcons(double airplaneWidth) {
 
     ui::setContentHuggingPriority(*wifiView, 10, ui::LayoutAxis::Vertical);
     ui::setContentCompressionResistancePriority(*wifiView, 10, ui::LayoutAxis::Vertical);
-    activate(ui::anchors(network).top.constraintEqualTo(ui::anchors(battery).top));
-    activate(ui::anchors(network).bottom.constraintEqualTo(ui::anchors(battery).bottom));
+    // The network icon takes the battery's height where both stand in one row; a home-button phone's left
+    // row sits a point lower than its right one, so there the row alone places it.
+    if (std::ranges::find(order.right, network) != order.right.end()) {
+        activate(ui::anchors(network).top.constraintEqualTo(ui::anchors(battery).top));
+        activate(ui::anchors(network).bottom.constraintEqualTo(ui::anchors(battery).bottom));
+    }
     airplaneImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     airplaneImageView->setHidden(true);
     locationView->setContentMode(ui::ContentMode::ScaleAspectFit);
@@ -537,6 +543,10 @@ void ScenePlayerStatusBarView::layoutForDevice() {
     statusColorView->setHidden(!enableStatusColor);
     silentImageView->setHidden(!enableSilent);
     const bool mouseLook = player->appearance == mouse;
+    // The mouse look's pictures stay placed once made; every other look draws its own battery and signal.
+    batteryImageView->setHidden(!mouseLook);
+    signalImageView->setHidden(!mouseLook);
+    if (!mouseLook) batteryView->setHidden(false);
 
     if (device_.isIphoneX) {
         carrierLabel->setHidden(!lockScreenMode_);
@@ -751,6 +761,11 @@ void ScenePlayerStatusBarView::updateIndicators() {
         signalLevelParentView->setHidden(true);
     } else {
         signalLevelParentView->setHidden(enableMicIndicator_ || enableDynamicIslandMode2);
+    }
+    // The mouse look's network view carries the signal; its Wi-Fi picture stands where the bars would.
+    if (player && player->appearance == mouse) {
+        signal->setHidden(true);
+        signalLevelParentView->setHidden(true);
     }
 }
 

@@ -223,6 +223,64 @@ TEST(ScenePlayerStatusBarView, MouseLookKeepsTheLockScreenArrangement) {
     EXPECT_EQ(bar.locationMode(), LocationMode::none);
 }
 
+// On screen: neither the view nor any view holding it is hidden or clear.
+bool shows(const std::shared_ptr<ui::View>& view) {
+    for (auto v = view; v; v = v->superview()) {
+        if (v->isHidden() || v->alpha() <= 0) return false;
+    }
+    return true;
+}
+
+TEST(ScenePlayerStatusBarView, OnlyTheMouseLookShowsItsOwnPicturesAndNoBarsBesideThem) {
+    struct Case {
+        const char* device;
+        Appearance after;
+    };
+    const Case cases[] = {{"island", os16}, {"island", os12}, {"notched", os27}, {"home-button", os15}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.device) + " then look " + std::to_string(static_cast<int>(c.after)));
+        StatusBarPreview preview(sampleStatusBarDevice(c.device), ui::Color::black());
+        StatusBarValues values;
+        values.look = mouse;
+        preview.apply(values);
+        auto& bar = *preview.bar();
+        bar.setLockScreenMode(true);
+        preview.root()->layoutIfNeeded();
+        EXPECT_TRUE(shows(bar.batteryImageView));
+        EXPECT_TRUE(shows(bar.signalImageView));
+        EXPECT_FALSE(shows(bar.signalLevelView()));
+        EXPECT_FALSE(shows(bar.batteryView));
+
+        values.look = c.after;
+        preview.apply(values);
+        preview.root()->layoutIfNeeded();
+        EXPECT_FALSE(shows(bar.batteryImageView));
+        EXPECT_FALSE(shows(bar.signalImageView));
+        EXPECT_TRUE(shows(bar.signalLevelView()));
+        EXPECT_TRUE(shows(bar.batteryView));
+    }
+}
+
+TEST(ScenePlayerStatusBarView, AHomeButtonBarsConstraintsAllHoldAndTheNetworkFillsItsRow) {
+    for (const Appearance look : {os9, os12, os15, os18, os26}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        StatusBarPreview preview(sampleStatusBarDevice("home-button"), ui::Color::black());
+        StatusBarValues values;
+        values.look = look;
+        ::testing::internal::CaptureStderr();
+        preview.apply(values);
+        preview.root()->layoutIfNeeded();
+        const std::string log = ::testing::internal::GetCapturedStderr();
+        EXPECT_EQ(log.find("Constraints cannot all hold"), std::string::npos) << log;
+        const auto& bar = *preview.bar();
+        const ui::Rect network = frameIn(bar.wifiView, preview), row = frameIn(bar.leftStackView, preview),
+                       battery = frameIn(bar.batteryView, preview);
+        EXPECT_NEAR(network.y(), row.y(), 1e-6);
+        EXPECT_NEAR(network.height(), row.height(), 1e-6);
+        EXPECT_NEAR(network.y(), battery.y() + 1, 1e-6);
+    }
+}
+
 TEST(ScenePlayerStatusBarView, BatteryLevelAboveFullShowsAHundred) {
     StatusBarPreview preview(sampleStatusBarDevice("home-button"), ui::Color::black());
     StatusBarValues values;

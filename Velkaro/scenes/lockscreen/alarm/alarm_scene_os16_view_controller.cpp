@@ -59,8 +59,7 @@ void AlarmSceneOS16ViewController::setupScene(const SettingsByName& settings, co
         pill->layer()->setCornerRadius(radius);
         pill->setClipsToBounds(true);
     }
-    visualEffectView->layer()->setCornerRadius(25);
-    visualEffectView->setClipsToBounds(true);
+    visualEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(25));
     const ScreenLook shown = look();
     const ui::Color white = shown.color(ui::Color::whiteColor());
     snoozeButton->setTitleColor(white, ui::ControlStateNormal);

@@ -3,6 +3,9 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/values/device.h"
 
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -47,6 +50,15 @@ TEST_F(ClassicLockScreenTest, EachLookShowsItsBarsIconAndDateFace) {
         EXPECT_DOUBLE_EQ(screen->topBar->frame().minY(), c.translucentBars ? 10 : 6);
         if (c.translucentBars) EXPECT_EQ(screen->bottomBarImageView->backgroundColor(), ui::Color::white(0.7, 0.5));
         EXPECT_EQ(screen->dateLabel->font().weight(), c.dateWeight);
+        if (c.translucentBars) continue;
+        // The bottom icon is the row of page dots, the middle one lit; no home bar runs beside it.
+        const QImage picture = stage.render();
+        const ui::Rect icon = screen->bottomBarImageView->convertRect(screen->bottomBarImageView->bounds(), stage.window().get());
+        const double scale = picture.width() / stage.window()->bounds().width();
+        const auto lightness = [&](double x) { return QColor(picture.pixel(int(x * scale), int(icon.midY() * scale))).lightness(); };
+        EXPECT_GT(lightness(icon.midX()), 200);
+        EXPECT_LT(lightness(icon.midX() + 40), 60);
+        EXPECT_LT(lightness(icon.midX() - 40), 60);
     }
 }
 

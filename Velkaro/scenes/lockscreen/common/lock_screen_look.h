@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "platform/ui/values/color.h"
 
 #include <QString>
 
@@ -30,6 +31,9 @@ struct LockScreenDevice {
 
     static LockScreenDevice current();
 };
+
+// The short bar under the status bar's right icons: slate under dark icons, else translucent white.
+inline const ui::Color lockIndicatorOnDarkIcons{0.22, 0.25, 0.29, 1};
 
 // The hint under the lock screen: swipe up on Face ID phones, press home on the others.
 QString unlockHintText(const Language& language, const LockScreenLook& look, const LockScreenDevice& device);

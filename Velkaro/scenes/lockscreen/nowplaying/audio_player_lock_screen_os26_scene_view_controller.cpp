@@ -5,6 +5,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/status_bar_icons.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/inline_image_text.h"
@@ -25,7 +26,6 @@ namespace {
 constexpr double glassButtonSide = 56;
 constexpr double panelCornerRadius = 24;
 constexpr double transportOffset = 96;
-const ui::Color defaultStyleBar{0.22, 0.25, 0.29, 1};
 
 void constrain(std::initializer_list<ui::LayoutConstraintPtr> constraints) { ui::LayoutConstraint::activate(constraints); }
 
@@ -245,7 +245,7 @@ void AudioPlayerLockScreenOS26SceneViewController::play(const Step& step) {
     const bool hasBar = step.host.statusBar() != nullptr;
     const StatusBarState bar = hasBar ? step.host.statusBarState() : StatusBarState{};
     const bool defaultStyle = hasBar && bar.statusBarStyle == StatusBarState::Content::dark;
-    topRightSlideView->setBackgroundColor(look.color(defaultStyle ? defaultStyleBar : ui::Color::white(1, 0.75)));
+    topRightSlideView->setBackgroundColor(look.color(defaultStyle ? lockIndicatorOnDarkIcons : ui::Color::white(1, 0.75)));
     topRightSlideView->setHidden(hasBar && (!bar.visible || bar.enableAirplane));
     layoutTopRightSlideView();
 

@@ -113,11 +113,17 @@ TEST_F(AudioPlayerLockScreenOS26Test, TheImitationStopsWithItsStep) {
     const auto screen = start({nowPlaying("A", "100"), makeCue("Instructions", "B")});
     ASSERT_TRUE(screen);
     screen->playback.didPressPlay();
-    EXPECT_TRUE(screen->playback.isImitating());
+    scene_->pump(2);
+    EXPECT_EQ(screen->currentTimeLabel->text(), "0:02");
+    EXPECT_EQ(screen->playButton->currentImage().assetName(), "ios26_lockscreenaudio_pause");
     scene_->root->goToNextStep();
-    scene_->pump(1);
+    scene_->pump(0.1);
     EXPECT_EQ(scene_->current(), "B");
-    EXPECT_FALSE(screen->playback.isImitating());
+    // The time the step ended on stays: nothing counts on behind the next screen.
+    const QString ended = screen->currentTimeLabel->text();
+    scene_->pump(3);
+    EXPECT_EQ(screen->currentTimeLabel->text(), ended);
+    EXPECT_EQ(ended, "0:02");
 }
 
 TEST_F(AudioPlayerLockScreenOS26Test, TheShortBarRidesInTheStatusBarUnderItsSignalWhileTheScreenShows) {

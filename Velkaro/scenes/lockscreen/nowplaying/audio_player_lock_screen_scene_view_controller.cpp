@@ -69,8 +69,7 @@ void AudioPlayerLockScreenSceneViewController::viewDidLoad() {
     root->setBackgroundColor(ui::Color::clear());
 
     const auto panel = ui::anchors(placed(visualEffectView, root));
-    visualEffectView->layer()->setCornerRadius(8);
-    visualEffectView->setClipsToBounds(true);
+    visualEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(8));
     constrain({panel.left.constraintEqualTo(screen.left, 8), panel.right.constraintEqualTo(screen.right, -8),
                panel.top.constraintEqualTo(date.bottom, 20), panel.height.constraintEqualToConstant(240)});
     visualEffectView->contentView()->addSubview(vibrancyRootView);

@@ -6,6 +6,11 @@
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
 
+#include "platform/ui/hosts/offscreen_host.h"
+
+#include <QColor>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -40,6 +45,26 @@ TEST_F(AudioPlayerLockScreenTest, TheClockIsThinnerFromOs10OnAndTheDateLarger) {
         EXPECT_EQ(screen->timeLabel->font().weight(), weight);
         EXPECT_EQ(screen->dateLabel->font().pointSize(), dateSize);
         EXPECT_EQ(screen->songLabel->text(), "Lullaby");
+    }
+}
+
+// The panel's corners are rounded off: the corner point shows what lies behind it, the edge beside it the panel.
+TEST_F(AudioPlayerLockScreenTest, ThePanelHasRoundCorners) {
+    for (const Appearance look : {Appearance::os9, Appearance::os16}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        PreparedScene scene({nowPlaying("A", "10")}, look);
+        const auto window = scene.showInWindow();
+        scene.start();
+        scene.pump(1);
+        const auto screen = shown(scene);
+        ASSERT_TRUE(screen);
+        screen->view()->setBackgroundColor(ui::Color::whiteColor());
+        const QImage picture = ui::OffscreenHost(window).render();
+        const double scale = picture.width() / window->bounds().width();
+        const ui::Rect panel = screen->visualEffectView->convertRect(screen->visualEffectView->bounds(), window.get());
+        const auto pixel = [&](double x, double y) { return QColor(picture.pixel(int(x * scale), int(y * scale))); };
+        EXPECT_EQ(pixel(panel.minX() + 0.5, panel.minY() + 0.5), pixel(panel.minX() - 2, panel.minY() - 2));
+        EXPECT_NE(pixel(panel.minX() + 0.5, panel.midY()), pixel(panel.minX() - 2, panel.midY()));
     }
 }
 

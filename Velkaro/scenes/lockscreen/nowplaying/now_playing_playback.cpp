@@ -1,7 +1,9 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_playback.h"
 
 #include "Velkaro/uikit/audio_player.h"
+#include "platform/media/sound_length.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -15,6 +17,17 @@ namespace {
 const QString remainingPrefix = QStringLiteral("-");
 // Beyond this a count of whole seconds no longer fits 64 bits.
 constexpr double largestFormattedSeconds = 9.0e18;
+
+// The sound's length from its file's header, mapped rather than read so that a long file costs nothing.
+std::optional<double> headerLength(const QString& path) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadOnly) || file.size() <= 0) return std::nullopt;
+    const uchar* mapped = file.map(0, file.size());
+    if (!mapped) return std::nullopt;
+    const auto length = media::soundLengthSeconds(QByteArray::fromRawData(reinterpret_cast<const char*>(mapped), file.size()));
+    file.unmap(const_cast<uchar*>(mapped));
+    return length;
+}
 
 }  // namespace
 
@@ -63,6 +76,9 @@ void NowPlayingPlayback::setUp(const Setup& setup, const foundation::LifetimeTok
     useAudioFile_ = loaded;
     if (loaded) {
         audioDuration_ = audio_->duration();
+        // The player learns the length only once it has read the file; the file's header tells it now.
+        if (audioDuration_ <= 0)
+            if (const auto length = headerLength(*setup.soundPath)) audioDuration_ = *length;
         audio_->timeChangeCallback = foundation::bound(step, [this](double seconds) { updatePlaybackTime(seconds); });
         audio_->playStatusChangeCallback = foundation::bound(step, [this](bool playing) { controls_.playButton->setSelected(playing); });
         audio_->didEndCallback = [end = endStep_] { end(); };

@@ -185,11 +185,11 @@ TEST_F(NowPlayingSoundTest, ASoundPlaysToItsEndOnceAndItsOwnLengthWins) {
     setUp({.soundPath = sound, .durationText = QStringLiteral("500")});
     EXPECT_TRUE(playback.useAudioFile());
     EXPECT_FALSE(audio->isPlaying());
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return playback.audioDuration() > 0; }));
+    // The length shows at set-up, read from the file's header before the player has read the file.
     EXPECT_NEAR(playback.audioDuration(), 1.3, 0.05);
     EXPECT_EQ(remaining(), "-0:01");
     EXPECT_FALSE(playback.podcastMode());
-    ASSERT_GE(podcastModes.size(), 2u);  // at set-up, and once the length is known
+    ASSERT_FALSE(podcastModes.empty());
     EXPECT_FALSE(podcastModes.back());
     EXPECT_EQ(controls.volumeSlider->value(), 1.0);
     controls.volumeSlider->setValue(0.3);

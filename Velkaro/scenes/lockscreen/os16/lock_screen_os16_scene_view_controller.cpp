@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/lockscreen/common/lock_clock_fonts.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
 #include "Velkaro/uikit/inline_image_text.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -164,7 +165,8 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     if (dynamicIslandTopSpace) dynamicIslandTopSpace->setConstant(step.metrics.islandTop);
     dateStackView->removeArrangedSubview(timeLabel);
     dateStackView->removeArrangedSubview(dateLabel);
-    topRightSlideView->setBackgroundColor(shown.color(ui::Color::white(1, 0.75)));
+    const bool darkIcons = step.host.statusBar() && step.host.statusBarState().statusBarStyle == StatusBarState::Content::dark;
+    topRightSlideView->setBackgroundColor(shown.color(darkIcons ? lockIndicatorOnDarkIcons : ui::Color::white(1, 0.75)));
     applyKeypadLook();
     bgImageView->setFrame(root->bounds());
     applyLockWallpaper();

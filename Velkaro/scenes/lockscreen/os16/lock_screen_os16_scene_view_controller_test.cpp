@@ -187,6 +187,28 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
     }
 }
 
+// The OS16 screen's short bar is slate under the status bar's dark icons and translucent white under light ones.
+TEST_F(LockScreenTest, TheShortBarTakesTheStatusBarsIconColour) {
+    const std::pair<const char*, ui::Color> cases[] = {{"Black", ui::Color(0.22, 0.25, 0.29, 1)}, {"White", ui::Color::white(1, 0.75)}};
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    for (const auto& [icons, colour] : cases) {
+        SCOPED_TRACE(icons);
+        StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color::black());
+        preview.apply({});
+        const auto bar = preview.bar();
+        StatusBarHost::setMaker([bar] { return std::make_shared<testing::PreviewBarHost>(bar); });
+        ScreenStage stage({lockCue("A", {setting("Disable Unlock", toggle(true)), setting("StatusBar", choice(icons, {"Black", "White", "None"}))}),
+                           makeCue("Instructions", "other")},
+                          Appearance::os17);
+        StatusBarHost::setMaker({});
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(screen->topRightSlideView->backgroundColor());
+        EXPECT_EQ(*screen->topRightSlideView->backgroundColor(), colour);
+    }
+}
+
 TEST_F(LockScreenTest, TheClassicTopRightBarSpansTheSignalsMiddleToPastTheBatteryUnlessTheBarIsAwayOrInAirplaneMode) {
     struct Case {
         const char* name;

@@ -11,6 +11,7 @@
 #include "Velkaro/scenes/lockscreen/common/lock_clock_fonts.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
 #include "Velkaro/scenes/lockscreen/common/passcode_keypad_motion.h"
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock_gate.h"
@@ -81,7 +82,7 @@ void Screen::viewDidLoad() {
     swipeView->addSubview(fakeHomeBar);
     fakeHomeBar->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto bar = ui::anchors(fakeHomeBar);
-    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, metrics_.fakeHomeBarWidth),
+    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, metrics_.fakeHomeBarWidth, 0),
                                     bar.height.constraintEqualToConstant(5), bar.bottom.constraintEqualTo(swipe.bottom, -8),
                                     bar.centerX.constraintEqualTo(swipe.centerX)});
     fakeHomeBar->setHidden(true);
@@ -239,7 +240,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
         dateStackView->removeArrangedSubview(dateLabel);
     }
     const bool defaultStyle = step.host.statusBar() && step.host.statusBarState().statusBarStyle == StatusBarState::Content::dark;
-    topRightSlideView->setBackgroundColor(defaultStyle ? shown.color(ui::Color(0.22, 0.25, 0.29, 1))
+    topRightSlideView->setBackgroundColor(defaultStyle ? shown.color(lockIndicatorOnDarkIcons)
                                                        : shown.color(ui::Color::white(1, usesNewIPadLayout() ? 0.35 : 0.75)));
     applyKeypadLook();
     bgImageView->setFrame(root->bounds());

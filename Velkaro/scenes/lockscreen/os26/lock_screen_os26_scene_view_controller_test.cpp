@@ -6,13 +6,12 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/lockscreen/glassclock/glass_clock.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_pop_animator.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/layout_engine.h"
 
-#include <QElapsedTimer>
-#include <QThread>
 
 #include <gtest/gtest.h>
 
@@ -262,31 +261,39 @@ TEST_F(LockScreenOS26Test, ChargingDefersTheUnlockOnTheIslandPhone) {
     }
 }
 
+// A shown bar is the short pill: 0.35 of the screen's width, in its middle.
 TEST_F(LockScreenOS26Test, TheFakeHomeBarTakesItsSwitchOnFaceIDPhonesAndItsColourEverywhere) {
     const ui::Color gray = ui::Color::white(0.5);
     struct Case {
         const char* device;
+        Appearance look;
         QStringList settings;
         bool hidden;
         ui::Color colour;
     };
     const Case cases[] = {
-        {"iPhone16,1", {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Black"))}, false, ui::Color::black()},
-        {"iPhone14,2", {setting("Fake Home Bar", toggle(false)), setting("Fake Home Bar Color", choice("White"))}, true, ui::Color::whiteColor()},
-        {"iPhone14,2", {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Custom"))}, false, gray},
-        {"iPhone14,2", {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Mauve"))}, false, gray},
-        {"iPhone12,8", {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Black"))}, true, ui::Color::black()},
+        {"iPhone16,1", Appearance::os26, {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Black"))}, false, ui::Color::black()},
+        {"iPhone14,2", Appearance::os26, {setting("Fake Home Bar", toggle(false)), setting("Fake Home Bar Color", choice("White"))}, true, ui::Color::whiteColor()},
+        {"iPhone14,2", Appearance::os27, {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Custom"))}, false, gray},
+        {"iPhone16,1", Appearance::mouse, {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Mauve"))}, false, gray},
+        {"iPhone12,8", Appearance::os26, {setting("Fake Home Bar", toggle(true)), setting("Fake Home Bar Color", choice("Black"))}, true, ui::Color::black()},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(std::string(c.device) + " " + c.settings.join(u',').toStdString());
         ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(c.device)));
-        ScreenStage stage({lockCue("A", quiet(c.settings)), makeCue("Instructions", "other")}, Appearance::os26);
+        ScreenStage stage({lockCue("A", quiet(c.settings)), makeCue("Instructions", "other")}, c.look);
         stage.start();
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->fakeHomeBar->isHidden(), c.hidden);
         ASSERT_TRUE(screen->fakeHomeBar->backgroundColor());
         EXPECT_EQ(*screen->fakeHomeBar->backgroundColor(), c.colour);
+        if (c.hidden) continue;
+        const ui::Rect bar = screen->fakeHomeBar->convertRect(screen->fakeHomeBar->bounds(), stage.window().get());
+        const double width = stage.window()->bounds().width();
+        EXPECT_NEAR(bar.width(), width * 0.35, 1e-6);
+        EXPECT_NEAR(bar.midX(), width / 2, 1e-6);
+        EXPECT_NEAR(bar.height(), 5, 1e-6);
     }
 }
 
@@ -297,17 +304,18 @@ QImage gradientWallpaper() {
     return wallpaper;
 }
 
-// Pumps until the glass clock shows or `seconds` of real time have gone.
-bool waitForGlass(ScreenStage& stage, Screen& screen, double seconds) {
-    QElapsedTimer timer;
-    timer.start();
-    while (timer.elapsed() < seconds * 1000) {
-        const auto& glass = screen.glassClock()->view();
-        if (!glass->isHidden() && !glass->image().isNull() && glass->superview() == screen.view()) return true;
-        stage.pump(0.01);
-        QThread::msleep(5);
+// Every glass render queued so far finishes on its worker and hands its picture back; a render that
+// asks for another (a layout after the first picture) gets its turn in the next round.
+void finishGlassRenders(ScreenStage& stage) {
+    for (int round = 0; round < 4; ++round) {
+        GlassClock::renderQueue().sync([] {});
+        stage.pump(0);
     }
-    return false;
+}
+
+bool glassShows(Screen& screen) {
+    const auto& glass = screen.glassClock()->view();
+    return !glass->isHidden() && !glass->image().isNull() && glass->superview() == screen.view();
 }
 
 // The set-up waits for the glass clock, which then stands in for the plain time; with the time hidden
@@ -322,14 +330,13 @@ TEST_F(LockScreenOS26Test, TheGlassClockStandsInForTheTimeUnlessTheTimeIsHidden)
         stage.start();
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
+        finishGlassRenders(stage);
         if (hideTime) {
-            stage.pump(2.5);
             EXPECT_DOUBLE_EQ(screen->timeLabel->alpha(), 0);
-            const auto& glass = screen->glassClock()->view();
-            EXPECT_TRUE(glass->isHidden() || glass->superview() != screen->view());
+            EXPECT_FALSE(glassShows(*screen));
             continue;
         }
-        ASSERT_TRUE(waitForGlass(stage, *screen, 60));
+        ASSERT_TRUE(glassShows(*screen));
         EXPECT_DOUBLE_EQ(screen->timeLabel->alpha(), 0);
         EXPECT_TRUE(screen->glassClock()->key().startsWith(screen->player()->shortTime()));
         const QString key = screen->glassClock()->key();
