@@ -11,7 +11,6 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
-#include "platform/ui/video/video_player_view.h"
 
 #include <QUrl>
 
