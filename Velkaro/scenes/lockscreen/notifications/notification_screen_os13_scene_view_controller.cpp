@@ -164,13 +164,6 @@ void Screen::handleTap(ui::GestureRecognizer&) {
     if (enableTapToContinue) callDidEndAction();
 }
 
-void Screen::callDidEndAction() {
-    // The transition carries the move: the bar takes the next screen's state at once, not in a fade of its
-    // own. The next set-up lets it animate again.
-    if (useTransition) host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = true; });
-    LockScreenSceneViewController::callDidEndAction();
-}
-
 void Screen::screenDidTurnBackOn() { scrollToTop(); }
 
 void Screen::scrollToTop() { tableView->setContentOffset({0, -tableView->adjustedContentInset().top}, false); }

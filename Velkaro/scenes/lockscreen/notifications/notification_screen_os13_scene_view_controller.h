@@ -43,7 +43,6 @@ public:
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void handleTap(ui::GestureRecognizer& sender) override;
-    void callDidEndAction() override;
     void screenDidTurnBackOn() override;
     void viewWillLayoutSubviews() override;
 

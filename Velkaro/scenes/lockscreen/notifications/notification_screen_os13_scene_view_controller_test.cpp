@@ -10,7 +10,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
 #include <set>
 
 namespace velkaro {
@@ -239,43 +238,6 @@ TEST_F(NotificationScreenOS13Test, WithUseTransitionTheNextCommandEndsTheStepOnc
         EXPECT_TRUE(screen->useTransition);
         stage.next();
         EXPECT_EQ(stage.current(), next);
-    }
-}
-
-// What the screens tell the status bar, as the chrome's bar would get it.
-class RecordingBar : public StatusBarHost {
-public:
-    std::shared_ptr<ui::View> view() override { return view_; }
-    void update(const StatusBarState& state, const ScenePlayer&) override { states.push_back(state); }
-    std::vector<StatusBarState> states;
-
-private:
-    std::shared_ptr<ui::View> view_ = ui::make<ui::View>();
-};
-
-// Ending the step with "Use Transition" hands the bar to the next screen without a fade of its own: the
-// next cue hides it at once; without the switch it fades out.
-TEST_F(NotificationScreenOS13Test, WithUseTransitionTheNextScreenHidesTheBarAtOnce) {
-    for (const bool transition : {true, false}) {
-        SCOPED_TRACE(transition);
-        const auto bar = std::make_shared<RecordingBar>();
-        StatusBarHost::setMaker([bar] { return bar; });
-        ScreenStage stage({notification(QStringLiteral("A"), {setting("Use Transition", toggle(transition))}),
-                           makeCue(QStringLiteral("Instructions"), QStringLiteral("B"), {setting("StatusBar", choice(QStringLiteral("None")))})},
-                          Appearance::os13);
-        StatusBarHost::setMaker(nullptr);
-        stage.start();
-        ASSERT_TRUE(stage.shown<Screen>());
-        ASSERT_FALSE(bar->states.empty());
-        EXPECT_TRUE(bar->states.back().visible);
-        bar->states.clear();
-        stage.next();
-        EXPECT_EQ(stage.current(), QStringLiteral("B"));
-        const auto hidden = std::ranges::find_if(bar->states, [](const StatusBarState& state) { return !state.visible; });
-        ASSERT_NE(hidden, bar->states.end());
-        EXPECT_EQ(hidden->disableAnimation, transition);
-        // The next set-up lets the bar animate again.
-        EXPECT_FALSE(bar->states.back().disableAnimation);
     }
 }
 
