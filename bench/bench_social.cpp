@@ -9,6 +9,9 @@
 //   time until the page's video shows its first frame against 100 ms (first_frame_ratio).
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/camera/messages_camera_controller.h"
+#include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
+#include "Velkaro/scenes/social/live/live_play_scene_view_controller.h"
 #include "Velkaro/scenes/social/news/apple_news26_scene_view_controller.h"
 #include "Velkaro/scenes/social/news/apple_news_page.h"
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
@@ -19,6 +22,7 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/images/square_crop.h"
 #include "platform/ui/video/video_player_view.h"
+#include "platform/media/pattern_camera.h"
 #include "platform/media/test_video_fixture.h"
 #include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
@@ -285,6 +289,187 @@ void BM_TiktokAdvanceToPreparedPage(benchmark::State& state) {
     state.counters["first_frame_ratio"] = firstFrame / iterations / 0.100;
 }
 BENCHMARK(BM_TiktokAdvanceToPreparedPage)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The files of a cue made for a benchmark are in folder.
+std::shared_ptr<Cue> withFilesIn(std::shared_ptr<Cue> cue, const testsupport::TempFolder& folder) {
+    for (const auto& entry : cue->settings) {
+        if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) {
+            file->path = QDir::cleanPath(QDir(folder.path()).filePath(file->fileName));
+        }
+    }
+    return cue;
+}
+
+// An Instagram feed of two video posts around a picture, looping or of its own rows only; none when the
+// clips cannot be made.
+std::shared_ptr<Cue> instagramCue(const testsupport::TempFolder& folder, bool loop) {
+    QImage picture(1080, 1080, QImage::Format_RGB32);
+    picture.fill(qRgb(240, 190, 120));
+    picture.save(folder.filePath("sunrise.png"));
+    QImage(120, 120, QImage::Format_RGB32).save(folder.filePath("avatar.png"));
+    const media::testing::VideoFixture fixture{.size = {360, 360}, .framesPerColour = 10};
+    for (const char* clip : {"first.mov", "second.mov"}) {
+        if (!media::testing::makePlayableVideoFixture(folder.filePath(clip), fixture)) return nullptr;
+    }
+    const auto row = [](const char* name, const char* media) {
+        return QStringList{QString::fromLatin1(name), QStringLiteral("Lisbon"), QStringLiteral("avatar.png"), QString::fromLatin1(media),
+                           QStringLiteral("1234"), QStringLiteral("Sunrise over the harbour #lisbon with @ben"),
+                           QStringLiteral("2 HOURS AGO"), QStringLiteral("2500")}
+            .join(u'\t');
+    };
+    QFile contents(folder.filePath("posts.tsv"));
+    if (!contents.open(QIODevice::WriteOnly)) return nullptr;
+    contents.write(QStringList{row("anna", "first.mov"), row("ben", "sunrise.png"), row("carla", "second.mov")}.join(u'\n').toUtf8());
+    contents.close();
+    return withFilesIn(testing::makeCue("Instagram", "feed",
+                                        {testing::setting("Thread Data", R"({"TypeID": "TextFileSetting", "FileName": "posts.tsv"})"),
+                                         testing::setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": ""})"),
+                                         testing::setting("Loop Images", testing::toggle(loop))}),
+                       folder);
+}
+
+// The newest look's feed, scrolled a fling step a frame past its two playing videos.
+void BM_InstagramFeedScrollFrame(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    InstagramSceneViewController::registerScreen();
+    const testsupport::TempFolder folder;
+    const auto cue = instagramCue(folder, true);
+    if (!cue) {
+        state.SkipWithError("the clips cannot be made or played here");
+        return;
+    }
+    testing::PreparedScene scene({cue}, Appearance::os26);
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<InstagramSceneViewController>(scene.root->currentViewController());
+    if (!screen || screen->tableView->numberOfRowsInSection(0) != InstagramSceneViewController::loopRowCount) {
+        state.SkipWithError("no looping Instagram feed");
+        return;
+    }
+    const ui::OffscreenHost host(window);
+    host.renderFrame();
+    const auto& table = screen->tableView;
+    double total = 0;
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        const double seconds = times.time([&] {
+            table->setContentOffset({0, table->contentOffset().y + flingStep});
+            benchmark::DoNotOptimize(&host.renderFrame());
+        });
+        state.SetIterationTime(seconds);
+        total += seconds;
+        state.PauseTiming();
+        // The videos go on between frames, as they would on the phone.
+        scene.pump(0);
+        state.ResumeTiming();
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+    times.report(state);
+}
+BENCHMARK(BM_InstagramFeedScrollFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A jump of the looping feed to its middle row, and what the million rows cost beside three.
+void BM_InstagramLoopingFeedJump(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    InstagramSceneViewController::registerScreen();
+    const testsupport::TempFolder folder;
+    const auto looping = instagramCue(folder, true), plain = instagramCue(folder, false);
+    if (!looping || !plain) {
+        state.SkipWithError("the clips cannot be made or played here");
+        return;
+    }
+    const auto residentAfterShowing = [](const std::shared_ptr<Cue>& cue) {
+        bench::resetPeakMemory();
+        const qint64 before = bench::memoryUse().resident;
+        testing::PreparedScene scene({cue}, Appearance::os26);
+        const auto window = scene.showInWindow();
+        scene.start();
+        scene.pump(1);
+        ui::OffscreenHost(window).renderFrame();
+        return bench::memoryUse().resident - before;
+    };
+    const qint64 plainGrowth = residentAfterShowing(plain), loopGrowth = residentAfterShowing(looping);
+    testing::PreparedScene scene({looping}, Appearance::os26);
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<InstagramSceneViewController>(scene.root->currentViewController());
+    if (!screen) {
+        state.SkipWithError("no Instagram feed");
+        return;
+    }
+    const auto& table = screen->tableView;
+    int row = InstagramSceneViewController::loopRowCount / 2;
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        table->scrollToRow(ui::IndexPath::forRow(row, 0), ui::TableViewScrollPosition::Top, false);
+        table->layoutIfNeeded();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        // Each jump lands somewhere new, away from the rows already laid out.
+        row = row == InstagramSceneViewController::loopRowCount / 2 ? row + 1000 : InstagramSceneViewController::loopRowCount / 2;
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.001;
+    state.counters["loop_extra_mb"] = static_cast<double>(loopGrowth - plainGrowth) / (1 << 20);
+}
+BENCHMARK(BM_InstagramLoopingFeedJump)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// A frame of Instagram live playback: the video beneath, comments coming in under the fading mask and
+// hearts rising at the default rates.
+void BM_InstagramLivePlaybackFrame(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    const testsupport::TempFolder folder;
+    MessagesCameraController::setShared(MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(),
+                                                                          [] { return nullptr; }, folder.path()));
+    LivePlaySceneViewController::registerScreens();
+    const media::testing::VideoFixture fixture{.size = {1080, 1920}, .framesPerColour = 10};
+    if (!media::testing::makePlayableVideoFixture(folder.filePath("stream.mov"), fixture)) {
+        state.SkipWithError("the clip cannot be made or played here");
+        MessagesCameraController::setShared(nullptr);
+        return;
+    }
+    QStringList comments;
+    for (int row = 1; row <= 60; ++row) comments << QStringLiteral("p.png\tviewer%1\tWhat a view from up there, comment %1").arg(row);
+    QFile data(folder.filePath("comments.txt"));
+    if (data.open(QIODevice::WriteOnly)) data.write(comments.join(u'\n').toUtf8());
+    data.close();
+    const auto cue = withFilesIn(
+        testing::makeCue("InstagramLive", "watch",
+                         {testing::setting("Starting Mode", testing::choice("Viewing")),
+                          testing::setting("Data", R"({"TypeID": "TextFileSetting", "FileName": "comments.txt"})"),
+                          testing::setting("Source Video", R"({"TypeID": "VideoFileSetting", "FileName": "stream.mov"})"),
+                          testing::setting("Comment Rate", testing::number(3)), testing::setting("Loop Comments", testing::toggle(true))}),
+        folder);
+    {
+        testing::PreparedScene scene({cue});
+        const auto window = scene.showInWindow();
+        scene.start();
+        scene.pump(2);
+        if (!std::dynamic_pointer_cast<LivePlaySceneViewController>(scene.root->currentViewController())) {
+            state.SkipWithError("no live playback");
+        } else {
+            const ui::OffscreenHost host(window);
+            host.renderFrame();
+            double total = 0;
+            bench::FrameTimes times;
+            for (auto _ : state) {
+                const double seconds = times.time([&] {
+                    scene.pump(1.0 / 60);
+                    benchmark::DoNotOptimize(&host.renderFrame());
+                });
+                state.SetIterationTime(seconds);
+                total += seconds;
+            }
+            state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+            times.report(state);
+        }
+    }
+    MessagesCameraController::setShared(nullptr);
+}
+BENCHMARK(BM_InstagramLivePlaybackFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

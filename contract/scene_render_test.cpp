@@ -298,10 +298,11 @@ TEST(SceneRenderTest, DataCueProjectTablesEndWithTheBlankRow) {
 // Notes, for each picture of the newest looks' lock screen, whether the island's charging banner was on show
 // in place of the island picture.
 struct ChargingWatch {
+    QString pictured = QStringLiteral("LockScreen");
     std::vector<bool> shown;
     velkaro::ScenePlayback::FrameObserver observer() {
         return [this](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-            if (!picture.contains(QStringLiteral("LockScreen")) ||
+            if (!picture.contains(pictured) ||
                 !std::dynamic_pointer_cast<velkaro::LockScreenOS26SceneViewController>(root.currentViewController())) {
                 return;
             }
@@ -403,10 +404,12 @@ TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
             SCOPED_TRACE((device + ' ' + row.look).toStdString());
             testsupport::TempFolder work;
             int notificationPictures = 0;
+            ChargingWatch charging{.pictured = QStringLiteral("Notification")};
             const QStringList lines = renderedLines(
                 QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(row.look), work, device,
-                [&notificationPictures, &row](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                [&notificationPictures, &row, watch = charging.observer()](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
                     if (picture.contains(QStringLiteral("Notification")) && row.shownOn(root)) ++notificationPictures;
+                    watch(picture, root);
                 });
             ASSERT_FALSE(lines.isEmpty());
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
@@ -419,6 +422,13 @@ TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
             }
             EXPECT_EQ(notificationLines, 6);
             EXPECT_EQ(notificationPictures, 6);
+            // The multiple cue, last, plays the island's charging moment on the glass screen only.
+            std::vector<bool> charged;
+            if (row.shownOn == os26Screen) {
+                charged.assign(5, false);
+                charged.push_back(device == "iPhone16,1");
+            }
+            EXPECT_EQ(charging.shown, charged);
         }
     }
 }

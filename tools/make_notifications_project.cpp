@@ -1,7 +1,7 @@
 // Writes the notification projects (testdata/notifications), one per look, since the key of a notification cue
 // depends on the look and the root builds a scene's screens once: "Notification" cues with a link, a group
 // count, an attachment, a custom icon and a clear, and a "MultipleNotification" cue over a small table with
-// an interval; with a wallpaper, an app icon, an attachment and a custom picture beside them.
+// an interval and the island's charging moment; with a wallpaper, an app icon, an attachment and a custom picture beside them.
 //
 //   make_notifications_project OUT_FOLDER
 #include <QCoreApplication>
@@ -91,7 +91,10 @@ void addNotifications(Scene& scene, const Media& media) {
                             {"Rain later", "Weather", "5m ago", "Custom", "icon.png"}});
     }
     if (auto folder = valueOf<AssetFolderSetting>(*several, "Asset Files")) folder->setAuthoringPath(fileUrl(media.assets));
-    valueOf<FloatSetting>(*several, "Seconds Between Notifications")->setDefaultValue(0.4f);
+    // Spaced closely enough that all three have arrived when the cue is pictured.
+    valueOf<FloatSetting>(*several, "Seconds Between Notifications")->setDefaultValue(0.05f);
+    // The island phone plays the charging moment on the newest looks' screen.
+    valueOf<SwitchSetting>(*several, "Dynamic Island Charging")->setIsOn(true);
     scene.insertCues(several);
 }
 

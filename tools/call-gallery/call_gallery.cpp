@@ -4,14 +4,15 @@
 // and the waiting call on a locked phone; and the incoming call's moving moments on each phone: the dial half
 // way along the track (os16), the grown glass dial (os27), the accept button swollen under the finger (os27)
 // and the call handed to voicemail (os18); FaceTime in each of its forms (the os26 look on system 25
-// too) and Signal ringing in, ringing out, connecting and running, on the test pattern camera, and the
-// failed call.
+// too) and Signal ringing in, ringing out, connecting and running, on the test pattern camera, two calls
+// (one on hold, and the held one ended with "Second Call Only"), and the failed call.
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/calls/facetime/facetime_scene_view_controller.h"
 #include "Velkaro/scenes/calls/failed/call_failed_scene_view_controller.h"
 #include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
+#include "Velkaro/scenes/calls/multiple/multiple_call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
 #include "Velkaro/scenes/calls/signal/signal_scene_view_controller.h"
@@ -198,7 +199,13 @@ struct CallMoment {
     QStringList settings;
     // Seconds after the answer; none for a call left as it starts.
     std::optional<double> answeredFor;
+    // Two calls: the cue's own settings beside the running call's, which are settings.
+    QStringList own{};
 };
+
+const QString twoCalls = QStringLiteral("MultipleCallInProgress");
+
+QStringList runningCall() { return {setting("Is incoming call", toggle(true)), setting("Caller name", text("Ada Lovelace"))}; }
 
 QStringList faceTime(const char* start) {
     return {setting("Where to Start", choice(start)), setting("Show Live Camera", toggle(true)), setting("Caller name", text("Ada Lovelace"))};
@@ -217,6 +224,11 @@ const CallMoment callMoments[] = {
     {"signal-connecting-os17", Appearance::os17, 26, "Signal", faceTime("Incoming"), 2.5},
     {"signal-running-os17", Appearance::os17, 26, "Signal", faceTime("Incoming") << setting("Call Source", text("Signal")), 6},
     {"signal-running-os12", Appearance::os12, 26, "Signal", faceTime("In progress"), {}},
+    {"two-calls-os15", Appearance::os15, 26, twoCalls, runningCall(), {}},
+    {"two-calls-os16", Appearance::os16, 26, twoCalls, runningCall(), {}},
+    {"two-calls-os17", Appearance::os17, 26, twoCalls, runningCall(), {}},
+    {"two-calls-second-call-only-os17", Appearance::os17, 26, twoCalls, runningCall(), {}, {setting("Second Call Only", toggle(true))}},
+    {"two-calls-os27", Appearance::os27, 26, twoCalls, runningCall(), {}},
     {"call-failed-os18", Appearance::os18, 26, "CallFailed", {setting("Caller name", text("Ada Lovelace"))}, {}},
 };
 
@@ -224,7 +236,9 @@ bool shootCall(const QString& out, const char* device, const CallMoment& moment)
     const ui::ScopedDevice phone(ui::Device::profileFor(QString::fromLatin1(device)));
     ui::Device::current().setSystemVersion(QVersionNumber(moment.system));
     CallTestCues calls;
-    const auto cue = moment.tag == "CallFailed" ? calls.make(moment.tag, "call", moment.settings) : makeCue(moment.tag, "call", moment.settings);
+    const auto cue = moment.tag == twoCalls       ? calls.makeTwoCalls("call", moment.settings, {setting("Caller name", text("Ben"))}, moment.own)
+                     : moment.tag == "CallFailed" ? calls.make(moment.tag, "call", moment.settings)
+                                                  : makeCue(moment.tag, "call", moment.settings);
     PreparedScene scene({cue}, moment.look);
     const auto window = scene.showInWindow();
     scene.start();
@@ -297,6 +311,7 @@ int main(int argc, char** argv) {
     FaceTimeSceneViewController::registerScreen();
     CallFailedSceneViewController::registerScreen();
     SignalSceneViewController::registerScreen();
+    MultipleCallInProgressSceneViewController::registerScreen();
     int others = 0;
     for (const char* device : devices) {
         for (const CallMoment& moment : callMoments) {

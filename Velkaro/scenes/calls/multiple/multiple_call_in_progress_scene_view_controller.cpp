@@ -36,6 +36,9 @@ constexpr double firstNameSize = 30;
 constexpr double statusSize = 18;
 constexpr double heldNameSize = 22;
 constexpr double heldTimeSize = 15;
+// The least room between the held call's status and the grid, which gives up its centred place for it on
+// a short screen.
+constexpr double heldStatusToGrid = 16;
 constexpr double keypadBottomGap = 24;
 constexpr double panelFade = 0.2;
 constexpr double dimmedAlpha = 0.5;
@@ -113,6 +116,10 @@ void MultipleCallInProgressSceneViewController::viewDidLoad() {
     buttonWidthConstraint = grid.buttonWidth;
     buttonHeightConstraint = grid.buttonHeight;
     buttonSetCenterY = grid.centerY;
+    // The labels keep their height: the grid's centring gives way first.
+    grid.centerY->setPriority(ui::layout_priority::defaultHigh - 1);
+    ui::LayoutConstraint::activate(
+        {ui::anchors(grid.set).top.constraintGreaterThanOrEqualTo(ui::anchors(secondTimeLabel).bottom, heldStatusToGrid)});
     buildEndButton();
     buildKeypad();
 

@@ -3,6 +3,7 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/ui/values/device.h"
 
 #include "testsupport/temp_folder.h"
 
@@ -212,6 +213,30 @@ TEST_F(MultipleCallTest, GridCaptionsAndSizesFollowTheLook) {
         EXPECT_EQ(screen->muteButton()->bounds().width(), c.side);
         EXPECT_EQ(screen->bottomCenterButton()->isHidden(), c.look == Appearance::os17) << "the end button takes its place";
         EXPECT_EQ(screen->muteLabel()->font().pointSize(), c.look == Appearance::os15 ? 14 : 16);
+    }
+}
+
+// On the short home-button phone the grid gives up its centred place below the held call's status; the
+// taller phones keep it centred, clear of the status.
+TEST_F(MultipleCallTest, TheGridStartsBelowTheHeldCallsStatusOnEveryPhone) {
+    for (const char* model : {"iPhone12,8", "iPhone14,2"}) {
+        for (const Appearance look : {Appearance::os9, Appearance::os15, Appearance::os16}) {
+            SCOPED_TRACE(std::string(model) + " " + std::to_string(static_cast<int>(look)));
+            const ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(model)));
+            ScreenStage stage({twoCalls("a", {}, {}, {setting("Second Call Only", toggle(true))})}, look);
+            stage.start();
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            screen->view()->layoutIfNeeded();
+            const auto& root = *screen->view();
+            const ui::Rect status = screen->secondTimeLabel->convertRect(screen->secondTimeLabel->bounds(), &root);
+            const ui::Rect name = screen->firstNameLabel->convertRect(screen->firstNameLabel->bounds(), &root);
+            const auto& first = screen->defaultButtons.front();
+            EXPECT_GT(name.height(), 20);
+            EXPECT_FALSE(screen->secondTimeLabel->text().isEmpty());
+            EXPECT_GT(status.height(), 10);
+            EXPECT_LE(status.maxY(), first->convertRect(first->bounds(), &root).minY());
+        }
     }
 }
 

@@ -17,6 +17,7 @@ NotificationOS26CardLook NotificationOS26CardLook::forLook(Appearance look, bool
     card.iconSide = byLook<double>(look, {{Appearance::os9, 44}, {Appearance::os27, 38}});
     card.frontGroupInset = byLook<double>(look, {{Appearance::os9, 20}, {Appearance::os27, 26}});
     card.rearGroupInset = byLook<double>(look, {{Appearance::os9, 30}, {Appearance::os27, 36}});
+    card.titleKeepsItsFace = byLook<bool>(look, {{Appearance::os9, false}, {Appearance::mouse, true}, {Appearance::quillon1, false}});
     card.glass = runsGlassSystem;
     if (!runsGlassSystem) {
         card.textColor = ui::Color::black();

@@ -12,6 +12,8 @@ struct NotificationOS26CardLook {
     double rest = 8;
     double iconSide = 44;
     double frontGroupInset = 20, rearGroupInset = 30;
+    // The mouse look keeps the title's own face and sizes it only; the others set the semibold system font.
+    bool titleKeepsItsFace = false;
     // The platform's glass on a system of version 26 and later, a light blur before.
     bool glass = true;
     ui::Color textColor = ui::Color::whiteColor();

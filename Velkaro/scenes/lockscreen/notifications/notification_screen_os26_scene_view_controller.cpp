@@ -132,6 +132,10 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
             part->setHidden(*hide);
         }
     }
+    currentHomeText = unlockHintText();
+    pressHomeLabel->setNumberOfLines(0);
+    pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
+    pressHomeLabel->setText(currentHomeText);
     if (!swipeToUnlock && dateLabel->text() == shown.language().swipeUpToUnlock()) dateLabel->setText({});
     tableView->setUserInteractionEnabled(!swipeToUnlock);
     if (showAll) showAllNotifications(notificationCue->notifications);
@@ -297,7 +301,9 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     cell->setButtonTitles(shown.language().options(), shown.language().clear());
     cell->titleLabel->setNumberOfLines(0);
     cell->titleLabel->setText(record->senderName);
-    cell->titleLabel->setFont(ui::Font::systemFont(record->senderFontSize, ui::FontWeight::Semibold));
+    const ui::Font title = look_.card.titleKeepsItsFace ? cell->titleLabel->font().withSize(record->senderFontSize)
+                                                        : ui::Font::systemFont(record->senderFontSize, ui::FontWeight::Semibold);
+    cell->titleLabel->setFont(title);
     const auto weak = weakSelf<Screen>();
     cell->viewAction = foundation::guard(weak, [](Screen& screen) {
         if (screen.didEndAction) screen.didEndAction();

@@ -55,6 +55,34 @@ TEST_F(NotificationScreenOS26Test, APlainCueVibratesAndItsCardShowsOnEveryArriva
     EXPECT_EQ(vibrations.count, 3);
 }
 
+// The mouse look keeps the title's own bold face at the record's size; the others use the semibold system
+// font. Each set-up shows the lock screen's unlock hint on as many lines as it needs.
+TEST_F(NotificationScreenOS26Test, TheTitleFaceByLookAndTheUnlockHintOfEachSetUp) {
+    for (const auto& [look, weight] : {std::pair{Appearance::os26, ui::FontWeight::Semibold}, std::pair{Appearance::mouse, ui::FontWeight::Bold}}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B")), makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                          look);
+        stage.start();
+        for (const QString& label : {QStringLiteral("A"), QStringLiteral("B")}) {
+            ASSERT_EQ(stage.current(), label);
+            stage.render();
+            stage.pump(0.1);
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            const int newest = int(screen->notifications.size()) - 1;
+            const auto cell = std::dynamic_pointer_cast<NotificationScreenSceneOS26Cell>(screen->tableView->cellForRow({0, newest}));
+            ASSERT_TRUE(cell);
+            EXPECT_EQ(cell->titleLabel->text(), label);
+            EXPECT_EQ(cell->titleLabel->font().weight(), weight);
+            EXPECT_EQ(cell->titleLabel->font().pointSize(), screen->notifications.back()->senderFontSize);
+            EXPECT_EQ(screen->pressHomeLabel->text(), screen->player()->language->swipeUpToUnlock());
+            EXPECT_EQ(screen->pressHomeLabel->numberOfLines(), 0);
+            stage.next();
+            stage.pump(1);
+        }
+    }
+}
+
 TEST_F(NotificationScreenOS26Test, TheCardSpringsInWithBothSprings) {
     ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os26);
     stage.scene().start();

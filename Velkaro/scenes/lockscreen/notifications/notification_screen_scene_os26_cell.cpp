@@ -138,12 +138,17 @@ void Cell::setUp() {
         sub.centerX.constraintEqualTo(icon.right, -5),
         time.right.constraintEqualTo(card.right, -17), time.top.constraintEqualTo(card.top, 14),
         attachment.width.constraintEqualTo(attachment.height), attachmentHeight, attachment.right.constraintEqualTo(card.right, -16),
-        attachment.top.constraintEqualTo(title.bottom, 6), attachment.bottom.constraintLessThanOrEqualTo(card.bottom, -12),
+        attachment.top.constraintEqualTo(title.bottom, 6),
         stack.left.constraintEqualTo(sub.right, 8), stack.right.constraintLessThanOrEqualTo(attachment.left, -8),
         stack.centerY.constraintEqualTo(card.centerY, -2), stack.top.constraintGreaterThanOrEqualTo(card.top, 12),
         stack.bottom.constraintLessThanOrEqualTo(card.bottom, -12),
         badge.width.constraintEqualToConstant(20), badge.height.constraintEqualToConstant(20), badge.centerX.constraintEqualTo(icon.right, -5),
         badge.centerY.constraintEqualTo(icon.top, 5)});
+    // A row laid out before it is sized (at the estimated height) may be too short for its attachment; the
+    // attachment then overhangs the card for that pass instead of the layout giving up its size.
+    auto attachmentInCard = attachment.bottom.constraintLessThanOrEqualTo(card.bottom, -12);
+    attachmentInCard->setPriority(ui::layout_priority::required - 1);
+    attachmentInCard->setActive(true);
     // The texts take the width up to the attachment; the inequality alone would let them wrap early.
     auto stretch = stack.right.constraintEqualTo(attachment.left, -8);
     stretch->setPriority(500);

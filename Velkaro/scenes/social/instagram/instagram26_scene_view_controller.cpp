@@ -1,6 +1,11 @@
 #include "Velkaro/scenes/social/instagram/instagram26_scene_view_controller.h"
 
+#include "Velkaro/scenes/social/instagram/instagram_home26_image_table_view_cell.h"
+#include "Velkaro/scenes/social/instagram/instagram_home26_movie_table_view_cell.h"
 #include "platform/ui/images/asset_catalog.h"
+
+#include <QFileInfo>
+#include <QUrl>
 #include "platform/ui/layers/make.h"
 
 namespace velkaro {
@@ -32,6 +37,23 @@ void Instagram26SceneViewController::viewDidLoad() {
                                     icons.top.constraintEqualTo(bar.top, bottomIconsTop),
                                     icons.left.constraintEqualTo(bar.left, bottomIconsInset),
                                     icons.right.constraintEqualTo(bar.right, -bottomIconsInset)});
+}
+
+void Instagram26SceneViewController::registerPostCells(ui::TableView& table) const {
+    table.registerCell(image26Cell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
+        return ui::make<InstagramHome26ImageTableViewCell>(ui::TableViewCellStyle::Default, identifier);
+    });
+    table.registerCell(movie26Cell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
+        return ui::make<InstagramHome26MovieTableViewCell>(ui::TableViewCellStyle::Default, identifier);
+    });
+}
+
+QString Instagram26SceneViewController::postCellIdentifier(const InstagramPost& post) const {
+    // A media file the folder lacks keeps the kind its name gives.
+    const QString name = post.data.mediaURL ? QUrl(*post.data.mediaURL).path() : post.data.media;
+    const QString extension = QFileInfo(name).suffix().toLower();
+    const bool video = extension == QLatin1String("mp4") || extension == QLatin1String("m4v") || extension == QLatin1String("mov");
+    return video ? movie26Cell : image26Cell;
 }
 
 std::vector<ui::LayoutConstraintPtr> Instagram26SceneViewController::placeLeftImage(const ui::LayoutAnchors& left,

@@ -23,6 +23,18 @@ InstagramFeedMetrics InstagramFeedMetrics::forDevice(const ui::Device& device) {
     return {.maxHeaderHeight = open, .minHeaderHeight = open - collapse};
 }
 
+InstagramPostCellLook InstagramPostCellLook::forNewestLook(bool v2) {
+    return {.heart = QStringLiteral("instagram_icon_favorite_v2"),
+            .comment = QStringLiteral("instagram_icon_message_v2"),
+            .share = QStringLiteral("instagram_tab_send_os26"),
+            .bookmark = QStringLiteral("instagram_icon_bookmark_v2"),
+            .locationArrow = QStringLiteral("instagram_icon_disclosure"),
+            .unlikedHeart = v2 ? QStringLiteral("instagram_icon_favorite_v2") : QStringLiteral("instagram_icon_favorite"),
+            .likedHeart = QStringLiteral("instagram_icon_favorite_on"),
+            .profileSide = v2 ? 32.0 : 50.0,
+            .captionBottomInset = v2 ? 7.0 : 8.0};
+}
+
 bool InstagramFeedLook::usesNewestScreen(Appearance look) { return lookAtLeast(look, Appearance::os26); }
 
 InstagramFeedLook InstagramFeedLook::forLook(Appearance system, const Metrics&, const InstagramCue::Settings& settings) {

@@ -21,6 +21,18 @@ struct InstagramFeedMetrics {
     static InstagramFeedMetrics forDevice(const ui::Device& device);
 };
 
+// The newest look's post rows, by the row's icon set: their icons, calibrated, and the heart the like
+// state shows as it is.
+struct InstagramPostCellLook {
+    QString heart, comment, share, bookmark, locationArrow;
+    QString unlikedHeart, likedHeart;
+    // The author's round picture and the room under the caption; the older set ("Legacy Mode") is larger.
+    double profileSide = 32;
+    double captionBottomInset = 7;
+
+    static InstagramPostCellLook forNewestLook(bool v2);
+};
+
 // The feed's pictures: the classic icon set ("Legacy Mode") or the newer "_v2" one, whose logo sits at
 // the left over bars of the calibration colour.
 struct InstagramFeedLook {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "Velkaro/scenes/social/instagram/instagram_home_table_view_cell.h"
-#include "Velkaro/uikit/av_player_view.h"
+#include "Velkaro/scenes/social/instagram/instagram_movie_area.h"
 
 namespace velkaro {
 
@@ -11,22 +11,16 @@ class InstagramHomeMovieTableViewCell : public InstagramHomeTableViewCell {
 public:
     using InstagramHomeTableViewCell::InstagramHomeTableViewCell;
 
-    std::shared_ptr<ui::View> movieAreaView;
-    std::shared_ptr<AVPlayerView> playerView;
+    InstagramMovieArea movie;
 
     void configure(const std::shared_ptr<InstagramPost>& post, const ScreenLook& look) override;
-    // Whether the row still holds a video it has played.
-    bool holdsVideo() const { return asset_ != nullptr; }
+    void pauseVideo() override { movie.pause(); }
+    bool holdsVideo() const { return movie.holdsVideo(); }
 
 protected:
     void setUp() override;
-    double mediaHeight(double width) const override;
-    void placeMedia(const ui::Rect& frame) const override;
-
-private:
-    std::shared_ptr<const media::VideoAsset> asset_;
-    // The video's height over its width; 0 before a video shows.
-    double aspect_ = 0;
+    double mediaHeight(double width) const override { return movie.height(width); }
+    void placeMedia(const ui::Rect& frame) const override { movie.place(frame); }
 };
 
 }  // namespace velkaro

@@ -1,8 +1,6 @@
 #include "Velkaro/scenes/social/instagram/instagram_home_table_view_cell.h"
 
 #include "Velkaro/scenes/social/instagram/instagram_post_texts.h"
-#include "Velkaro/uikit/image_attachment_string.h"
-#include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_zoom_overlay.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/pinch_gesture_recognizer.h"
@@ -12,28 +10,17 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/font.h"
 
-#include <QFileInfo>
-#include <QUrl>
-
 #include <algorithm>
 
 namespace velkaro {
 
 namespace {
 
-constexpr double margin = 12, headerHeight = 58, iconRowHeight = 48, lineGap = 4, likedThumbnailSize = 20, badgeSize = 12, badgeGap = 4;
-constexpr double nameSize = 14, captionSize = 15, smallSize = 14, dateSize = 12;
-constexpr double heartPopScale = 0.75, heartPopDuration = 0.2;
-const ui::Color linkColor(0, 0.2, 0.4, 1);
-const ui::Color greyText = ui::Color::white(0.6);
+using namespace instagram_cells;
 
-ui::Image pictureFromFile(const std::optional<QString>& file) {
-    if (!file || file->isEmpty()) return {};
-    const QUrl url(*file);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : *file;
-    if (!QFileInfo(path).isFile()) return {};
-    return ui::Image::fromFile(path);
-}
+constexpr double margin = 12, headerHeight = 58, iconRowHeight = 48, lineGap = 4, likedThumbnailSize = 20;
+constexpr double nameSize = 14, captionSize = 15, smallSize = 14, dateSize = 12;
+const ui::Color greyText = ui::Color::white(0.6);
 
 std::shared_ptr<ui::Label> makeLabel() {
     auto label = ui::make<ui::Label>();
@@ -46,7 +33,7 @@ QString suffixed(const QString& name, bool v2) { return v2 ? name + QStringLiter
 }  // namespace
 
 void InstagramHomeTableViewCell::setUp() {
-    ui::TableViewCell::setUp();
+    InstagramPostCell::setUp();
     profileImageView = ui::make<ui::ImageView>();
     profileImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
     profileImageView->setClipsToBounds(true);
@@ -103,30 +90,13 @@ void InstagramHomeTableViewCell::configure(const std::shared_ptr<InstagramPost>&
     shareImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_send"), isV2)));
     bookmarkImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_bookmark"), isV2)));
     profileImageView->layer()->setCornerRadius(isV2 ? 16 : 25);
-    nameLabel->setText(data.screenName);
-    if (data.hasCheckmark) {
-        const ui::Image badge = look.namedPicture(QStringLiteral("instagram_user_blue_check"));
-        if (badge.size().width > 0) {
-            ui::AttributedString name(data.screenName, {.font = nameLabel->font()});
-            makeImageAttachmentString(
-                name, paddedWithInsets(resizedToScreenScale(badge, badgeSize, badgeSize), {0, badgeGap, 0, 0}), true);
-            nameLabel->setAttributedText(name);
-        }
-    }
+    showName(*nameLabel, data.screenName, data.hasCheckmark, look);
     locationLabel->setText(data.location);
     locationLabel->setHidden(data.location.isEmpty());
 
-    const ui::Font captionFont = ui::Font::systemFont(captionSize + extra, ui::FontWeight::Regular);
-    ui::AttributedString caption(data.screenName + QStringLiteral(" "),
-                                 {.font = ui::Font::systemFont(captionSize + extra, ui::FontWeight::Semibold)});
-    const qsizetype captionStart = caption.length();
-    caption.append(data.caption, {.font = captionFont});
-    captionView->linkAttributes = ui::TextAttributes{.foregroundColor = look.color(linkColor)};
-    captionView->setAttributedText(caption);
-    // The links go nowhere: a scene's tag is never handed to the desktop.
-    for (const auto& link : instagram_texts::captionLinks(data.caption)) {
-        captionView->addLinkToURL(QUrl(link.value), {captionStart + link.start, link.length});
-    }
+    showCaption(*captionView,
+                ui::AttributedString(data.screenName + QStringLiteral(" "), {.font = ui::Font::systemFont(captionSize + extra, ui::FontWeight::Semibold)}),
+                data.caption, ui::Font::systemFont(captionSize + extra, ui::FontWeight::Regular), look);
     commentCountLabel->setTextColor(look.color(greyText));
     dateLabel->setTextColor(look.color(greyText));
     commentCountLabel->setText(instagram_texts::commentsLine(data.commentCount, isV2));
@@ -174,11 +144,7 @@ void InstagramHomeTableViewCell::toggleLike() {
     if (!post) return;
     post->isLiked = !post->isLiked;
     updateLikes();
-    // The heart pops: shrunk at once, then back to its size.
-    likeImageView->setTransform(ui::AffineTransform::scale(heartPopScale, heartPopScale));
-    ui::View::animate(heartPopDuration, foundation::guard(std::weak_ptr<ui::View>(likeImageView), [](ui::View& heart) {
-        heart.setTransform(ui::AffineTransform::identity());
-    }));
+    popHeart(likeImageView);
 }
 
 double InstagramHomeTableViewCell::layoutFor(double width, bool apply) const {

@@ -23,9 +23,13 @@ QString commentsLine(qint64 count, bool v2) {
            QStringLiteral(" comment") + (count == 1 ? QString() : QStringLiteral("s"));
 }
 
-QString likesLine(qint64 likeCount, bool liked) {
+qint64 likesWithOwn(qint64 likeCount, bool liked) {
     // A like at the top of the range stays there rather than wrapping to a negative count.
-    const qint64 total = liked && likeCount < std::numeric_limits<qint64>::max() ? likeCount + 1 : likeCount;
+    return liked && likeCount < std::numeric_limits<qint64>::max() ? likeCount + 1 : likeCount;
+}
+
+QString likesLine(qint64 likeCount, bool liked) {
+    const qint64 total = likesWithOwn(likeCount, liked);
     if (total <= 0) return {};
     return groupedCount(total) + (total == 1 ? QStringLiteral(" like") : QStringLiteral(" likes"));
 }

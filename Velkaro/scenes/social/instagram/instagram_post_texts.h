@@ -14,6 +14,8 @@ namespace instagram_texts {
 QString groupedCount(qint64 count);
 // "View 1 comment", "View All 2,500 comments"; empty for no comments.
 QString commentsLine(qint64 count, bool v2);
+// The like count with the viewer's own like added; a count at the top of the range stays there.
+qint64 likesWithOwn(qint64 likeCount, bool liked);
 // The plain likes line, the viewer's own like added without overflowing; empty below one like.
 QString likesLine(qint64 likeCount, bool liked);
 

@@ -11,7 +11,6 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
-#include "platform/ui/video/video_player_view.h"
 
 #include <QUrl>
 
@@ -54,12 +53,7 @@ void InstagramSceneViewController::viewDidLoad() {
     tableView->setEstimatedRowHeight(600);
     // The imitated status bar takes no safe area, so the bar's full height is the list's own inset.
     tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
-    tableView->registerCell(imageCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
-        return ui::make<InstagramHomeTableViewCell>(ui::TableViewCellStyle::Default, identifier);
-    });
-    tableView->registerCell(movieCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
-        return ui::make<InstagramHomeMovieTableViewCell>(ui::TableViewCellStyle::Default, identifier);
-    });
+    registerPostCells(*tableView);
     root->addSubview(pinned(tableView));
     buildTabBar(root);
     buildTopBar(root);
@@ -227,10 +221,20 @@ int InstagramSceneViewController::numberOfRowsInSection(ui::TableView&, int) {
     return enableLoop_ ? loopRowCount : static_cast<int>(dataList.size());
 }
 
+void InstagramSceneViewController::registerPostCells(ui::TableView& table) const {
+    table.registerCell(imageCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
+        return ui::make<InstagramHomeTableViewCell>(ui::TableViewCellStyle::Default, identifier);
+    });
+    table.registerCell(movieCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
+        return ui::make<InstagramHomeMovieTableViewCell>(ui::TableViewCellStyle::Default, identifier);
+    });
+}
+
+QString InstagramSceneViewController::postCellIdentifier(const InstagramPost& post) const { return post.data.asset ? movieCell : imageCell; }
+
 std::shared_ptr<ui::TableViewCell> InstagramSceneViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
     const auto& post = dataList[static_cast<std::size_t>(indexPath.row()) % dataList.size()];
-    auto cell = std::dynamic_pointer_cast<InstagramHomeTableViewCell>(
-        table.dequeueReusableCell(post->data.asset ? movieCell : imageCell, indexPath));
+    auto cell = std::dynamic_pointer_cast<InstagramPostCell>(table.dequeueReusableCell(postCellIdentifier(*post), indexPath));
     cell->isV2 = isV2_;
     cell->setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     cell->configure(post, screenLook());
@@ -246,7 +250,7 @@ void InstagramSceneViewController::didSelectRow(ui::TableView& table, const ui::
 }
 
 void InstagramSceneViewController::didEndDisplayingCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
-    if (auto* movie = dynamic_cast<InstagramHomeMovieTableViewCell*>(&cell)) movie->playerView->videoPlayer()->pause();
+    if (auto* post = dynamic_cast<InstagramPostCell*>(&cell)) post->pauseVideo();
 }
 
 void InstagramSceneViewController::scrollViewWillBeginDragging(ui::ScrollView& scrollView) {

@@ -71,6 +71,9 @@ public:
 protected:
     void play(const Step& step) override;
 
+    // The rows this feed draws its posts with, and the one a post takes.
+    virtual void registerPostCells(ui::TableView& table) const;
+    virtual QString postCellIdentifier(const InstagramPost& post) const;
     // The left image's place in the bar: on the bar's bottom edge here.
     virtual std::vector<ui::LayoutConstraintPtr> placeLeftImage(const ui::LayoutAnchors& left, const ui::LayoutAnchors& bar,
                                                                 const ui::LayoutAnchors& right) const;

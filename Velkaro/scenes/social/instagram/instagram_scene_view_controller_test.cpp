@@ -1,7 +1,10 @@
 #include "Velkaro/scenes/social/instagram/instagram_scene_view_controller.h"
 
 #include "Velkaro/scenes/social/instagram/instagram26_scene_view_controller.h"
+#include "Velkaro/scenes/social/instagram/instagram_home26_image_table_view_cell.h"
+#include "Velkaro/scenes/social/instagram/instagram_home26_movie_table_view_cell.h"
 #include "Velkaro/scenes/social/instagram/instagram_home_movie_table_view_cell.h"
+#include "platform/ui/layers/layer.h"
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
 #include "Velkaro/uikit/image_zoom_overlay.h"
 #include "platform/media/test_video_fixture.h"
@@ -33,6 +36,10 @@ protected:
     }
     static std::shared_ptr<InstagramHomeTableViewCell> row(Screen& screen, int index) {
         return std::dynamic_pointer_cast<InstagramHomeTableViewCell>(
+            screen.cellForRow(*screen.tableView, ui::IndexPath::forRow(index, 0)));
+    }
+    static std::shared_ptr<InstagramHome26TableViewCell> row26(Screen& screen, int index) {
+        return std::dynamic_pointer_cast<InstagramHome26TableViewCell>(
             screen.cellForRow(*screen.tableView, ui::IndexPath::forRow(index, 0)));
     }
     static double barHeight(Screen& screen) { return screen.toolBar->frame().size.height; }
@@ -99,8 +106,12 @@ TEST_F(InstagramFeedTest, TheNewestLookShowsItsOwnBarsWhateverLegacyModeSays) {
             EXPECT_EQ(screen->centerBarImageView->isHidden(), arrival == 0);
             EXPECT_FALSE(screen->leftBarImageView->isHidden());
             EXPECT_GT(screen->leftBarImageView->image().size().width, 0);
-            EXPECT_EQ(row(*screen, 1)->commentCountLabel->text(), arrival == 0 ? "View 2,500 comments" : "View All 2,500 comments");
             if (newest) {
+                // The newest rows show the counts beside their icons; "Legacy Mode" gives them the older, larger picture.
+                const auto cell = row26(*screen, 1);
+                ASSERT_TRUE(cell);
+                EXPECT_EQ(cell->commentCountLabel->text(), "2500");
+                EXPECT_DOUBLE_EQ(cell->profileImageView->layer()->cornerRadius(), arrival == 0 ? 25 : 16);
                 EXPECT_DOUBLE_EQ(screen->tabBar->alpha(), 0);
                 EXPECT_EQ(newest->bottomIcons->arrangedSubviews().size(), 5u);
                 EXPECT_EQ(newest->bottomBar->frame(), screen->tabBar->frame());
@@ -108,6 +119,7 @@ TEST_F(InstagramFeedTest, TheNewestLookShowsItsOwnBarsWhateverLegacyModeSays) {
                 EXPECT_DOUBLE_EQ(screen->rightBarImageView->frame().maxY(), screen->toolBar->frame().maxY() - 18);
             } else {
                 EXPECT_DOUBLE_EQ(screen->tabBar->alpha(), 1);
+                EXPECT_EQ(row(*screen, 1)->commentCountLabel->text(), arrival == 0 ? "View 2,500 comments" : "View All 2,500 comments");
             }
             stage.next();
             stage.next();
@@ -243,11 +255,70 @@ TEST_F(InstagramFeedTest, AVideoPostLoopsAtItsOwnAspectAndAReusedRowWithoutOneSt
     EXPECT_FALSE(std::dynamic_pointer_cast<InstagramHomeMovieTableViewCell>(row(*screen, 2)));
     movie->setFrame({0, 0, 390, movie->sizeThatFits({390, 0}).height});
     movie->layoutIfNeeded();
-    EXPECT_DOUBLE_EQ(movie->movieAreaView->frame().size.height, 780);
-    EXPECT_TRUE(movie->playerView->videoPlayer()->isPlaying());
-    EXPECT_TRUE(movie->playerView->shouldRepeat());
+    EXPECT_DOUBLE_EQ(movie->movie.movieAreaView->frame().size.height, 780);
+    EXPECT_TRUE(movie->movie.playerView->videoPlayer()->isPlaying());
+    EXPECT_TRUE(movie->movie.playerView->shouldRepeat());
     movie->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
-    EXPECT_FALSE(movie->playerView->videoPlayer()->isPlaying());
+    EXPECT_FALSE(movie->movie.playerView->videoPlayer()->isPlaying());
+}
+
+// The newest look's rows, first, again and after another screen: the name alone or above the location and
+// its arrow, the counts beside their icons, the like that adds one to a grouped count, the caption after
+// the name with its tags linked, and the row kind by the media file's name.
+TEST_F(InstagramFeedTest, TheNewestLookRowsShowTheirPostsTexts) {
+    ASSERT_TRUE(media::testing::makeVideoFixture(folder.filePath("clip.MOV"), {.size = {80, 160}}));
+    const auto lineWith = [](const QString& name, const QString& location, const QString& media, const QString& likes) {
+        return QStringList{name, location, QString(), media, likes, QStringLiteral("hi #sun and @mo"), QStringLiteral("1 DAY AGO"),
+                           QStringLiteral("2500"), QString(), QString(), QString(), QStringLiteral("12")}
+            .join(u'\t');
+    };
+    const auto cueOf = [&](const QString& label) {
+        return feedCue(QStringLiteral("Instagram"), label,
+                       {lineWith("anna", "Lisbon", "red.png", "999"), lineWith("ben", "", "clip.MOV", "0"), lineWith("carla", "", "gone.mov", "1")});
+    };
+    ScreenStage stage({cueOf("A1"), cueOf("A2"), makeCue(QStringLiteral("Dialer"), QStringLiteral("other")), cueOf("A3")}, Appearance::os26);
+    stage.start();
+    for (const char* label : {"A1", "A2", "A3"}) {
+        SCOPED_TRACE(label);
+        if (stage.current() == "other") stage.next();
+        ASSERT_EQ(stage.current(), label);
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto located = std::dynamic_pointer_cast<InstagramHome26ImageTableViewCell>(row26(*screen, 0));
+        ASSERT_TRUE(located);
+        EXPECT_TRUE(located->nameLabel->isHidden());
+        EXPECT_FALSE(located->locationRootView->isHidden());
+        EXPECT_EQ(located->nameForLocationLabel->text(), "anna");
+        EXPECT_EQ(located->locationLabel->text(), "Lisbon");
+        EXPECT_GT(located->locationDisclosureImageView->image().size().width, 0);
+        EXPECT_EQ(located->commentCountLabel->text(), "2500");
+        EXPECT_EQ(located->messageCountLabel->text(), "12");
+        EXPECT_EQ(located->likeCountLabel->text(), "999");
+        EXPECT_EQ(located->captionView->attributedText()->string(), "anna hi #sun and @mo");
+        QStringList links;
+        for (const auto& link : located->captionView->linkModels()) {
+            if (link.result && link.result->url) links << link.result->url->toString();
+        }
+        EXPECT_EQ(links, (QStringList{"hash:sun", "hash:mo"}));
+        // The 40 x 30 picture fills the width at its own aspect.
+        located->setFrame({0, 0, 390, located->sizeThatFits({390, 0}).height});
+        located->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(located->postImageView->frame().size.height, 292.5);
+        // The performer's like: a grouped count one higher, and back.
+        located->toggleLike();
+        EXPECT_EQ(located->likeCountLabel->text(), "1,000");
+        located->toggleLike();
+        EXPECT_EQ(located->likeCountLabel->text(), "999");
+
+        const auto alone = row26(*screen, 1);
+        ASSERT_TRUE(alone);
+        EXPECT_FALSE(alone->nameLabel->isHidden());
+        EXPECT_TRUE(alone->locationRootView->isHidden());
+        // By the file's name: a video row for "MOV" and for a missing ".mov" alike.
+        EXPECT_TRUE(std::dynamic_pointer_cast<InstagramHome26MovieTableViewCell>(alone));
+        EXPECT_TRUE(std::dynamic_pointer_cast<InstagramHome26MovieTableViewCell>(row26(*screen, 2)));
+        stage.next();
+    }
 }
 
 }  // namespace

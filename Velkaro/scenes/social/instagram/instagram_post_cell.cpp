@@ -1,0 +1,57 @@
+#include "Velkaro/scenes/social/instagram/instagram_post_cell.h"
+
+#include "Velkaro/scenes/social/instagram/instagram_post_texts.h"
+#include "Velkaro/uikit/image_attachment_string.h"
+#include "Velkaro/uikit/image_helpers.h"
+#include "platform/foundation/lifetime.h"
+
+#include <QFileInfo>
+#include <QUrl>
+
+
+namespace velkaro::instagram_cells {
+
+namespace {
+
+constexpr double badgeSize = 12, badgeGap = 4;
+const ui::Color linkColor(0, 0.2, 0.4, 1);
+constexpr double heartPopScale = 0.75, heartPopDuration = 0.2;
+
+}  // namespace
+
+ui::Image pictureFromFile(const std::optional<QString>& file) {
+    if (!file || file->isEmpty()) return {};
+    const QUrl url(*file);
+    const QString path = url.isLocalFile() ? url.toLocalFile() : *file;
+    if (!QFileInfo(path).isFile()) return {};
+    return ui::Image::fromFile(path);
+}
+
+void showName(ui::Label& label, const QString& name, bool badge, const ScreenLook& look) {
+    label.setText(name);
+    if (!badge) return;
+    const ui::Image check = look.namedPicture(QStringLiteral("instagram_user_blue_check"));
+    if (check.size().width <= 0) return;
+    ui::AttributedString text(name, {.font = label.font()});
+    makeImageAttachmentString(text, paddedWithInsets(resizedToScreenScale(check, badgeSize, badgeSize), {0, badgeGap, 0, 0}), true);
+    label.setAttributedText(text);
+}
+
+void showCaption(NantesLabel& view, ui::AttributedString leadIn, const QString& caption, const ui::Font& font, const ScreenLook& look) {
+    const qsizetype captionStart = leadIn.length();
+    leadIn.append(caption, {.font = font});
+    view.linkAttributes = ui::TextAttributes{.foregroundColor = look.color(linkColor)};
+    view.setAttributedText(leadIn);
+    for (const auto& link : instagram_texts::captionLinks(caption)) {
+        view.addLinkToURL(QUrl(link.value), {captionStart + link.start, link.length});
+    }
+}
+
+void popHeart(const std::shared_ptr<ui::ImageView>& heart) {
+    heart->setTransform(ui::AffineTransform::scale(heartPopScale, heartPopScale));
+    ui::View::animate(heartPopDuration, foundation::guard(std::weak_ptr<ui::View>(heart), [](ui::View& shown) {
+        shown.setTransform(ui::AffineTransform::identity());
+    }));
+}
+
+}  // namespace velkaro::instagram_cells
