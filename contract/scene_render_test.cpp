@@ -404,7 +404,7 @@ TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
             SCOPED_TRACE((device + ' ' + row.look).toStdString());
             testsupport::TempFolder work;
             int notificationPictures = 0;
-            ChargingWatch charging{.pictured = QStringLiteral("Notification")};
+            ChargingWatch charging{.pictured = QStringLiteral("Notification"), .shown = {}};
             const QStringList lines = renderedLines(
                 QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(row.look), work, device,
                 [&notificationPictures, &row, watch = charging.observer()](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {

@@ -48,7 +48,9 @@ TEST_F(ClassicLockScreenTest, EachLookShowsItsBarsIconAndDateFace) {
         // The os9 bars are grey strips; the top one stays hidden until the padlock opens.
         EXPECT_EQ(screen->topBar->isHidden(), c.translucentBars);
         EXPECT_DOUBLE_EQ(screen->topBar->frame().minY(), c.translucentBars ? 10 : 6);
-        if (c.translucentBars) EXPECT_EQ(screen->bottomBarImageView->backgroundColor(), ui::Color::white(0.7, 0.5));
+        if (c.translucentBars) {
+            EXPECT_EQ(screen->bottomBarImageView->backgroundColor(), ui::Color::white(0.7, 0.5));
+        }
         EXPECT_EQ(screen->dateLabel->font().weight(), c.dateWeight);
         if (c.translucentBars) continue;
         // The bottom icon is the row of page dots, the middle one lit; no home bar runs beside it.
