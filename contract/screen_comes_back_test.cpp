@@ -196,7 +196,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "iPhone16,1 045-Progress", "iPhone16,1 061-Progress", "iPhone16,1 077-Progress", "iPhone16,1 093-Progress", "iPhone16,1 109-Progress", "iPhone16,1 125-Progress",
                            "iPhone12,8 045-Progress", "iPhone12,8 061-Progress", "iPhone12,8 077-Progress", "iPhone12,8 093-Progress", "iPhone12,8 109-Progress", "iPhone12,8 125-Progress",
                            // Rim pixels.
-                           "iPhone16,1 013-Progress", "iPhone16,1 021-Progress", "iPhone16,1 029-Progress", "iPhone16,1 101-Progress",
+                           "iPhone16,1 013-Progress", "iPhone16,1 029-Progress", "iPhone16,1 101-Progress",
                            "iPhone12,8 037-Progress", "iPhone12,8 040-Progress"}},
             ComesBackCase{"incoming/incoming.vkosceneproj",
                           {// The slide-to-answer gleam.
