@@ -156,6 +156,14 @@ TEST_F(DialerTest, DarkModeTakesTheDarkPicturesAndABlackPage) {
         const auto nearTop = [](const QImage& image) { return qGray(image.pixel(image.width() / 2, image.height() / 8)); };
         EXPECT_GT(nearTop(pressed), nearTop(normal)) << key->tag();
     }
+    // The keys' rims are their dark discs: no white ring round them.
+    const QImage picture = stage.render();
+    const double scale = picture.width() / stage.window()->bounds().width();
+    for (const auto& key : screen->buttons) {
+        const ui::Rect disc = key->convertRect(key->bounds(), nullptr);
+        const QColor rim = picture.pixelColor(int((disc.origin.x + 0.5) * scale), int(disc.midY() * scale));
+        EXPECT_LT(rim.lightness(), 100) << key->tag() << ' ' << rim.name().toStdString();
+    }
 }
 
 TEST_F(DialerTest, AScreen480PointsHighHasANarrowerCallKey) {
