@@ -2,6 +2,7 @@
 
 #include "Velkaro/camera/camera_test_rig.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
 
@@ -207,6 +208,57 @@ TEST(MessagesCameraScreenTest, RecordingSwapsTheControlsForPauseAndPhotoButtons)
     }
     CameraScreen photo(Appearance::os18);
     EXPECT_TRUE(photo.screen->recordingPauseButton()->isHidden()) << "only the os26 layouts have them";
+}
+
+// The video shutter's red circle shrinks to a rounded square over 0.4 s as a recording starts, and the
+// recording time turns with a screen held on its side.
+TEST(MessagesCameraScreenTest, TheVideoShutterMorphsAndTheTurnedScreenShowsTheTurnedTime) {
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        CameraScreen stage(Appearance::os26, {.videoMode = true});
+        auto& screen = *stage.screen;
+        screen.isRotated = turned;
+        screen.buildInterface();
+        stage.rig.front->stop(true);
+        stage.rig.settle();
+        // A point 30 in from the shutter's centre: inside the circle, outside the square.
+        const auto redAt = [&] {
+            const QImage picture = ui::OffscreenHost(stage.window).render();
+            const double scale = picture.width() / stage.window->bounds().width();
+            const ui::Rect shutter = screen.takeButton()->convertRect(screen.takeButton()->bounds(), nullptr);
+            const QColor pixel = picture.pixelColor(int((shutter.midX() - 30) * scale), int(shutter.midY() * scale));
+            return pixel.red() > 200 && pixel.green() < 100;
+        };
+        EXPECT_TRUE(redAt());
+        screen.record();
+        stage.rig.clock.advance(0.1);
+        EXPECT_TRUE(redAt()) << "the morph has only begun";
+        stage.rig.clock.advance(0.4);
+        EXPECT_FALSE(redAt()) << "the square is in place";
+        stage.rig.clock.advance(0.5);
+        const auto& upright = screen.recordCountLabel();
+        const auto& sideways = screen.recordCountRotateLabel();
+        EXPECT_EQ(sideways->text(), upright->text());
+        EXPECT_EQ(sideways->text(), "00:00:01");
+        EXPECT_EQ(upright->alpha(), turned ? 0 : 1);
+        EXPECT_EQ(sideways->alpha(), turned ? 1 : 0);
+        // Turned a quarter turn about a centre 40 above the screen's.
+        EXPECT_NEAR(sideways->transform().b, 1, 1e-9);
+        EXPECT_NEAR(sideways->center().y, stage.window->bounds().height() / 2 - 40, 1e-9);
+    }
+}
+
+// Flipping the camera shows the old picture, then, once the new one arrives a fifth of a second after
+// the switch, turns it over to that one in another fifth.
+TEST(MessagesCameraScreenTest, FlippingTheCameraTurnsThePictureOverInAFifthOfASecond) {
+    CameraScreen stage(Appearance::os18);
+    auto& screen = *stage.screen;
+    screen.changeCamera();
+    stage.rig.run(0.3);
+    EXPECT_FALSE(screen.transitionImageView()->isHidden()) << "still turning";
+    stage.rig.run(0.2);
+    EXPECT_TRUE(screen.transitionImageView()->isHidden());
+    EXPECT_TRUE(stage.rig.front->isFrontCamera());
 }
 
 bool centredOn(const ui::View& view, const ui::View& other) {
