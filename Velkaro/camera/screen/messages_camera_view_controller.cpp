@@ -48,6 +48,7 @@ const ui::Color modeSelectedColor{1, 0.82, 0, 1};
 const ui::Color recordRed(1, 59 / 255.0, 48 / 255.0);
 constexpr double shutterMorphDuration = 0.4;
 constexpr double cameraFlipDuration = 0.2;
+constexpr double flashIconFadeDuration = 0.2;
 constexpr double homeBarFadeIn = 0.2;
 constexpr double homeBarShown = 1.8;
 constexpr double homeBarFadeOut = 0.3;
@@ -91,6 +92,18 @@ void rowOfPictures(ui::View& container, double spacing, bool fromRight) {
         view->setFrame({left, (container.bounds().height() - height) / 2, width, height});
         x = fromRight ? left - spacing : left + width + spacing;
     }
+}
+
+// A tap on the view runs the screen's action while the screen lives.
+void onTap(ui::View& view, std::weak_ptr<MessagesCameraViewController> weak, void (MessagesCameraViewController::*action)(),
+           const foundation::LifetimeToken& lifetime) {
+    view.setUserInteractionEnabled(true);
+    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+    tap->addAction(lifetime, [weak, action](ui::GestureRecognizer& recognizer) {
+        const auto self = weak.lock();
+        if (self && recognizer.state() == ui::GestureRecognizerState::Ended) ((*self).*action)();
+    });
+    view.addGestureRecognizer(tap);
 }
 
 // The view centred on the point, at its own size.
@@ -277,6 +290,7 @@ void MessagesCameraViewController::viewDidLoad() {
         self->zoomGesture(pinching.scale(), recognizer.state() == ui::GestureRecognizerState::Ended);
     });
     cameraAreaView_->addGestureRecognizer(pinch);
+    onTap(*zoomBlurView_->iconImageView(), weak, &MessagesCameraViewController::tapZoom, lifetime());
 
     buildInterface();
     frontEnd()->enableLivephoto = false;
@@ -411,10 +425,23 @@ void MessagesCameraViewController::fillHeader() {
     add(leftHeader_, look_.leftHeader);
     add(centerHeader_, look_.centerHeader);
     add(rightHeader_, look_.rightHeader);
+    std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
+    flashView_.reset();
     if (!look_.flashIcon.isEmpty() && !leftHeader_->subviews().empty()) {
-        const auto flash = std::static_pointer_cast<ui::ImageView>(leftHeader_->subviews().front());
-        flash->setImage(picture(isFlashOn ? QStringLiteral("camera_header_flash_on2_os17") : look_.flashIcon));
+        flashView_ = std::static_pointer_cast<ui::ImageView>(leftHeader_->subviews().front());
+        flashView_->setImage(picture(look_.flashIcon));
+        onTap(*flashView_, weak, &MessagesCameraViewController::tapFlash, lifetime());
     }
+    if (look_.layout == CameraLayout::notched && isMessagesMode && !rightHeader_->subviews().empty())
+        onTap(*rightHeader_->subviews().back(), weak, &MessagesCameraViewController::cancel, lifetime());
+}
+
+void MessagesCameraViewController::refreshFlashIcon() {
+    if (!flashView_ || !flashView_->superview()) return;
+    const auto flash = flashView_;
+    const ui::Image shown = picture(isFlashOn ? QStringLiteral("camera_header_flash_on2_os17") : look_.flashIcon);
+    ui::View::transition(flash->superview(), flashIconFadeDuration, ui::AnimationOptionTransitionCrossDissolve,
+                         [flash, shown] { flash->setImage(shown); });
 }
 
 std::vector<std::shared_ptr<ui::ImageView>> MessagesCameraViewController::headerImageViews() const {
@@ -545,8 +572,11 @@ void MessagesCameraViewController::buildInterface() {
     dressShutterRow();
     dressRecordingControls();
     applyRecordingAlphas();
+    // The front zoom toggles by its icon only in the older notched layout.
+    zoomBlurView_->iconImageView()->setUserInteractionEnabled(look_.layout == CameraLayout::notched);
     view()->setNeedsLayout();
     viewDidLayoutSubviews();
+    refreshFlashIcon();
 }
 
 void MessagesCameraViewController::viewDidLayoutSubviews() {

@@ -78,6 +78,10 @@ public:
     void updateRecordingTime();
     // The red shape of the video shutter for the recording state, morphing over 0.4 s when animated.
     void updateShutterShape(bool animated);
+    // The flash picture of the os17 header shows the flash state, changing in a 0.2 s cross-dissolve.
+    void refreshFlashIcon();
+    // The header's flash picture, where the look has one.
+    const std::shared_ptr<ui::ImageView>& flashView() const { return flashView_; }
 
     bool isRunning() const { return isRunning_; }
     bool isRecording() const { return isRecording_; }
@@ -151,6 +155,7 @@ private:
     std::shared_ptr<BlurIconView> zoomBlurView_;
     std::shared_ptr<RollingSelectionView> modeSelectionView_;
     std::shared_ptr<ui::ShapeLayer> takeButtonShapeLayer_;
+    std::shared_ptr<ui::ImageView> flashView_;
     std::shared_ptr<CameraHeaderSettingsView> hedaerView_;
     std::shared_ptr<ui::View> fakeHomeBar_;
     foundation::TimerPtr hideHomeBarTask_;

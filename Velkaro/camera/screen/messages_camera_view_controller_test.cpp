@@ -3,6 +3,9 @@
 #include "Velkaro/camera/camera_test_rig.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
 
@@ -154,6 +157,52 @@ TEST(MessagesCameraScreenTest, FrontZoomTogglesOnlyOnTheFrontCameraAfterOs17) {
     EXPECT_EQ(stage.rig.manager().currentCamera()->videoZoomFactor(), 1.0);
     stage.screen->tapZoom();
     EXPECT_EQ(stage.rig.manager().currentCamera()->videoZoomFactor(), 1.5);
+}
+
+// A finger on the middle of the view, through the window as a performer's tap comes.
+void tapOn(CameraScreen& stage, const ui::View& view) {
+    ui::TouchInjector finger(ui::EventDispatcher::create(stage.window), stage.rig.clock.clock());
+    finger.tap(view.convertPoint({view.bounds().midX(), view.bounds().midY()}, nullptr));
+    stage.rig.run(0.1);
+}
+
+// The notched header's pictures take taps: the os17 flash picture switches the flash, which the picture
+// shows once the screen is dressed again; the front zoom picture zooms; Messages' done picture cancels.
+TEST(MessagesCameraScreenTest, TheNotchedHeadersPicturesAnswerTaps) {
+    {
+        CameraScreen stage(Appearance::os17);
+        auto& screen = *stage.screen;
+        // Looked up once the screen has put the camera's pictures in the catalogue.
+        const QImage flashOn = ui::AssetCatalog::shared().image(QStringLiteral("camera_header_flash_on2_os17")).pixels();
+        ASSERT_FALSE(flashOn.isNull());
+        ASSERT_TRUE(screen.flashView());
+        tapOn(stage, *screen.flashView());
+        EXPECT_TRUE(screen.isFlashOn);
+        EXPECT_NE(screen.flashView()->image().pixels(), flashOn) << "the picture waits for the next dressing";
+        screen.buildInterface();
+        stage.rig.run(0.3);
+        ASSERT_TRUE(screen.flashView());
+        EXPECT_EQ(screen.flashView()->image().pixels(), flashOn);
+    }
+    {
+        CameraScreen stage(Appearance::os18);
+        stage.rig.front->switchCamera();
+        stage.rig.run(0.5);
+        stage.screen->buildInterface();
+        const QImage zoomed = stage.screen->zoomBlurView()->iconImageView()->image().pixels();
+        tapOn(stage, *stage.screen->zoomBlurView()->iconImageView());
+        EXPECT_FALSE(stage.screen->isFrontZoomed());
+        EXPECT_NE(stage.screen->zoomBlurView()->iconImageView()->image().pixels(), zoomed);
+    }
+    {
+        CameraScreen stage(Appearance::os18, {.messagesMode = true});
+        int skipped = 0;
+        stage.screen->didSkipAction = [&skipped] { ++skipped; };
+        const auto views = stage.screen->headerImageViews();
+        ASSERT_FALSE(views.empty());
+        tapOn(stage, *views.back());
+        EXPECT_EQ(skipped, 1);
+    }
 }
 
 TEST(MessagesCameraScreenTest, TheOlderHeadersLivePhotoItemTogglesLivePhotoAndTheOthersAreHandled) {
