@@ -963,24 +963,36 @@ QStringList renderedPhoneProject(const QString& look, const QString& device, int
 }
 
 // The phone projects, one per look, light and dark, on an island and a notched phone running system 26:
-// the dialer cues show the keypad of their look and the Recents cues the phone app's lists, never a
-// stand-in, and every picture they ask for is found. The os26 card has glass buttons, the os26
-// voicemail player its call button.
+// the dialer cues show the keypad of their look with their number typed to its end, as a performer's
+// touches leave it, and the Recents cues the phone app's lists, never a stand-in, and every picture
+// they ask for is found. The os26 card has glass buttons, the os26 voicemail player its call button.
 TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
     const std::pair<const char*, bool> projects[] = {{"os15", false}, {"os17", false}, {"os18", false}, {"os26", true}, {"os27", true}};
+    // The project's three numbers in each theme, as the classic keypad and the newer one show them.
+    const QStringList classicNumbers{"(555) 123-4567", "+1 (555) 123-4567", "*#25"};
+    const QStringList newerNumbers{"(555) 123-4567", "1 (555) 123-4567", "25"};
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         for (const auto& [look, newerKeypad] : projects) {
             SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
             int classic = 0, newer = 0;
+            QStringList dialled;
             PhoneSystemLooks looks;
             const QStringList lines = renderedPhoneProject(QString::fromLatin1(look), device, 26, looks,
                                                            [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
                                                                if (!picture.contains(QStringLiteral("Dialer"))) return;
                                                                const auto screen = root.currentViewController();
-                                                               classic += std::dynamic_pointer_cast<velkaro::DialerSceneViewController>(screen) != nullptr;
-                                                               newer += std::dynamic_pointer_cast<velkaro::DialerOS26SceneViewController>(screen) != nullptr;
+                                                               if (const auto keypad = std::dynamic_pointer_cast<velkaro::DialerSceneViewController>(screen)) {
+                                                                   ++classic;
+                                                                   dialled << keypad->numberLabel->text();
+                                                               }
+                                                               if (const auto keypad = std::dynamic_pointer_cast<velkaro::DialerOS26SceneViewController>(screen)) {
+                                                                   ++newer;
+                                                                   dialled << keypad->numberLabel->text();
+                                                               }
                                                            });
             ASSERT_FALSE(lines.isEmpty());
+            const QStringList& numbers = newerKeypad ? newerNumbers : classicNumbers;
+            EXPECT_EQ(dialled, numbers + numbers);
             EXPECT_EQ(lines.filter(QStringLiteral(" Dialer")).size(), 6);
             EXPECT_EQ(newerKeypad ? newer : classic, 6);
             EXPECT_EQ(newerKeypad ? classic : newer, 0);

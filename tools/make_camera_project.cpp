@@ -46,6 +46,8 @@ CuePtr photo(const Shot& shot) {
     valueOf<SwitchSetting>(*cue, "Use Last Photo")->setIsOn(shot.useLastPhoto);
     valueOf<SwitchSetting>(*cue, "Default Selfie Camera")->setIsOn(shot.selfie);
     valueOf<SwitchSetting>(*cue, "Stay in cue")->setIsOn(shot.stay);
+    // The camera app draws no status bar over its viewfinder.
+    valueOf<EnumSetting>(*cue, "StatusBar")->setSelectedTitle("None");
     return cue;
 }
 

@@ -31,12 +31,17 @@ namespace {
 struct Look {
     const char* title;
     const char* file;
+    // The newer keypad is a white page in either theme.
+    bool whiteKeypad;
 };
 
 struct Dialed {
     const char* number;
     bool bold;
 };
+
+// One battery level for every theme, so the status bar stays the same from cue to cue and run to run.
+void setBatteryLevel(const GroupSetting& theme) { valueOf<NumberSetting>(theme, "Battery Level")->setDefaultValue(100); }
 
 void addTheme(Scene& scene, const Look& look, bool dark) {
     auto theme = makeCue<ThemeCue>();
@@ -45,19 +50,20 @@ void addTheme(Scene& scene, const Look& look, bool dark) {
         valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look.title);
         valueOf<TextSetting>(*group, "Time")->setText("9:41");
         valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(dark);
+        setBatteryLevel(*group);
     }
 }
 
 // Black status texts on a light page, white ones on a dark page.
 void setStatusBar(Cue& cue, bool dark) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle(dark ? "White" : "Black"); }
 
-void addDialers(Scene& scene, bool dark) {
+void addDialers(Scene& scene, const Look& look, bool dark) {
     for (const Dialed dialed : {Dialed{"5551234567", false}, Dialed{"+1 (555) 123-4567", true}, Dialed{"*#25#", false}}) {
         auto dialer = makeCue<DialerCue>();
         scene.insertCues(dialer);
         valueOf<TextSetting>(*dialer, "Number to Dial")->setText(dialed.number);
         valueOf<SwitchSetting>(*dialer, "Bold Font")->setIsOn(dialed.bold);
-        setStatusBar(*dialer, dark);
+        setStatusBar(*dialer, dark && !look.whiteKeypad);
     }
 }
 
@@ -163,16 +169,18 @@ int main(int argc, char** argv) {
         return 1;
     }
     registerCoreCueClasses();
-    const Look looks[] = {{"iOS 15", "os15"}, {"iOS 17", "os17"}, {"iOS 18", "os18"}, {"iOS 26", "os26"}, {"iOS 27", "os27"}};
+    const Look looks[] = {{"iOS 15", "os15", false}, {"iOS 17", "os17", false}, {"iOS 18", "os18", false},
+                          {"iOS 26", "os26", true},  {"iOS 27", "os27", true}};
     for (const Look& look : looks) {
         auto scene = Scene::make();
+        if (const auto current = scene->groupSettingManager()->groupSettingNamed("currentTheme")) setBatteryLevel(*current);
         const auto data = scene->sceneData();
         valueOf<TextSetting>(*data, "Project name")->setText("Phone");
         valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The phone app in %1, light and dark").arg(look.title));
         valueOf<TextSetting>(*data, "Version")->setText("1");
         for (const bool dark : {false, true}) {
             addTheme(*scene, look, dark);
-            addDialers(*scene, dark);
+            addDialers(*scene, look, dark);
             addRecents(*scene, assets, dark);
             addVoicemails(*scene, assets, dark);
             addContactCards(*scene, assets, dark);

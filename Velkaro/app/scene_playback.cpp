@@ -236,6 +236,25 @@ public:
         return note;
     }
 
+    // A screen whose step goes on under the performer's touches (a number dialled key by key) is touched
+    // in the middle, a few times a second, until it only waits for its step to end: its picture shows
+    // where the step rests. Stops when the screen moves to another cue.
+    void playAwaitedTouches() {
+        const auto cueRuns = runs.size();
+        const auto screen = root_->currentViewController();
+        if (!screen) return;
+        const ui::Point middle{window_->bounds().size.width / 2, window_->bounds().size.height / 2};
+        for (int touch = 1; touch <= ScenePlayback::maximumKeyPresses && screen == root_->currentViewController() && screen->awaitsTouch();
+             ++touch) {
+            for (const auto phase : {ui::TouchPhase::Began, ui::TouchPhase::Ended}) {
+                keys_->handleTouch({.identifier = touch, .phase = phase, .location = middle, .timestamp = clock_.clock().now()});
+                pump(0);
+            }
+            if (runs.size() != cueRuns) return;
+            pump(ScenePlayback::keyPressInterval);
+        }
+    }
+
     // A command that ran no cue (the first one after a screen-off only wakes it) writes no picture.
     // When a screen cue and control cues ran in one command (a wait after a screen), the picture is the
     // screen cue's: a control cue shows nothing of its own.
@@ -341,6 +360,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     const std::size_t stepLimit = stepsPerCue * std::max<std::size_t>(loaded->playable.cues.size(), 1);
     for (std::size_t step = 0; step < stepLimit && !ended && played && !interruption.interrupted(); ++step) {
         run.settle();
+        run.playAwaitedTouches();
         const auto before = run.runs.size();
         played = run.pictureNewRun();
         // The answer may run the next cue; its line comes with the next picture.

@@ -72,6 +72,9 @@ public:
     // The key a performer presses (on a hardware keyboard or the remote) to move this screen on within
     // its step, such as the next character of a text to type; none while it waits only for the next step.
     virtual std::optional<Qt::Key> awaitedKey() const { return std::nullopt; }
+    // Whether a performer's touch anywhere moves this screen on within its step (the next key of a number
+    // to dial); false while a touch would only end the step.
+    virtual bool awaitsTouch() const { return false; }
     virtual void screenDidTurnBackOn() {}
     virtual void togglePlayback() {}
     // The incoming-call pop-up of a pop-up cue over this screen, with the cue's merged call settings.

@@ -22,6 +22,7 @@
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/values/device.h"
 
 #include <QBuffer>
@@ -45,6 +46,9 @@ constexpr double zoomGap = 20;
 constexpr double zoomSide = 40;
 const ui::Color modeSelectedColor{1, 0.82, 0, 1};
 const ui::Color recordRed(1, 59 / 255.0, 48 / 255.0);
+constexpr double shutterMorphDuration = 0.4;
+constexpr double cameraFlipDuration = 0.2;
+constexpr double flashIconFadeDuration = 0.2;
 constexpr double homeBarFadeIn = 0.2;
 constexpr double homeBarShown = 1.8;
 constexpr double homeBarFadeOut = 0.3;
@@ -88,6 +92,18 @@ void rowOfPictures(ui::View& container, double spacing, bool fromRight) {
         view->setFrame({left, (container.bounds().height() - height) / 2, width, height});
         x = fromRight ? left - spacing : left + width + spacing;
     }
+}
+
+// A tap on the view runs the screen's action while the screen lives.
+void onTap(ui::View& view, std::weak_ptr<MessagesCameraViewController> weak, void (MessagesCameraViewController::*action)(),
+           const foundation::LifetimeToken& lifetime) {
+    view.setUserInteractionEnabled(true);
+    auto tap = std::make_shared<ui::TapGestureRecognizer>();
+    tap->addAction(lifetime, [weak, action](ui::GestureRecognizer& recognizer) {
+        const auto self = weak.lock();
+        if (self && recognizer.state() == ui::GestureRecognizerState::Ended) ((*self).*action)();
+    });
+    view.addGestureRecognizer(tap);
 }
 
 // The view centred on the point, at its own size.
@@ -152,13 +168,13 @@ void MessagesCameraViewController::viewDidLoad() {
     lastPhotoImageView_->setHidden(true);
     modeToggleView_ = ui::make<ui::ImageView>();
     modeToggleView_->setContentMode(ui::ContentMode::ScaleAspectFit);
-    recordShapeView_ = ui::make<ui::View>();
-    recordShapeView_->setBackgroundColor(ui::Color(1, 59 / 255.0, 48 / 255.0));
-    recordShapeView_->setUserInteractionEnabled(false);
+    takeButtonShapeLayer_ = ui::make<ui::ShapeLayer>();
+    takeButtonShapeLayer_->setFillColor(recordRed);
+    // Only the recording's own morph animates the shape; placing it and setting it up do not.
+    for (const char* key : {"path", "bounds", "position"}) takeButtonShapeLayer_->setActionDisabled(QString::fromLatin1(key), true);
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{cancelButton_, lastPhotoImageView_, takeButton_,
                                                                            flipButton_, modeToggleView_})
         controlsView_->addSubview(part);
-    takeButton_->addSubview(recordShapeView_);
 
     shutterBlurView_ = ui::make<ui::VisualEffectView>();
     shutterBlurView_->setClipsToBounds(true);
@@ -241,6 +257,15 @@ void MessagesCameraViewController::viewDidLoad() {
     recordCountLabel_->setClipsToBounds(true);
     recordCountLabel_->setAlpha(0);
     root->addSubview(recordCountLabel_);
+    recordCountRotateLabel_ = ui::make<ui::Label>();
+    recordCountRotateLabel_->setText(recordingClockText(0));
+    recordCountRotateLabel_->setTextColor(ui::Color::whiteColor());
+    recordCountRotateLabel_->setTextAlignment(ui::TextAlignment::Center);
+    recordCountRotateLabel_->setBackgroundColor(recordRed);
+    recordCountRotateLabel_->layer()->setCornerRadius(6);
+    recordCountRotateLabel_->setClipsToBounds(true);
+    recordCountRotateLabel_->setAlpha(0);
+    root->addSubview(recordCountRotateLabel_);
     ipadColumn_ = ui::make<ui::View>();
     ipadColumn_->setHidden(true);
     root->addSubview(ipadColumn_);
@@ -265,6 +290,7 @@ void MessagesCameraViewController::viewDidLoad() {
         self->zoomGesture(pinching.scale(), recognizer.state() == ui::GestureRecognizerState::Ended);
     });
     cameraAreaView_->addGestureRecognizer(pinch);
+    onTap(*zoomBlurView_->iconImageView(), weak, &MessagesCameraViewController::tapZoom, lifetime());
 
     buildInterface();
     frontEnd()->enableLivephoto = false;
@@ -399,10 +425,23 @@ void MessagesCameraViewController::fillHeader() {
     add(leftHeader_, look_.leftHeader);
     add(centerHeader_, look_.centerHeader);
     add(rightHeader_, look_.rightHeader);
+    std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
+    flashView_.reset();
     if (!look_.flashIcon.isEmpty() && !leftHeader_->subviews().empty()) {
-        const auto flash = std::static_pointer_cast<ui::ImageView>(leftHeader_->subviews().front());
-        flash->setImage(picture(isFlashOn ? QStringLiteral("camera_header_flash_on2_os17") : look_.flashIcon));
+        flashView_ = std::static_pointer_cast<ui::ImageView>(leftHeader_->subviews().front());
+        flashView_->setImage(picture(look_.flashIcon));
+        onTap(*flashView_, weak, &MessagesCameraViewController::tapFlash, lifetime());
     }
+    if (look_.layout == CameraLayout::notched && isMessagesMode && !rightHeader_->subviews().empty())
+        onTap(*rightHeader_->subviews().back(), weak, &MessagesCameraViewController::cancel, lifetime());
+}
+
+void MessagesCameraViewController::refreshFlashIcon() {
+    if (!flashView_ || !flashView_->superview()) return;
+    const auto flash = flashView_;
+    const ui::Image shown = picture(isFlashOn ? QStringLiteral("camera_header_flash_on2_os17") : look_.flashIcon);
+    ui::View::transition(flash->superview(), flashIconFadeDuration, ui::AnimationOptionTransitionCrossDissolve,
+                         [flash, shown] { flash->setImage(shown); });
 }
 
 std::vector<std::shared_ptr<ui::ImageView>> MessagesCameraViewController::headerImageViews() const {
@@ -499,7 +538,11 @@ void MessagesCameraViewController::buildInterface() {
     takeButton_->setImage(look_.shutterCalibrated ? ui::Image(player()->calibratedImage(shutter.pixels()), shutter.scale()) : shutter,
                           ui::ControlStateNormal);
     takeButton_->setImage(picture(look_.shutterHighlighted), ui::ControlStateHighlighted);
-    recordShapeView_->setHidden(!look_.recordShape);
+    takeButtonShapeLayer_->removeFromSuperlayer();
+    if (look_.recordShape) {
+        takeButton_->layer()->addSublayer(takeButtonShapeLayer_);
+        updateShutterShape(false);
+    }
     flipButton_->setImage(picture(look_.flipIcon), ui::ControlStateNormal);
     cancelButton_->setHidden(look_.layout != CameraLayout::olderHeader);
     modeSelectionView_->setTextList(look_.modes);
@@ -529,8 +572,11 @@ void MessagesCameraViewController::buildInterface() {
     dressShutterRow();
     dressRecordingControls();
     applyRecordingAlphas();
+    // The front zoom toggles by its icon only in the older notched layout.
+    zoomBlurView_->iconImageView()->setUserInteractionEnabled(look_.layout == CameraLayout::notched);
     view()->setNeedsLayout();
     viewDidLayoutSubviews();
+    refreshFlashIcon();
 }
 
 void MessagesCameraViewController::viewDidLayoutSubviews() {
@@ -597,9 +643,7 @@ void MessagesCameraViewController::layoutPhone() {
     }
     const double rowCentre = os26Family ? shutter / 2 + 12 : controlsHeight / 2;
     takeButton_->setFrame({(area.width() - shutter) / 2, rowCentre - shutter / 2, shutter, shutter});
-    const double recordSide = isRecording_ ? 36 : 68;
-    recordShapeView_->setFrame({(shutter - recordSide) / 2, (shutter - recordSide) / 2, recordSide, recordSide});
-    recordShapeView_->layer()->setCornerRadius(isRecording_ ? 8 : 34);
+    takeButtonShapeLayer_->setFrame({0, 0, shutter, shutter});
     const double sideRow = os26Family ? shutter + 24 + 24 : rowCentre;
     const double inset = look_.layout == CameraLayout::os27Photo || look_.layout == CameraLayout::os27Video ? 34 : 20;
     lastPhotoImageView_->setFrame({inset, sideRow - look_.lastPhotoSide / 2, look_.lastPhotoSide, look_.lastPhotoSide});
@@ -617,6 +661,12 @@ void MessagesCameraViewController::layoutPhone() {
     zoomBlurView_->iconImageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     zoomLabel_->setFrame({(area.width() - 32) / 2, zoomBottom - 36, 32, 32});
     recordCountLabel_->setFrame({(area.width() - 100) / 2, headerTop + 7, 100, 30});
+    // Turned about its centre, which stands 40 above the screen's and whose unturned right edge lies 20
+    // beyond the screen's right edge.
+    const ui::Rect screen = view()->bounds();
+    recordCountRotateLabel_->setTransform(ui::AffineTransform());
+    recordCountRotateLabel_->setFrame({screen.width() + 20 - 100, screen.height() / 2 - 40 - 15, 100, 30});
+    recordCountRotateLabel_->setTransform(ui::AffineTransform::rotation(M_PI / 2));
 }
 
 void MessagesCameraViewController::layoutShutterRow(double rowCentre) {
@@ -807,9 +857,17 @@ void MessagesCameraViewController::changeCamera() {
         [weak](QImage after) {
             const auto self = weak.lock();
             if (!self) return;
-            self->transitionImageView_->setImage(after.isNull() ? ui::Image() : ui::Image(after));
-            self->transitionImageView_->setHidden(true);
-            self->buildInterface();
+            ui::View::transition(
+                self->cameraAreaView_, cameraFlipDuration, ui::AnimationOptionTransitionFlipFromLeft,
+                [weak, after] {
+                    if (const auto shown = weak.lock()) shown->transitionImageView_->setImage(after.isNull() ? ui::Image() : ui::Image(after));
+                },
+                [weak](bool) {
+                    const auto shown = weak.lock();
+                    if (!shown) return;
+                    shown->transitionImageView_->setHidden(true);
+                    shown->buildInterface();
+                });
         });
 }
 
@@ -859,11 +917,31 @@ void MessagesCameraViewController::setRecording(bool recording) {
     ui::View::animate(0.2, [this] { applyRecordingAlphas(); });
     view()->setNeedsLayout();
     viewDidLayoutSubviews();
+    updateShutterShape(true);
+}
+
+void MessagesCameraViewController::updateShutterShape(bool animated) {
+    const double shutter = look_.shutterSide;
+    const double side = isRecording_ ? 36 : 68;
+    const double radius = isRecording_ ? 8 : 34;
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF((shutter - side) / 2, (shutter - side) / 2, side, side), radius, radius);
+    if (animated) {
+        auto morph = std::make_shared<ui::BasicAnimation>(QStringLiteral("path"));
+        morph->fromValue = takeButtonShapeLayer_->path();
+        morph->toValue = shape;
+        morph->duration = shutterMorphDuration;
+        morph->timingFunction = ui::MediaTimingFunction::easeInEaseOut();
+        takeButtonShapeLayer_->addAnimation(morph, QStringLiteral("path"));
+    }
+    takeButtonShapeLayer_->setPath(shape);
 }
 
 void MessagesCameraViewController::updateRecordingTime() {
     const double now = foundation::Clock::shared().now();
-    recordCountLabel_->setText(recordingClockText(now - recordStart_.value_or(now)));
+    const QString time = recordingClockText(now - recordStart_.value_or(now));
+    recordCountLabel_->setText(time);
+    recordCountRotateLabel_->setText(time);
 }
 
 void MessagesCameraViewController::applyRecordingAlphas() {
@@ -886,7 +964,8 @@ void MessagesCameraViewController::applyRecordingAlphas() {
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{recordingPauseButton_, recordingTakeButton_,
                                                                            recordingPauseButtonBlurView_, recordingTakeButtonBlurView_})
         part->setAlpha(1 - shown);
-    recordCountLabel_->setAlpha(1 - shown);
+    recordCountLabel_->setAlpha(isRotated ? 0 : 1 - shown);
+    recordCountRotateLabel_->setAlpha(isRotated ? 1 - shown : 0);
 }
 
 }  // namespace velkaro

@@ -12,6 +12,7 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/layers/shape_layer.h"
 
 #include <QDateTime>
 
@@ -75,6 +76,12 @@ public:
     bool toggleLivePhoto(CameraHeaderItem& item);
     void cancel();
     void updateRecordingTime();
+    // The red shape of the video shutter for the recording state, morphing over 0.4 s when animated.
+    void updateShutterShape(bool animated);
+    // The flash picture of the os17 header shows the flash state, changing in a 0.2 s cross-dissolve.
+    void refreshFlashIcon();
+    // The header's flash picture, where the look has one.
+    const std::shared_ptr<ui::ImageView>& flashView() const { return flashView_; }
 
     bool isRunning() const { return isRunning_; }
     bool isRecording() const { return isRecording_; }
@@ -89,6 +96,10 @@ public:
     const std::shared_ptr<ui::Label>& zoomLabel() const { return zoomLabel_; }
     const std::shared_ptr<BlurIconView>& zoomBlurView() const { return zoomBlurView_; }
     const std::shared_ptr<ui::Label>& recordCountLabel() const { return recordCountLabel_; }
+    // The recording time turned a quarter turn, for a screen held on its side.
+    const std::shared_ptr<ui::Label>& recordCountRotateLabel() const { return recordCountRotateLabel_; }
+    // The video shutter's red circle, a rounded square while recording.
+    const std::shared_ptr<ui::ShapeLayer>& takeButtonShapeLayer() const { return takeButtonShapeLayer_; }
     const std::shared_ptr<RollingSelectionView>& modeSelectionView() const { return modeSelectionView_; }
     const std::shared_ptr<ui::ImageView>& transitionImageView() const { return transitionImageView_; }
     // The header's pictures in order, left to right.
@@ -140,10 +151,11 @@ private:
     std::shared_ptr<ui::View> leftHeader_, centerHeader_, rightHeader_, ipadColumn_;
     std::shared_ptr<ui::ImageView> lastPhotoImageView_, transitionImageView_, modeToggleView_;
     std::shared_ptr<ui::Button> takeButton_, flipButton_, cancelButton_;
-    std::shared_ptr<ui::Label> zoomLabel_, recordCountLabel_;
+    std::shared_ptr<ui::Label> zoomLabel_, recordCountLabel_, recordCountRotateLabel_;
     std::shared_ptr<BlurIconView> zoomBlurView_;
     std::shared_ptr<RollingSelectionView> modeSelectionView_;
-    std::shared_ptr<ui::View> recordShapeView_;
+    std::shared_ptr<ui::ShapeLayer> takeButtonShapeLayer_;
+    std::shared_ptr<ui::ImageView> flashView_;
     std::shared_ptr<CameraHeaderSettingsView> hedaerView_;
     std::shared_ptr<ui::View> fakeHomeBar_;
     foundation::TimerPtr hideHomeBarTask_;

@@ -2,6 +2,10 @@
 
 #include "Velkaro/camera/camera_test_rig.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
 
@@ -155,6 +159,52 @@ TEST(MessagesCameraScreenTest, FrontZoomTogglesOnlyOnTheFrontCameraAfterOs17) {
     EXPECT_EQ(stage.rig.manager().currentCamera()->videoZoomFactor(), 1.5);
 }
 
+// A finger on the middle of the view, through the window as a performer's tap comes.
+void tapOn(CameraScreen& stage, const ui::View& view) {
+    ui::TouchInjector finger(ui::EventDispatcher::create(stage.window), stage.rig.clock.clock());
+    finger.tap(view.convertPoint({view.bounds().midX(), view.bounds().midY()}, nullptr));
+    stage.rig.run(0.1);
+}
+
+// The notched header's pictures take taps: the os17 flash picture switches the flash, which the picture
+// shows once the screen is dressed again; the front zoom picture zooms; Messages' done picture cancels.
+TEST(MessagesCameraScreenTest, TheNotchedHeadersPicturesAnswerTaps) {
+    {
+        CameraScreen stage(Appearance::os17);
+        auto& screen = *stage.screen;
+        // Looked up once the screen has put the camera's pictures in the catalogue.
+        const QImage flashOn = ui::AssetCatalog::shared().image(QStringLiteral("camera_header_flash_on2_os17")).pixels();
+        ASSERT_FALSE(flashOn.isNull());
+        ASSERT_TRUE(screen.flashView());
+        tapOn(stage, *screen.flashView());
+        EXPECT_TRUE(screen.isFlashOn);
+        EXPECT_NE(screen.flashView()->image().pixels(), flashOn) << "the picture waits for the next dressing";
+        screen.buildInterface();
+        stage.rig.run(0.3);
+        ASSERT_TRUE(screen.flashView());
+        EXPECT_EQ(screen.flashView()->image().pixels(), flashOn);
+    }
+    {
+        CameraScreen stage(Appearance::os18);
+        stage.rig.front->switchCamera();
+        stage.rig.run(0.5);
+        stage.screen->buildInterface();
+        const QImage zoomed = stage.screen->zoomBlurView()->iconImageView()->image().pixels();
+        tapOn(stage, *stage.screen->zoomBlurView()->iconImageView());
+        EXPECT_FALSE(stage.screen->isFrontZoomed());
+        EXPECT_NE(stage.screen->zoomBlurView()->iconImageView()->image().pixels(), zoomed);
+    }
+    {
+        CameraScreen stage(Appearance::os18, {.messagesMode = true});
+        int skipped = 0;
+        stage.screen->didSkipAction = [&skipped] { ++skipped; };
+        const auto views = stage.screen->headerImageViews();
+        ASSERT_FALSE(views.empty());
+        tapOn(stage, *views.back());
+        EXPECT_EQ(skipped, 1);
+    }
+}
+
 TEST(MessagesCameraScreenTest, TheOlderHeadersLivePhotoItemTogglesLivePhotoAndTheOthersAreHandled) {
     CameraScreen stage(Appearance::os14);
     const auto& items = stage.screen->hedaerView()->items();
@@ -207,6 +257,57 @@ TEST(MessagesCameraScreenTest, RecordingSwapsTheControlsForPauseAndPhotoButtons)
     }
     CameraScreen photo(Appearance::os18);
     EXPECT_TRUE(photo.screen->recordingPauseButton()->isHidden()) << "only the os26 layouts have them";
+}
+
+// The video shutter's red circle shrinks to a rounded square over 0.4 s as a recording starts, and the
+// recording time turns with a screen held on its side.
+TEST(MessagesCameraScreenTest, TheVideoShutterMorphsAndTheTurnedScreenShowsTheTurnedTime) {
+    for (const bool turned : {false, true}) {
+        SCOPED_TRACE(turned);
+        CameraScreen stage(Appearance::os26, {.videoMode = true});
+        auto& screen = *stage.screen;
+        screen.isRotated = turned;
+        screen.buildInterface();
+        stage.rig.front->stop(true);
+        stage.rig.settle();
+        // A point 30 in from the shutter's centre: inside the circle, outside the square.
+        const auto redAt = [&] {
+            const QImage picture = ui::OffscreenHost(stage.window).render();
+            const double scale = picture.width() / stage.window->bounds().width();
+            const ui::Rect shutter = screen.takeButton()->convertRect(screen.takeButton()->bounds(), nullptr);
+            const QColor pixel = picture.pixelColor(int((shutter.midX() - 30) * scale), int(shutter.midY() * scale));
+            return pixel.red() > 200 && pixel.green() < 100;
+        };
+        EXPECT_TRUE(redAt());
+        screen.record();
+        stage.rig.clock.advance(0.1);
+        EXPECT_TRUE(redAt()) << "the morph has only begun";
+        stage.rig.clock.advance(0.4);
+        EXPECT_FALSE(redAt()) << "the square is in place";
+        stage.rig.clock.advance(0.5);
+        const auto& upright = screen.recordCountLabel();
+        const auto& sideways = screen.recordCountRotateLabel();
+        EXPECT_EQ(sideways->text(), upright->text());
+        EXPECT_EQ(sideways->text(), "00:00:01");
+        EXPECT_EQ(upright->alpha(), turned ? 0 : 1);
+        EXPECT_EQ(sideways->alpha(), turned ? 1 : 0);
+        // Turned a quarter turn about a centre 40 above the screen's.
+        EXPECT_NEAR(sideways->transform().b, 1, 1e-9);
+        EXPECT_NEAR(sideways->center().y, stage.window->bounds().height() / 2 - 40, 1e-9);
+    }
+}
+
+// Flipping the camera shows the old picture, then, once the new one arrives a fifth of a second after
+// the switch, turns it over to that one in another fifth.
+TEST(MessagesCameraScreenTest, FlippingTheCameraTurnsThePictureOverInAFifthOfASecond) {
+    CameraScreen stage(Appearance::os18);
+    auto& screen = *stage.screen;
+    screen.changeCamera();
+    stage.rig.run(0.3);
+    EXPECT_FALSE(screen.transitionImageView()->isHidden()) << "still turning";
+    stage.rig.run(0.2);
+    EXPECT_TRUE(screen.transitionImageView()->isHidden());
+    EXPECT_TRUE(stage.rig.front->isFrontCamera());
 }
 
 bool centredOn(const ui::View& view, const ui::View& other) {

@@ -3,7 +3,6 @@
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
-#include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
 
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/messages_cue.h"
@@ -19,11 +18,13 @@
 #include "platform/foundation/preferences.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/controllers/interface_rotation.h"
+#include "platform/ui/values/font.h"
 
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFontMetricsF>
 #include <QImage>
 
 #include <gtest/gtest.h>
@@ -648,10 +649,17 @@ TEST_F(MessagesSceneTest, TheNewestLooksHeaderButtonsAreTheNavigationBarsGlassIt
         ASSERT_EQ(screen->topToolBarItem->leftBarButtonItems().size(), 1u);
         const auto& back = screen->topToolBarItem->leftBarButtonItems().front();
         ASSERT_TRUE(bar.glassPlate(*back));
-        // The count is drawn into the chevron, and no label stands beside it.
-        const auto badged = makeBackBadgeImage(QString::number(c.badge));
-        ASSERT_TRUE(badged);
-        EXPECT_EQ(back->image().size().width == badged->size().width, c.badge > 0);
+        // The count is drawn into the chevron, and no label stands beside it: the picture is 28.33 + the badge
+        // (12 + the count's width in the 12-pt medium system font, at least 19) + 10.67 wide, to the third of
+        // a point its pixels come in; without a count the chevron stands alone.
+        const double width = back->image().size().width;
+        if (c.badge > 0) {
+            const QFontMetricsF metrics(ui::Font::systemFont(12, ui::FontWeight::Medium).qFont(), ui::textLayoutDevice());
+            const double badge = std::max(12 + metrics.horizontalAdvance(QString::number(c.badge)), 19.0);
+            EXPECT_NEAR(width, 28.33 + badge + 10.67, 1.0 / 3);
+        } else {
+            EXPECT_LT(width, 28.33);
+        }
         EXPECT_TRUE(screen->backBadgeLabel->isHidden());
         // Text mode has no right button; else the video camera ends the step like the header's own button.
         const auto& right = screen->topToolBarItem->rightBarButtonItems();

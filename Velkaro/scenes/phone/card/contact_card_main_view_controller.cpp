@@ -17,7 +17,9 @@ namespace {
 
 const ui::Color gradientTop(0.75, 0.75, 0.75);
 const ui::Color gradientBottom(0.63, 0.64, 0.69);
+// The system grouped background of each mode.
 const ui::Color groupedBackground(242 / 255.0, 242 / 255.0, 247 / 255.0);
+const ui::Color darkGroupedBackground = ui::Color::black();
 const ui::Color linkBlue(0, 122 / 255.0, 1);
 const ui::Color warningRed(1, 59 / 255.0, 48 / 255.0);
 constexpr double overlayHeight = 200;
@@ -243,7 +245,7 @@ void ContactCardMainViewController::layoutHeader() {
 void ContactCardMainViewController::setupContent(const ContactCardStep& step) {
     loadViewIfNeeded();
     const ScreenLook& look = step.screenLook;
-    tableView->setBackgroundColor(calibrated(groupedBackground));
+    tableView->setBackgroundColor(calibrated(look.isDark() ? darkGroupedBackground : groupedBackground));
     const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
     const auto initialsPicture = [&](const QString& initials) {
         return look.picture(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, look.kit()));

@@ -92,6 +92,33 @@ TEST_F(ContactCardTest, LiveRowsAndButtonsEndTheStepAndTheOthersDoNot) {
     }
 }
 
+// Between the panels the card shows the grouped background of the mode; the panels stay white.
+TEST_F(ContactCardTest, TheGroupedBackgroundFollowsTheDarkMode) {
+    struct Case {
+        Appearance look;
+        bool dark;
+        QRgb background;
+    };
+    const Case cases[] = {{Appearance::os15, false, qRgb(242, 242, 247)}, {Appearance::os15, true, qRgb(0, 0, 0)},
+                          {Appearance::os18, false, qRgb(242, 242, 247)}, {Appearance::os18, true, qRgb(0, 0, 0)}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.dark);
+        ScreenStage stage({makeCue("ContactCard", "a")}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto card = cardOf(stage);
+        ASSERT_TRUE(card);
+        const QImage picture = stage.render();
+        const double scale = picture.width() / card->view()->bounds().size.width;
+        const auto phoneRow = cardCellAt(*card, 1, 0);
+        ASSERT_TRUE(phoneRow);
+        const ui::Rect row = phoneRow->convertRect(phoneRow->bounds(), nullptr);
+        const int y = int(row.midY() * scale);
+        EXPECT_EQ(picture.pixel(int(4 * scale), y), c.background);
+        EXPECT_EQ(picture.pixel(int(row.midX() * scale), int((row.origin.y + 2) * scale)), qRgb(255, 255, 255));
+    }
+}
+
 TEST_F(ContactCardTest, PullingTheCardDownStretchesTheHeader) {
     ScreenStage stage({makeCue("ContactCard", "a")}, Appearance::os15);
     stage.start();

@@ -16,8 +16,7 @@ void DialerButton::setUp() {
 }
 
 void DialerButton::awakeFromInterface() {
-    layer()->setBorderWidth(borderWidth);
-    layer()->setBorderColor(ui::Color::whiteColor());
+    // The ring is the border view's alone, so a screen that hides that view shows a key without one.
     foundation::guard(normalView, [this](ui::View& host) { layerOnto(host); })();
 }
 

@@ -53,7 +53,7 @@ TEST_F(DialerButtonTest, TheConnectedKeyLayersItsTwoPicturesUnderTheRing) {
     EXPECT_EQ(key->normalImageView()->image().pixels().pixelColor(0, 0), QColor(Qt::gray));
     EXPECT_EQ(key->normalImageView2()->image().pixels().pixelColor(0, 0), QColor(Qt::darkGray));
     EXPECT_TRUE(key->image(ui::ControlStateNormal).isNull());
-    EXPECT_EQ(key->layer()->borderWidth(), 1.5);
+    EXPECT_EQ(key->layer()->borderWidth(), 0);
     EXPECT_EQ(key->borderWhiteView()->layer()->borderWidth(), 1.5);
     EXPECT_FALSE(key->borderWhiteView()->isUserInteractionEnabled());
     EXPECT_EQ(alphasOf(*key), (Alphas{1, 0, 1, false}));
@@ -63,7 +63,7 @@ TEST_F(DialerButtonTest, AKeyWithoutItsHostKeepsItsOwnPicture) {
     auto key = ui::make<DialerButton>();
     key->setImage(filled(Qt::gray), ui::ControlStateNormal);
     key->awakeFromInterface();
-    EXPECT_EQ(key->layer()->borderWidth(), 1.5);
+    EXPECT_EQ(key->layer()->borderWidth(), 0);
     EXPECT_FALSE(key->image(ui::ControlStateNormal).isNull());
     EXPECT_FALSE(key->normalImageView()->superview());
     key->showPressed();

@@ -52,6 +52,7 @@ public:
     DialerOS26SceneViewController() : SceneScreen(DialerCue::settingsTable()) {}
 
     const DialSequence& sequence() const { return run_.sequence; }
+    bool awaitsTouch() const override { return !run_.sequence.isComplete(); }
     // The width the sizes follow: the view's, or the screen's while the view has none.
     double layoutWidth() const;
 

@@ -79,7 +79,9 @@ void DialerSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     buildInterface();
     numberLabel->setText(QStringLiteral(" "));
+    // The keypad's bar lies on the page itself: no fill and no edge line.
     tabBar->setBarTintColor(ui::Color::clear());
+    tabBar->setShowsHairline(false);
     tabBar->setUserInteractionEnabled(false);
     for (const std::shared_ptr<ui::View>& hidden : {std::static_pointer_cast<ui::View>(deleteButton), std::static_pointer_cast<ui::View>(addButtonImageVIew),
                                                    std::static_pointer_cast<ui::View>(addNumberLabel), std::static_pointer_cast<ui::View>(deleteButton2),

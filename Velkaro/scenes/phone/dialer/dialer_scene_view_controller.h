@@ -54,6 +54,7 @@ public:
     DialerSceneViewController() : SceneScreen(DialerCue::settingsTable()) {}
 
     const DialSequence& sequence() const { return run_.sequence; }
+    bool awaitsTouch() const override { return !run_.sequence.isComplete(); }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

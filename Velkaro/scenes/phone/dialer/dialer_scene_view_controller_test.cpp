@@ -101,6 +101,22 @@ TEST_F(DialerTest, TheCallKeyEndsTheStepAtAnyTimeAndTheTabBarNeverChanges) {
     EXPECT_EQ(stage.current(), "after");
 }
 
+// The bar lies on the page in either mode: its top edge shows the page, no line.
+TEST_F(DialerTest, TheTabBarLiesOnThePageWithoutAnEdgeLine) {
+    for (const bool dark : {false, true}) {
+        SCOPED_TRACE(dark);
+        ScreenStage stage({dialer("a", "5")}, Appearance::os17);
+        stage.scene().player->setDarkMode(dark);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage picture = stage.render();
+        const double scale = picture.width() / stage.window()->bounds().width();
+        const ui::Rect bar = screen->tabBar->convertRect(screen->tabBar->bounds(), nullptr);
+        EXPECT_EQ(picture.pixel(int(4 * scale), int(bar.origin.y * scale)), dark ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+    }
+}
+
 TEST_F(DialerTest, WithoutANumberTheFirstTouchEndsTheStep) {
     ScreenStage stage({makeCue("Dialer", "a"), makeCue("Instructions", "after")}, Appearance::os15);
     stage.start();
@@ -155,6 +171,14 @@ TEST_F(DialerTest, DarkModeTakesTheDarkPicturesAndABlackPage) {
         const QImage normal = key->normalImageView()->image().pixels(), pressed = key->normalImageView2()->image().pixels();
         const auto nearTop = [](const QImage& image) { return qGray(image.pixel(image.width() / 2, image.height() / 8)); };
         EXPECT_GT(nearTop(pressed), nearTop(normal)) << key->tag();
+    }
+    // The keys' rims are their dark discs: no white ring round them.
+    const QImage picture = stage.render();
+    const double scale = picture.width() / stage.window()->bounds().width();
+    for (const auto& key : screen->buttons) {
+        const ui::Rect disc = key->convertRect(key->bounds(), nullptr);
+        const QColor rim = picture.pixelColor(int((disc.origin.x + 0.5) * scale), int(disc.midY() * scale));
+        EXPECT_LT(rim.lightness(), 100) << key->tag() << ' ' << rim.name().toStdString();
     }
 }
 

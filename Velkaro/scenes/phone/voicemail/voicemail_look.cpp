@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/phone/voicemail/voicemail_look.h"
 
+#include "Velkaro/cues/device_family.h"
+
 namespace velkaro {
 
 namespace {
@@ -9,7 +11,7 @@ using enum Appearance;
 }  // namespace
 
 VoicemailMetrics VoicemailMetrics::forDevice(const ui::Device& device) {
-    return {.systemDrawsGlass = device.isSystemVersionAtLeast(26)};
+    return {.systemDrawsGlass = device.isSystemVersionAtLeast(26), .statusStripAboveApp = !DeviceFamily(device.profile()).isIphoneX()};
 }
 
 VoicemailLook VoicemailLook::forLook(Appearance look, const VoicemailMetrics&, const VoicemailCue::Settings&) {

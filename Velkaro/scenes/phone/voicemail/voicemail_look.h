@@ -12,6 +12,8 @@ namespace velkaro {
 struct VoicemailMetrics {
     // From the system 26 on the os26 player has its call button in the bar and its capsule buttons.
     bool systemDrawsGlass = false;
+    // A phone without the notch keeps a strip for the status bar above the app.
+    bool statusStripAboveApp = false;
 
     static VoicemailMetrics forDevice(const ui::Device& device);
 };

@@ -77,11 +77,18 @@ void VoicemailSceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
     const ui::Rect bounds = view()->bounds();
     // A notched phone draws the list under the status bar; a home-button one keeps a strip above it.
-    const bool homeButtonPhone = view()->safeAreaInsets().top <= statusStripHeight && !screenLook().isDark();
-    const double top = homeButtonPhone ? statusStripHeight : 0;
-    fakeStatusBarBackgroundView->setHidden(!homeButtonPhone);
+    const bool strip = Metrics::forDevice(ui::Device::current()).statusStripAboveApp && !screenLook().isDark();
+    const double top = strip ? statusStripHeight : 0;
+    fakeStatusBarBackgroundView->setHidden(!strip);
     fakeStatusBarBackgroundView->setFrame({0, 0, bounds.size.width, top});
     fakeTabBarController->view()->setFrame({0, top, bounds.size.width, bounds.size.height - top});
+}
+
+void VoicemailSceneViewController::viewDidAppear(bool animated) {
+    ScenePlayerViewController::viewDidAppear(animated);
+    // Set up off the window, the bar stood under no status bar; on the window it goes below it.
+    voicemail->view()->setNeedsLayout();
+    voicemail->view()->layoutIfNeeded();
 }
 
 void VoicemailSceneViewController::applyExpandedColors(bool expanded) {

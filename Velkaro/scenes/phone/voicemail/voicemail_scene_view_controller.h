@@ -31,6 +31,7 @@ public:
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidAppear(bool animated) override;
     void endScene(bool sameScreenFollows) override;
     void handleEnterKey() override;
 

@@ -438,6 +438,35 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerStandsOnBlackInDarkModeWithWhiteTextsAnd
     }
 }
 
+// The player's bar stands below the status bar each time the scene comes back to it, also after it was
+// set up off the window; only a light home-button phone keeps the strip above the app.
+TEST_F(VoicemailSceneTest, ThePlayersBarStandsBelowTheStatusBarEveryTime) {
+    struct Case {
+        const char* model;
+        bool dark;
+        double appTop;
+    };
+    for (const Case& c : {Case{"iPhone16,1", false, 0}, Case{"iPhone16,1", true, 0}, Case{"iPhone12,8", false, 20}}) {
+        SCOPED_TRACE(std::string(c.model) + (c.dark ? " dark" : " light"));
+        const ui::ScopedDevice device(*ui::Device::preset(c.model));
+        const auto open = [this](const char* label) { return voicemail(QString::fromLatin1(label), {setting("Start on Message", number(1))}); };
+        ScreenStage stage({open("a"), makeCue("Instructions", "between"), open("b")}, Appearance::os17);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        for (const char* visit : {"a", "b"}) {
+            SCOPED_TRACE(visit);
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            ASSERT_TRUE(std::dynamic_pointer_cast<VoicemailPlayerSceneViewController>(screen->voicemail->topViewController()));
+            const auto bar = screen->voicemail->navigationBar();
+            EXPECT_DOUBLE_EQ(bar->convertRect(bar->bounds(), nullptr).origin.y, stage.window()->safeAreaInsets().top);
+            EXPECT_DOUBLE_EQ(screen->fakeTabBarController->view()->frame().origin.y, c.appTop);
+            stage.next();
+            stage.next();
+        }
+    }
+}
+
 TEST_F(VoicemailSceneTest, TheOs26CallButtonEndsTheStepOnASystemOf26) {
     const QVersionNumber before = ui::Device::current().systemVersion();
     for (const int system : {25, 26}) {
