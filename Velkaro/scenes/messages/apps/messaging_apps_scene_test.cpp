@@ -32,7 +32,9 @@ protected:
         image.fill(Qt::red);
         if (width == 0 || height == 0) image = QImage();
         const QString path = folder.filePath(name);
-        if (!image.isNull()) EXPECT_TRUE(image.save(path));
+        if (!image.isNull()) {
+            EXPECT_TRUE(image.save(path));
+        }
         return QStringLiteral(R"({"TypeID": "ImageFileSetting", "FileName": "%1"})").arg(name);
     }
 
@@ -109,7 +111,9 @@ TEST_F(MessagingAppsTest, AppHeadersShowTheirNamesOverTheHiddenMessagesHeader) {
         screen->view()->layoutIfNeeded();
         EXPECT_EQ(screen->toolbar->nameLabel->text(), c.name);
         EXPECT_EQ(screen->toolbar->nameLabel->font().pointSize(), c.nameSize);
-        if (!c.subtitle.isEmpty()) EXPECT_EQ(screen->toolbar->subtitleLabel->text(), c.subtitle);
+        if (!c.subtitle.isEmpty()) {
+            EXPECT_EQ(screen->toolbar->subtitleLabel->text(), c.subtitle);
+        }
         EXPECT_FALSE(screen->toolbar->backView->image().isNull());
         EXPECT_TRUE(screen->topToolBar->isHidden());
         EXPECT_DOUBLE_EQ(screen->toolbar->frame().minY(), screen->view()->safeAreaInsets().top);
