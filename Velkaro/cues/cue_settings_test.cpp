@@ -139,5 +139,24 @@ TEST(CueSettingsTest, AChoiceRowParsesItsChoicesOldSpellingsTooAndNothingElse) {
     }
 }
 
+// The privacy dot's choice, and the same settings with the dot taken out for a screen that shows it later.
+TEST(CueSettingsTest, TheDotChoiceParsesToItsModeAndTakingItOutLeavesASetChoiceOfNoDot) {
+    struct Case {
+        const char* choice;
+        std::optional<StatusBarDotMode> mode;
+    };
+    for (const Case& c : {Case{"Camera", StatusBarDotMode::camera}, Case{"Microphone", StatusBarDotMode::microphone},
+                          Case{"None", std::nullopt}, Case{"microphone", std::nullopt}}) {
+        SCOPED_TRACE(c.choice);
+        const SettingsByName settings = settingsByName(settingsOf({setting("Camera Mic Indicator", choice(c.choice)),
+                                                                   setting("Airplane Mode", toggle(true))}));
+        EXPECT_EQ(screenSettingsTable().read(settings).cameraMicIndicator.choice<StatusBarDotMode>(), c.mode);
+        const ScreenSettings without = screenSettingsTable().read(withoutStatusBarDot(settings));
+        EXPECT_TRUE(without.cameraMicIndicator);
+        EXPECT_EQ(without.cameraMicIndicator.choice<StatusBarDotMode>(), std::nullopt);
+        EXPECT_TRUE(without.airplaneMode.on());
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -11,14 +11,14 @@ namespace velkaro {
 namespace {
 
 // The island style a "StatusBar Style" choice asks for; none for the phone's time and icon.
-std::optional<QString> islandStyleFor(std::optional<StatusBarStyleChoice> choice) {
+std::optional<DynamicIslandStyle> islandStyleFor(std::optional<StatusBarStyleChoice> choice) {
     if (!choice) return std::nullopt;
     switch (*choice) {
-    case StatusBarStyleChoice::islandCall: return QStringLiteral("Call");
-    case StatusBarStyleChoice::islandBlue: return QStringLiteral("Blue");
-    case StatusBarStyleChoice::islandLock: return QStringLiteral("Lock");
-    case StatusBarStyleChoice::islandGreen: return QStringLiteral("Green");
-    case StatusBarStyleChoice::islandGray: return QStringLiteral("Gray");
+    case StatusBarStyleChoice::islandCall: return DynamicIslandStyle::call;
+    case StatusBarStyleChoice::islandBlue: return DynamicIslandStyle::blue;
+    case StatusBarStyleChoice::islandLock: return DynamicIslandStyle::lock;
+    case StatusBarStyleChoice::islandGreen: return DynamicIslandStyle::green;
+    case StatusBarStyleChoice::islandGray: return DynamicIslandStyle::gray;
     case StatusBarStyleChoice::phoneTime:
     case StatusBarStyleChoice::phoneIcon: break;
     }

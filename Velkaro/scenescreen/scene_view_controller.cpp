@@ -216,7 +216,7 @@ void SceneViewController::viewWillAppear(bool animated) {
         bottomBar_->setBackgroundColor(ui::Color::black());
     }
     std::weak_ptr<SceneViewController> weak = self();
-    RemoteControlServer::shared()->setCallback([weak](const QString& text) { if (auto screen = weak.lock()) screen->handleRemoteKey(text); },
+    RemoteControlServer::shared()->setCallback([weak](const RemoteKey& key) { if (auto screen = weak.lock()) screen->handleRemoteKey(key); },
                                                lifetime());
 }
 
@@ -412,13 +412,12 @@ void SceneViewController::startSceneIfFront() {
     else startScene();
 }
 
-void SceneViewController::handleRemoteKey(const QString& text) {
+void SceneViewController::handleRemoteKey(const RemoteKey& remote) {
     std::weak_ptr<SceneViewController> weak = self();
-    if (text == QStringLiteral("SceneMenu")) {
+    if (remote.isSceneMenu) {
         foundation::DispatchQueue::main().async([weak] { if (auto screen = weak.lock()) screen->startSceneIfFront(); });
         return;
     }
-    const RemoteKey remote = RemoteKey::parse(text);
     for (const auto& command : keyCommandList()) {
         if (command.input != remote.input || command.flags != remote.flags) continue;
         foundation::DispatchQueue::main().async([weak, action = command.action] { if (auto screen = weak.lock()) action(*screen); });
