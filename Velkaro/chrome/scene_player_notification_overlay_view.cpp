@@ -192,7 +192,7 @@ void ScenePlayerNotificationOverlayView::configure(const OverlaySettings& settin
     textOf(notification.senderName, content.sender);
     content.sender = withLineBreaks(content.sender);
     chooseIcon(notification, content);
-    if (banner.vibrate) startVibration(banner.vibrate.text());
+    if (const auto pattern = banner.vibrate.choice<VibratePattern>()) startVibration(*pattern);
     if (banner.timeToStay) autoHideTime = banner.timeToStay.number();
     if (banner.onDismiss) ignoreAction = banner.onDismiss.choice<DismissAction>() != DismissAction::nextCue;
     const auto attachment = notification.attachmentImage.as<ImageFileSetting>();
@@ -362,12 +362,12 @@ void ScenePlayerNotificationOverlayView::handlePan(ui::GestureRecognizerState st
     }
 }
 
-void ScenePlayerNotificationOverlayView::startVibration(const QString& choice) {
+void ScenePlayerNotificationOverlayView::startVibration(VibratePattern pattern) {
     std::weak_ptr<ScenePlayerNotificationOverlayView> weak =
         std::static_pointer_cast<ScenePlayerNotificationOverlayView>(shared_from_this());
     foundation::DispatchQueue::main().asyncAfter(
-        0, [weak, choice] {
-            if (const auto self = weak.lock()) self->vibration_.start(choice, self->lifetime_.token());
+        0, [weak, pattern] {
+            if (const auto self = weak.lock()) self->vibration_.start(pattern, self->lifetime_.token());
         },
         lifetime_.token());
 }

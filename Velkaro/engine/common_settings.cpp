@@ -27,13 +27,12 @@ std::optional<DynamicIslandStyle> islandStyleFor(std::optional<StatusBarStyleCho
 
 }  // namespace
 
-void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool ignoreStatusBar) {
+void ScenePlayer::applyCommonSettings(const ScreenSettings& values, const ScreenSettings& own, const std::shared_ptr<Cue>& cue,
+                                      bool ignoreStatusBar) {
     const auto root = root_;
     if (!root) return;
     StatusBarState& bar = root->statusBarState_;
-    // The map may hold a call's group; the home bar, status bar and transition are the cue's own.
-    const ScreenSettings values = screenSettingsTable().read(settings);
-    const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
+    // The home bar, status bar and transition are the cue's own.
     if (values.airplaneMode) bar.enableAirplane = values.airplaneMode.on();
     if (const auto& dot = values.cameraMicIndicator) bar.statusDotMode = dot.choice<StatusBarDotMode>().value_or(StatusBarDotMode::none);
     const DeviceFamily device;

@@ -337,14 +337,14 @@ TEST(ScenePlayerRootViewControllerTest, ContinuousVibrationStopsWhenTheScreenLea
     PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Sleep", "B")});
     scene.start();
     const auto screen = scene.root->currentViewController();
-    screen->startVibration("Continuous");
-    screen->startVibration("Continuous");
+    screen->startVibration(VibratePattern::continuous);
+    screen->startVibration(VibratePattern::continuous);
     scene.pump(2.5);
     EXPECT_EQ(vibrations, 4);
     scene.root->goToNextStep();
     scene.pump(3);
     EXPECT_EQ(vibrations, 4);
-    screen->startVibration("Once");
+    screen->startVibration(VibratePattern::once);
     EXPECT_EQ(vibrations, 5);
     ScenePlayerViewController::vibrate() = [] {};
 }
@@ -698,7 +698,7 @@ TEST(ScenePlayerViewControllerSteps, WorkOfAStepEndsWithTheStepWhileTheScreensOw
     screen->afterDelay(2, [&stepWork] { ++stepWork; });
     screen->after<ScenePlayerViewController>(2, [&guarded](ScenePlayerViewController&) { ++guarded; });
     foundation::DispatchQueue::main().asyncAfter(2, [&screenWork] { ++screenWork; }, screen->lifetime());
-    screen->startVibration("Continuous");
+    screen->startVibration(VibratePattern::continuous);
     scene.pump(1.5);
     EXPECT_EQ(vibrations, 2);
 

@@ -142,7 +142,7 @@ void CallWaitingSceneViewController::play(const Step& step) {
     infoImageView->setTintColor(step.screenLook.color(ui::Color::whiteColor()));
     infoImageView->setHidden(!step.look.showsInfo);
     const CallGroup::Settings& values = step.settings;
-    if (const auto vibrate = values.vibrate.textIfSet()) startVibration(*vibrate);
+    startVibration(values.vibrate.choice<VibratePattern>());
     if (const auto points = values.buttonFontSize.numberIfSet()) {
         for (const auto& label : {acceptLabel, declineLabel}) label->setFont(ui::Font::systemFont(*points * buttonFontScale));
     }
