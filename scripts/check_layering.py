@@ -8,7 +8,10 @@ beside a library (a header with "test" in its name) may also use what that libra
 cycle are reported too, since they would let any include through. A screen family (a folder under
 Velkaro/scenes other than the scene kit) never links another family, directly or through others.
 Some headers stay out of some folders although the folder's target links them: the kit's widgets
-take the player's look and calibration from the screen that makes them, never from the player.
+take the player's look and calibration from the screen that makes them, never from the player, and a
+screen reaches the player through its step and host, never through the player, its root or a chrome
+view. Screen files written before that rule are listed with their includes in the screen-shape
+baseline, an optional third argument; they may keep them until they are migrated.
 """
 import os
 import re
@@ -18,10 +21,34 @@ INCLUDE = re.compile(r'^\s*#\s*include\s+"([^"]+)"', re.MULTILINE)
 CODE_SUFFIXES = ('.h', '.hpp', '.cpp', '.cc')
 FAMILIES_FOLDER = os.path.join('Velkaro', 'scenes')
 SCENE_KIT_FOLDER = 'kit'
-# folder -> headers its files may not include, whatever its target links
-REFUSED_INCLUDES = {
-    os.path.join('Velkaro', 'uikit'): [os.path.join('Velkaro', 'engine', 'scene_player.h')],
-}
+
+
+class RefusedIncludes:
+    """Headers (patterns of their path) the files of a folder may not include, whatever its target links."""
+
+    def __init__(self, folder, headers, tests_too, left_out=()):
+        self.folder = os.path.join(*folder.split('/'))
+        self.headers = [re.compile(header) for header in headers]
+        self.tests_too = tests_too
+        self.left_out = [os.path.join(*under.split('/')) for under in left_out]
+
+    def holds(self, relative):
+        if not relative.startswith(self.folder + os.sep):
+            return False
+        if any(relative.startswith(under + os.sep) for under in self.left_out):
+            return False
+        return self.tests_too or 'test' not in os.path.basename(relative)
+
+    def refuses(self, header):
+        return any(pattern.fullmatch(header.replace(os.sep, '/')) for pattern in self.headers)
+
+
+REFUSED_INCLUDES = [
+    RefusedIncludes('Velkaro/uikit', [r'Velkaro/engine/scene_player\.h'], tests_too=True),
+    # The scene kit is where the step and the host are made of the player; tests may drive the root.
+    RefusedIncludes('Velkaro/scenes', [r'Velkaro/engine/scene_player\.h', r'Velkaro/engine/scene_player_root_view_controller\.h',
+                                       r'Velkaro/chrome/[^/]*view[^/]*\.h'], tests_too=False, left_out=['Velkaro/scenes/kit']),
+]
 
 
 def read_map(path):
@@ -119,15 +146,27 @@ def resolve(include, including_file, roots):
     return None
 
 
-def refused_headers(path, source_root):
-    """The headers the file may not include because of the folder it is in."""
+def is_refused(path, included, source_root, known):
+    """Whether the folder the file is in keeps the included header out of it."""
     relative = os.path.relpath(path, source_root)
-    return [os.path.join(source_root, header) for folder, headers in REFUSED_INCLUDES.items()
-            if relative.startswith(folder + os.sep) for header in headers]
+    if relative in known:
+        return False
+    header = os.path.relpath(included, source_root)
+    return any(rule.holds(relative) and rule.refuses(header) for rule in REFUSED_INCLUDES)
 
 
-def check(map_path, source_root):
+def known_includes(baseline_path):
+    """The screen files the screen-shape baseline still lets include what their folder refuses."""
+    if not baseline_path or not os.path.isfile(baseline_path):
+        return set()
+    with open(baseline_path, encoding='utf-8') as lines:
+        rows = [line.rstrip('\n').split('\t') for line in lines if not line.startswith('#')]
+    return {os.path.join(*row[0].split('/')) for row in rows if len(row) == 3 and row[1] == 'include'}
+
+
+def check(map_path, source_root, baseline_path=None):
     targets = read_map(map_path)
+    known = known_includes(baseline_path)
     problems = [f'link cycle: {" -> ".join(cycle)}' for cycle in find_cycles(targets)]
     closure = reachable(targets)
     owner = owners(targets)
@@ -139,7 +178,6 @@ def check(map_path, source_root):
         allowed = closure[target]
         if 'test' in os.path.basename(path) and target + '_tests' in closure:
             allowed = allowed | closure[target + '_tests']
-        refused = refused_headers(path, source_root)
         with open(path, encoding='utf-8', errors='replace') as source:
             text = source.read()
         for match in INCLUDE.finditer(text):
@@ -153,16 +191,16 @@ def check(map_path, source_root):
             if target_of_include not in allowed:
                 problems.append(f'{where}:{line}: includes "{match.group(1)}" of {target_of_include}, '
                                 f'which {target} does not link')
-            elif included in refused:
+            elif is_refused(path, included, source_root, known):
                 problems.append(f'{where}:{line}: includes "{match.group(1)}", which files of its folder may not')
     return problems, checked, len(owner), len(targets)
 
 
 def main(argv):
-    if len(argv) != 3:
-        print(f'usage: {argv[0]} LAYERING_MAP SOURCE_ROOT', file=sys.stderr)
+    if len(argv) not in (3, 4):
+        print(f'usage: {argv[0]} LAYERING_MAP SOURCE_ROOT [SCREEN_SHAPE_BASELINE]', file=sys.stderr)
         return 2
-    problems, includes, files, targets = check(argv[1], argv[2])
+    problems, includes, files, targets = check(argv[1], argv[2], argv[3] if len(argv) == 4 else None)
     for problem in problems:
         print(problem)
     print(f'layering: {targets} targets, {files} files, {includes} includes checked, {len(problems)} problems')

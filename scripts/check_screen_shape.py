@@ -8,6 +8,11 @@
 - Closures take their owner through guard or after, never by a weak pointer locked by hand.
 - No typeid gates.
 
+The layers the screens build on are held to the rules that are theirs too: closures in the scene menu
+(scenescreen), the chrome and the kit's widgets (uikit) take their owner through guard or after and
+gate nothing on typeid, and the kit's widgets take the player's look and calibration from their caller:
+no player(), rootViewController() or sharedPlayer() there, and no include of the player.
+
 Code written before these rules is listed in a baseline (path, rule, count). A file may only go down
 from its count; a count that went down must be lowered in the baseline (--update rewrites it), so the
 list only shrinks. Comments and string literals are not read; tests and test fixtures are not checked.
@@ -20,6 +25,12 @@ import sys
 
 SCENES = os.path.join('Velkaro', 'scenes')
 KIT = os.path.join(SCENES, 'kit') + os.sep
+# Folder below which the screens build -> the rules held there.
+LOWER_LAYERS = {
+    os.path.join('Velkaro', 'scenescreen'): ('weak lock', 'typeid'),
+    os.path.join('Velkaro', 'chrome'): ('weak lock', 'typeid'),
+    os.path.join('Velkaro', 'uikit'): ('context', 'include', 'weak lock', 'typeid'),
+}
 CODE_SUFFIXES = ('.h', '.cpp')
 
 LOOK_TESTS = [
@@ -42,7 +53,8 @@ RULES = {
                           r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
     'weak lock': re.compile(r'=\s*[\w.>-]+\.lock\(\)\s*;\s*if\s*\(\s*!\s*\w+\s*\)'
                             r'|\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*\w+\s*=\s*[\w.>-]+\.lock\(\)\s*\)'),
-    'typeid': re.compile(r'\btypeid\s*\('),
+    # A class's name in a log line gates nothing.
+    'typeid': re.compile(r'\btypeid\s*\((?:[^()]|\([^()]*\))*\)(?!\s*\.\s*name\s*\()'),
 }
 
 ADVICE = {
@@ -63,12 +75,20 @@ def code_of(text):
     return LITERALS.sub(lambda match: '\n' * match.group(0).count('\n') + ' ', text)
 
 
+def checked_folders():
+    return [SCENES] + list(LOWER_LAYERS)
+
+
 def is_checked(relative):
     name = os.path.basename(relative)
-    return relative.startswith(SCENES + os.sep) and name.endswith(CODE_SUFFIXES) and 'test' not in name
+    in_checked = any(relative.startswith(folder + os.sep) for folder in checked_folders())
+    return in_checked and name.endswith(CODE_SUFFIXES) and 'test' not in name
 
 
 def rules_for(relative):
+    for folder, rules in LOWER_LAYERS.items():
+        if relative.startswith(folder + os.sep):
+            return list(rules)
     name = os.path.splitext(os.path.basename(relative))[0]
     in_kit = relative.startswith(KIT)
     rules = []
@@ -96,7 +116,8 @@ def count(relative, text):
 
 def scan(source_root):
     found = {}
-    for folder, _, files in os.walk(os.path.join(source_root, SCENES)):
+    walked = [walk for top in checked_folders() for walk in os.walk(os.path.join(source_root, top))]
+    for folder, _, files in walked:
         for file_name in files:
             path = os.path.join(folder, file_name)
             relative = os.path.relpath(path, source_root)

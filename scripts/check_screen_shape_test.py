@@ -61,6 +61,27 @@ class ScreenShapeCheckTest(unittest.TestCase):
         }
         self.assertEqual(self.problems(files), [])
 
+    def test_the_lower_layers_hold_their_own_rules_only(self):
+        refused = [
+            ('Velkaro/chrome/banner_view.cpp', 'weak lock', 'auto self = weak.lock(); if (!self) return;'),
+            ('Velkaro/scenescreen/scene_menu.cpp', 'weak lock', 'if (const auto menu = weakMenu.lock()) menu->go();'),
+            ('Velkaro/uikit/round_button.cpp', 'context', 'const auto look = ScenePlayer::sharedPlayer();'),
+            ('Velkaro/uikit/round_button.cpp', 'include', '#include "Velkaro/engine/scene_player.h"'),
+            ('Velkaro/uikit/round_button.cpp', 'typeid', 'if (typeid(*view) == typeid(Button)) return;'),
+        ]
+        for path, rule, line in refused:
+            with self.subTest(line):
+                problems = self.problems({path: line + '\n'})
+                self.assertEqual(len(problems), 1, problems)
+                self.assertRegex(problems[0], f'^{path}: [12] {rule} finding\\(s\\) where 0 may stand')
+        let_through = {
+            'Velkaro/chrome/banner_view.cpp': 'if (player()->looks().os26AndLater()) x();\n#include "Velkaro/engine/scene_player.h"\n',
+            'Velkaro/scenescreen/scene_menu.cpp': 'SceneMenu::SceneMenu() : player(ScenePlayer::sharedPlayer()) {}\n',
+            'Velkaro/uikit/zoom.cpp': 'out << typeid(recognizer).name();\nif (lookAtLeast(look, Appearance::os26)) a();\n',
+            'Velkaro/uikit/zoom_test.cpp': 'auto p = ScenePlayer::sharedPlayer(); auto s = w.lock(); if (!s) return;\n',
+        }
+        self.assertEqual(self.problems(let_through), [])
+
     def test_a_metrics_file_reads_the_device_but_tests_no_look(self):
         metrics = 'Velkaro/scenes/phone/dialer/dialer_metrics.cpp'
         reads = 'm.island = device.hasDynamicIsland(); m.idiom = device.idiom();\n'

@@ -217,8 +217,8 @@ private:
         frameSoon();
         // The key slot is the shown root's until it goes.
         RemoteControlServer::shared()->setCallback(
-            [weak = std::weak_ptr<ScenePlayerRootViewController>(root_)](const QString& text) {
-                if (const auto root = weak.lock()) root->handleRemoteKey(text);
+            [weak = std::weak_ptr<ScenePlayerRootViewController>(root_)](const RemoteKey& key) {
+                if (const auto root = weak.lock()) root->handleRemoteKey(key);
             },
             root_->lifetime());
     }

@@ -75,7 +75,7 @@ void ScenePlayerCallPopupOverlayBaseView::configure(const std::shared_ptr<Cue>& 
     devices::ProximitySensor::shared()->setMonitoringEnabled(screenSettingsTable().read(settings).useProximity.on());
 
     const QString callerName = call.callerName.text();
-    if (call.vibrate) vibration_.start(call.vibrate.text(), lifetime_.token());
+    vibration_.start(call.vibrate.choice<VibratePattern>(), lifetime_.token());
 
     const auto calibratedColor = [&owner](const ui::Color& colour) { return owner ? owner->calibratedColor(colour, 1) : colour; };
     senderLabel->setText(callerName);

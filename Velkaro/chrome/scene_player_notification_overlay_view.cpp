@@ -8,6 +8,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -67,10 +68,7 @@ void blurTextArea(const std::shared_ptr<ui::View>& area, double from, double to,
     layer->setGaussianBlurRadius(to);
     auto blur = basic(QStringLiteral("filters.gaussianBlur.inputRadius"), from, to, duration, delay);
     if (to == 0) {
-        std::weak_ptr<ui::Layer> weak = layer;
-        blur->completion = [weak](bool) {
-            if (const auto blurred = weak.lock()) blurred->setGaussianBlurRadius(0);
-        };
+        blur->completion = foundation::guard(layer, [](ui::Layer& blurred, bool) { blurred.setGaussianBlurRadius(0); });
     }
     layer->addAnimation(blur, QStringLiteral("dynamicIslandChargingBlur"));
 }
@@ -111,10 +109,10 @@ void ScenePlayerNotificationOverlayView::setupViews() {
         auto& pan = static_cast<ui::PanGestureRecognizer&>(recognizer);
         banner->handlePan(pan.state(), pan.translation(parent.get()).y, pan.velocity(parent.get()).y);
     });
-    tapGesture_ = std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto banner = weak.lock();
-        if (banner && recognizer.state() == ui::GestureRecognizerState::Recognized) banner->dismissByTap();
-    });
+    tapGesture_ = std::make_shared<ui::TapGestureRecognizer>(
+        foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner, ui::GestureRecognizer& recognizer) {
+            if (recognizer.state() == ui::GestureRecognizerState::Recognized) banner.dismissByTap();
+        }));
     addGestureRecognizer(panGesture_);
     addGestureRecognizer(tapGesture_);
 
@@ -192,7 +190,7 @@ void ScenePlayerNotificationOverlayView::configure(const OverlaySettings& settin
     textOf(notification.senderName, content.sender);
     content.sender = withLineBreaks(content.sender);
     chooseIcon(notification, content);
-    if (banner.vibrate) startVibration(banner.vibrate.text());
+    if (const auto pattern = banner.vibrate.choice<VibratePattern>()) startVibration(*pattern);
     if (banner.timeToStay) autoHideTime = banner.timeToStay.number();
     if (banner.onDismiss) ignoreAction = banner.onDismiss.choice<DismissAction>() != DismissAction::nextCue;
     const auto attachment = notification.attachmentImage.as<ImageFileSetting>();
@@ -249,9 +247,8 @@ void ScenePlayerNotificationOverlayView::moveAboveScreen() {
 
 void ScenePlayerNotificationOverlayView::springToFullSize() {
     std::weak_ptr<ui::View> weak = shared_from_this();
-    ui::View::animateWithSpring(1.0, 0, 0.6, 0.3, 0, [weak] {
-        if (const auto self = weak.lock()) self->setTransform(ui::AffineTransform::identity());
-    });
+    ui::View::animateWithSpring(1.0, 0, 0.6, 0.3, 0,
+                                foundation::guard(weak, [](ui::View& view) { view.setTransform(ui::AffineTransform::identity()); }));
 }
 
 void ScenePlayerNotificationOverlayView::show() {
@@ -262,13 +259,9 @@ void ScenePlayerNotificationOverlayView::show() {
     std::weak_ptr<ScenePlayerNotificationOverlayView> weak =
         std::static_pointer_cast<ScenePlayerNotificationOverlayView>(shared_from_this());
     hideTimer = foundation::Clock::shared().schedule(
-        autoHideTime, [weak] {
-            if (const auto self = weak.lock()) self->hide(false);
-        },
+        autoHideTime, foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner) { banner.hide(false); }),
         lifetime_.token());
-    const auto moveIn = [weak] {
-        if (const auto self = weak.lock()) self->moveToVisibleTop();
-    };
+    const auto moveIn = foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner) { banner.moveToVisibleTop(); });
     if (usesOS27Motion) {
         if (!os27Arrived) {
             os27Arrived = true;
@@ -282,9 +275,7 @@ void ScenePlayerNotificationOverlayView::show() {
         setTransform(ui::AffineTransform::scale(0.66, 0.9));
         ui::View::animateWithSpring(1.0, 0, 0.6, 0.3, 0, moveIn);
         foundation::DispatchQueue::main().asyncAfter(
-            0.1, [weak] {
-                if (const auto self = weak.lock()) self->springToFullSize();
-            },
+            0.1, foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner) { banner.springToFullSize(); }),
             lifetime_.token());
     } else {
         ui::View::animate(hideDuration, moveIn, [](bool) {});
@@ -299,9 +290,7 @@ void ScenePlayerNotificationOverlayView::hide(bool skip) {
     hideTimer.reset();
     std::weak_ptr<ScenePlayerNotificationOverlayView> weak =
         std::static_pointer_cast<ScenePlayerNotificationOverlayView>(shared_from_this());
-    const auto finish = [weak, skip] {
-        if (const auto self = weak.lock()) self->finishHiding(skip);
-    };
+    const auto finish = foundation::guard(weak, [skip](ScenePlayerNotificationOverlayView& banner) { banner.finishHiding(skip); });
     if (usesOS27Motion) {
         playClockDeparture();
         foundation::DispatchQueue::main().asyncAfter(hideDuration, finish, lifetime_.token());
@@ -309,9 +298,7 @@ void ScenePlayerNotificationOverlayView::hide(bool skip) {
     }
     ui::View::animate(
         hideDuration,
-        [weak] {
-            if (const auto self = weak.lock()) self->moveAboveScreen();
-        },
+        foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner) { banner.moveAboveScreen(); }),
         [finish](bool) { finish(); });
 }
 
@@ -362,13 +349,12 @@ void ScenePlayerNotificationOverlayView::handlePan(ui::GestureRecognizerState st
     }
 }
 
-void ScenePlayerNotificationOverlayView::startVibration(const QString& choice) {
+void ScenePlayerNotificationOverlayView::startVibration(VibratePattern pattern) {
     std::weak_ptr<ScenePlayerNotificationOverlayView> weak =
         std::static_pointer_cast<ScenePlayerNotificationOverlayView>(shared_from_this());
     foundation::DispatchQueue::main().asyncAfter(
-        0, [weak, choice] {
-            if (const auto self = weak.lock()) self->vibration_.start(choice, self->lifetime_.token());
-        },
+        0,
+        foundation::guard(weak, [pattern](ScenePlayerNotificationOverlayView& banner) { banner.vibration_.start(pattern, banner.lifetime_.token()); }),
         lifetime_.token());
 }
 
@@ -485,11 +471,8 @@ void ScenePlayerNotificationOverlayView::playClockDeparture() {
     foundation::DispatchQueue::main().asyncAfter(1.52, [weakPill] {
         const auto lingering = weakPill.lock();
         if (!lingering) return;
-        ui::View::animate(0.25, [weakPill] {
-            if (const auto fading = weakPill.lock()) fading->setAlpha(0);
-        }, [weakPill](bool) {
-            if (const auto faded = weakPill.lock()) faded->removeFromSuperview();
-        });
+        ui::View::animate(0.25, foundation::guard(weakPill, [](ui::View& fading) { fading.setAlpha(0); }),
+                          foundation::guard(weakPill, [](ui::View& faded, bool) { faded.removeFromSuperview(); }));
     });
 }
 

@@ -80,7 +80,7 @@ private:
     void moveAboveScreen();
     void springToFullSize();
     void finishHiding(bool skip);
-    void startVibration(const QString& choice);
+    void startVibration(VibratePattern pattern);
     void reportEnd(bool skip);
     void layoutParent();
     void playClockArrival();

@@ -57,7 +57,8 @@ std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const SettingRea
 }
 
 void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, const std::shared_ptr<Cue>& cue) {
-    ScenePlayer::sharedPlayer()->applyCommonSettings(settings, cue, false);
+    ScenePlayer::sharedPlayer()->applyCommonSettings(screenSettingsTable().read(settings),
+                                                     screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{}), cue, false);
     const OverlayImageCue::Settings values = OverlayImageCue::settingsTable().read(settings);
 
     if (const auto image = values.image.as<ImageFileSetting>()) {
@@ -99,19 +100,19 @@ void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, con
     if (values.enableAnimation) enableAnimation = values.enableAnimation.on();
     if (values.hideWhenGotoNextCue) hideWhenMoveCue_ = values.hideWhenGotoNextCue.on();
     if (values.enableAppearAnimation) enableAppearAnimation = values.enableAppearAnimation.on();
-    setTransitionPair(values.transitionType ? values.transitionType.text() : QString());
+    setTransitionPair(values.transitionType.choice<ScreenTransition>());
     if (values.enableDisappearAnimation) enableDisappearAnimation = values.enableDisappearAnimation.on();
 
     setUserInteractionEnabled(true);
     tapAction = nullptr;
-    if (const auto& tap = values.tapAction) {
+    if (const auto tap = values.tapAction.choice<OverlayImageCue::TapAction>()) {
         std::weak_ptr<ScenePlayerOverlayImageView> weak =
             std::static_pointer_cast<ScenePlayerOverlayImageView>(shared_from_this());
-        if (tap.text() == QLatin1String("Dismiss Overlay")) {
+        if (*tap == OverlayImageCue::TapAction::dismissOverlay) {
             tapAction = [weak] {
                 if (const auto self = weak.lock()) self->hide({});
             };
-        } else if (tap.text() == QLatin1String("Goto Next Cue")) {
+        } else if (*tap == OverlayImageCue::TapAction::gotoNextCue) {
             tapAction = [weak] {
                 const auto self = weak.lock();
                 if (!self) return;
@@ -123,13 +124,13 @@ void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, con
                     }
                 });
             };
-        } else if (tap.text() == QLatin1String("None")) {
+        } else {
             setUserInteractionEnabled(false);
         }
     }
 }
 
-void ScenePlayerOverlayImageView::setTransitionPair(const QString& type) {
+void ScenePlayerOverlayImageView::setTransitionPair(std::optional<ScreenTransition> type) {
     std::weak_ptr<ScenePlayerOverlayImageView> weak = std::static_pointer_cast<ScenePlayerOverlayImageView>(shared_from_this());
     // Each state sets some of hidden, alpha, left and top (absent: left alone), then lays the parent out
     // so that, inside an animation block, the change animates.
@@ -156,19 +157,19 @@ void ScenePlayerOverlayImageView::setTransitionPair(const QString& type) {
     const auto plusHeight = [](double h, double, ui::Size) { return h; };
     const auto minusWidth = [](double, double w, ui::Size) { return -w; };
     const auto plusWidth = [](double, double w, ui::Size) { return w; };
-    if (type == QLatin1String("Slide Up")) {
+    if (type == ScreenTransition::slideUp) {
         appearAnimation_ = make({false, {}, {}, [](double h, double, ui::Size parent) { return parent.height - h; }});
         disappearAnimation_ = make({{}, 1.0, zero, plusHeight});
-    } else if (type == QLatin1String("Slide Right")) {
+    } else if (type == ScreenTransition::slideRight) {
         appearAnimation_ = make({false, {}, zero, {}});
         disappearAnimation_ = make({{}, 1.0, minusWidth, zero});
-    } else if (type == QLatin1String("Slide Left")) {
+    } else if (type == ScreenTransition::slideLeft) {
         appearAnimation_ = make({false, {}, [](double, double w, ui::Size parent) { return parent.width - w; }, {}});
         disappearAnimation_ = make({false, 1.0, plusWidth, zero});
-    } else if (type == QLatin1String("Fade")) {
+    } else if (type == ScreenTransition::fade) {
         appearAnimation_ = make({false, 1.0, {}, {}});
         disappearAnimation_ = make({{}, 0.0, zero, zero});
-    } else if (type == QLatin1String("Cut")) {
+    } else if (type == ScreenTransition::cut) {
         appearAnimation_ = make({false, 1.0, zero, zero});
         disappearAnimation_ = make({true, 0.0, zero, zero});
     } else {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/overlay_cues.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layout/layout_constraint.h"
@@ -47,7 +48,7 @@ public:
 
 private:
     using Transition = std::function<void()>;
-    void setTransitionPair(const QString& type);
+    void setTransitionPair(std::optional<ScreenTransition> type);
     void layoutSuperview();
     ui::Size superviewSize() const;
     // Frame files of the named asset folder setting read into memory; unreadable files are left out, and a

@@ -1,5 +1,7 @@
 #include "Velkaro/cues/call_cues.h"
 
+#include "Velkaro/cues/vibrate_choice.h"
+
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/model/asset_folder_setting.h"
@@ -105,7 +107,7 @@ const SettingsTable<CallGroup::Settings>& CallGroup::groupTable() {
         {&Settings::nameFontSize, {"Name Font Size", settingKind<NumberSetting>(), {}}},
         {&Settings::callSource, {"Call Source", settingKind<TextSetting>(), {}}},
         {&Settings::sourceFontSize, {"Source Font Size", settingKind<NumberSetting>(), {}}},
-        {&Settings::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, {"Once", "Continuously"}}},
+        {&Settings::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, vibrateChoices()}},
         {&Settings::bubbleProfilePic, {"BubbleProfilePic", settingKind<ImageFileSetting>(), {}}},
         {&Settings::faceTime, {"FaceTime", settingKind<SwitchSetting>(), false}},
         {&Settings::useGlobalTimer, {"Use Global Timer", settingKind<SwitchSetting>(), false}},

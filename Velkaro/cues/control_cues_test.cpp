@@ -96,5 +96,18 @@ TEST(ControlCuesTest, FlagsOfControlAndJumpCues) {
     EXPECT_EQ(makeCue("Sleep", "A")->listTitle(), "Sleep (A)");
 }
 
+// Both overlays parse "Tap Type" to their trigger, the older spelling too; any other choice installs none.
+TEST(ControlCuesTest, TheOverlaysTapTypeParsesToItsTrigger) {
+    using Trigger = TapToAdvanceOverlayCue::Trigger;
+    for (const auto& [text, trigger] : {std::pair{"Single Tap", std::optional(Trigger::tap)}, std::pair{"Tap", std::optional(Trigger::tap)},
+                                        std::pair{"Swipe", std::optional(Trigger::swipe)}, std::pair{"Double Tap", std::optional<Trigger>()},
+                                        std::pair{"swipe", std::optional<Trigger>()}}) {
+        SCOPED_TRACE(text);
+        const auto cue = makeCue("TapToAdvanceOverlay", {}, {setting("Tap Type", choice(text))});
+        EXPECT_EQ(TapToAdvanceOverlayCue::settingsTable().read(cue->settings).tapType.choice<Trigger>(), trigger);
+        EXPECT_EQ(TapToAdvanceMultipleOverlayCue::settingsTable().read(cue->settings).tapType.choice<Trigger>(), trigger);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -54,14 +54,12 @@ bool Cue::needsNextScreenCapture() const {
 
 bool Cue::needsCamera() const {
     if (row_.flags.alwaysNeedsCamera) return true;
-    const auto choice = screenSettingsTable().read(settings).cameraMicIndicator;
-    return choice && choice.text() == QStringLiteral("Camera");
+    return screenSettingsTable().read(settings).cameraMicIndicator.choice<StatusBarDotMode>() == StatusBarDotMode::camera;
 }
 
 bool Cue::needsMicrophone() const {
     if (row_.flags.alwaysNeedsMicrophone) return true;
-    const auto choice = screenSettingsTable().read(settings).cameraMicIndicator;
-    return choice && choice.text() == QStringLiteral("Microphone");
+    return screenSettingsTable().read(settings).cameraMicIndicator.choice<StatusBarDotMode>() == StatusBarDotMode::microphone;
 }
 
 bool Cue::usesFrontCameraByDefault() const {

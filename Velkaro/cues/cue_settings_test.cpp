@@ -1,8 +1,10 @@
 #include "Velkaro/cues/cue_settings.h"
 
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/shown_text.h"
+#include "Velkaro/cues/vibrate_choice.h"
 #include "Velkaro/model/value_settings.h"
 
 #include <gtest/gtest.h>
@@ -136,6 +138,57 @@ TEST(CueSettingsTest, AChoiceRowParsesItsChoicesOldSpellingsTooAndNothingElse) {
         const ScreenSettings values = screenSettingsTable().read(settingsOf(c.records));
         EXPECT_EQ(values.forceOrientation.choice<ForceOrientation>(), c.orientation);
         EXPECT_EQ(values.transitionType.choice<ScreenTransition>(), c.transition);
+    }
+}
+
+// The privacy dot's choice, and the same settings with the dot taken out for a screen that shows it later.
+TEST(CueSettingsTest, TheDotChoiceParsesToItsModeAndTakingItOutLeavesASetChoiceOfNoDot) {
+    struct Case {
+        const char* choice;
+        std::optional<StatusBarDotMode> mode;
+    };
+    for (const Case& c : {Case{"Camera", StatusBarDotMode::camera}, Case{"Microphone", StatusBarDotMode::microphone},
+                          Case{"None", std::nullopt}, Case{"microphone", std::nullopt}}) {
+        SCOPED_TRACE(c.choice);
+        const SettingsByName settings = settingsByName(settingsOf({setting("Camera Mic Indicator", choice(c.choice)),
+                                                                   setting("Airplane Mode", toggle(true))}));
+        EXPECT_EQ(screenSettingsTable().read(settings).cameraMicIndicator.choice<StatusBarDotMode>(), c.mode);
+        const ScreenSettings without = screenSettingsTable().read(withoutStatusBarDot(settings));
+        EXPECT_TRUE(without.cameraMicIndicator);
+        EXPECT_EQ(without.cameraMicIndicator.choice<StatusBarDotMode>(), std::nullopt);
+        EXPECT_TRUE(without.airplaneMode.on());
+    }
+}
+
+// Every "Vibrate" row parses the offered spelling and the older one; anything else is no vibration.
+TEST(CueSettingsTest, TheVibrateChoicesParseToTheirPatterns) {
+    struct Probe {
+        SettingRead vibrate;
+    };
+    static const SettingsTable<Probe> table{{&Probe::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, vibrateChoices()}}};
+    struct Case {
+        const char* choice;
+        std::optional<VibratePattern> pattern;
+    };
+    for (const Case& c : {Case{"Once", VibratePattern::once}, Case{"Continuously", VibratePattern::continuous},
+                          Case{"Continuous", VibratePattern::continuous}, Case{"Off", std::nullopt}, Case{"once", std::nullopt},
+                          Case{"", std::nullopt}}) {
+        SCOPED_TRACE(c.choice);
+        EXPECT_EQ(table.read(settingsOf({setting("Vibrate", choice(c.choice))})).vibrate.choice<VibratePattern>(), c.pattern);
+    }
+}
+
+// The live stream's "Version": only the app's own choice is the official stream, in both tables.
+TEST(CueSettingsTest, TheLiveStreamVersionParsesOnlyTheOfficialChoice) {
+    using Version = LiveStreamCue::Version;
+    for (const auto* table : {&LiveStreamCue::instagramTable(), &LiveStreamCue::tiktokTable()}) {
+        for (const auto& [text, version] : {std::pair{"Official", std::optional(Version::official)}, std::pair{"Unofficial", std::optional<Version>()},
+                                            std::pair{"official", std::optional<Version>()}}) {
+            SCOPED_TRACE(text);
+            const auto values = table->read(settingsOf({setting("Version", choice(text))}));
+            EXPECT_TRUE(values.version);
+            EXPECT_EQ(values.version.choice<Version>(), version);
+        }
     }
 }
 

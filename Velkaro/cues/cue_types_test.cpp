@@ -188,9 +188,12 @@ TEST(CueTypesTest, FlashlightSwitchesTheTorchAndTheSceneEndSwitchesItOff) {
     run("On");
     run("Blink");
     EXPECT_TRUE(torch.isOn());
+    run("Off");
+    EXPECT_FALSE(torch.isOn());
+    run("On");
     makeCue("Flashlight")->clearCaches();
     EXPECT_FALSE(torch.isOn());
-    EXPECT_EQ(completions, 4);
+    EXPECT_EQ(completions, 6);
 }
 
 // The overlay cues wait for the next step or their overlay's end, whichever comes first, and complete

@@ -78,7 +78,7 @@ TEST(InstagramPostFile, LinesBecomePostsAsTheirCaseSays) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        c.check(InstagramCue::parseThreadLine(c.line, assets));
+        c.check(parseInstagramLine(c.line, assets));
     }
 }
 
@@ -140,7 +140,7 @@ TEST(RecentsDataFile, KindsDatesAndPictures) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.line.toStdString());
-        const auto row = RecentsCue::parseDataLine(c.line, assets);
+        const auto row = parseRecentsLine(c.line, assets);
         ASSERT_EQ(bool(row), c.parsed);
         if (!row) continue;
         EXPECT_EQ(row->isOutgoing, c.outgoing);
@@ -163,6 +163,7 @@ TEST(RecentsSettings, TypeAndInitialScrollReadAsTheirChoices) {
         {{testing::setting("Type", testing::choice("Contacts")), testing::setting("Initial Scroll", testing::choice("Top"))}, Page::contacts, false},
         // A choice the table does not offer opens the contacts.
         {{testing::setting("Type", testing::choice("Missed"))}, Page::contacts, false},
+        {{testing::setting("Initial Scroll", testing::choice("bottom"))}, std::nullopt, false},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.settings.join(u' ').toStdString());
@@ -183,7 +184,7 @@ TEST(RecentsDataFile, RowsSharingAPictureHoldItOnceAtItsShownSize) {
     const AssetLookup faces = [&](const QString&) -> std::optional<QString> { return picture.fileName(); };
     const DecodedImageCache::Scope preparing;
     std::vector<RecentsCue::RecentsData> rows;
-    for (int i = 0; i < 200; ++i) rows.push_back(*RecentsCue::parseDataLine("Ann\tmobile\tincoming\tToday\tface", faces));
+    for (int i = 0; i < 200; ++i) rows.push_back(*parseRecentsLine("Ann\tmobile\tincoming\tToday\tface", faces));
     ASSERT_TRUE(rows.front().photo);
     EXPECT_LE(rows.front().photo->pixels().width(), 1320);
     for (const auto& row : rows) {
@@ -230,7 +231,7 @@ TEST(MessageThreadsDataFile, UnreadFlags) {
         {"Ann\tHi", std::nullopt}, {"Ann\tHi\tMon", false}, {"Ann\tHi\tMon\t\tTRUE", true},
         {"Ann\tHi\tMon\t\t1", true}, {"Ann\tHi\tMon\t\tyes", false}};
     for (const auto& [line, unread] : lines) {
-        const auto row = MessageThreadsCue::parseThreadLine(line, assets);
+        const auto row = parseMessageThreadsLine(line, assets);
         ASSERT_EQ(bool(row), bool(unread)) << line.toStdString();
         if (row) {
             EXPECT_EQ(row->isUnread, *unread) << line.toStdString();

@@ -34,7 +34,8 @@ PackedFrameList islandFrames(const CuePlayer& player, const QString& prefix, boo
 
 const SettingsTable<IncomingCallPopupCue::Settings>& IncomingCallPopupCue::settingsTable() {
     static const SettingsTable<Settings> table{
-        {&Settings::endAction, {"End Action", settingKind<EnumSetting>(), QStringLiteral("Automatic"), true, {"Next Cue", "Hide"}}},
+        {&Settings::endAction,
+         {"End Action", settingKind<EnumSetting>(), QStringLiteral("Automatic"), true, {{"Next Cue", EndAction::nextCue}, {"Hide", EndAction::hide}}}},
         // The pop-up honours both when a scene file carries them; the authoring side offers neither here.
         {&Settings::timeToStay, {"Time to Stay", settingKind<NumberSetting>(), {}, false}},
         {&Settings::resetGlobalTimer, {"Reset Global Timer", settingKind<SwitchSetting>(), false, false}},
@@ -77,14 +78,9 @@ void IncomingCallPopupCue::prepare(CuePlayer& player, const std::shared_ptr<Cue>
 void IncomingCallPopupCue::run(CuePlayer& player, bool animated, Completion completion) {
     advanceOnAnswer = false;
     const Settings values = settingsTable().read(settings);
-    if (values.endAction) {
-        const QString choice = values.endAction.text();
-        if (choice == QStringLiteral("Next Cue")) {
-            moveNextCue = true;
-            advanceOnAnswer = true;
-        } else if (choice == QStringLiteral("Hide")) {
-            moveNextCue = false;
-        }
+    if (const auto choice = values.endAction.choice<EndAction>()) {
+        moveNextCue = *choice == EndAction::nextCue;
+        advanceOnAnswer = moveNextCue;
     }
     const auto merged = CallGroup::mergedSettings(*this).value_or(settingsByName());
     auto* stage = player.stage();

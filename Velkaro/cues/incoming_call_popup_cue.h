@@ -10,6 +10,9 @@ namespace velkaro {
 // view takes both flags and both frame lists from the cue when the screen installs it.
 class IncomingCallPopupCue : public Cue {
 public:
+    // "End Action": a pop-up that moves the scene on when answered, or one that only hides; "Automatic"
+    // keeps what the cue had.
+    enum class EndAction { nextCue, hide };
     // The pop-up's own; the caller's come from the call group (CallGroup::groupTable()).
     struct Settings {
         SettingRead endAction, timeToStay, resetGlobalTimer;

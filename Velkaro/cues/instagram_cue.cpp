@@ -1,6 +1,5 @@
 #include "Velkaro/cues/instagram_cue.h"
 
-#include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 
@@ -36,7 +35,7 @@ CueTypeRow InstagramCue::typeRow() {
     return {"Instagram", "InstagramCue", "Instagram", makerOf<InstagramCue>(), settingsTable().fields(), {}, {}};
 }
 
-std::optional<InstagramData> InstagramCue::parseThreadLine(const QString& line, const AssetLookup& assets) {
+std::optional<InstagramData> parseInstagramLine(const QString& line, const AssetLookup& assets) {
     const QStringList fields = line.split(u'\t');
     if (fields.size() < requiredFields) return std::nullopt;
     InstagramData post;
@@ -58,10 +57,9 @@ std::optional<InstagramData> InstagramCue::parseThreadLine(const QString& line, 
     return post;
 }
 
-void InstagramCue::calibrateSettings(CuePlayer& player) {
-    Cue::calibrateSettings(player);
+InstagramCue::DataFile InstagramCue::dataFile() const {
     const Settings values = settingsTable().read(settings);
-    preparedData = readDataRows<InstagramData>(values.assetFiles, values.threadData, &InstagramCue::parseThreadLine);
+    return {values.assetFiles, values.threadData};
 }
 
 }  // namespace velkaro

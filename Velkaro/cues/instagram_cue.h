@@ -2,8 +2,7 @@
 
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_registry.h"
-#include "Velkaro/cues/data_file_rows.h"
-#include "Velkaro/cues/screen_cue.h"
+#include "Velkaro/cues/data_rows_cue.h"
 
 #include <optional>
 #include <vector>
@@ -30,8 +29,11 @@ struct InstagramData {
     qint64 messageCount = 0;
 };
 
+// The post of one line of the data file; none for a line of fewer than 8 fields.
+std::optional<InstagramData> parseInstagramLine(const QString& line, const AssetLookup& assets);
+
 // "Instagram": the home feed filled with the posts of its data file.
-class InstagramCue : public ScreenCue {
+class InstagramCue : public DataRowsCue<InstagramData, &parseInstagramLine> {
 public:
     struct Settings {
         SettingRead assetFiles, threadData, customLogo, loopImages, hideToolBar, extraFontSize, tapIndex, hideLogo,
@@ -40,13 +42,10 @@ public:
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
-    using ScreenCue::ScreenCue;
-    void calibrateSettings(CuePlayer& player) override;
+    using DataRowsCue::DataRowsCue;
 
-    // The post of one line of the data file; none for a line of fewer than 8 fields.
-    static std::optional<InstagramData> parseThreadLine(const QString& line, const AssetLookup& assets);
-
-    std::vector<InstagramData> preparedData;
+private:
+    DataFile dataFile() const override;
 };
 
 }  // namespace velkaro

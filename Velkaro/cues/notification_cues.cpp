@@ -1,5 +1,7 @@
 #include "Velkaro/cues/notification_cues.h"
 
+#include "Velkaro/cues/vibrate_choice.h"
+
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_asset_folder.h"
@@ -171,7 +173,7 @@ const SettingsTable<NotificationScreenSettings>& notificationScreenSettingsTable
         {&S::numberOfFingers, {"Number of fingers to tap to advance", settingKind<NumberSetting>(), 1, false}},
         {&S::alwaysUseSystemFont, {"Always Use System Font", settingKind<SwitchSetting>(), false, false}},
         {&S::hideBottomIcons, {"Hide Bottom Icons", settingKind<SwitchSetting>(), false, false}},
-        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, false, {"Once", "Continuously"}}},
+        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, false, vibrateChoices()}},
         {&S::enableAnimation, {"Enable Animation", settingKind<SwitchSetting>(), true, false}},
     };
     return table;

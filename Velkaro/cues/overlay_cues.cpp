@@ -1,8 +1,11 @@
 #include "Velkaro/cues/overlay_cues.h"
 
+#include "Velkaro/cues/vibrate_choice.h"
+
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -28,7 +31,8 @@ void waitForNextStepOrEnd(CueStage& stage, const Cue::Completion& done, const st
 
 const SettingsTable<FlashlightCue::Settings>& FlashlightCue::settingsTable() {
     static const SettingsTable<Settings> table{
-        {&Settings::flashlight, {"Flashlight", settingKind<EnumSetting>(), {}, true, {"On", "Off", "Toggle"}}},
+        {&Settings::flashlight,
+         {"Flashlight", settingKind<EnumSetting>(), {}, true, {{"On", Switch::on}, {"Off", Switch::off}, {"Toggle", Switch::toggle}}}},
     };
     return table;
 }
@@ -40,12 +44,9 @@ CueTypeRow FlashlightCue::typeRow() {
 
 void FlashlightCue::run(CuePlayer&, bool, Completion completion) {
     const Settings values = settingsTable().read(settings);
-    if (values.flashlight) {
+    if (const auto choice = values.flashlight.choice<Switch>()) {
         Torch& torch = Torch::shared();
-        const QString choice = values.flashlight.text();
-        if (choice == QStringLiteral("On")) torch.setOn(true);
-        else if (choice == QStringLiteral("Off")) torch.setOn(false);
-        else if (choice == QStringLiteral("Toggle")) torch.setOn(!torch.isOn());
+        torch.setOn(*choice == Switch::toggle ? !torch.isOn() : *choice == Switch::on);
     }
     if (completion) completion(true);
 }
@@ -85,9 +86,11 @@ const SettingsTable<OverlayImageCue::Settings>& OverlayImageCue::settingsTable()
         {&S::enableAnimation, {"Enable Animation", settingKind<SwitchSetting>(), true}},
         {&S::hideWhenGotoNextCue, {"Hide When Goto Next Cue", settingKind<SwitchSetting>(), true}},
         {&S::enableAppearAnimation, {"Enable Appear Animation", settingKind<SwitchSetting>(), true}},
-        {&S::transitionType, {"Transition Type", settingKind<EnumSetting>(), {}}},
+        {&S::transitionType, screenSettingsTable().field(&ScreenSettings::transitionType)},
         {&S::enableDisappearAnimation, {"Enable Disappear Animation", settingKind<SwitchSetting>(), true}},
-        {&S::tapAction, {"Tap Action", settingKind<EnumSetting>(), {}, true, {"Dismiss Overlay", "Goto Next Cue", "None"}}},
+        {&S::tapAction,
+         {"Tap Action", settingKind<EnumSetting>(), {}, true,
+          {{"Dismiss Overlay", TapAction::dismissOverlay}, {"Goto Next Cue", TapAction::gotoNextCue}, {"None", TapAction::none}}}},
     };
     return table;
 }
@@ -109,7 +112,7 @@ const SettingsTable<NotificationOverlayCue::Settings>& NotificationOverlayCue::s
     using S = Settings;
     static const SettingsTable<Settings> table{
         {&S::whenFontSize, {"\"When\" Font Size", settingKind<NumberSetting>(), 12}},
-        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, {"Once", "Continuously"}}},
+        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, vibrateChoices()}},
         {&S::timeToStay, {"Time to Stay", settingKind<NumberSetting>(), {}}},
         {&S::onDismiss, {"On Dismiss", settingKind<EnumSetting>(), {}, true, {{"Next Cue", DismissAction::nextCue}}}},
     };

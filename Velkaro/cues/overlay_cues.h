@@ -8,6 +8,7 @@ namespace velkaro {
 // "Flashlight": switches the phone's torch and completes at once; the scene end switches it off.
 class FlashlightCue : public Cue {
 public:
+    enum class Switch { on, off, toggle };
     struct Settings {
         SettingRead flashlight;
     };
@@ -42,6 +43,8 @@ public:
 // ends by itself.
 class OverlayImageCue : public Cue {
 public:
+    // "Tap Action": what a tap on the picture does; "None" lets taps through to the screen.
+    enum class TapAction { dismissOverlay, gotoNextCue, none };
     struct Settings {
         SettingRead image, introImages, loopImages, frameRate, enableAnimation, hideWhenGotoNextCue, enableAppearAnimation,
             transitionType, enableDisappearAnimation, tapAction;

@@ -2,10 +2,8 @@
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
-#include "Velkaro/cues/data_file_rows.h"
+#include "Velkaro/cues/picture_memo.h"
 #include "Velkaro/model/value_settings.h"
-
-#include <map>
 
 namespace velkaro {
 
@@ -15,26 +13,13 @@ const QString assetFilesName = QStringLiteral("Asset Files");
 
 // The initials pictures of one list, one per initials: rows of the same initials share a picture, so a
 // list of a hundred thousand names holds hundreds of pictures, not a hundred thousand.
-class InitialsPictures {
-public:
-    explicit InitialsPictures(CuePlayer& player) : player_(player) {}
-
-    std::optional<ui::Image> forName(const QString& name) {
-        const QString initials = allInitials(name);
-        if (const auto found = drawn_.find(initials); found != drawn_.end()) return found->second;
-        return drawn_.emplace(initials, draw(initials)).first->second;
-    }
-
-private:
-    std::optional<ui::Image> draw(const QString& initials) const {
-        const auto drawn = ContactPictureDrawer::draw(initials, player_);
+PictureMemo initialsPictures(CuePlayer& player) {
+    return PictureMemo([&player](const QString& initials) -> std::optional<ui::Image> {
+        const auto drawn = ContactPictureDrawer::draw(initials, player);
         if (!drawn) return std::nullopt;
-        return ui::Image(player_.calibratedImage(drawn->pixels()), drawn->scale());
-    }
-
-    CuePlayer& player_;
-    std::map<QString, std::optional<ui::Image>> drawn_;
-};
+        return ui::Image(player.calibratedImage(drawn->pixels()), drawn->scale());
+    });
+}
 
 }  // namespace
 
@@ -42,14 +27,16 @@ const SettingsTable<RecentsCue::Settings>& RecentsCue::settingsTable() {
     static const SettingsTable<Settings> table{
         {&Settings::assetFiles, {assetFilesName, settingKind<AssetFolderSetting>(), {}}},
         {&Settings::data, {"Data", settingKind<TextFileSetting>(), {}}},
-        {&Settings::type, {"Type", settingKind<EnumSetting>(), {}, true, {"Recents", "Favorites", "Contacts"}}},
+        {&Settings::type,
+         {"Type", settingKind<EnumSetting>(), {}, true, {{"Recents", Page::recents}, {"Favorites", Page::favorites}, {"Contacts", Page::contacts}}}},
         {&Settings::sortByFirstName, {"Sort by First Name", settingKind<SwitchSetting>(), false}},
         {&Settings::voicemailBadge, {"Voicemail Badge", settingKind<TextSetting>(), {}}},
         {&Settings::minimizeTopUI, {"Minimize Top UI", settingKind<SwitchSetting>(), false}},
         {&Settings::titleFontSize, {"Title Font Size", settingKind<NumberSetting>(), 17}},
         {&Settings::subtitleFontSize, {"Subtitle Font Size", settingKind<NumberSetting>(), 15}},
         {&Settings::sectionHeaderTitleFontSize, {"Section Header Title Font Size", settingKind<NumberSetting>(), 18}},
-        {&Settings::initialScroll, {"Initial Scroll", settingKind<EnumSetting>(), {}, true, {"Top", "Bottom"}}},
+        {&Settings::initialScroll,
+         {"Initial Scroll", settingKind<EnumSetting>(), {}, true, {{"Top", InitialScroll::top}, {"Bottom", InitialScroll::bottom}}}},
         {&Settings::userName, {"User Name", settingKind<TextSetting>(), {}}},
     };
     return table;
@@ -57,12 +44,11 @@ const SettingsTable<RecentsCue::Settings>& RecentsCue::settingsTable() {
 
 std::optional<RecentsCue::Page> RecentsCue::pageOf(const Settings& settings) {
     if (!settings.type) return std::nullopt;
-    const QString type = settings.type.text();
-    return type == QStringLiteral("Favorites") ? Page::favorites : type == QStringLiteral("Recents") ? Page::recents : Page::contacts;
+    return settings.type.choice<Page>().value_or(Page::contacts);
 }
 
 bool RecentsCue::startsAtBottom(const Settings& settings) {
-    return settings.initialScroll && settings.initialScroll.text() == QStringLiteral("Bottom");
+    return settings.initialScroll.choice<InitialScroll>() == InitialScroll::bottom;
 }
 
 CueTypeRow RecentsCue::typeRow() {
@@ -70,7 +56,7 @@ CueTypeRow RecentsCue::typeRow() {
             {.keepsOwnScreenshot = true, .reusesSceneViewController = true}, {}};
 }
 
-std::optional<RecentsCue::RecentsData> RecentsCue::parseDataLine(const QString& line, const AssetLookup& assets) {
+std::optional<RecentsData> parseRecentsLine(const QString& line, const AssetLookup& assets) {
     const QStringList fields = line.split(u'\t');
     if (fields.size() < 2) return std::nullopt;
     RecentsData row;
@@ -87,13 +73,15 @@ std::optional<RecentsCue::RecentsData> RecentsCue::parseDataLine(const QString& 
     return row;
 }
 
-void RecentsCue::calibrateSettings(CuePlayer& player) {
-    Cue::calibrateSettings(player);
+RecentsCue::DataFile RecentsCue::dataFile() const {
     const Settings values = settingsTable().read(settings);
-    preparedData = readDataRows<RecentsData>(values.assetFiles, values.data, &RecentsCue::parseDataLine);
-    InitialsPictures initials(player);
+    return {values.assetFiles, values.data};
+}
+
+void RecentsCue::didReadRows(CuePlayer& player) {
+    PictureMemo initials = initialsPictures(player);
     for (auto& row : preparedData) {
-        if (!row.photo) row.photo = initials.forName(row.name);
+        if (!row.photo) row.photo = initials.named(allInitials(row.name));
     }
 }
 
@@ -113,7 +101,7 @@ CueTypeRow MessageThreadsCue::typeRow() {
             {}, {}};
 }
 
-std::optional<MessageThreadsData> MessageThreadsCue::parseThreadLine(const QString& line, const AssetLookup& assets) {
+std::optional<MessageThreadsData> parseMessageThreadsLine(const QString& line, const AssetLookup& assets) {
     const QStringList fields = line.split(u'\t');
     if (fields.size() < 3) return std::nullopt;
     MessageThreadsData row;
@@ -125,13 +113,15 @@ std::optional<MessageThreadsData> MessageThreadsCue::parseThreadLine(const QStri
     return row;
 }
 
-void MessageThreadsCue::calibrateSettings(CuePlayer& player) {
-    Cue::calibrateSettings(player);
+MessageThreadsCue::DataFile MessageThreadsCue::dataFile() const {
     const Settings values = settingsTable().read(settings);
-    preparedData = readDataRows<MessageThreadsData>(values.assetFiles, values.threadData, &MessageThreadsCue::parseThreadLine);
-    InitialsPictures initials(player);
+    return {values.assetFiles, values.threadData};
+}
+
+void MessageThreadsCue::didReadRows(CuePlayer& player) {
+    PictureMemo initials = initialsPictures(player);
     for (auto& row : preparedData) {
-        if (!row.image) row.image = initials.forName(row.name);
+        if (!row.image) row.image = initials.named(allInitials(row.name));
     }
 }
 

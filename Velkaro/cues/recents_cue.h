@@ -2,26 +2,31 @@
 
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_registry.h"
-#include "Velkaro/cues/data_file_rows.h"
-#include "Velkaro/cues/screen_cue.h"
+#include "Velkaro/cues/data_rows_cue.h"
 
 #include <optional>
 #include <vector>
 
 namespace velkaro {
 
+// One row of the phone app's lists: a recent call, a favourite or a contact.
+struct RecentsData {
+    QString name;
+    QString source{};
+    QString date{};
+    bool isFaceTime = false;
+    bool isOutgoing = true;
+    bool isMissed = false;
+    std::optional<ui::Image> photo{};
+};
+
+// The row of one line; none for a line of fewer than 2 fields.
+std::optional<RecentsData> parseRecentsLine(const QString& line, const AssetLookup& assets);
+
 // "Recents": the phone app's list of recent calls from its data file.
-class RecentsCue : public ScreenCue {
+class RecentsCue : public DataRowsCue<RecentsData, &parseRecentsLine> {
 public:
-    struct RecentsData {
-        QString name;
-        QString source{};
-        QString date{};
-        bool isFaceTime = false;
-        bool isOutgoing = true;
-        bool isMissed = false;
-        std::optional<ui::Image> photo{};
-    };
+    using RecentsData = velkaro::RecentsData;
     struct Settings {
         SettingRead assetFiles, data;
         // What the phone app's lists show.
@@ -33,17 +38,16 @@ public:
 
     // The page a "Type" choice opens: "Favorites", "Recents", any other the contacts; none without one.
     enum class Page { favorites, recents, contacts };
+    enum class InitialScroll { top, bottom };
     static std::optional<Page> pageOf(const Settings& settings);
     // Whether the list's first scroll is to its bottom: an "Initial Scroll" of "Bottom".
     static bool startsAtBottom(const Settings& settings);
 
-    using ScreenCue::ScreenCue;
-    void calibrateSettings(CuePlayer& player) override;
+    using DataRowsCue::DataRowsCue;
 
-    // The row of one line; none for a line of fewer than 2 fields.
-    static std::optional<RecentsData> parseDataLine(const QString& line, const AssetLookup& assets);
-
-    std::vector<RecentsData> preparedData;
+private:
+    DataFile dataFile() const override;
+    void didReadRows(CuePlayer& player) override;
 };
 
 // One conversation row of the Messages app's list.
@@ -55,8 +59,11 @@ struct MessageThreadsData {
     bool isUnread = false;
 };
 
+// The row of one line; none for a line of fewer than 3 fields.
+std::optional<MessageThreadsData> parseMessageThreadsLine(const QString& line, const AssetLookup& assets);
+
 // "MessageThreads": the Messages app's list of conversations from its data file.
-class MessageThreadsCue : public ScreenCue {
+class MessageThreadsCue : public DataRowsCue<MessageThreadsData, &parseMessageThreadsLine> {
 public:
     struct Settings {
         SettingRead assetFiles, threadData;
@@ -66,13 +73,11 @@ public:
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
-    using ScreenCue::ScreenCue;
-    void calibrateSettings(CuePlayer& player) override;
+    using DataRowsCue::DataRowsCue;
 
-    // The row of one line; none for a line of fewer than 3 fields.
-    static std::optional<MessageThreadsData> parseThreadLine(const QString& line, const AssetLookup& assets);
-
-    std::vector<MessageThreadsData> preparedData;
+private:
+    DataFile dataFile() const override;
+    void didReadRows(CuePlayer& player) override;
 };
 
 }  // namespace velkaro

@@ -1,5 +1,7 @@
 #include "Velkaro/cues/screen_cues.h"
 
+#include "Velkaro/cues/vibrate_choice.h"
+
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/contact_picture_drawer.h"
 #include "Velkaro/cues/cue_stage.h"
@@ -146,7 +148,7 @@ const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsT
         {&S::bottomSpace, {"Bottom Space", number, 0}},
         {&S::leftSpace, {"Left Space", number, 0}},
         {&S::rightSpace, {"Right Space", number, 0}},
-        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}}},
+        {&S::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, vibrateChoices()}},
         // Older scene files only; "Tap to continue" is read after it and wins.
         {&S::olderTapToContinue, {"TapToContinue", toggle, false, false}},
         {&S::tapToContinue, {"Tap to continue", toggle, false}},
@@ -261,7 +263,7 @@ std::vector<SettingsTable<LiveStreamCue::Settings>::Row> liveStreamRows(bool ins
         {&S::loopComments, {"Loop Comments", toggle, false}},
         {&S::commentRate, {"Comment Rate", instagram ? number : decimal, 1}},
         {&S::heartEmitterRate, {"Heart Emitter Rate", decimal, 1}},
-        {&S::version, {"Version", choice, {}, true, {"Official"}}},
+        {&S::version, {"Version", choice, {}, true, {{"Official", LiveStreamCue::Version::official}}}},
         {&S::fps, {"FPS", number, 30}},
         {&S::saveCameraResolution,
          {"Save Camera Resolution", choice, {}, true,
@@ -431,7 +433,7 @@ const SettingsTable<FullscreenVideoCue::Settings>& FullscreenVideoCue::settingsT
     static const SettingsTable<Settings> table{
         {&S::videoFile, {"Video file", settingKind<VideoFileSetting>(), {}}},
         {&S::enableSeek, {"Enable Seek", toggle, false}},
-        {&S::vibrate, {"Vibrate", choice, {}}},
+        {&S::vibrate, {"Vibrate", choice, {}, true, vibrateChoices()}},
         {&S::endAction,
          {"End action", choice, {}, true, {{"Loop", EndAction::loop}, {"Pause", EndAction::pause}, {"Continue", EndAction::next}}}},
         {&S::autoplay, {"Autoplay", toggle, false}},

@@ -100,6 +100,8 @@ enum class LiveStartingMode { preRecording, recording, viewing };
 
 class LiveStreamCue : public ScreenCue {
 public:
+    // "Version": the app's own stream; any other choice shows the unofficial one.
+    enum class Version { official };
     struct Settings {
         SettingRead startingMode, sourceVideo, profileName, profilePicture, startingViewers, viewersIncreasing,
             viewersPerSecond, secondsBetweenViewerIncrease, randomizeViewerNumbers, randomRange, data, assets,

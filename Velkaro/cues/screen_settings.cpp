@@ -44,6 +44,13 @@ const SettingsTable<ScreenSettings>& screenSettingsTable() {
     return table;
 }
 
+SettingsByName withoutStatusBarDot(SettingsByName settings) {
+    auto none = std::make_shared<EnumSetting>(foundation::JsonObject{});
+    none->selectedValue = QStringLiteral("None");
+    settings[screenSettingsTable().name(&ScreenSettings::cameraMicIndicator)] = none;
+    return settings;
+}
+
 const SettingsTable<ChargingSettings>& chargingSettingsTable() {
     static const SettingsTable<ChargingSettings> table{
         {&ChargingSettings::dynamicIslandCharging, {"Dynamic Island Charging", settingKind<SwitchSetting>(), false}},

@@ -33,6 +33,10 @@ struct ScreenSettings {
 
 const SettingsTable<ScreenSettings>& screenSettingsTable();
 
+// The settings with "Camera Mic Indicator" set to a choice that shows no dot, for a screen that shows
+// its dot later than the cue starts.
+SettingsByName withoutStatusBarDot(SettingsByName settings);
+
 // The colour "Fake Home Bar Color" names: black, white, the custom colour for "Custom", gray otherwise
 // (also for "Custom" without a colour).
 ui::Color fakeHomeBarColorFor(const ScreenSettings& settings);

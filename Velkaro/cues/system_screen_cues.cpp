@@ -1,5 +1,7 @@
 #include "Velkaro/cues/system_screen_cues.h"
 
+#include "Velkaro/cues/vibrate_choice.h"
+
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -56,7 +58,7 @@ CueTypeRow PowerOffCue::typeRow() {
 
 const SettingsTable<AlarmCue::Settings>& AlarmCue::settingsTable() {
     static const SettingsTable<Settings> table{
-        {&Settings::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}}},
+        {&Settings::vibrate, {"Vibrate", settingKind<EnumSetting>(), {}, true, vibrateChoices()}},
         {&Settings::delayBeforeUnlock, {"Delay before unlock", settingKind<FloatSetting>(), 1.0}},
         {&Settings::label, {"Label", settingKind<TextSetting>(), {}}},
         {&Settings::audio, {"Audio", settingKind<AudioFileSetting>(), {}}},

@@ -51,11 +51,17 @@ bool AlphaMask::isOpaqueAt(double fx, double fy) const {
 
 const SettingsTable<TapToAdvanceOverlayCue::Settings>& TapToAdvanceOverlayCue::settingsTable() {
     static const SettingsTable<Settings> table{
-        {&Settings::tapType, {"Tap Type", settingKind<EnumSetting>(), QString()}},
+        {&Settings::tapType, {"Tap Type", settingKind<EnumSetting>(), QString(), true, triggerChoices()}},
         {&Settings::tapAreaImage, {"Tap Area Image", settingKind<ImageFileSetting>(), {}}},
         {&Settings::debugMode, {"Debug Mode", settingKind<SwitchSetting>(), false}},
     };
     return table;
+}
+
+const std::vector<SettingChoice>& TapToAdvanceOverlayCue::triggerChoices() {
+    // "Tap" is the spelling older scene files hold.
+    static const std::vector<SettingChoice> choices{{"Single Tap", Trigger::tap}, {"Swipe", Trigger::swipe}, {"Tap", Trigger::tap, false}};
+    return choices;
 }
 
 CueTypeRow TapToAdvanceOverlayCue::typeRow() {
@@ -79,7 +85,7 @@ void TapToAdvanceOverlayCue::calibrateSettings(CuePlayer& player) {
     if (!picture.isNull()) loadAlphaMask(picture);
 }
 
-void TapToAdvanceOverlayCue::installTrigger(CuePlayer& player, const QString& tapType) {
+void TapToAdvanceOverlayCue::installTrigger(CuePlayer& player, std::optional<Trigger> chosen) {
     CueStage* stage = player.stage();
     if (!stage) return;
     stage->setOverlayTapCallback(nullptr);
@@ -92,8 +98,8 @@ void TapToAdvanceOverlayCue::installTrigger(CuePlayer& player, const QString& ta
             });
         });
     };
-    if (tapType == QStringLiteral("Swipe")) stage->setOverlaySwipeCallback(trigger);
-    if (tapType == QStringLiteral("Single Tap") || tapType == QStringLiteral("Tap")) stage->setOverlayTapCallback(trigger);
+    if (chosen == Trigger::swipe) stage->setOverlaySwipeCallback(trigger);
+    if (chosen == Trigger::tap) stage->setOverlayTapCallback(trigger);
 }
 
 std::optional<std::pair<double, double>> TapToAdvanceOverlayCue::fractionOfRoot(ui::Point point) const {
@@ -134,7 +140,7 @@ void TapToAdvanceOverlayCue::removeDebugViews() {
 
 void TapToAdvanceOverlayCue::run(CuePlayer& player, bool animated, Completion completion) {
     const auto values = settingsTable().read(settings);
-    installTrigger(player, values.tapType.text());
+    installTrigger(player, values.tapType.choice<Trigger>());
     if (values.debugMode.on()) {
         removeDebugViews();
         if (CueStage* stage = player.stage()) addDebugView(*stage, maskPicture());
@@ -188,7 +194,7 @@ const SettingsTable<TapToAdvanceMultipleOverlayCue::Settings>& TapToAdvanceMulti
         {&Settings::areaImageFolder, {"Area Image Folder", settingKind<AssetFolderSetting>(), {}}},
         {&Settings::areaImageList, {"Area Image List", settingKind<TextFileSetting>(), {}}},
         {&Settings::debugMode, {"Debug Mode", settingKind<SwitchSetting>(), false}},
-        {&Settings::tapType, {"Tap Type", settingKind<EnumSetting>(), QString(), false}},
+        {&Settings::tapType, {"Tap Type", settingKind<EnumSetting>(), QString(), false, triggerChoices()}},
     };
     return table;
 }
@@ -200,7 +206,7 @@ CueTypeRow TapToAdvanceMultipleOverlayCue::typeRow() {
 
 void TapToAdvanceMultipleOverlayCue::run(CuePlayer& player, bool animated, Completion completion) {
     const auto values = settingsTable().read(settings);
-    installTrigger(player, values.tapType.text());
+    installTrigger(player, values.tapType.choice<Trigger>());
     images_.clear();
     const auto folder = values.areaImageFolder.as<AssetFolderSetting>();
     const auto list = values.areaImageList.as<TextFileSetting>();

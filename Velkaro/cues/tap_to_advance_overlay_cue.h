@@ -29,6 +29,8 @@ struct AlphaMask {
 // mask of "Tap Area Image", and then lets the scene go on.
 class TapToAdvanceOverlayCue : public Cue {
 public:
+    // "Tap Type": the gesture that lets the scene go on.
+    enum class Trigger { tap, swipe };
     struct Settings {
         SettingRead tapType, tapAreaImage, debugMode;
     };
@@ -49,7 +51,9 @@ public:
 
 protected:
     // The gesture callbacks "Tap Type" chooses, each finishing this cue.
-    void installTrigger(CuePlayer& player, const QString& tapType);
+    void installTrigger(CuePlayer& player, std::optional<Trigger> trigger);
+    // The "Tap Type" choices both overlays read.
+    static const std::vector<SettingChoice>& triggerChoices();
     // Starts waiting with hitTest as the root's overlay area test.
     void startWaiting(CuePlayer& player, Completion completion, std::function<bool(ui::Point)> hitTest);
     // Shows picture stretched over the root view at half opacity.

@@ -23,19 +23,8 @@ QImage readWallpaper(const SettingRead& read) {
     return DecodedImageCache::decode(file->path);
 }
 
-Network networkForChoice(const QString& choice) {
-    if (choice == QStringLiteral("LTE")) return Network::lte;
-    if (choice == QStringLiteral("5G")) return Network::mobile5g;
-    if (choice == QStringLiteral("4G")) return Network::mobile4g;
-    if (choice == QStringLiteral("Off")) return Network::off;
-    return Network::wifi;
-}
-
-LocationMode locationForChoice(const QString& choice) {
-    if (choice == QStringLiteral("On")) return LocationMode::normal;
-    if (choice == QStringLiteral("Background")) return LocationMode::geofence;
-    return LocationMode::none;
-}
+// The lock screen's text in "Lock Screen Text Color".
+enum class LockTextColor { white, black };
 
 }  // namespace
 
@@ -67,12 +56,18 @@ const SettingsTable<ThemeCue::ThemeValues>& ThemeCue::themeTable() {
         {&T::showHeadphone, {"Show Headphone", settingKind<SwitchSetting>(), false}},
         {&T::appearance, {"Appearance", settingKind<EnumSetting>(), QString()}},
         {&T::language, {"Language", settingKind<EnumSetting>(), QStringLiteral("English")}},
-        {&T::locationStatus, {"Location Status", settingKind<EnumSetting>(), QStringLiteral("Off")}},
+        {&T::locationStatus,
+         {"Location Status", settingKind<EnumSetting>(), QStringLiteral("Off"), true,
+          {{"On", LocationMode::normal}, {"Background", LocationMode::geofence}, {"Off", LocationMode::none}}}},
         {&T::wifiStatus, {"WiFi Status", settingKind<SwitchSetting>(), true, false}},
-        {&T::network, {"Network", settingKind<EnumSetting>(), QStringLiteral("Wifi")}},
+        {&T::network,
+         {"Network", settingKind<EnumSetting>(), QStringLiteral("Wifi"), true,
+          {{"Wifi", Network::wifi}, {"LTE", Network::lte}, {"5G", Network::mobile5g}, {"4G", Network::mobile4g}, {"Off", Network::off}}}},
         {&T::useTransition, {"Use Transition", settingKind<SwitchSetting>(), true}},
         {&T::transitionDuration, {"Transition Duration (ms)", settingKind<NumberSetting>(), 200}},
-        {&T::lockScreenTextColor, {"Lock Screen Text Color", settingKind<EnumSetting>(), QStringLiteral("White")}},
+        {&T::lockScreenTextColor,
+         {"Lock Screen Text Color", settingKind<EnumSetting>(), QStringLiteral("White"), true,
+          {{"White", LockTextColor::white}, {"Black", LockTextColor::black}}}},
         {&T::ignoreScreenTaps, {"Ignore Screen Taps", settingKind<SwitchSetting>(), false}},
         {&T::darkMode, {"Dark Mode", settingKind<SwitchSetting>(), false}},
         {&T::textless, {"Textless", settingKind<SwitchSetting>(), false}},
@@ -156,18 +151,17 @@ void ThemeCue::applyTheme(CuePlayer& player) {
     if (values.appearance) player.setAppearance(lookForChoice(values.appearance.text(), DeviceFamily().isIphoneX()));
     if (player.projectName == quillonProjectName) player.setAppearance(Appearance::quillon1);
     if (values.language) player.language = Language::named(values.language.text(), false);
-    if (values.locationStatus) player.locationIcon = locationForChoice(values.locationStatus.text());
+    // A choice the rows do not know shows no arrow, and the Wi-Fi.
+    if (values.locationStatus) player.locationIcon = values.locationStatus.choice<LocationMode>().value_or(LocationMode::none);
     if (values.wifiStatus) {
         player.network = values.wifiStatus.on() ? Network::wifi : Network::off;
     } else if (values.network) {
-        player.network = networkForChoice(values.network.text());
+        player.network = values.network.choice<Network>().value_or(Network::wifi);
     }
     if (values.useTransition) player.useTransition = values.useTransition.on();
     if (values.transitionDuration) player.transitionDuration = values.transitionDuration.number() / 1000.0;
-    if (values.lockScreenTextColor) {
-        const QString color = values.lockScreenTextColor.text();
-        if (color == QStringLiteral("White")) player.lockScreenTextColor = ui::Color::whiteColor();
-        if (color == QStringLiteral("Black")) player.lockScreenTextColor = ui::Color::black();
+    if (const auto color = values.lockScreenTextColor.choice<LockTextColor>()) {
+        player.lockScreenTextColor = *color == LockTextColor::white ? ui::Color::whiteColor() : ui::Color::black();
     }
     if (values.ignoreScreenTaps) player.setIgnoreTaps(values.ignoreScreenTaps.on());
     if (values.darkMode) player.setDarkMode(values.darkMode.on());

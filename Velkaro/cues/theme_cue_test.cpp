@@ -80,6 +80,39 @@ TEST(ThemeCueTest, SwitchesAndProjectOverrideTheirChoices) {
     EXPECT_TRUE(dynamic_cast<TextlessLanguage*>(player.language.get()));
 }
 
+// Each status choice parses to its value; a choice the rows do not know falls back to the Wi-Fi, no
+// arrow, and the lock text colour left as it was.
+TEST(ThemeCueTest, StatusChoicesParseToTheirValues) {
+    const struct {
+        const char* network;
+        const char* location;
+        const char* lockText;
+        Network shownNetwork;
+        LocationMode shownLocation;
+        ui::Color shownLockText;
+    } cases[] = {
+        {"Wifi", "On", "Black", Network::wifi, LocationMode::normal, ui::Color::black()},
+        {"LTE", "Background", "White", Network::lte, LocationMode::geofence, ui::Color::whiteColor()},
+        {"5G", "Off", "Black", Network::mobile5g, LocationMode::none, ui::Color::black()},
+        {"4G", "On", "White", Network::mobile4g, LocationMode::normal, ui::Color::whiteColor()},
+        {"Off", "Off", "White", Network::off, LocationMode::none, ui::Color::whiteColor()},
+        {"3G", "Always", "Gray", Network::wifi, LocationMode::none, ui::Color{0.1, 0.2, 0.3, 1}},
+    };
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.network);
+        Theme theme({setting("Network", choice(row.network)), setting("Location Status", choice(row.location)),
+                     setting("Lock Screen Text Color", choice(row.lockText))});
+        RecordingPlayer player;
+        player.network = Network::lte;
+        player.locationIcon = LocationMode::normal;
+        player.lockScreenTextColor = {0.1, 0.2, 0.3, 1};
+        theme.cue->run(player, true, nullptr);
+        EXPECT_EQ(player.network, row.shownNetwork);
+        EXPECT_EQ(player.locationIcon, row.shownLocation);
+        EXPECT_EQ(player.lockScreenTextColor, row.shownLockText);
+    }
+}
+
 TEST(ThemeCueTest, WithoutAThemeSettingItOnlyCompletes) {
     const auto cue = makeCue("SetTheme");
     RecordingPlayer player;

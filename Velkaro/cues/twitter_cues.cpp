@@ -17,10 +17,6 @@ constexpr double headerBlurRadius = 15;
 const QString assetFilesName = QStringLiteral("Asset Files");
 const QString threadDataName = QStringLiteral("Thread Data");
 
-ColorCalibration calibrationOf(const CuePlayer& player) {
-    return [&player](const ui::Color& color) { return player.calibratedColor(color, 1); };
-}
-
 void fillPost(TwitterData& post, const QStringList& fields, const AssetLookup& assets, const ColorCalibration& color) {
     post.icon = assets(fields[0]);
     post.userName = fields[1];
@@ -110,17 +106,18 @@ CueTypeRow TwitterCue::typeRow() {
     return {"Twitter", "TwitterCue", "Twitter", makerOf<TwitterCue>(), settingsTable().fields(), {}, {}};
 }
 
-void TwitterCue::calibrateSettings(CuePlayer& player) {
-    Cue::calibrateSettings(player);
+TwitterCue::DataFile TwitterCue::dataFile() const {
     const Settings values = settingsTable().read(settings);
-    const auto color = calibrationOf(player);
+    return {values.assetFiles, values.threadData};
+}
+
+void TwitterCue::didReadRows(CuePlayer& player) {
+    const Settings values = settingsTable().read(settings);
     if (const auto header = values.headerImage.as<ImageFileSetting>()) {
         const QImage picture = header->loadImage();
         if (!picture.isNull()) blurHeaderImage = ui::Image(imaging::gaussianBlur(picture, headerBlurRadius));
     }
-    preparedData = readDataRows<TwitterData>(values.assetFiles, values.threadData, [&](const QString& line, const AssetLookup& assets) {
-        return SocialPostLines::parseThreadLine(line, assets, color);
-    });
+    const ColorCalibration color = colorCalibrationOf(player);
     replyData = readDataRows<TwitterData>(values.assetFiles, values.replyData, [&](const QString& line, const AssetLookup& assets) {
         return SocialPostLines::parseReplyLine(line, assets, color);
     });
@@ -144,13 +141,9 @@ CueTypeRow TwitterFeedCue::typeRow() {
     return {"TwitterFeed", "TwitterFeedCue", "Twitter Feed", makerOf<TwitterFeedCue>(), settingsTable().fields(), {}, {}};
 }
 
-void TwitterFeedCue::calibrateSettings(CuePlayer& player) {
-    Cue::calibrateSettings(player);
+TwitterFeedCue::DataFile TwitterFeedCue::dataFile() const {
     const Settings values = settingsTable().read(settings);
-    const auto color = calibrationOf(player);
-    preparedData = readDataRows<TwitterData>(values.assetFiles, values.threadData, [&](const QString& line, const AssetLookup& assets) {
-        return SocialPostLines::parseThreadLine(line, assets, color);
-    });
+    return {values.assetFiles, values.threadData};
 }
 
 const SettingsTable<BlueSkyFeedCue::Settings>& BlueSkyFeedCue::settingsTable() {
@@ -169,13 +162,9 @@ CueTypeRow BlueSkyFeedCue::typeRow() {
     return {"BlueSkyFeed", "BlueSkyFeedCue", "BlueSky Feed", makerOf<BlueSkyFeedCue>(), settingsTable().fields(), {}, {}};
 }
 
-void BlueSkyFeedCue::calibrateSettings(CuePlayer& player) {
-    Cue::calibrateSettings(player);
-    const auto values = settingsTable().read(settings);
-    const auto color = calibrationOf(player);
-    preparedData = readDataRows<BlueSkyData>(values.assetFiles, values.threadData, [&](const QString& line, const AssetLookup& assets) {
-        return SocialPostLines::parseBlueSkyLine(line, assets, color);
-    });
+BlueSkyFeedCue::DataFile BlueSkyFeedCue::dataFile() const {
+    const Settings values = settingsTable().read(settings);
+    return {values.assetFiles, values.threadData};
 }
 
 }  // namespace velkaro

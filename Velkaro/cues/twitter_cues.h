@@ -2,8 +2,7 @@
 
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_registry.h"
-#include "Velkaro/cues/data_file_rows.h"
-#include "Velkaro/cues/screen_cue.h"
+#include "Velkaro/cues/data_rows_cue.h"
 
 #include "platform/ui/images/image.h"
 #include "platform/ui/text/attributed_string.h"
@@ -33,9 +32,6 @@ struct BlueSkyData : TwitterData {
     QString replyLabel;
 };
 
-// What composing a post's text needs of the player.
-using ColorCalibration = std::function<ui::Color(const ui::Color&)>;
-
 // The thread lines of the three cues; reply lines of the profile.
 struct SocialPostLines {
     static std::optional<TwitterData> parseThreadLine(const QString& line, const AssetLookup& assets, const ColorCalibration& color);
@@ -46,7 +42,7 @@ struct SocialPostLines {
 };
 
 // "Twitter": a profile with its posts, its replies and a blurred header.
-class TwitterCue : public ScreenCue {
+class TwitterCue : public DataRowsCue<TwitterData, &SocialPostLines::parseThreadLine> {
 public:
     struct Settings {
         SettingRead assetFiles, threadData, replyData, headerImage;
@@ -55,16 +51,18 @@ public:
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
-    using ScreenCue::ScreenCue;
-    void calibrateSettings(CuePlayer& player) override;
+    using DataRowsCue::DataRowsCue;
 
-    std::vector<TwitterData> preparedData;
     std::vector<TwitterData> replyData;
     std::optional<ui::Image> blurHeaderImage;
+
+private:
+    DataFile dataFile() const override;
+    void didReadRows(CuePlayer& player) override;
 };
 
 // "TwitterFeed": the Twitter home feed.
-class TwitterFeedCue : public ScreenCue {
+class TwitterFeedCue : public DataRowsCue<TwitterData, &SocialPostLines::parseThreadLine> {
 public:
     struct Settings {
         SettingRead assetFiles, threadData, repeat, useLogo, useX, userIcon, hideUserIcon;
@@ -72,14 +70,14 @@ public:
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
-    using ScreenCue::ScreenCue;
-    void calibrateSettings(CuePlayer& player) override;
+    using DataRowsCue::DataRowsCue;
 
-    std::vector<TwitterData> preparedData;
+private:
+    DataFile dataFile() const override;
 };
 
 // "BlueSkyFeed": the BlueSky feed.
-class BlueSkyFeedCue : public ScreenCue {
+class BlueSkyFeedCue : public DataRowsCue<BlueSkyData, &SocialPostLines::parseBlueSkyLine> {
 public:
     struct Settings {
         SettingRead assetFiles, threadData, repeat, tapToContinue, useLogo;
@@ -87,10 +85,10 @@ public:
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
-    using ScreenCue::ScreenCue;
-    void calibrateSettings(CuePlayer& player) override;
+    using DataRowsCue::DataRowsCue;
 
-    std::vector<BlueSkyData> preparedData;
+private:
+    DataFile dataFile() const override;
 };
 
 }  // namespace velkaro

@@ -11,14 +11,14 @@ namespace velkaro {
 namespace {
 
 // The island style a "StatusBar Style" choice asks for; none for the phone's time and icon.
-std::optional<QString> islandStyleFor(std::optional<StatusBarStyleChoice> choice) {
+std::optional<DynamicIslandStyle> islandStyleFor(std::optional<StatusBarStyleChoice> choice) {
     if (!choice) return std::nullopt;
     switch (*choice) {
-    case StatusBarStyleChoice::islandCall: return QStringLiteral("Call");
-    case StatusBarStyleChoice::islandBlue: return QStringLiteral("Blue");
-    case StatusBarStyleChoice::islandLock: return QStringLiteral("Lock");
-    case StatusBarStyleChoice::islandGreen: return QStringLiteral("Green");
-    case StatusBarStyleChoice::islandGray: return QStringLiteral("Gray");
+    case StatusBarStyleChoice::islandCall: return DynamicIslandStyle::call;
+    case StatusBarStyleChoice::islandBlue: return DynamicIslandStyle::blue;
+    case StatusBarStyleChoice::islandLock: return DynamicIslandStyle::lock;
+    case StatusBarStyleChoice::islandGreen: return DynamicIslandStyle::green;
+    case StatusBarStyleChoice::islandGray: return DynamicIslandStyle::gray;
     case StatusBarStyleChoice::phoneTime:
     case StatusBarStyleChoice::phoneIcon: break;
     }
@@ -27,13 +27,12 @@ std::optional<QString> islandStyleFor(std::optional<StatusBarStyleChoice> choice
 
 }  // namespace
 
-void ScenePlayer::applyCommonSettings(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool ignoreStatusBar) {
+void ScenePlayer::applyCommonSettings(const ScreenSettings& values, const ScreenSettings& own, const std::shared_ptr<Cue>& cue,
+                                      bool ignoreStatusBar) {
     const auto root = root_;
     if (!root) return;
     StatusBarState& bar = root->statusBarState_;
-    // The map may hold a call's group; the home bar, status bar and transition are the cue's own.
-    const ScreenSettings values = screenSettingsTable().read(settings);
-    const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
+    // The home bar, status bar and transition are the cue's own.
     if (values.airplaneMode) bar.enableAirplane = values.airplaneMode.on();
     if (const auto& dot = values.cameraMicIndicator) bar.statusDotMode = dot.choice<StatusBarDotMode>().value_or(StatusBarDotMode::none);
     const DeviceFamily device;

@@ -14,6 +14,22 @@
 
 namespace velkaro {
 
+namespace {
+
+// The still picture of a style other than the call.
+QString pillPictureName(DynamicIslandStyle style) {
+    switch (style) {
+    case DynamicIslandStyle::lock: return QStringLiteral("dynamic_island_unlock_018");
+    case DynamicIslandStyle::blue: return QStringLiteral("dynamic_island_blue");
+    case DynamicIslandStyle::green: return QStringLiteral("dynamic_island_green");
+    case DynamicIslandStyle::gray: return QStringLiteral("dynamic_island_gray");
+    case DynamicIslandStyle::call: break;
+    }
+    return {};
+}
+
+}  // namespace
+
 std::shared_ptr<DynamicIslandController> DynamicIslandController::make(Chrome chrome) {
     return std::make_shared<DynamicIslandController>(std::move(chrome));
 }
@@ -73,13 +89,13 @@ void DynamicIslandController::hideSignalWhenOff() {
     if (owner && (bar.enableAirplane || !owner->statusValues.enableSignal)) chrome_.statusBarDidChange();
 }
 
-void DynamicIslandController::applyStyle(const std::optional<QString>& style) {
+void DynamicIslandController::applyStyle(std::optional<DynamicIslandStyle> style) {
     if (style == style_) return;
     style_ = style;
     cancelTimers();
     const std::weak_ptr<DynamicIslandController> weak = weak_from_this();
     StatusBarState& bar = chrome_.statusBar();
-    if (style == QStringLiteral("Call")) {
+    if (style == DynamicIslandStyle::call) {
         updatePosition();
         std::vector<ui::Image> frames;
         for (int number = 0; number <= 124; ++number) {
@@ -106,13 +122,11 @@ void DynamicIslandController::applyStyle(const std::optional<QString>& style) {
         chrome_.statusBarDidChange();
         return;
     }
-    if (style == QStringLiteral("Lock") || style == QStringLiteral("Blue") || style == QStringLiteral("Green") ||
-        style == QStringLiteral("Gray")) {
+    if (style) {
         updatePosition();
-        const bool lock = style == QStringLiteral("Lock");
+        const bool lock = style == DynamicIslandStyle::lock;
         if (!lock) bar.middleSpaceWidth = 240;
-        const QString name = lock ? QStringLiteral("dynamic_island_unlock_018") : QStringLiteral("dynamic_island_") + style->toLower();
-        const QImage picture = asset(name);
+        const QImage picture = asset(pillPictureName(*style));
         if (picture.isNull()) return;
         imageView_->setImage(ui::Image(picture));
         imageView_->setAnimationImages({});

@@ -44,11 +44,11 @@ public:
     void placeViews(const ui::Rect& bounds);
     // Follows the device's island line.
     void updatePosition();
-    // "Call", "Lock", "Blue", "Green", "Gray", or none (the island collapses); the same style again changes nothing.
-    void applyStyle(const std::optional<QString>& style);
+    // A style, or none (the island collapses); the same style again changes nothing.
+    void applyStyle(std::optional<DynamicIslandStyle> style);
     void cancelTimers();
 
-    const std::optional<QString>& style() const { return style_; }
+    std::optional<DynamicIslandStyle> style() const { return style_; }
     double centerY() const { return centerY_; }
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
     const std::shared_ptr<ui::ImageView>& signalView() const { return signalView_; }
@@ -67,7 +67,7 @@ private:
     std::shared_ptr<ui::ImageView> signalView_;
     std::shared_ptr<ui::Label> callTextLabel_;
     std::shared_ptr<ui::View> chargingView_;
-    std::optional<QString> style_;
+    std::optional<DynamicIslandStyle> style_;
     double centerY_ = 28;
     foundation::TimerPtr appearTimer_, disappearTimer_, disappearTimer2_, callTimeTimer_;
 };

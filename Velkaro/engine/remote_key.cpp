@@ -14,8 +14,9 @@ RemoteKey RemoteKey::parse(const QString& text) {
                                                                               {QLatin1String("CTRL"), ui::KeyModifierControl},
                                                                               {QLatin1String("OPT"), ui::KeyModifierAlternate},
                                                                               {QLatin1String("SHIFT"), ui::KeyModifierShift}}};
+    if (text == sceneMenuText) return {.isSceneMenu = true, .text = text};
     const QStringList parts = text.split(u',');
-    RemoteKey key{parts.last(), ui::KeyModifierNone};
+    RemoteKey key{.input = parts.last(), .flags = ui::KeyModifierNone, .text = text};
     for (const auto& part : parts) {
         for (const auto& [name, flag] : modifiers) {
             if (part == name) key.flags |= flag;

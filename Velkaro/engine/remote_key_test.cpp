@@ -26,6 +26,20 @@ TEST(RemoteKeyTest, ModifiersBeforeTheKeyAreReadAndTheKeyIsLast) {
         const RemoteKey key = RemoteKey::parse(QString::fromUtf8(text));
         EXPECT_EQ(key.input, QString::fromUtf8(input));
         EXPECT_EQ(key.flags, flags);
+        EXPECT_FALSE(key.isSceneMenu);
+        EXPECT_EQ(key.text, QString::fromUtf8(text));
+    }
+}
+
+TEST(RemoteKeyTest, OnlyTheExactSceneMenuTextIsTheMenuCommand) {
+    const RemoteKey menu = RemoteKey::parse(QStringLiteral("SceneMenu"));
+    EXPECT_TRUE(menu.isSceneMenu);
+    EXPECT_TRUE(menu.input.isEmpty());
+    for (const char* text : {"scenemenu", "SHIFT,SceneMenu", "SceneMenu "}) {
+        SCOPED_TRACE(text);
+        const RemoteKey key = RemoteKey::parse(QString::fromUtf8(text));
+        EXPECT_FALSE(key.isSceneMenu);
+        EXPECT_FALSE(key.input.isEmpty());
     }
 }
 

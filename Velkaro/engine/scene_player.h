@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_player.h"
+#include "Velkaro/cues/screen_settings.h"
 
 #include <QImage>
 
@@ -59,8 +60,10 @@ public:
     // The image with every pixel multiplied by the colour, as premultiplied ARGB32; a null image for a null one.
     static QImage colorMatrixImage(const QImage& image, const ui::Color& color);
 
-    // The settings every screen applies the same way (status bar, home bar, proximity, island).
-    void applyCommonSettings(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool ignoreStatusBar);
+    // The settings every screen applies the same way (status bar, home bar, proximity, island), as the
+    // screen read them once: those of the map it got (which may hold a call's group) and the cue's own.
+    void applyCommonSettings(const ScreenSettings& values, const ScreenSettings& own, const std::shared_ptr<Cue>& cue,
+                             bool ignoreStatusBar);
 
     std::function<void()> didEndAction;
     // Told of every cue the player runs (the tooling lists them).

@@ -47,13 +47,12 @@ std::vector<std::shared_ptr<ui::KeyCommand>> ScenePlayerRootViewController::keyC
     return keys;
 }
 
-void ScenePlayerRootViewController::handleRemoteKey(const QString& text) {
-    QTextStream(stdout) << SceneKeyTable::remoteKeyLine(text) << Qt::endl;
-    if (text == QStringLiteral("SceneMenu")) {
+void ScenePlayerRootViewController::handleRemoteKey(const RemoteKey& remote) {
+    QTextStream(stdout) << SceneKeyTable::remoteKeyLine(remote.text) << Qt::endl;
+    if (remote.isSceneMenu) {
         resetPlayer();
         return;
     }
-    const RemoteKey remote = RemoteKey::parse(text);
     const QString key = remote.input;
     for (auto& command : commands()) {
         if (command.input != key || command.flags != remote.flags) continue;
@@ -277,6 +276,6 @@ void ScenePlayerRootViewController::resetPlayer() {
 
 void ScenePlayerRootViewController::updateDynamicIslandPosition() { island_->updatePosition(); }
 
-void ScenePlayerRootViewController::applyDynamicIslandStyle(const std::optional<QString>& style) { island_->applyStyle(style); }
+void ScenePlayerRootViewController::applyDynamicIslandStyle(std::optional<DynamicIslandStyle> style) { island_->applyStyle(style); }
 
 }  // namespace velkaro

@@ -685,8 +685,8 @@ void ScenePlayerRootViewController::viewWillAppear(bool animated) {
                                             });
     // Keys from a remote (or the editor's preview) reach whichever screen is about to appear last.
     RemoteKeySlot::install(
-        [weak](const QString& text) {
-            if (const auto root = weak.lock()) root->handleRemoteKey(text);
+        [weak](const RemoteKey& key) {
+            if (const auto root = weak.lock()) root->handleRemoteKey(key);
         },
         lifetime());
 }

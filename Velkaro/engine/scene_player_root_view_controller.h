@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/dynamic_island_controller.h"
+#include "Velkaro/engine/remote_key.h"
 #include "Velkaro/engine/reset_gestures.h"
 #include "Velkaro/engine/scene_key_table.h"
 #include "Velkaro/engine/scene_screen_cache.h"
@@ -74,7 +75,7 @@ public:
     // Keys.
     std::vector<Command> commands() const;
     std::vector<std::shared_ptr<ui::KeyCommand>> keyCommands() const override;
-    void handleRemoteKey(const QString& text);
+    void handleRemoteKey(const RemoteKey& key);
     void goToNextStep();
     void goToFirstCue();
     void stepCalibration(int step);
@@ -144,8 +145,8 @@ public:
     void setStatusBarAnimationDisabled(bool disabled);
     void applyStatusBarChoice(StatusBarChoice choice) override;
     void updateDynamicIslandPosition() override;
-    void applyDynamicIslandStyle(const std::optional<QString>& style) override;
-    std::optional<QString> currentDynamicIslandType() const override { return island_->style(); }
+    void applyDynamicIslandStyle(std::optional<DynamicIslandStyle> style) override;
+    std::optional<DynamicIslandStyle> currentDynamicIslandType() const override { return island_->style(); }
     double dynamicIslandCenterY() const override { return island_->centerY(); }
     // The island picture and the charging banner over it (the lock screen's charging sequence drives both).
     std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return island_->imageView(); }

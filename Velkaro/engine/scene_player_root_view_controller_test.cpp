@@ -150,16 +150,16 @@ TEST(ScenePlayerRootViewControllerTest, KeyTextsMatchTheCommandTable) {
     PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "b"), makeCue("Instructions", "1")});
     scene.start();
     ::testing::internal::CaptureStdout();
-    scene.root->handleRemoteKey("A");
+    scene.root->handleRemoteKey(RemoteKey::parse("A"));
     scene.pump();
     EXPECT_EQ(scene.current(), "A");
-    scene.root->handleRemoteKey("b");
+    scene.root->handleRemoteKey(RemoteKey::parse("b"));
     scene.pump();
     EXPECT_EQ(scene.current(), "b");
-    scene.root->handleRemoteKey("SHIFT,A");
+    scene.root->handleRemoteKey(RemoteKey::parse("SHIFT,A"));
     scene.pump();
     EXPECT_EQ(scene.current(), "A");
-    scene.root->handleRemoteKey("\nVK_INLINE_FRAME 1");
+    scene.root->handleRemoteKey(RemoteKey::parse("\nVK_INLINE_FRAME 1"));
     scene.pump();
     const QString log = QString::fromStdString(::testing::internal::GetCapturedStdout());
     for (const auto& line : log.split(u'\n')) EXPECT_FALSE(line.startsWith("VK_INLINE_")) << line.toStdString();
@@ -169,12 +169,12 @@ TEST(ScenePlayerRootViewControllerTest, KeyTextsMatchTheCommandTable) {
     scene.player->enableTypingAllKeys = true;
     const auto screen = std::dynamic_pointer_cast<CountingScreen>(scene.root->currentViewController());
     ASSERT_TRUE(screen);
-    for (const char* text : {" ", "1", "SHIFT,r", "]", "CTRL,q"}) scene.root->handleRemoteKey(text);
+    for (const char* text : {" ", "1", "SHIFT,r", "]", "CTRL,q"}) scene.root->handleRemoteKey(RemoteKey::parse(text));
     scene.pump();
     EXPECT_EQ(screen->downKeys, 4);
     EXPECT_TRUE(scene.player->isRunning);
     scene.player->enableTypingAllKeys = false;
-    scene.root->handleRemoteKey("CTRL,q");
+    scene.root->handleRemoteKey(RemoteKey::parse("CTRL,q"));
     scene.pump();
     EXPECT_FALSE(scene.player->isRunning);
     EXPECT_EQ(scene.endActions, 1);
@@ -282,21 +282,35 @@ TEST(ScenePlayerRootViewControllerTest, IslandStylesRunTheirTimers) {
     PreparedScene scene(CueList{makeCue("Instructions", "A")});
     scene.start();
     auto& root = *scene.root;
-    root.applyDynamicIslandStyle(QStringLiteral("Call"));
-    EXPECT_EQ(root.currentDynamicIslandType(), QStringLiteral("Call"));
+    root.applyDynamicIslandStyle(DynamicIslandStyle::call);
+    EXPECT_EQ(root.currentDynamicIslandType(), DynamicIslandStyle::call);
     EXPECT_EQ(root.statusBarState().middleSpaceWidth, 240);
     scene.pump(0.3);
     EXPECT_TRUE(root.statusBarState().enableDynamicIslandMode);
-    // An unknown style is kept and behaves as none: the disappear steps after 0.3 s and 0.5 s more.
-    root.applyDynamicIslandStyle(QStringLiteral("Purple"));
-    EXPECT_EQ(root.currentDynamicIslandType(), QStringLiteral("Purple"));
+    // None collapses the island: the disappear steps after 0.3 s and 0.5 s more.
+    root.applyDynamicIslandStyle(std::nullopt);
+    EXPECT_FALSE(root.currentDynamicIslandType());
     scene.pump(0.35);
     EXPECT_EQ(root.statusBarState().middleSpaceWidth, 0);
     EXPECT_TRUE(root.statusBarState().enableDynamicIslandMode);
     scene.pump(0.55);
     EXPECT_FALSE(root.statusBarState().enableDynamicIslandMode);
-    root.applyDynamicIslandStyle(std::nullopt);
-    EXPECT_FALSE(root.currentDynamicIslandType());
+}
+
+TEST(ScenePlayerRootViewControllerTest, StatusBarStyleChoicesGiveTheIslandItsStyle) {
+    struct Case {
+        const char* choice;
+        std::optional<DynamicIslandStyle> style;
+    };
+    for (const auto& c : {Case{"Dynamic Island Call", DynamicIslandStyle::call}, Case{"Dynamic Island Lock", DynamicIslandStyle::lock},
+                          Case{"Dynamic Island Blue", DynamicIslandStyle::blue}, Case{"Dynamic Island Green", DynamicIslandStyle::green},
+                          Case{"Dynamic Island Gray", DynamicIslandStyle::gray}, Case{"Phone Time", std::nullopt},
+                          Case{"Dynamic Island Purple", std::nullopt}}) {
+        PreparedScene scene(CueList{makeCue("Instructions", "A", {setting("StatusBar Style", choice(c.choice))})});
+        scene.start();
+        scene.pump(0.1);
+        EXPECT_EQ(scene.root->currentDynamicIslandType(), c.style) << c.choice;
+    }
 }
 
 TEST(ScenePlayerRootViewControllerTest, HomeBarFadesOnlyFromTheNewestLooks) {
@@ -323,14 +337,14 @@ TEST(ScenePlayerRootViewControllerTest, ContinuousVibrationStopsWhenTheScreenLea
     PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Sleep", "B")});
     scene.start();
     const auto screen = scene.root->currentViewController();
-    screen->startVibration("Continuous");
-    screen->startVibration("Continuous");
+    screen->startVibration(VibratePattern::continuous);
+    screen->startVibration(VibratePattern::continuous);
     scene.pump(2.5);
     EXPECT_EQ(vibrations, 4);
     scene.root->goToNextStep();
     scene.pump(3);
     EXPECT_EQ(vibrations, 4);
-    screen->startVibration("Once");
+    screen->startVibration(VibratePattern::once);
     EXPECT_EQ(vibrations, 5);
     ScenePlayerViewController::vibrate() = [] {};
 }
@@ -684,7 +698,7 @@ TEST(ScenePlayerViewControllerSteps, WorkOfAStepEndsWithTheStepWhileTheScreensOw
     screen->afterDelay(2, [&stepWork] { ++stepWork; });
     screen->after<ScenePlayerViewController>(2, [&guarded](ScenePlayerViewController&) { ++guarded; });
     foundation::DispatchQueue::main().asyncAfter(2, [&screenWork] { ++screenWork; }, screen->lifetime());
-    screen->startVibration("Continuous");
+    screen->startVibration(VibratePattern::continuous);
     scene.pump(1.5);
     EXPECT_EQ(vibrations, 2);
 

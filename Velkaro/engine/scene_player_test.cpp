@@ -39,7 +39,7 @@ void perform(PreparedScene& scene, const QString& command) {
     } else if (command == QStringLiteral("back")) {
         scene.player->goBack();
     } else if (command.startsWith(QStringLiteral("key:"))) {
-        scene.root->handleRemoteKey(command.mid(4));
+        scene.root->handleRemoteKey(RemoteKey::parse(command.mid(4)));
     } else if (command.startsWith(QStringLiteral("wait:"))) {
         const double seconds = command.mid(5).toDouble();
         for (double passed = 0; passed < seconds; passed += 0.1) scene.pump(0.1);

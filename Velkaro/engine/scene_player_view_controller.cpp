@@ -126,11 +126,11 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     const ScreenSettings own = screenSettingsTable().read(setupCue ? setupCue->settingsByName() : SettingsByName{});
     const bool afterHomeScreen = !owner->pastCues.empty() && owner->pastCues.back()->typeTag() == QStringLiteral("HomeScreen");
     if (afterHomeScreen) {
-        after<ScenePlayerViewController>(0.2, [settings, setupCue](ScenePlayerViewController& screen) {
-            screen.player()->applyCommonSettings(settings, setupCue, screen.ignoreStatusBar);
+        after<ScenePlayerViewController>(0.2, [values, own, setupCue](ScenePlayerViewController& screen) {
+            screen.player()->applyCommonSettings(values, own, setupCue, screen.ignoreStatusBar);
         });
     } else {
-        owner->applyCommonSettings(settings, setupCue, ignoreStatusBar);
+        owner->applyCommonSettings(values, own, setupCue, ignoreStatusBar);
     }
     didSetupStatusBar = true;
     if (const auto transition = own.transitionType.choice<ScreenTransition>()) transitionType = transitionKindOf(*transition);
@@ -314,9 +314,9 @@ std::function<void()>& ScenePlayerViewController::vibrate() {
     return vibration;
 }
 
-void ScenePlayerViewController::startVibration(const QString& mode) {
-    if (Vibration::patternFor(mode) == Vibration::Pattern::continuous) isAppeared = true;
-    vibration_.start(mode, stepLifetime());
+void ScenePlayerViewController::startVibration(std::optional<VibratePattern> pattern) {
+    if (pattern == VibratePattern::continuous) isAppeared = true;
+    vibration_.start(pattern, stepLifetime());
 }
 
 std::function<void(const QUrl&)>& ScenePlayerViewController::playSoundOnce() {

@@ -91,7 +91,7 @@ public:
 
     // "Once": one vibration; "Continuous" or "Continuously": one now and one a second until the screen
     // disappears or its step ends.
-    void startVibration(const QString& mode);
+    void startVibration(std::optional<VibratePattern> pattern);
     // Plays one vibration (system sound 4095); the device layer installs it, tests count it.
     static std::function<void()>& vibrate();
     // From the os18 look on: plays the "Notification Audio" file of the settings once, when it exists.

@@ -17,8 +17,8 @@ public:
     void addStatusBarAccessory(const std::shared_ptr<ui::View>&) override {}
     void removeStatusBarAccessory(const std::shared_ptr<ui::View>&) override {}
     void updateDynamicIslandPosition() override {}
-    void applyDynamicIslandStyle(const std::optional<QString>&) override {}
-    std::optional<QString> currentDynamicIslandType() const override { return std::nullopt; }
+    void applyDynamicIslandStyle(std::optional<DynamicIslandStyle>) override {}
+    std::optional<DynamicIslandStyle> currentDynamicIslandType() const override { return std::nullopt; }
     double dynamicIslandCenterY() const override { return 0; }
     // Fresh views each time: whatever a screen does to them shows nowhere and lasts nowhere.
     std::shared_ptr<ui::ImageView> dynamicIslandImageView() const override { return ui::make<ui::ImageView>(); }

@@ -46,8 +46,8 @@ public:
 
     // Dynamic Island.
     virtual void updateDynamicIslandPosition() = 0;
-    virtual void applyDynamicIslandStyle(const std::optional<QString>& style) = 0;
-    virtual std::optional<QString> currentDynamicIslandType() const = 0;
+    virtual void applyDynamicIslandStyle(std::optional<DynamicIslandStyle> style) = 0;
+    virtual std::optional<DynamicIslandStyle> currentDynamicIslandType() const = 0;
     virtual double dynamicIslandCenterY() const = 0;
     virtual std::shared_ptr<ui::ImageView> dynamicIslandImageView() const = 0;
     virtual std::shared_ptr<ui::View> dynamicIslandChargingView() const = 0;

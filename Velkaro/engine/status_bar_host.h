@@ -13,6 +13,10 @@ namespace velkaro {
 
 class ScenePlayer;
 
+// The styles a cue's "StatusBar Style" gives the Dynamic Island: a call that expands and counts, the
+// lock, or a coloured pill.
+enum class DynamicIslandStyle { call, lock, blue, green, gray };
+
 // What the scene screens set on the imitated status bar; the bar draws it with the player's values.
 struct StatusBarState {
     enum class Content { dark, light };

@@ -1,19 +1,17 @@
 #pragma once
 
+#include "Velkaro/cues/vibrate_choice.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
 
-#include <QString>
+#include <optional>
 
 namespace velkaro {
 
-// A cue's "Vibrate" choice played on the device: "Once" is one pulse; "Continuous" (or "Continuously",
-// as the call and banner cues write it) is one pulse now and one a second until stop(), until the
-// lifetime it was started in ends, or until this object goes.
+// A cue's "Vibrate" played on the device: once is one pulse; continuous is one pulse now and one a
+// second until stop(), until the lifetime it was started in ends, or until this object goes.
 class Vibration {
 public:
-    enum class Pattern { none, once, continuous };
-    static Pattern patternFor(const QString& choice);
     // One pulse through the device's vibration (ScenePlayerViewController::vibrate()).
     static void pulse();
 
@@ -22,8 +20,8 @@ public:
     Vibration& operator=(const Vibration&) = delete;
     ~Vibration() { stop(); }
 
-    // Plays the choice's pattern; a continuous one replaces the repeat running before.
-    void start(const QString& choice, const foundation::LifetimeToken& lifetime);
+    // Plays the pattern, none for no vibration; a continuous one replaces the repeat running before.
+    void start(std::optional<VibratePattern> pattern, const foundation::LifetimeToken& lifetime);
     void stop();
     bool isRepeating() const { return repeat_ && repeat_->isValid(); }
 

@@ -23,18 +23,18 @@ protected:
     int pulses = 0;
 };
 
-TEST_F(VibrationTest, EachChoicePulsesAsOftenAsItSays) {
+TEST_F(VibrationTest, EachPatternPulsesAsOftenAsItSays) {
     struct Case {
-        const char* choice;
+        std::optional<VibratePattern> pattern;
         int afterStart;
         int afterThreeSeconds;
     };
-    const Case cases[] = {{"Once", 1, 1}, {"Continuous", 1, 4}, {"Continuously", 1, 4}, {"None", 0, 0}, {"", 0, 0}, {"once", 0, 0}};
+    const Case cases[] = {{VibratePattern::once, 1, 1}, {VibratePattern::continuous, 1, 4}, {std::nullopt, 0, 0}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.choice);
+        SCOPED_TRACE(c.afterThreeSeconds);
         pulses = 0;
         Vibration vibration;
-        vibration.start(QString::fromUtf8(c.choice), step.token());
+        vibration.start(c.pattern, step.token());
         EXPECT_EQ(pulses, c.afterStart);
         clock.advance(3.5);
         EXPECT_EQ(pulses, c.afterThreeSeconds);
@@ -55,7 +55,7 @@ TEST_F(VibrationTest, TheRepeatEndsWithStopWithItsLifetimeAndWithTheHelper) {
         SCOPED_TRACE(c.how);
         foundation::Lifetime lifetime;
         std::optional<Vibration> vibration(std::in_place);
-        vibration->start(QStringLiteral("Continuously"), lifetime.token());
+        vibration->start(VibratePattern::continuous, lifetime.token());
         clock.advance(1.5);
         ASSERT_EQ(pulses, 2);
         c.end(vibration, lifetime);
@@ -70,15 +70,15 @@ TEST_F(VibrationTest, TheRepeatEndsWithStopWithItsLifetimeAndWithTheHelper) {
 
 TEST_F(VibrationTest, StartingAgainReplacesTheRepeatAndAnEndedLifetimeStartsNothing) {
     Vibration vibration;
-    vibration.start(QStringLiteral("Continuous"), step.token());
-    vibration.start(QStringLiteral("Continuous"), step.token());
+    vibration.start(VibratePattern::continuous, step.token());
+    vibration.start(VibratePattern::continuous, step.token());
     clock.advance(1.5);
     EXPECT_EQ(pulses, 3);  // two starts, one repeat
 
     step.end();
     pulses = 0;
-    vibration.start(QStringLiteral("Once"), step.token());
-    vibration.start(QStringLiteral("Continuous"), step.token());
+    vibration.start(VibratePattern::once, step.token());
+    vibration.start(VibratePattern::continuous, step.token());
     clock.advance(3);
     EXPECT_EQ(pulses, 0);
     EXPECT_FALSE(vibration.isRepeating());

@@ -11,7 +11,6 @@ namespace velkaro {
 const QString RemoteLink::serviceUuid = QStringLiteral("8F530DCD-5741-45E5-B965-D7E90C2ED212");
 const QString RemoteLink::characteristicUuid = QStringLiteral("E5E10B7F-1BB7-4459-A9F3-C3D0E1C97B24");
 const QString RemoteLink::keepAliveText = QStringLiteral("__");
-const QString RemoteLink::sceneMenuText = QStringLiteral("SceneMenu");
 
 namespace {
 
@@ -46,7 +45,7 @@ void RemoteControlServer::deliver(const QString& text) {
     }
     // A local copy: the callback may replace or clear the slot while it runs.
     const Callback callback = callback_;
-    callback(text);
+    callback(RemoteKey::parse(text));
 }
 
 QString RemoteControlServer::advertisedName(const QString& deviceName) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/engine/remote_key.h"
 #include "platform/bluetooth/transport.h"
 #include "platform/foundation/lifetime.h"
 
@@ -15,7 +16,6 @@ struct RemoteLink {
     static const QString serviceUuid;         // "8F530DCD-5741-45E5-B965-D7E90C2ED212"
     static const QString characteristicUuid;  // "E5E10B7F-1BB7-4459-A9F3-C3D0E1C97B24"
     static const QString keepAliveText;       // "__"
-    static const QString sceneMenuText;       // "SceneMenu"
     static constexpr unsigned characteristicProperties = 22;  // read, write without response, notify
     static constexpr unsigned characteristicPermissions = 3;  // readable, writeable
     static constexpr int advertisedNameBytes = 8;
@@ -26,7 +26,7 @@ struct RemoteLink {
 // the screen on top.
 class RemoteControlServer : public std::enable_shared_from_this<RemoteControlServer> {
 public:
-    using Callback = std::function<void(const QString& text)>;
+    using Callback = std::function<void(const RemoteKey& key)>;
 
     static std::shared_ptr<RemoteControlServer> shared();
     static std::shared_ptr<RemoteControlServer> create();
@@ -36,7 +36,7 @@ public:
     void setCallback(Callback callback, const foundation::LifetimeToken& owner);
     bool hasCallback() const { return static_cast<bool>(callback_); }
 
-    // Hands one key text to the slot; without a callback it is logged and dropped.
+    // Hands one key text to the slot, read once into its key; without a callback it is logged and dropped.
     void deliver(const QString& text);
 
     // The Bluetooth role: without a peripheral (the inline host) enable and stop only change flags.

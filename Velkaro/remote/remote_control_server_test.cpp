@@ -14,9 +14,9 @@ TEST(RemoteControlServerTest, KeySlotFollowsTheLastSetterAndClearsWithItsOwner) 
     QStringList root, scene;
     auto rootLifetime = std::make_unique<foundation::Lifetime>();
     auto sceneLifetime = std::make_unique<foundation::Lifetime>();
-    server->setCallback([&](const QString& text) { root << text; }, rootLifetime->token());
+    server->setCallback([&](const RemoteKey& key) { root << key.text; }, rootLifetime->token());
     server->deliver("UIKeyInputRightArrow");
-    server->setCallback([&](const QString& text) { scene << text; }, sceneLifetime->token());
+    server->setCallback([&](const RemoteKey& key) { scene << key.text; }, sceneLifetime->token());
     server->deliver("SceneMenu");
     // The older owner going changes nothing: the slot is no longer its.
     rootLifetime.reset();
@@ -32,7 +32,7 @@ TEST(RemoteControlServerTest, KeySlotFollowsTheLastSetterAndClearsWithItsOwner) 
     EXPECT_EQ(scene.size(), 2);
 
     // An owner that has already ended never holds the slot.
-    server->setCallback([&](const QString& text) { scene << text; }, sceneLifetime->token());
+    server->setCallback([&](const RemoteKey& key) { scene << key.text; }, sceneLifetime->token());
     EXPECT_FALSE(server->hasCallback());
 }
 

@@ -35,7 +35,7 @@ TEST(RemoteCuesViewControllerTest, RowsFollowTheReceiversAndATapSwitchesOne) {
     second.peripheral = radio->makePeripheral("2", "Second");
     for (Receiver* receiver : {&first, &second}) {
         receiver->server->attachPeripheral(receiver->peripheral, receiver->peripheral->deviceName());
-        receiver->server->setCallback([receiver](const QString& text) { receiver->texts << text; }, receiver->screen.token());
+        receiver->server->setCallback([receiver](const RemoteKey& key) { receiver->texts << key.text; }, receiver->screen.token());
         receiver->peripheral->setState(bluetooth::ManagerState::PoweredOn);
         receiver->server->enable();
     }

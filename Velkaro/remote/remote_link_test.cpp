@@ -32,7 +32,7 @@ protected:
         receiver->peripheral = radio->makePeripheral(identifier, name);
         receiver->server = RemoteControlServer::create();
         receiver->server->attachPeripheral(receiver->peripheral, name);
-        receiver->server->setCallback([texts = &receiver->texts](const QString& text) { *texts << text; },
+        receiver->server->setCallback([texts = &receiver->texts](const RemoteKey& key) { *texts << key.text; },
                                       receiver->screen.token());
         return receiver;
     }
@@ -204,8 +204,8 @@ TEST_F(RemoteLinkTest, OneDeviceStepsTheScenePlayingOnAnother) {
 
     velkaro::testing::PreparedScene scene(CueList{makeCue("Sleep", "A"), makeCue("Sleep", "B")});
     scene.start();
-    server->setCallback([root = std::weak_ptr(scene.root)](const QString& text) {
-        if (const auto alive = root.lock()) alive->handleRemoteKey(text);
+    server->setCallback([root = std::weak_ptr(scene.root)](const RemoteKey& key) {
+        if (const auto alive = root.lock()) alive->handleRemoteKey(key);
     }, scene.root->lifetime());
     ASSERT_EQ(scene.current(), "A");
     ::testing::internal::CaptureStdout();

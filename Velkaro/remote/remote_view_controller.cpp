@@ -50,7 +50,7 @@ void RemoteViewController::resetPressed() { sendText(resetText); }
 void RemoteViewController::didTapDeviceMenu() {
     restartDeviceButtonTimer();
     if (isUnlocked) {
-        sendText(RemoteLink::sceneMenuText);
+        sendText(RemoteKey::sceneMenuText);
         return;
     }
     isUnlocked = true;

@@ -12,6 +12,7 @@
 #include "Velkaro/scenescreen/scene_view_controller.h"
 #include "platform/devices/device_services.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -65,17 +66,15 @@ void SceneViewController::startScene() {
     const CueList cues = cuesToPlay();
     std::weak_ptr<SceneViewController> weak = self();
     // Each step hands the next one on; a step that stops leaves the screen as it was.
-    const auto chain = [weak, cues] {
-        const auto screen = weak.lock();
-        if (!screen) return;
-        screen->checkCameraAccess(cues, [weak, cues] {
-            if (const auto s = weak.lock()) s->checkMicrophoneAccess(cues, [weak, cues] {
-                if (const auto t = weak.lock()) t->checkPhotoLibraryAccess(cues, [weak, cues] {
-                    if (const auto u = weak.lock()) u->beginPreparation(cues);
-                });
-            });
-        });
-    };
+    const auto chain = foundation::guard(weak, [weak, cues](SceneViewController& screen) {
+        screen.checkCameraAccess(cues, foundation::guard(weak, [weak, cues](SceneViewController& camera) {
+            camera.checkMicrophoneAccess(cues, foundation::guard(weak, [weak, cues](SceneViewController& microphone) {
+                microphone.checkPhotoLibraryAccess(cues, foundation::guard(weak, [cues](SceneViewController& library) {
+                    library.beginPreparation(cues);
+                }));
+            }));
+        }));
+    });
     const bool fonts = customFontsAvailable ? customFontsAvailable() : velkaro::customFontsAvailable();
     if (fonts) {
         later([chain](SceneViewController&) { chain(); });
@@ -163,7 +162,7 @@ void SceneViewController::beginPreparation(const CueList& cues) {
     const auto preparing = player;
     foundation::DispatchQueue::global().async([weak, preparing, cues] {
         preparing->prepare(cues);
-        foundation::DispatchQueue::main().async([weak] { if (const auto screen = weak.lock()) screen->checkThemeCompatibility(); });
+        foundation::DispatchQueue::main().async(foundation::guard(weak, [](SceneViewController& screen) { screen.checkThemeCompatibility(); }));
     });
 }
 
@@ -188,9 +187,9 @@ void SceneViewController::checkThemeCompatibility() {
     auto alert = ui::make<ui::AlertController>(Texts::themeTitle, message, ui::AlertController::Style::Alert);
     std::weak_ptr<SceneViewController> weak = self();
     alert->addAction(ui::AlertAction::create(Texts::proceedAnyway, ui::AlertAction::Style::Default,
-                                             [weak](ui::AlertAction&) { if (auto screen = weak.lock()) screen->startPreparedScene(); }));
+                                             foundation::guard(weak, [](SceneViewController& screen, ui::AlertAction&) { screen.startPreparedScene(); })));
     alert->addAction(ui::AlertAction::create(Texts::cancel, ui::AlertAction::Style::Cancel,
-                                             [weak](ui::AlertAction&) { if (auto screen = weak.lock()) screen->cancelPreparation(); }));
+                                             foundation::guard(weak, [](SceneViewController& screen, ui::AlertAction&) { screen.cancelPreparation(); })));
     present(alert, true);
 }
 
@@ -202,7 +201,7 @@ void SceneViewController::startPreparedScene() {
     center.post(SetupProgress::progress, nullptr, {{SetupProgress::messageKey, QString()}});
     if (const auto hud = hud_.lock()) hud->hide(true);
     std::weak_ptr<SceneViewController> weak = self();
-    const auto root = player->rootViewControllerWithEndAction([weak] { if (auto screen = weak.lock()) screen->returnFromPlayer(); });
+    const auto root = player->rootViewControllerWithEndAction(foundation::guard(weak, [](SceneViewController& screen) { screen.returnFromPlayer(); }));
     const auto navigation = navigationController();
     if (root && navigation) {
         const auto& stackNow = navigation->viewControllers();

@@ -13,6 +13,7 @@
 #include "Velkaro/settingeditors/scene_saving.h"
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -99,9 +100,8 @@ std::shared_ptr<SceneViewController> SceneViewController::self() {
 
 void SceneViewController::later(std::function<void(SceneViewController&)> work) {
     std::weak_ptr<SceneViewController> weak = self();
-    foundation::DispatchQueue::main().asyncAfter(0, [weak, work = std::move(work)] {
-        if (const auto screen = weak.lock()) work(*screen);
-    }, lifetime());
+    foundation::DispatchQueue::main().asyncAfter(0, foundation::guard(weak, [work = std::move(work)](SceneViewController& screen) { work(screen); }),
+                                                 lifetime());
 }
 
 void SceneViewController::loadView() {
@@ -131,13 +131,14 @@ void SceneViewController::viewDidLoad() {
     closeButton_->setTintColor(tint);
     editButton_->setTintColor(tint);
     std::weak_ptr<SceneViewController> weak = self();
-    closeButton_->setAction([weak](ui::BarButtonItem&) { if (auto screen = weak.lock()) screen->closeViewController(); });
-    editButton_->setAction([weak](ui::BarButtonItem&) { if (auto screen = weak.lock()) screen->toggleEditing(); });
+    closeButton_->setAction(foundation::guard(weak, [](SceneViewController& screen, ui::BarButtonItem&) { screen.closeViewController(); }));
+    editButton_->setAction(foundation::guard(weak, [](SceneViewController& screen, ui::BarButtonItem&) { screen.toggleEditing(); }));
     ui::navigationItem(*this)->setLeftBarButtonItems({closeButton_, editButton_});
 
-    startSceneButton_->addAction(lifetime(), [weak](ui::Control&) { if (auto screen = weak.lock()) screen->startScene(); },
+    startSceneButton_->addAction(lifetime(), foundation::guard(weak, [](SceneViewController& screen, ui::Control&) { screen.startScene(); }),
                                  ui::ControlEventTouchUpInside);
-    startWithCueButton_->addAction(lifetime(), [weak](ui::Control&) { if (auto screen = weak.lock()) screen->toggleCueSkipping(); },
+    startWithCueButton_->addAction(lifetime(),
+                                   foundation::guard(weak, [](SceneViewController& screen, ui::Control&) { screen.toggleCueSkipping(); }),
                                    ui::ControlEventTouchUpInside);
 
     const bool tablet = ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad;
@@ -216,14 +217,15 @@ void SceneViewController::viewWillAppear(bool animated) {
         bottomBar_->setBackgroundColor(ui::Color::black());
     }
     std::weak_ptr<SceneViewController> weak = self();
-    RemoteControlServer::shared()->setCallback([weak](const QString& text) { if (auto screen = weak.lock()) screen->handleRemoteKey(text); },
-                                               lifetime());
+    RemoteControlServer::shared()->setCallback(
+        foundation::guard(weak, [](SceneViewController& screen, const RemoteKey& key) { screen.handleRemoteKey(key); }), lifetime());
 }
 
 void SceneViewController::viewDidAppear(bool animated) {
     std::weak_ptr<SceneViewController> weak = self();
     noteObject_ = foundation::NotificationCenter::defaultCenter().addObserver(
-        playSceneFileNotification, lifetime(), [weak](const foundation::Notification&) { if (auto screen = weak.lock()) screen->startScene(); });
+        playSceneFileNotification, lifetime(),
+        foundation::guard(weak, [](SceneViewController& screen, const foundation::Notification&) { screen.startScene(); }));
 }
 
 void SceneViewController::viewDidDisappear(bool animated) {
@@ -412,16 +414,15 @@ void SceneViewController::startSceneIfFront() {
     else startScene();
 }
 
-void SceneViewController::handleRemoteKey(const QString& text) {
+void SceneViewController::handleRemoteKey(const RemoteKey& remote) {
     std::weak_ptr<SceneViewController> weak = self();
-    if (text == QStringLiteral("SceneMenu")) {
-        foundation::DispatchQueue::main().async([weak] { if (auto screen = weak.lock()) screen->startSceneIfFront(); });
+    if (remote.isSceneMenu) {
+        foundation::DispatchQueue::main().async(foundation::guard(weak, [](SceneViewController& screen) { screen.startSceneIfFront(); }));
         return;
     }
-    const RemoteKey remote = RemoteKey::parse(text);
     for (const auto& command : keyCommandList()) {
         if (command.input != remote.input || command.flags != remote.flags) continue;
-        foundation::DispatchQueue::main().async([weak, action = command.action] { if (auto screen = weak.lock()) action(*screen); });
+        foundation::DispatchQueue::main().async(foundation::guard(weak, [action = command.action](SceneViewController& screen) { action(screen); }));
         return;
     }
 }

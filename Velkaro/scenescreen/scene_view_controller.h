@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/cue_player.h"
+#include "Velkaro/engine/remote_key.h"
 #include "Velkaro/scenescreen/progress_stack.h"
 #include "Velkaro/settingeditors/segue.h"
 #include "platform/foundation/notification_center.h"
@@ -92,9 +93,8 @@ public:
     const std::vector<Command>& keyCommandList() const;
     std::vector<std::shared_ptr<ui::KeyCommand>> keyCommands() const override;
     void startSceneIfFront();
-    // The remote receiver's key texts ("SceneMenu", or modifiers and a key joined by ","); may be called
-    // on any thread.
-    void handleRemoteKey(const QString& text);
+    // The remote receiver's keys and its scene-menu command; may be called on any thread.
+    void handleRemoteKey(const RemoteKey& key);
 
     // The start sequence's steps, each handed the cues to play and the step that follows.
     void checkCameraAccess(const CueList& cues, Continuation next);

@@ -426,10 +426,10 @@ TEST_F(SceneScreenTest, ALongDescriptionKeepsInsideTheBarOnTheNewestSystem) {
 
 TEST_F(SceneScreenTest, RemoteKeysMatchTheEnterCommandExactly) {
     openFiveCues();
-    screen->handleRemoteKey("SHIFT,\r");
+    screen->handleRemoteKey(RemoteKey::parse("SHIFT,\r"));
     stack->settle();
     EXPECT_FALSE(screen->progressHUD()) << "no command has the shift modifier";
-    screen->handleRemoteKey("\r");
+    screen->handleRemoteKey(RemoteKey::parse("\r"));
     stack->settle();
     EXPECT_TRUE(screen->progressHUD() || screen->isPreparingScene || player->currentCue) << "Enter starts the scene";
     waitForStart();

@@ -53,12 +53,4 @@ std::optional<ui::BackdropFilter> filterWithType(const std::vector<ui::BackdropF
 // The Gaussian blur an effect view applies now, with its "inputRadius", or none.
 std::optional<ui::BackdropFilter> gaussianBlurFilter(const ui::VisualEffectView& view);
 
-// The first direct subview whose exact class is T (a subclass does not count).
-template <class T>
-std::shared_ptr<T> firstSubviewOfType(const ui::View& view) {
-    for (const auto& subview : view.subviews())
-        if (typeid(*subview) == typeid(T)) return std::static_pointer_cast<T>(subview);
-    return nullptr;
-}
-
 }  // namespace velkaro

@@ -1,38 +1,28 @@
 #include "Velkaro/uikit/audio_output_list.h"
 
 #include "Velkaro/cues/data_file_text.h"
-
-#include <map>
+#include "Velkaro/cues/picture_memo.h"
 
 namespace velkaro {
 namespace {
 
 enum Column { title, listIcon, buttonIcon, selectedButtonIcon, buttonCaption };
 
-// Each name looked up once: a list repeats a few pictures over thousands of routes, and each route
-// decoding its own copy would hold them all.
-class RoutePictures {
-public:
-    explicit RoutePictures(const AudioOutputPictureLookup& lookup) : lookup_(lookup) {}
-
-    std::optional<ui::Image> named(const QString& name) {
-        if (name.isEmpty() || !lookup_) return std::nullopt;
-        if (const auto known = found_.find(name); known != found_.end()) return known->second;
-        ui::Image found = lookup_(name);
-        return found_.emplace(name, found.isNull() ? std::nullopt : std::optional(found)).first->second;
-    }
-
-private:
-    const AudioOutputPictureLookup& lookup_;
-    std::map<QString, std::optional<ui::Image>> found_;
-};
+// Each name looked up once for the whole list.
+PictureMemo routePictures(const AudioOutputPictureLookup& lookup) {
+    return PictureMemo([&lookup](const QString& name) -> std::optional<ui::Image> {
+        if (name.isEmpty() || !lookup) return std::nullopt;
+        const ui::Image found = lookup(name);
+        return found.isNull() ? std::nullopt : std::optional(found);
+    });
+}
 
 }  // namespace
 
 std::optional<std::vector<AudioOutputItem>> audioOutputItemsFromText(const QString& text, const QString& fileName,
                                                                      const AudioOutputPictureLookup& picture) {
     std::vector<AudioOutputItem> items;
-    RoutePictures pictures(picture);
+    PictureMemo pictures = routePictures(picture);
     for (const QString& line : dataFileLines(text, fileName)) {
         const QStringList fields = line.split(QLatin1Char('\t'));
         const QString name = fieldAt(fields, title);

@@ -2,6 +2,7 @@
 
 #include "Velkaro/uikit/player_blur_style.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/lifetime.h"
 
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/layers/make.h"
@@ -118,14 +119,14 @@ void CallSceneButton::setButtonSelected(bool selected, bool animated) {
     const std::weak_ptr<CallSceneButton> weak = self;
     if (!fromOS26()) {
         ui::View::transition(self, selectionFadeDuration, ui::AnimationOptionTransitionCrossDissolve,
-                             [weak] { if (auto button = weak.lock()) button->setSelected(true); },
-                             [weak](bool) { if (auto button = weak.lock()) button->assignImages(); });
+                             foundation::guard(weak, [](CallSceneButton& button) { button.setSelected(true); }),
+                             foundation::guard(weak, [](CallSceneButton& button, bool) { button.assignImages(); }));
         isButtonSelected = selected;
         return;
     }
     if (animated) {
         ui::View::transition(self, selectionFadeDuration, ui::AnimationOptionTransitionCrossDissolve,
-                             [weak, selected] { if (auto button = weak.lock()) button->applyOS26SelectionColors(selected); });
+                             foundation::guard(weak, [selected](CallSceneButton& button) { button.applyOS26SelectionColors(selected); }));
     } else {
         applyOS26SelectionColors(selected);
     }
@@ -153,13 +154,12 @@ void CallSceneButton::prepareSelectionImages() {
     setImage(selectedImage, ui::ControlStateSelected);
     setImage(selectedImage, ui::ControlStateHighlighted);
     const std::weak_ptr<CallSceneButton> weak = std::static_pointer_cast<CallSceneButton>(shared_from_this());
-    ui::View::transition(shared_from_this(), 0, ui::AnimationOptionTransitionCrossDissolve, [] {}, [weak](bool) {
-        auto button = weak.lock();
-        if (!button) return;
-        button->setImage(button->selectedImage, ui::ControlStateNormal);
-        button->setImage(button->normalImage, ui::ControlStateSelected);
-        button->setSelected(false);
-    });
+    ui::View::transition(shared_from_this(), 0, ui::AnimationOptionTransitionCrossDissolve, [] {},
+                         foundation::guard(weak, [](CallSceneButton& button, bool) {
+                             button.setImage(button.selectedImage, ui::ControlStateNormal);
+                             button.setImage(button.normalImage, ui::ControlStateSelected);
+                             button.setSelected(false);
+                         }));
     isButtonSelected = !isButtonSelected;
 }
 

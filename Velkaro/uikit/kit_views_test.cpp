@@ -301,12 +301,6 @@ TEST(BlurViewsTest, AdjustableBlurKeepsRadiusAndTintWhateverTheOrder) {
     EXPECT_EQ(gaussianBlurFilter(*view)->value(ui::backdrop_filter::inputRadius), 20);
     EXPECT_FALSE(gaussianBlurFilter(*ui::make<ui::VisualEffectView>()));
     EXPECT_FALSE(filterWithType(view->backdropFilters(), "noSuchFilter"));
-    // Only the exact class counts.
-    auto holder = ui::make<ui::View>();
-    holder->addSubview(ui::make<RoundVisualEffectView>());
-    EXPECT_EQ(firstSubviewOfType<ui::VisualEffectView>(*holder), nullptr);
-    holder->addSubview(ui::make<ui::VisualEffectView>());
-    EXPECT_NE(firstSubviewOfType<ui::VisualEffectView>(*holder), nullptr);
 
     auto custom = ui::make<CustomBlurEffectView>(30, std::nullopt, 0.8);
     EXPECT_EQ(custom->visualEffectView()->intensity(), 30);

@@ -1,6 +1,7 @@
 #include "Velkaro/uikit/nantes_label.h"
 
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/views/event.h"
 
@@ -664,10 +665,10 @@ std::optional<std::vector<std::shared_ptr<NantesLabelAccessibilityElement>>> Nan
         std::vector<ui::AccessibilityCustomAction> actions;
         for (const Link& link : linkModels_) {
             if (!link.text || link.text->isEmpty()) continue;
-            actions.push_back({*link.text, [weak = std::weak_ptr(std::static_pointer_cast<NantesLabel>(shared_from_this()))](
-                                               const ui::AccessibilityCustomAction& action) {
-                                   if (auto self = weak.lock()) self->handleAccessibilityActivate(action.name);
-                               }});
+            actions.push_back({*link.text, foundation::guard(std::static_pointer_cast<NantesLabel>(shared_from_this()),
+                                                             [](NantesLabel& label, const ui::AccessibilityCustomAction& action) {
+                                                                 label.handleAccessibilityActivate(action.name);
+                                                             })});
         }
         accessibilityElements_ = std::vector{element};
         ui::accessibility(*this).customActions = std::move(actions);

@@ -1,6 +1,7 @@
 #include "Velkaro/uikit/view_fade_driver.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/views/view.h"
 
@@ -39,9 +40,8 @@ void UIViewFadeDriver::start(FadeCurve curve, std::function<void()> completion, 
     curve_ = curve;
     completion_ = std::move(completion);
     startTime_ = foundation::Clock::shared().now();
-    link_ = ui::DisplayLink::create(weak_from_this(), [weak = weak_from_this()](ui::DisplayLink&) {
-        if (auto self = weak.lock()) self->step();
-    });
+    link_ = ui::DisplayLink::create(weak_from_this(),
+                                    foundation::guard(weak_from_this(), [](UIViewFadeDriver& driver, ui::DisplayLink&) { driver.step(); }));
     link_->start();
 }
 

@@ -60,13 +60,13 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         if (area && area->imageName.contains(u'\t')) std::abort();
         const auto notification = velkaro::NotificationLine::parse(line);
         if (notification && line.count(u'\t') < 3) std::abort();
-        if (const auto contact = velkaro::RecentsCue::parseDataLine(line, assets)) {
+        if (const auto contact = velkaro::parseRecentsLine(line, assets)) {
             if (line.count(u'\t') < 1 || contact->name.contains(u'\t')) std::abort();
             // Whole characters of the name only: never half of a surrogate pair.
             const QString initials = velkaro::contactInitials(contact->name);
             if (initials.size() > contact->name.size() || (!initials.isEmpty() && initials.back().isHighSurrogate())) std::abort();
         }
-        const auto thread = velkaro::MessageThreadsCue::parseThreadLine(line, assets);
+        const auto thread = velkaro::parseMessageThreadsLine(line, assets);
         if (thread && line.count(u'\t') < 2) std::abort();
     }
     return 0;

@@ -178,7 +178,7 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
         }
     }
     if (isIncomingCallScreen()) {
-        if (const auto vibrate = values.vibrate.textIfSet()) startVibration(*vibrate);
+        startVibration(values.vibrate.choice<VibratePattern>());
     }
     isIncomingCall = values.isIncomingCall.onIfSet().value_or(isIncomingCall);
     if (const auto source = values.audioSource.textIfSet()) {

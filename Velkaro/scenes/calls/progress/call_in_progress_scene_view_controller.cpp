@@ -60,9 +60,6 @@ constexpr double audioListWidth = 250;
 constexpr double audioListOffsetX = 100;
 constexpr double audioButtonFadeDuration = 0.1;
 const QString audioTitle = QStringLiteral("Audio");
-const QString noneChoice = QStringLiteral("None");
-const QString microphoneChoice = QStringLiteral("Microphone");
-const QString cameraMicIndicatorName = QStringLiteral("Camera Mic Indicator");
 const QString storyboardEndButtonImage = QStringLiteral("button_call_hang_os15");
 const QString endButtonImageOs26 = QStringLiteral("button_call_hang3_os26");
 const QString endButtonImageOs27 = QStringLiteral("button_call_hang3_os27");
@@ -79,14 +76,6 @@ std::optional<QUrl> soundFile(const SettingRead& read) {
     const auto file = read.as<AudioFileSetting>();
     if (!file || file->fileName.isEmpty() || !QFileInfo(file->path).isFile()) return std::nullopt;
     return QUrl::fromLocalFile(file->path);
-}
-
-// The settings with "Camera Mic Indicator" as "None": the dot waits for the connection.
-SettingsByName withoutMicrophoneDot(SettingsByName settings) {
-    auto none = std::make_shared<EnumSetting>(foundation::JsonObject{});
-    none->selectedValue = noneChoice;
-    settings[cameraMicIndicatorName] = none;
-    return settings;
 }
 
 // The button's pictures are drawn on a canvas larger than the button: shown scaled to its bounds.
@@ -305,8 +294,7 @@ void CallInProgressSceneViewController::buildKeypad() {
 
 bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsByName& settings) const {
     if (!CallInProgressLook::holdsMicrophoneDot(screenLook().look())) return false;
-    const auto dot = readSetting(settings, {cameraMicIndicatorName, settingKind<EnumSetting>(), {}});
-    if (!dot || dot.text() != microphoneChoice) return false;
+    if (screenSettingsTable().read(settings).cameraMicIndicator.choice<StatusBarDotMode>() != StatusBarDotMode::microphone) return false;
     if (host()->statusBarState().statusDotMode == StatusBarState::Dot::microphone) return false;
     const CallGroup::Settings values = CallGroup::groupTable().read(settings);
     if (values.isIncomingCall.onIfSet().value_or(isIncomingCall)) return false;
@@ -317,9 +305,10 @@ void CallInProgressSceneViewController::setupSceneWithCompletion(const SettingsB
                                                                  std::function<void()> completion) {
     // Before the base set-up, so a "Source Font Size" of this cue still wins.
     clearPosterAnimation();
-    // The base applies the status-bar settings, so the held dot is taken out before it reads them.
+    // The base applies the status-bar settings, so the held dot is taken out before it reads them: it
+    // waits for the connection.
     holdsMicDot = shouldHoldMicrophoneDot(given);
-    SceneScreen::setupSceneWithCompletion(holdsMicDot ? withoutMicrophoneDot(given) : given, setupCue, std::move(completion));
+    SceneScreen::setupSceneWithCompletion(holdsMicDot ? withoutStatusBarDot(given) : given, setupCue, std::move(completion));
 }
 
 void CallInProgressSceneViewController::play(const Step& step) {

@@ -9,7 +9,7 @@
 namespace velkaro {
 
 void AlarmRinging::setUp(const AlarmCue::Settings& settings) {
-    if (settings.vibrate) screen_.startVibration(settings.vibrate.text());
+    screen_.startVibration(settings.vibrate.choice<VibratePattern>());
     const auto& sounds = AudioPlayer::shared();
     if (const auto file = settings.audio.as<AudioFileSetting>(); file && !file->fileName.isEmpty() && QFileInfo(file->path).isFile()) {
         sound_ = QUrl::fromLocalFile(file->path);

@@ -102,7 +102,7 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     const auto player = host()->cuePlayer();
     const bool rehearsal = player && (player->isPreparing || player->isPreloading);
     if (makeNew && !rehearsal) {
-        if (read.vibrate) startVibration(read.vibrate.text());
+        startVibration(read.vibrate.choice<VibratePattern>());
         scheduleArrivals(settings, setupCue, read.enableAnimation.on());
     }
     if (const auto hide = read.hideBottomIcons.onIfSet()) {

@@ -141,7 +141,7 @@ void Screen::runPendingArrival() {
     const PendingArrival arrival = std::move(*pendingArrival);
     pendingArrival.reset();
     const NotificationScreenSettings read = notificationScreenSettingsTable().read(arrival.settings);
-    if (read.vibrate) startVibration(read.vibrate.text());
+    startVibration(read.vibrate.choice<VibratePattern>());
     playNotificationAudio(arrival.settings);
     const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
     if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;

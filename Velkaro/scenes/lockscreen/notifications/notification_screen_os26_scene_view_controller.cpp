@@ -431,7 +431,7 @@ void Screen::beginPendingArrival() {
     listTakenDuringArrival = false;
     clockHeld = arrival.willAdd && multiple;
     const NotificationScreenSettings read = notificationScreenSettingsTable().read(arrival.settings);
-    if (read.vibrate) startVibration(read.vibrate.text());
+    startVibration(read.vibrate.choice<VibratePattern>());
     playNotificationAudio(arrival.settings);
     const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
     if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;

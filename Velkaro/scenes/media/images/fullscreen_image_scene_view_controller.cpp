@@ -81,7 +81,7 @@ void FullscreenImageSceneViewController::play(const Step& step) {
     if (const auto bottom = settings.bottomSpace.numberIfSet()) bottomConstraint->setConstant(-*bottom);
     if (const auto left = settings.leftSpace.numberIfSet()) leftConstraint->setConstant(*left);
     if (const auto right = settings.rightSpace.numberIfSet()) rightConstraint->setConstant(-*right);
-    if (const auto vibration = settings.vibrate.textIfSet()) startVibration(*vibration);
+    startVibration(settings.vibrate.choice<VibratePattern>());
     applyTaps(step);
     loadSound(step);
     if (const auto mode = settings.contentMode.choice<ui::ContentMode>()) imageView->setContentMode(*mode);

@@ -28,13 +28,9 @@ double EmailLook::padColumnWidth(double pageWidth) {
     return std::max(0.0, std::min(padColumnMaximum, pageWidth - 2 * padColumnMargin));
 }
 
-std::optional<ForceOrientation> EmailLook::forcedOrientation(const QString& choice) const {
-    if (layout != EmailLayout::pad26) return std::nullopt;
-    if (choice == QStringLiteral("0")) return ForceOrientation::portrait;
-    if (choice == QStringLiteral("90") || choice == QStringLiteral("180") || choice == QStringLiteral("270")) {
-        return ForceOrientation::landscapeLeft;
-    }
-    return std::nullopt;
+std::optional<ForceOrientation> EmailLook::forcedOrientation(std::optional<ForceOrientation> chosen) const {
+    if (layout != EmailLayout::pad26 || !chosen || *chosen == ForceOrientation::none) return std::nullopt;
+    return *chosen == ForceOrientation::portrait ? ForceOrientation::portrait : ForceOrientation::landscapeLeft;
 }
 
 EmailLook EmailLook::forLook(Appearance look, const Metrics& metrics, const EmailCue::Settings&) {

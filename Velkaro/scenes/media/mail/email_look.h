@@ -69,9 +69,9 @@ struct EmailLook {
 
     // The iPad's column within a page of the given width.
     static double padColumnWidth(double pageWidth);
-    // The iPad's newest look holds "0" upright and the other quarter turns landscape left; any other text
-    // leaves the common choice as it is.
-    std::optional<ForceOrientation> forcedOrientation(const QString& choice) const;
+    // The iPad's newest look holds upright upright and the other quarter turns landscape left; without a
+    // choice the common one stands.
+    std::optional<ForceOrientation> forcedOrientation(std::optional<ForceOrientation> chosen) const;
 
     static EmailLook forLook(Appearance look, const Metrics& metrics, const EmailCue::Settings& settings);
 };

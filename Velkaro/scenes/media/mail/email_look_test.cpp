@@ -69,11 +69,12 @@ TEST(EmailLook, IPadNewestLookHoldsQuarterTurnsLandscapeLeft) {
     EmailMetrics pad;
     pad.isPad = true;
     const EmailLook look = EmailLook::forLook(Appearance::os26, pad, {});
-    EXPECT_EQ(look.forcedOrientation("0"), ForceOrientation::portrait);
-    EXPECT_EQ(look.forcedOrientation("180"), ForceOrientation::landscapeLeft);
-    EXPECT_EQ(look.forcedOrientation("90"), ForceOrientation::landscapeLeft);
-    EXPECT_EQ(look.forcedOrientation("Landscape Left"), std::nullopt);
-    EXPECT_EQ(EmailLook::forLook(Appearance::os26, {}, {}).forcedOrientation("180"), std::nullopt);
+    EXPECT_EQ(look.forcedOrientation(ForceOrientation::portrait), ForceOrientation::portrait);
+    EXPECT_EQ(look.forcedOrientation(ForceOrientation::portraitUpsideDown), ForceOrientation::landscapeLeft);
+    EXPECT_EQ(look.forcedOrientation(ForceOrientation::landscapeRight), ForceOrientation::landscapeLeft);
+    EXPECT_EQ(look.forcedOrientation(ForceOrientation::landscapeLeft), ForceOrientation::landscapeLeft);
+    EXPECT_EQ(look.forcedOrientation(std::nullopt), std::nullopt);
+    EXPECT_EQ(EmailLook::forLook(Appearance::os26, {}, {}).forcedOrientation(ForceOrientation::portraitUpsideDown), std::nullopt);
 }
 
 }  // namespace

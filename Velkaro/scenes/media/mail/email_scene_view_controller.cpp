@@ -61,7 +61,7 @@ void Screen::viewDidLayoutSubviews() {
 void Screen::applyOrientation(const Step& step) {
     if (ignoreOrientation || !step.settings.forceOrientation) return;
     if (step.look.layout != EmailLayout::pad26) return;
-    if (const auto forced = step.look.forcedOrientation(step.settings.forceOrientation.text())) forceOrientation = *forced;
+    if (const auto forced = step.look.forcedOrientation(step.settings.forceOrientation.choice<ForceOrientation>())) forceOrientation = *forced;
     step.host.setRotation(enableRotation, forceOrientation);
 }
 

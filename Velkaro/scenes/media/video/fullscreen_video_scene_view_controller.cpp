@@ -113,7 +113,7 @@ void FullscreenVideoSceneViewController::play(const Step& step) {
     applyContentMode(step);
     avMovieView->setTransform(ui::AffineTransform());
     loadVideo(step);
-    if (const auto vibration = settings.vibrate.textIfSet()) startVibration(*vibration);
+    startVibration(settings.vibrate.choice<VibratePattern>());
     firstImageThumbnail = ignoreThumbnail = false;
     if (const auto image = settings.transitionCacheImage.choice<FullscreenVideoCue::TransitionImage>()) {
         firstImageThumbnail = *image == FullscreenVideoCue::TransitionImage::nextVideoFirstImage;

@@ -206,7 +206,7 @@ void LiveStreamSceneViewController::readViewerSettings(const Step& step) {
 }
 
 void LiveStreamSceneViewController::readVersion(const Step& step) {
-    if (const auto version = step.settings.version.textIfSet()) isUnofficial = *version != QStringLiteral("Official");
+    if (step.settings.version) isUnofficial = step.settings.version.choice<LiveStreamCue::Version>() != LiveStreamCue::Version::official;
 }
 
 void LiveStreamSceneViewController::setUpStream(const Step& step) {
