@@ -342,8 +342,14 @@ void TableView::layoutSubviews() {
     tile({});
 }
 
+void TableView::setSeparatorInset(const EdgeInsets& insets) {
+    separatorInset_ = insets;
+    for (const auto& cell : visibleCells()) cell->takeTableSeparatorInset(insets);
+}
+
 void TableView::placeCell(const IndexPath& path, const std::shared_ptr<TableViewCell>& cell) {
     cell->setFrame(rowFrame(path));
+    if (separatorInset_) cell->takeTableSeparatorInset(*separatorInset_);
     bool rounded = style_ == TableViewStyle::InsetGrouped;
     bool first = path.item == 0, last = path.item == rowCounts_[path.section] - 1;
     unsigned corners = (first ? MinXMinYCorner | MaxXMinYCorner : 0u) | (last ? MinXMaxYCorner | MaxXMaxYCorner : 0u);

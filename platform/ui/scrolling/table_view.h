@@ -81,6 +81,10 @@ public:
 
     // Fixed heights, or automaticDimension to measure each cell (sizeThatFits at the table's
     // width) when it first shows; estimatedRowHeight stands in until then.
+    // The inset of the lines between rows, for every cell without one of its own; only its left and
+    // right count. Cells keep their own default until a screen sets it.
+    EdgeInsets separatorInset() const { return separatorInset_.value_or(EdgeInsets{0, 16, 0, 0}); }
+    void setSeparatorInset(const EdgeInsets& insets);
     double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height);
     double estimatedRowHeight() const { return estimatedRowHeight_; }
@@ -204,6 +208,7 @@ private:
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> tableDelegate_;
     double rowHeight_ = 44;
+    std::optional<EdgeInsets> separatorInset_;
     double estimatedRowHeight_ = 44;
     double sectionHeaderHeight_;
     double sectionFooterHeight_;
