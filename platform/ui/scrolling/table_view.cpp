@@ -347,6 +347,12 @@ void TableView::setSeparatorInset(const EdgeInsets& insets) {
     for (const auto& cell : visibleCells()) cell->takeTableSeparatorInset(insets);
 }
 
+void TableView::setSeparatorStyle(TableViewCellSeparatorStyle style) {
+    separatorStyle_ = style;
+    setNeedsLayout();
+    for (const auto& cell : visibleCells()) cell->setNeedsLayout();
+}
+
 void TableView::placeCell(const IndexPath& path, const std::shared_ptr<TableViewCell>& cell) {
     cell->setFrame(rowFrame(path));
     if (separatorInset_) cell->takeTableSeparatorInset(*separatorInset_);
@@ -356,7 +362,7 @@ void TableView::placeCell(const IndexPath& path, const std::shared_ptr<TableView
     cell->layer()->setCornerRadius(rounded && corners ? insetGroupedCornerRadius : 0);
     cell->layer()->setMaskedCorners(corners ? corners : AllCorners);
     cell->setClipsToBounds(rounded);
-    cell->setSeparatorHidden(last && style_ != TableViewStyle::Plain);
+    cell->setSeparatorHidden(separatorStyle_ == TableViewCellSeparatorStyle::None || (last && style_ != TableViewStyle::Plain));
     auto source = dataSource();
     cell->setShowsReorderControl(source && source->canMoveRow(*this, path));
     cell->setEditing(editing_ && source && source->canEditRow(*this, path));

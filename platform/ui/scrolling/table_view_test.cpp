@@ -354,6 +354,12 @@ TEST_F(TableViewTest, TheSeparatorInsetKeepsTheLinesClearOfBothEdgesUnlessACellH
     own->setSeparatorLeftInset(82);
     table->setSeparatorInset({0, 10, 0, 0});
     EXPECT_EQ(own->separatorInset(), ui::EdgeInsets(0, 82, 0, 20));
+
+    table->setContentOffset({0, 0});
+    table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+    EXPECT_FALSE(lineAt(200)) << "no line under any row";
+    table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::SingleLine);
+    EXPECT_TRUE(lineAt(200));
 }
 
 }  // namespace
