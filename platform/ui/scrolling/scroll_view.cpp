@@ -300,8 +300,9 @@ void ScrollView::applyOffset(Point offset) {
     if (!std::isfinite(offset.x) || !std::isfinite(offset.y) || offset == contentOffset()) return;
     setBounds(Rect(offset, bounds().size));
     setNeedsLayout();
-    // An offset set in code moves the content without showing where it lies.
-    if (movesContent()) indicators_->contentMoved(*this);
+    // Only a finger's drag and the glide after it show where the content lies; an offset set in code,
+    // animated or not, moves it silently.
+    if (dragging_ || motion_ == Motion::Decelerating) indicators_->contentMoved(*this);
     if (auto d = delegate()) d->scrollViewDidScroll(*this);
 }
 
