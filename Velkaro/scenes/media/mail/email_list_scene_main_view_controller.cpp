@@ -113,22 +113,27 @@ void List::layoutHeader() {
 
 void List::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
+    if (style_ && built_) placeSearch();
     tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
     tableView->setContentInset({view()->safeAreaInsets().top, 0, view()->safeAreaInsets().bottom, 0});
     if (restsAtTop_) tableView->setContentOffset(tableView->minimumContentOffset());
-    if (!style_ || !built_) return;
     if (header_ && header_->frame().size.width != view()->bounds().size.width) {
         layoutHeader();
         tableView->setTableHeaderView(header_);
     }
+}
+
+void List::placeSearch() {
     const auto item = ui::navigationItem(*this);
-    if (built_->searchEveryLayout || !item->searchController()) {
-        item->setSearchController(searchController);
-        const auto search = searchController->searchBar();
-        search->setBookmarkImage(style_->microphone);
-        search->setShowsBookmarkButton(true);
-        item->setHidesSearchBarWhenScrolling(true);
-    }
+    if (!built_->searchEveryLayout && item->searchController()) return;
+    const bool arrives = item->searchController() != searchController;
+    item->setSearchController(searchController);
+    const auto search = searchController->searchBar();
+    search->setBookmarkImage(style_->microphone);
+    search->setShowsBookmarkButton(true);
+    item->setHidesSearchBarWhenScrolling(true);
+    // A field arriving under the titles makes the bar taller: the list's insets follow at once.
+    if (const auto navigation = navigationController(); navigation && arrives) navigation->layoutContainer();
 }
 
 void List::installRightButtons(const ScreenLook& shown) {

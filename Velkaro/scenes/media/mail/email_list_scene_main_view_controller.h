@@ -60,6 +60,8 @@ private:
     // Only while the view is built: the look context holds the player, which holds this list.
     const ScreenLook& shown() const { return *loading_; }
     void layoutHeader();
+    // Gives the navigation item the search field, with its microphone, as the look asks.
+    void placeSearch();
 
     // What the rows and the search field show, calibrated.
     struct RowStyle {

@@ -164,6 +164,10 @@ TEST_F(EmailListSceneTest, UpdatedJustNowTheSearchFieldAndTheLinesStandWhereTheL
 
         const auto rows = list->tableView->visibleCells();
         ASSERT_FALSE(rows.empty());
+        // The list rests under the bars and, in the newest look, the line heading it.
+        const auto first = list->tableView->cellForRow({0, 0});
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->convertRect(first->bounds(), nullptr).minY(), bar->convertRect(bar->bounds(), nullptr).maxY() + (c.subtitle ? 1 : 0), 0.5);
         EXPECT_EQ(rows.front()->separatorInset(), ui::EdgeInsets(0, c.separatorLeft, 0, c.separatorRight));
     }
 }

@@ -106,20 +106,28 @@ void MessageThreadsRootSceneViewController::setupList(const MessageThreadsListSt
     }
     placeButtonGroup();
 
-    restsUnderBars_ = true;
-    restUnderBars();
+    tableView->layoutIfNeeded();
+    // A list pulled down further than its resting place stays so; any other comes up to rest.
+    restsUnderBars_ = tableView->contentOffset().y >= restingOffset();
+    if (restsUnderBars_) tableView->setContentOffset({0, restingOffset()});
 }
 
-void MessageThreadsRootSceneViewController::restUnderBars() {
-    tableView->layoutIfNeeded();
-    const double restingOffset = -tableView->adjustedContentInset().top;
-    if (tableView->contentOffset().y > restingOffset) tableView->setContentOffset({0, restingOffset});
+double MessageThreadsRootSceneViewController::restingOffset() const {
+    const auto navigation = navigationController();
+    if (!navigation) return -tableView->adjustedContentInset().top;
+    // Where the bars end on screen, whatever the safe area beneath them says.
+    const auto& bar = navigation->navigationBar();
+    const ui::Rect barInTable = bar->convertRect(bar->bounds(), tableView.get());
+    return -(barInTable.maxY() - tableView->contentOffset().y);
 }
 
 void MessageThreadsRootSceneViewController::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
-    // The bars reach their height once the screen is in its window, after the set-up.
-    if (restsUnderBars_ && screenLook_) restUnderBars();
+    // The bars reach their height once the screen is in its window and the search field has found
+    // its bar, after the set-up: a resting list follows them until the performer drags it.
+    if (restsUnderBars_ && screenLook_ && tableView->contentOffset().y != restingOffset()) {
+        tableView->setContentOffset({0, restingOffset()});
+    }
 }
 
 void MessageThreadsRootSceneViewController::applyBarItems(const MessageThreadsListStep& step) {

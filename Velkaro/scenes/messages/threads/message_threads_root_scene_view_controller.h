@@ -58,8 +58,8 @@ public:
     void scrollViewWillBeginDragging(ui::ScrollView&) override { restsUnderBars_ = false; }
 
 private:
-    // Brings the list up to right under the bars unless it is pulled down further.
-    void restUnderBars();
+    // Right under the bars, search field and all.
+    double restingOffset() const;
 
     // A row with the number that names it while it is on the list: an index path goes stale when a
     // row above it leaves or the list is refilled.

@@ -233,6 +233,11 @@ TEST_F(MessageThreadsSceneTest, BarItemsFollowTheLookAndTheRunningSystem) {
                                       : std::static_pointer_cast<ui::View>(navigation->navigationBar());
         EXPECT_TRUE(field->isDescendant(*holder));
         EXPECT_FALSE(field->bounds().isEmpty());
+        // The first row rests right under the bars, whichever holds the field.
+        const auto bar = navigation->navigationBar();
+        const auto first = list->tableView->cellForRow({0, 0});
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->convertRect(first->bounds(), nullptr).minY(), bar->convertRect(bar->bounds(), nullptr).maxY(), 0.5);
         if (!c.rightPicture.isEmpty()) {
             ASSERT_TRUE(item->rightBarButtonItem());
             EXPECT_EQ(item->rightBarButtonItem()->image().assetName(), c.rightPicture);
