@@ -37,6 +37,7 @@ const Table& ScrollingImageCue::settingsTable() {
         {&S::refreshAction, {"Refresh Action", choice, {}, true, screenActionChoices()}},
         {&S::pullUpAction, {"Pull Up Action", choice, {}, true, screenActionChoices()}},
         {&S::tapAction, {"Tap Action", choice, {}, true, screenActionChoices()}},
+        {&S::useScrollBar, {"Use Scroll Bar", toggle, true}},
         {&S::contentInsetTop, {"Content Inset Top", number, 0}},
         {&S::tapType, {"Tap Type", choice, {}, true, tapTypeChoices()}},
         {&S::scrollOffset, {"Scroll Offset", number, 0}},

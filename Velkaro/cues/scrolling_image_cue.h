@@ -12,7 +12,7 @@ class ScrollingImageCue : public LastPhotoScreenCue {
 public:
     struct Settings {
         SettingRead adjustInset, scrollingImage, backgroundImage, staticBackgroundImage, overlayImage, backgroundColor,
-            pullToRefresh, refreshControlTintColor, refreshDelay, refreshAction, pullUpAction, tapAction, contentInsetTop,
+            pullToRefresh, refreshControlTintColor, refreshDelay, refreshAction, pullUpAction, tapAction, useScrollBar, contentInsetTop,
             tapType, scrollOffset, overlayLastPhoto, usePercentageForOverlayFrame, photoFrameOriginX, photoFrameOriginY,
             photoFrameWidth, photoFrameHeight, photoFrameCornerRadius, useLastPhotoInScrollView;
         // The animated header's.

@@ -161,6 +161,11 @@ void BarButtonItem::refreshButton() {
     button_->sizeToFit();
 }
 
+void BarButtonItem::setStretches(bool stretches) {
+    stretches_ = stretches;
+    notifyChange();
+}
+
 double BarButtonItem::preferredWidth() {
     if (width_ > 0) return width_;
     if (isSpace()) return 0;

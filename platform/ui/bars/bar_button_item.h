@@ -50,6 +50,9 @@ public:
     // Fixed space and custom width; 0 = the content's own.
     double width() const { return width_; }
     void setWidth(double width);
+    // In a toolbar it takes the room left over, ahead of the flexible spaces.
+    bool stretches() const { return stretches_; }
+    void setStretches(bool stretches);
     const std::optional<Color>& tintColor() const { return tintColor_; }
     void setTintColor(std::optional<Color> color);
     bool isEnabled() const { return enabled_; }
@@ -95,6 +98,7 @@ private:
     Image image_;
     BarButtonItemStyle style_ = BarButtonItemStyle::Plain;
     double width_ = 0;
+    bool stretches_ = false;
     std::optional<Color> tintColor_;
     bool enabled_ = true;
     int tag_ = 0;

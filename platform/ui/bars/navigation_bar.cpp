@@ -1,5 +1,8 @@
 #include "platform/ui/bars/navigation_bar.h"
 
+#include "platform/ui/bars/search_bar.h"
+#include "platform/ui/bars/search_controller.h"
+
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
@@ -43,6 +46,10 @@ NavigationBar::NavigationBar(const Rect& frame) : View(frame) {
     largeTitleLabel_ = ui::make<Label>();
     largeTitleLabel_->setFont(Font::systemFont(largeTitleFontSize, FontWeight::Bold));
     largeTitleLabel_->setHidden(true);
+    subtitleLabel_ = ui::make<Label>();
+    subtitleLabel_->setFont(Font::systemFont(subtitleFontSize));
+    subtitleLabel_->setTextColor(Color(142 / 255.0, 142 / 255.0, 147 / 255.0));
+    subtitleLabel_->setHidden(true);
 }
 
 void NavigationBar::setPrefersLargeTitles(bool prefers) {
@@ -55,6 +62,14 @@ bool NavigationBar::showsLargeTitle() const {
     const auto top = topItem();
     return prefersLargeTitles_ && top && top->largeTitleDisplayMode() != LargeTitleDisplayMode::Never;
 }
+
+std::shared_ptr<SearchBar> NavigationBar::shownSearchBar() const {
+    const auto top = topItem();
+    if (!top || !top->searchController() || top->isSearchBarPlaced()) return nullptr;
+    return top->searchController()->searchBar();
+}
+
+bool NavigationBar::showsSubtitle() const { return showsLargeTitle() && topItem()->hasSubtitle(); }
 
 std::shared_ptr<NavigationItem> NavigationBar::topItem() const { return items_.empty() ? nullptr : items_.back(); }
 
@@ -129,6 +144,7 @@ void NavigationBar::refresh() {
     if (self && !titleLabel_->superview()) {
         addSubview(titleLabel_);
         addSubview(largeTitleLabel_);
+        addSubview(subtitleLabel_);
         addSubview(backButton_);
         std::weak_ptr<NavigationBar> weak = std::static_pointer_cast<NavigationBar>(self);
         backButton_->addAction(
@@ -153,8 +169,14 @@ void NavigationBar::refresh() {
     largeTitleLabel_->setHidden(!large);
     largeTitleLabel_->setText(large ? top->title() : QString());
     largeTitleLabel_->setTextColor(titleColor().resolved(traitCollection()));
-    if (large != largeTitleShown_) {
-        largeTitleShown_ = large;
+    const bool subtitled = showsSubtitle();
+    subtitleLabel_->setHidden(!subtitled || top->largeSubtitleView());
+    subtitleLabel_->setText(subtitled ? top->subtitle() : QString());
+    if (subtitled && top->largeSubtitleView()) itemViews_.push_back(top->largeSubtitleView());
+    if (const auto search = shownSearchBar()) itemViews_.push_back(search);
+    largeTitleShown_ = large;
+    if (const double height = sizeThatFits({}).height; height != shownHeight_) {
+        shownHeight_ = height;
         // The bar's height changes with it: whoever places the bar places it again.
         invalidateIntrinsicContentSize();
         if (const auto parent = superview()) parent->setNeedsLayout();
@@ -222,6 +244,20 @@ void NavigationBar::layoutSubviews() {
     const Rect area = largeTitleShown_ ? Rect(bounds().origin, {bounds().width(), std::min(bounds().height(), barHeight)}) : bounds();
     if (largeTitleShown_)
         largeTitleLabel_->setFrame({area.minX() + edgeMargin, area.maxY(), std::max(0.0, area.width() - 2 * edgeMargin), largeTitleHeight});
+    if (const auto search = shownSearchBar()) {
+        const double y = area.maxY() + (largeTitleShown_ ? largeTitleHeight : 0) + (showsSubtitle() ? subtitleHeight : 0);
+        search->setFrame({bounds().minX(), y, bounds().width(), searchRowHeight});
+    }
+    if (top && showsSubtitle()) {
+        const double y = area.maxY() + largeTitleHeight;
+        if (const auto& view = top->largeSubtitleView()) {
+            // A subtitle view keeps the size it was given, else its own.
+            const Size size = view->bounds().isEmpty() ? view->sizeThatFits({area.width(), subtitleHeight}) : view->bounds().size;
+            view->setFrame({area.minX() + edgeMargin, y, size.width, size.height});
+        } else {
+            subtitleLabel_->setFrame({area.minX() + edgeMargin, y, std::max(0.0, area.width() - 2 * edgeMargin), subtitleHeight});
+        }
+    }
     // Side items are kept to the row; a taller title view stays whole, centred on the row and
     // reaching out above and below it.
     auto centre = [&](View& view, double x, Size size) {
@@ -282,7 +318,9 @@ void NavigationBar::layoutSubviews() {
 }
 
 Size NavigationBar::sizeThatFits(Size size) const {
-    return {size.width > 0 ? size.width : bounds().width(), barHeight + (showsLargeTitle() ? largeTitleHeight : 0)};
+    return {size.width > 0 ? size.width : bounds().width(),
+            barHeight + (showsLargeTitle() ? largeTitleHeight : 0) + (showsSubtitle() ? subtitleHeight : 0) +
+                (shownSearchBar() ? searchRowHeight : 0)};
 }
 
 void NavigationBar::draw(QPainter& painter, const Rect&) {

@@ -16,6 +16,7 @@ class Label;
 class VisualEffectView;
 class NavigationBar;
 class NavigationItem;
+class SearchBar;
 
 // Asked before and told after the bar's stack of items changes; the back button pops through it.
 class NavigationBarDelegate {
@@ -37,6 +38,11 @@ public:
     // The row below the items that holds the large title, when one shows.
     static constexpr double largeTitleHeight = 52;
     static constexpr double largeTitleFontSize = 34;
+    // The row under the large title that holds the top item's subtitle, when it has one.
+    static constexpr double subtitleHeight = 20;
+    static constexpr double subtitleFontSize = 14;
+    // The row under the titles that holds the top item's search bar, unless a toolbar shows it.
+    static constexpr double searchRowHeight = 52;
     static constexpr double edgeMargin = 16;          // side items from the bar's edges
     static constexpr double backIndicatorMargin = 8;  // the chevron from the left edge
     static constexpr double interitemSpacing = 8;
@@ -81,6 +87,9 @@ public:
     bool prefersLargeTitles() const { return prefersLargeTitles_; }
     void setPrefersLargeTitles(bool prefers);
     bool showsLargeTitle() const;
+    bool showsSubtitle() const;
+    // The top item's search bar while it shows in this bar.
+    std::shared_ptr<SearchBar> shownSearchBar() const;
 
     // The newest systems' bar: each side item on a capsule of glass, the bar itself clear, and
     // touches between the items going through to what lies under it. Where the running system has
@@ -94,6 +103,8 @@ public:
     // What shows now, for screens and tests.
     const std::shared_ptr<Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<Label>& largeTitleLabel() const { return largeTitleLabel_; }
+    // Shows the top item's subtitle text; hidden while it has a subtitle view or no subtitle.
+    const std::shared_ptr<Label>& subtitleLabel() const { return subtitleLabel_; }
     // Hidden when the top item has no way back or hides it.
     const std::shared_ptr<Button>& backButton() const { return backButton_; }
 
@@ -116,8 +127,9 @@ private:
     ToolbarAppearance appearance_;
     TextAttributes titleAttributes_;
     double backgroundTopExtension_ = 0;
-    std::shared_ptr<Label> titleLabel_, largeTitleLabel_;
+    std::shared_ptr<Label> titleLabel_, largeTitleLabel_, subtitleLabel_;
     bool prefersLargeTitles_ = false, largeTitleShown_ = false;
+    double shownHeight_ = barHeight;
     std::shared_ptr<Button> backButton_;
     std::vector<std::shared_ptr<View>> itemViews_;  // the side items and title view now shown
     bool glassItems_ = false;

@@ -9,6 +9,9 @@
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/search_bar.h"
+#include "platform/ui/bars/search_controller.h"
+#include "platform/ui/bars/toolbar.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/views/touch_injector.h"
@@ -47,6 +50,77 @@ TEST_F(NavigationBarTest, CentresTheTitleAndPutsTheBackItemAtTheLeft) {
     EXPECT_EQ(bar->backButton()->currentTitle(), "Mailboxes");
     EXPECT_EQ(bar->backButton()->frame().minX(), NavigationBar::backIndicatorMargin);
     EXPECT_LT(bar->backButton()->frame().maxX(), bar->titleLabel()->frame().minX());
+}
+
+TEST_F(NavigationBarTest, ASubtitleLinesUpUnderTheLargeTitleAndMakesTheBarTaller) {
+    bar->setPrefersLargeTitles(true);
+    const auto item = push("Inbox");
+    const double large = NavigationBar::barHeight + NavigationBar::largeTitleHeight;
+    EXPECT_EQ(bar->sizeThatFits({barWidth, 0}).height, large);
+    EXPECT_TRUE(bar->subtitleLabel()->isHidden());
+
+    item->setSubtitle("Updated Just Now");
+    bar->setFrame({0, 0, barWidth, bar->sizeThatFits({barWidth, 0}).height});
+    root->layoutIfNeeded();
+    EXPECT_EQ(bar->frame().size.height, large + NavigationBar::subtitleHeight);
+    EXPECT_FALSE(bar->subtitleLabel()->isHidden());
+    EXPECT_EQ(bar->subtitleLabel()->text(), "Updated Just Now");
+    EXPECT_EQ(bar->subtitleLabel()->frame(), Rect(NavigationBar::edgeMargin, large, barWidth - 2 * NavigationBar::edgeMargin,
+                                                  NavigationBar::subtitleHeight));
+    // The text draws in the row under the large title.
+    const QImage shown = OffscreenHost(root, {barWidth, 200}, 1).render(Color::whiteColor());
+    bool inked = false;
+    for (int x = 16; x < 150 && !inked; ++x)
+        for (int y = int(large); y < int(large + NavigationBar::subtitleHeight); ++y) inked |= qGray(shown.pixel(x, y)) < 200;
+    EXPECT_TRUE(inked);
+
+    // A subtitle view takes the text's place at the size it was given, reaching past a smaller holder.
+    auto holder = ui::make<View>(Rect(0, 0, 20, 20));
+    item->setLargeSubtitleView(holder);
+    root->layoutIfNeeded();
+    EXPECT_TRUE(bar->subtitleLabel()->isHidden());
+    EXPECT_EQ(holder->superview().get(), bar.get());
+    EXPECT_EQ(holder->frame(), Rect(NavigationBar::edgeMargin, large, 20, 20));
+
+    // Without the large title neither shows, and the bar is as tall as the standard one.
+    item->setLargeTitleDisplayMode(LargeTitleDisplayMode::Never);
+    root->layoutIfNeeded();
+    EXPECT_EQ(bar->sizeThatFits({barWidth, 0}).height, NavigationBar::barHeight);
+    EXPECT_EQ(holder->superview(), nullptr);
+    EXPECT_TRUE(bar->subtitleLabel()->isHidden());
+}
+
+TEST_F(NavigationBarTest, ASearchBarShowsUnderTheTitlesUntilAToolbarTakesItThroughThePlacementItem) {
+    bar->setPrefersLargeTitles(true);
+    const auto item = push("Inbox");
+    const auto search = std::make_shared<SearchController>();
+    item->setSearchController(search);
+    root->layoutIfNeeded();
+    const double titles = NavigationBar::barHeight + NavigationBar::largeTitleHeight;
+    EXPECT_EQ(bar->sizeThatFits({barWidth, 0}).height, titles + NavigationBar::searchRowHeight);
+    EXPECT_EQ(search->searchBar()->superview().get(), bar.get());
+    EXPECT_EQ(search->searchBar()->frame(), Rect(0, titles, barWidth, NavigationBar::searchRowHeight));
+
+    // In a toolbar the field takes the room its neighbours leave, and the bar gives up the row.
+    auto toolbar = ui::make<Toolbar>(Rect(0, 150, barWidth, Toolbar::barHeight));
+    root->addSubview(toolbar);
+    const auto compose = BarButtonItem::withSystemItem(BarButtonSystemItem::Compose);
+    toolbar->setItems({item->searchBarPlacementBarButtonItem(), BarButtonItem::flexibleSpace(), compose});
+    root->layoutIfNeeded();
+    toolbar->layoutIfNeeded();
+    EXPECT_TRUE(item->isSearchBarPlaced());
+    EXPECT_EQ(bar->sizeThatFits({barWidth, 0}).height, titles);
+    const auto holder = item->searchBarPlacementBarButtonItem()->customView();
+    EXPECT_EQ(search->searchBar()->superview(), holder);
+    EXPECT_EQ(holder->frame().minX(), Toolbar::edgeMargin);
+    EXPECT_NEAR(holder->frame().maxX() + Toolbar::interitemSpacing * 2, compose->view()->frame().minX(), 1e-9);
+    EXPECT_NEAR(compose->view()->frame().maxX(), barWidth - Toolbar::edgeMargin, 1e-9);
+
+    // Out of the toolbar, it comes back under the titles.
+    toolbar->setItems({compose});
+    root->layoutIfNeeded();
+    EXPECT_FALSE(item->isSearchBarPlaced());
+    EXPECT_EQ(search->searchBar()->superview().get(), bar.get());
 }
 
 TEST_F(NavigationBarTest, BackTitleComesFromTheItemBelow) {

@@ -1,6 +1,8 @@
 #include "platform/ui/bars/navigation_item.h"
 
 #include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/search_bar_placement_view.h"
+#include "platform/ui/layers/make.h"
 
 namespace ui {
 
@@ -68,6 +70,33 @@ void NavigationItem::setHidesBackButton(bool hides) {
     hidesBackButton_ = hides;
     notifyChange();
 }
+
+void NavigationItem::setSubtitle(const QString& subtitle) {
+    subtitle_ = subtitle;
+    notifyChange();
+}
+
+void NavigationItem::setLargeSubtitleView(std::shared_ptr<View> view) {
+    largeSubtitleView_ = std::move(view);
+    notifyChange();
+}
+
+void NavigationItem::setSearchController(std::shared_ptr<SearchController> controller) {
+    if (controller == searchController_) return;
+    searchController_ = std::move(controller);
+    if (searchPlacement_) searchPlacement_->customView()->setNeedsLayout();
+    notifyChange();
+}
+
+const std::shared_ptr<BarButtonItem>& NavigationItem::searchBarPlacementBarButtonItem() {
+    if (!searchPlacement_) {
+        searchPlacement_ = BarButtonItem::withCustomView(ui::make<SearchBarPlacementView>(weak_from_this()));
+        searchPlacement_->setStretches(true);
+    }
+    return searchPlacement_;
+}
+
+bool NavigationItem::isSearchBarPlaced() const { return searchPlacement_ && searchPlacement_->customView()->superview(); }
 
 void NavigationItem::setLargeTitleDisplayMode(LargeTitleDisplayMode mode) {
     largeTitleMode_ = mode;

@@ -10,6 +10,7 @@
 namespace ui {
 
 class BarButtonItem;
+class SearchController;
 class View;
 
 // Whether the screen shows the bar's large title when the bar prefers large titles.
@@ -17,7 +18,7 @@ enum class LargeTitleDisplayMode { Automatic, Always, Never };
 
 // What a navigation bar shows while a screen is on top: a title or title view, items at either
 // side, and how the screen below is offered as the way back.
-class NavigationItem {
+class NavigationItem : public std::enable_shared_from_this<NavigationItem> {
 public:
     using Items = std::vector<std::shared_ptr<BarButtonItem>>;
 
@@ -35,6 +36,28 @@ public:
     // Shown instead of the title.
     const std::shared_ptr<View>& titleView() const { return titleView_; }
     void setTitleView(std::shared_ptr<View> view);
+
+    // A line under the large title; a subtitle view shows instead of the text when set. Bars show
+    // them only with a large title.
+    const QString& subtitle() const { return subtitle_; }
+    void setSubtitle(const QString& subtitle);
+    const std::shared_ptr<View>& largeSubtitleView() const { return largeSubtitleView_; }
+    void setLargeSubtitleView(std::shared_ptr<View> view);
+    bool hasSubtitle() const { return largeSubtitleView_ || !subtitle_.isEmpty(); }
+
+    // The search bar shown under the titles of the bar showing this item, unless the placement item
+    // shows it in a toolbar instead.
+    const std::shared_ptr<SearchController>& searchController() const { return searchController_; }
+    void setSearchController(std::shared_ptr<SearchController> controller);
+    bool hidesSearchBarWhenScrolling() const { return hidesSearchBarWhenScrolling_; }
+    void setHidesSearchBarWhenScrolling(bool hides) { hidesSearchBarWhenScrolling_ = hides; }
+    // An item for a toolbar that takes the search bar in, made on first use; it stretches over the
+    // room the toolbar's other items leave.
+    const std::shared_ptr<BarButtonItem>& searchBarPlacementBarButtonItem();
+    // The search bar shows in a bar through the placement item, not under the titles.
+    bool isSearchBarPlaced() const;
+    // The placement item's view joined or left a bar.
+    void searchPlacementMoved() { notifyChange(); }
 
     const Items& leftBarButtonItems() const { return left_; }
     void setLeftBarButtonItems(Items items);
@@ -71,6 +94,11 @@ private:
     QString title_;
     QString defaultTitle_;
     std::shared_ptr<View> titleView_;
+    QString subtitle_;
+    std::shared_ptr<SearchController> searchController_;
+    bool hidesSearchBarWhenScrolling_ = true;
+    std::shared_ptr<BarButtonItem> searchPlacement_;
+    std::shared_ptr<View> largeSubtitleView_;
     Items left_;
     Items right_;
     bool supplementBack_ = false;

@@ -1,5 +1,7 @@
 #include "platform/ui/bars/search_bar.h"
 
+#include "platform/ui/bars/search_bar_placement_view.h"
+
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -165,7 +167,8 @@ void SearchBar::layoutSubviews() {
 }
 
 void SearchBar::draw(QPainter& painter, const Rect&) {
-    if (style_ == SearchBarStyle::Minimal) return;
+    // Placed in another bar, only the field shows, on that bar's own background.
+    if (style_ == SearchBarStyle::Minimal || std::dynamic_pointer_cast<SearchBarPlacementView>(superview())) return;
     appearance_.draw(painter, bounds(), std::nullopt, traitCollection());
 }
 

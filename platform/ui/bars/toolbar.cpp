@@ -62,12 +62,15 @@ void Toolbar::layoutSubviews() {
         if (item->isFlexibleSpace()) ++flexible;
     }
     if (!items_.empty()) used += interitemSpacing * double(items_.size() - 1);
+    const auto stretching = std::ranges::count_if(items_, [](const auto& item) { return item->stretches(); });
     double spare = std::max(0.0, area.width() - 2 * edgeMargin - used);
-    double flexibleWidth = flexible > 0 ? spare / flexible : 0;
+    // Stretching items take the spare room; flexible spaces then have none.
+    double stretchWidth = stretching > 0 ? spare / double(stretching) : 0;
+    double flexibleWidth = flexible > 0 && stretching == 0 ? spare / flexible : 0;
     double x = area.minX() + edgeMargin;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const auto& item = items_[i];
-        double width = item->isFlexibleSpace() ? flexibleWidth : widths[i];
+        double width = item->isFlexibleSpace() ? flexibleWidth : widths[i] + (item->stretches() ? stretchWidth : 0);
         if (auto view = item->view()) {
             double height = std::min(view->sizeThatFits(area.size).height, area.height());
             view->setFrame({x, area.minY() + (area.height() - height) / 2, width, height});

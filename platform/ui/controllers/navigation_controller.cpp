@@ -6,6 +6,7 @@
 #include "platform/ui/values/device.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/toolbar.h"
 
 #include <algorithm>
 
@@ -14,6 +15,7 @@ namespace ui {
 namespace {
 
 const QString navigationItemKey = QStringLiteral("ui.navigationItem");
+const QString toolbarItemsKey = QStringLiteral("ui.toolbarItems");
 
 // The view of a navigation controller keeps its bar and content laid out.
 class NavigationView : public View {
@@ -48,8 +50,12 @@ void NavigationController::loadView() {
     // Both follow the view's size at once, not only at the next layout pass.
     content_->setAutoresizingMask(AutoresizingFlexibleWidth | AutoresizingFlexibleHeight);
     bar_->setAutoresizingMask(AutoresizingFlexibleWidth);
+    toolbar_ = ui::make<Toolbar>();
+    toolbar_->setAutoresizingMask(AutoresizingFlexibleWidth);
+    toolbar_->setHidden(toolbarHidden_);
     view->addSubview(content_);
     view->addSubview(bar_);
+    view->addSubview(toolbar_);
     layoutContainer();
     if (auto top = topViewController()) {
         View::performWithoutAnimation([&] { top->view()->setFrame(content_->bounds()); });
@@ -60,6 +66,11 @@ void NavigationController::loadView() {
 const std::shared_ptr<NavigationBar>& NavigationController::navigationBar() {
     view();
     return bar_;
+}
+
+const std::shared_ptr<Toolbar>& NavigationController::toolbar() {
+    view();
+    return toolbar_;
 }
 
 const std::shared_ptr<Label>& NavigationController::titleLabel() { return navigationBar()->titleLabel(); }
@@ -89,10 +100,37 @@ void NavigationController::layoutContainer() {
     if (topController && topController->viewIfLoaded() && topController->viewIfLoaded()->superview() == content_ &&
         !isInTransition())
         topController->viewIfLoaded()->setFrame(content_->bounds());
+    const double toolbarHeight = Toolbar::barHeight;
+    const double bottom = root->bounds().height() - root->safeAreaInsets().bottom;
+    toolbar_->setFrame({0, toolbarHidden_ ? root->bounds().height() : bottom - toolbarHeight, root->bounds().width(), toolbarHeight});
+    toolbar_->setHidden(toolbarHidden_);
     // Content under a visible bar keeps clear of it through the safe area.
     EdgeInsets extra;
     if (!barHidden_) extra.top = barHeight;
+    if (!toolbarHidden_) extra.bottom = toolbarHeight;
     content_->setAdditionalSafeAreaInsets(extra);
+}
+
+void NavigationController::setToolbarHidden(bool hidden, bool animated) {
+    if (toolbarHidden_ == hidden) return;
+    toolbarHidden_ = hidden;
+    view();
+    if (animated && View::areAnimationsEnabled()) {
+        toolbar_->setHidden(false);
+        View::animate(transitionDuration, [this] { layoutContainer(); toolbar_->setHidden(false); },
+                      [weak = std::weak_ptr(toolbar_), hidden](bool) {
+                          if (auto toolbar = weak.lock()) toolbar->setHidden(hidden);
+                      });
+        return;
+    }
+    layoutContainer();
+}
+
+void NavigationController::showToolbarItems() {
+    if (!toolbar_) return;
+    const auto top = topViewController();
+    ToolbarItems items = top ? toolbarItems(*top) : ToolbarItems{};
+    if (items != toolbar_->items()) toolbar_->setItems(std::move(items));
 }
 
 void NavigationController::showStackInBar(bool animated) {
@@ -104,6 +142,7 @@ void NavigationController::showStackInBar(bool animated) {
         items.push_back(item);
     }
     bar_->setItems(std::move(items), animated);
+    showToolbarItems();
 }
 
 bool NavigationController::navigationBarShouldPopItem(NavigationBar&, NavigationItem& item) {
@@ -359,6 +398,16 @@ std::shared_ptr<NavigationItem> navigationItem(ViewController& controller) {
         controller.setAssociatedObject(navigationItemKey, item);
     }
     return item;
+}
+
+ToolbarItems toolbarItems(const ViewController& controller) {
+    const auto items = std::static_pointer_cast<ToolbarItems>(controller.associatedObject(toolbarItemsKey));
+    return items ? *items : ToolbarItems{};
+}
+
+void setToolbarItems(ViewController& controller, ToolbarItems items) {
+    controller.setAssociatedObject(toolbarItemsKey, std::make_shared<ToolbarItems>(std::move(items)));
+    if (const auto navigation = controller.navigationController()) navigation->showToolbarItems();
 }
 
 }  // namespace ui

@@ -10,11 +10,18 @@
 
 namespace ui {
 
+class BarButtonItem;
 class Label;
 class NavigationItem;
+class Toolbar;
 
 // A controller's navigation item, made on first use and kept with the controller.
 std::shared_ptr<NavigationItem> navigationItem(ViewController& controller);
+
+// What a navigation controller's toolbar shows while the controller is on top.
+using ToolbarItems = std::vector<std::shared_ptr<BarButtonItem>>;
+ToolbarItems toolbarItems(const ViewController& controller);
+void setToolbarItems(ViewController& controller, ToolbarItems items);
 
 // A stack of controllers showing the top one under an optional bar. Pushes and pops slide, fade
 // through a layer transition, or cut; appear and disappear callbacks go to the old and the new top,
@@ -46,6 +53,12 @@ public:
     bool isNavigationBarHidden() const { return barHidden_; }
     void setNavigationBarHidden(bool hidden, bool animated);
     const std::shared_ptr<NavigationBar>& navigationBar();
+    // The bar along the bottom, above the safe area's bottom, showing the top controller's toolbar
+    // items. Hidden until a screen shows it; shown, it slides in from below when animated and adds
+    // its height to the content's bottom safe area.
+    bool isToolbarHidden() const { return toolbarHidden_; }
+    void setToolbarHidden(bool hidden, bool animated);
+    const std::shared_ptr<Toolbar>& toolbar();
     // Shows the top controller's title in the bar.
     const std::shared_ptr<Label>& titleLabel();
     // Where the top controller's view goes.
@@ -86,10 +99,14 @@ private:
     void finishRunningTransition();
     Rect contentFrame() const;
     void showStackInBar(bool animated);
+    friend void setToolbarItems(ViewController&, ToolbarItems);
+    void showToolbarItems();
 
     std::vector<std::shared_ptr<ViewController>> stack_;
     std::shared_ptr<ViewController> root_;  // until setUp() puts it on the stack
     std::shared_ptr<NavigationBar> bar_;
+    std::shared_ptr<Toolbar> toolbar_;
+    bool toolbarHidden_ = true;
     std::shared_ptr<View> content_;
     bool barHidden_ = false;
     TransitionKind kind_ = TransitionKind::Push;

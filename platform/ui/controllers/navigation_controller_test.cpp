@@ -2,6 +2,9 @@
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/bars/navigation_bar.h"
+#include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/toolbar.h"
+#include "platform/ui/hosts/offscreen_host.h"
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/label.h"
@@ -160,6 +163,49 @@ TEST_F(NavigationControllerTest, HiddenBarGivesTheContentTheWholeView) {
     EXPECT_TRUE(navigation->navigationBar()->isHidden());
     EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().top, 0);
     EXPECT_EQ(first->view()->frame(), root->bounds());
+}
+
+TEST_F(NavigationControllerTest, TheToolbarShowsTheTopScreensItemsOnceShownAndSlidesAway) {
+    auto boxItem = [](const Color& color) {
+        auto box = ui::make<View>(Rect(0, 0, 30, 30));
+        box->setBackgroundColor(color);
+        return BarButtonItem::withCustomView(box);
+    };
+    const auto red = boxItem(Color(1, 0, 0)), blue = boxItem(Color(0, 0, 1));
+    setToolbarItems(*first, {red});
+    auto pixelAt = [&](double y) {
+        root->layoutIfNeeded();
+        const QImage image = OffscreenHost(root, {390, 844}, 1).render(Color::whiteColor());
+        return QColor(image.pixel(Toolbar::edgeMargin + 15, int(y)));
+    };
+    const double shownTop = 844 - Toolbar::barHeight;
+    EXPECT_TRUE(navigation->isToolbarHidden());
+    EXPECT_EQ(pixelAt(shownTop + Toolbar::barHeight / 2), QColor(Qt::white)) << "hidden until a screen shows it";
+    EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().bottom, 0);
+
+    navigation->setToolbarHidden(false, false);
+    EXPECT_EQ(navigation->toolbar()->frame(), Rect(0, shownTop, 390, Toolbar::barHeight));
+    EXPECT_EQ(pixelAt(shownTop + Toolbar::barHeight / 2), QColor(Qt::red));
+    EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().bottom, Toolbar::barHeight);
+
+    // The next screen's items replace the first's, and come back with it.
+    auto second = make("b");
+    setToolbarItems(*second, {blue});
+    navigation->pushViewController(second, false);
+    EXPECT_EQ(pixelAt(shownTop + Toolbar::barHeight / 2), QColor(Qt::blue));
+    navigation->popViewController(false);
+    EXPECT_EQ(pixelAt(shownTop + Toolbar::barHeight / 2), QColor(Qt::red));
+
+    navigation->setToolbarHidden(true, true);
+    clock.advance(NavigationController::transitionDuration / 2);
+    const double midway = navigation->toolbar()->layer()->presentationLayer()->frame().origin.y;
+    EXPECT_GT(midway, shownTop);
+    EXPECT_LT(midway, 844);
+    EXPECT_FALSE(navigation->toolbar()->isHidden());
+    clock.advance(NavigationController::transitionDuration);
+    EXPECT_TRUE(navigation->toolbar()->isHidden());
+    EXPECT_EQ(pixelAt(shownTop + Toolbar::barHeight / 2), QColor(Qt::white));
+    EXPECT_EQ(navigation->contentView()->additionalSafeAreaInsets().bottom, 0);
 }
 
 TEST_F(NavigationControllerTest, ALargeTitleMakesTheBarTallerUntilAScreenNeverWantsOne) {

@@ -4,6 +4,7 @@
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/layers/transaction.h"
+#include "platform/ui/scrolling/scroll_indicators.h"
 #include "platform/ui/values/device.h"
 
 #include <algorithm>
@@ -64,8 +65,8 @@ private:
 
 }  // namespace
 
-ScrollView::ScrollView() { init(); }
-ScrollView::ScrollView(const Rect& frame) : View(frame) { init(); }
+ScrollView::ScrollView() : indicators_(std::make_unique<ScrollIndicators>()) { init(); }
+ScrollView::ScrollView(const Rect& frame) : View(frame), indicators_(std::make_unique<ScrollIndicators>()) { init(); }
 
 ScrollView::~ScrollView() {
     if (ticker_) ticker_->invalidate();
@@ -189,6 +190,58 @@ void ScrollView::setTopEdgeEffectStyle(ScrollEdgeEffectStyle style) {
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
     placeTopEdgeEffect();
+    indicators_->place(*this);
+}
+
+void ScrollView::setShowsVerticalScrollIndicator(bool shows) {
+    if (shows == showsVertical_) return;
+    showsVertical_ = shows;
+    if (!shows) indicators_->hide();
+}
+
+void ScrollView::setShowsHorizontalScrollIndicator(bool shows) {
+    if (shows == showsHorizontal_) return;
+    showsHorizontal_ = shows;
+    if (!shows) indicators_->hide();
+}
+
+void ScrollView::setVerticalScrollIndicatorInsets(const EdgeInsets& insets) {
+    verticalIndicatorInsets_ = insets;
+    indicators_->place(*this);
+}
+
+void ScrollView::setHorizontalScrollIndicatorInsets(const EdgeInsets& insets) {
+    horizontalIndicatorInsets_ = insets;
+    indicators_->place(*this);
+}
+
+void ScrollView::setScrollIndicatorInsets(const EdgeInsets& insets) {
+    verticalIndicatorInsets_ = horizontalIndicatorInsets_ = insets;
+    indicators_->place(*this);
+}
+
+namespace {
+
+EdgeInsets plusAdjustment(EdgeInsets insets, const EdgeInsets& adjusted, const EdgeInsets& content) {
+    insets.top += adjusted.top - content.top;
+    insets.left += adjusted.left - content.left;
+    insets.bottom += adjusted.bottom - content.bottom;
+    insets.right += adjusted.right - content.right;
+    return insets;
+}
+
+}  // namespace
+
+EdgeInsets ScrollView::adjustedVerticalScrollIndicatorInsets() const {
+    return plusAdjustment(verticalIndicatorInsets_, adjustedContentInset(), contentInset_);
+}
+
+EdgeInsets ScrollView::adjustedHorizontalScrollIndicatorInsets() const {
+    return plusAdjustment(horizontalIndicatorInsets_, adjustedContentInset(), contentInset_);
+}
+
+std::shared_ptr<Layer> ScrollView::scrollIndicatorLayer(bool vertical) const {
+    return indicators_->layer(vertical ? ScrollIndicators::Axis::Vertical : ScrollIndicators::Axis::Horizontal);
 }
 
 void ScrollView::placeTopEdgeEffect() {
@@ -247,6 +300,9 @@ void ScrollView::applyOffset(Point offset) {
     if (!std::isfinite(offset.x) || !std::isfinite(offset.y) || offset == contentOffset()) return;
     setBounds(Rect(offset, bounds().size));
     setNeedsLayout();
+    // Only a finger's drag and the glide after it show where the content lies; an offset set in code,
+    // animated or not, moves it silently.
+    if (dragging_ || motion_ == Motion::Decelerating) indicators_->contentMoved(*this);
     if (auto d = delegate()) d->scrollViewDidScroll(*this);
 }
 

@@ -12,7 +12,9 @@ namespace ui {
 
 class GestureRecognizer;
 class GradientLayer;
+class Layer;
 class PanGestureRecognizer;
+class ScrollIndicators;
 
 // How the top edge effect treats content scrolled under the top inset: soft fades it out across the
 // inset and a little beyond; hard covers the inset and fades only along its lower edge. Automatic is
@@ -126,6 +128,26 @@ public:
     const std::shared_ptr<GradientLayer>& topEdgeEffectLayer() const { return topEdgeLayer_; }
     static constexpr double softEdgeExtent = 24, hardEdgeExtent = 8;
 
+    // The bars showing where the visible part lies, while the content moves under a finger or glides;
+    // they fade out after it rests. Shown unless a screen turns them off.
+    bool showsVerticalScrollIndicator() const { return showsVertical_; }
+    void setShowsVerticalScrollIndicator(bool shows);
+    bool showsHorizontalScrollIndicator() const { return showsHorizontal_; }
+    void setShowsHorizontalScrollIndicator(bool shows);
+    // How far in from the edges the bars lie; the safe-area parts the content-inset adjustment adds are
+    // added to them too.
+    EdgeInsets verticalScrollIndicatorInsets() const { return verticalIndicatorInsets_; }
+    void setVerticalScrollIndicatorInsets(const EdgeInsets& insets);
+    EdgeInsets horizontalScrollIndicatorInsets() const { return horizontalIndicatorInsets_; }
+    void setHorizontalScrollIndicatorInsets(const EdgeInsets& insets);
+    // Both at once; reads the vertical ones.
+    EdgeInsets scrollIndicatorInsets() const { return verticalIndicatorInsets_; }
+    void setScrollIndicatorInsets(const EdgeInsets& insets);
+    EdgeInsets adjustedVerticalScrollIndicatorInsets() const;
+    EdgeInsets adjustedHorizontalScrollIndicatorInsets() const;
+    // The bars' layer for an axis; none until the content first moves with a bar shown.
+    std::shared_ptr<Layer> scrollIndicatorLayer(bool vertical) const;
+
     void layoutSubviews() override;
 
 protected:
@@ -159,6 +181,9 @@ private:
     void applyZoom(double scale, Point anchor);
     void placeTopEdgeEffect();
     void updateTopEdgeEffect();
+    friend class ScrollIndicators;
+    // Dragged, gliding or animating to an offset.
+    bool movesContent() const { return dragging_ || motion_ != Motion::None; }
 
     Size contentSize_;
     EdgeInsets contentInset_;
@@ -194,6 +219,10 @@ private:
     bool topEdgeHidden_ = true;
     ScrollEdgeEffectStyle topEdgeStyle_ = ScrollEdgeEffectStyle::Automatic;
     std::shared_ptr<GradientLayer> topEdgeLayer_;
+
+    bool showsVertical_ = true, showsHorizontal_ = true;
+    EdgeInsets verticalIndicatorInsets_, horizontalIndicatorInsets_;
+    std::unique_ptr<ScrollIndicators> indicators_;
 };
 
 }  // namespace ui

@@ -342,15 +342,27 @@ void TableView::layoutSubviews() {
     tile({});
 }
 
+void TableView::setSeparatorInset(const EdgeInsets& insets) {
+    separatorInset_ = insets;
+    for (const auto& cell : visibleCells()) cell->takeTableSeparatorInset(insets);
+}
+
+void TableView::setSeparatorStyle(TableViewCellSeparatorStyle style) {
+    separatorStyle_ = style;
+    setNeedsLayout();
+    for (const auto& cell : visibleCells()) cell->setNeedsLayout();
+}
+
 void TableView::placeCell(const IndexPath& path, const std::shared_ptr<TableViewCell>& cell) {
     cell->setFrame(rowFrame(path));
+    if (separatorInset_) cell->takeTableSeparatorInset(*separatorInset_);
     bool rounded = style_ == TableViewStyle::InsetGrouped;
     bool first = path.item == 0, last = path.item == rowCounts_[path.section] - 1;
     unsigned corners = (first ? MinXMinYCorner | MaxXMinYCorner : 0u) | (last ? MinXMaxYCorner | MaxXMaxYCorner : 0u);
     cell->layer()->setCornerRadius(rounded && corners ? insetGroupedCornerRadius : 0);
     cell->layer()->setMaskedCorners(corners ? corners : AllCorners);
     cell->setClipsToBounds(rounded);
-    cell->setSeparatorHidden(last && style_ != TableViewStyle::Plain);
+    cell->setSeparatorHidden(separatorStyle_ == TableViewCellSeparatorStyle::None || (last && style_ != TableViewStyle::Plain));
     auto source = dataSource();
     cell->setShowsReorderControl(source && source->canMoveRow(*this, path));
     cell->setEditing(editing_ && source && source->canEditRow(*this, path));

@@ -21,6 +21,7 @@ class TableView;
 
 enum class TableViewStyle { Plain, Grouped, InsetGrouped };
 enum class TableViewScrollPosition { None, Top, Middle, Bottom };
+enum class TableViewCellSeparatorStyle { None, SingleLine };
 enum class TableViewRowAnimation { Fade, Right, Left, Top, Bottom, None, Middle, Automatic };
 
 class TableViewDataSource {
@@ -81,6 +82,13 @@ public:
 
     // Fixed heights, or automaticDimension to measure each cell (sizeThatFits at the table's
     // width) when it first shows; estimatedRowHeight stands in until then.
+    // The inset of the lines between rows, for every cell without one of its own; only its left and
+    // right count. Cells keep their own default until a screen sets it.
+    // None hides the line under every row.
+    TableViewCellSeparatorStyle separatorStyle() const { return separatorStyle_; }
+    void setSeparatorStyle(TableViewCellSeparatorStyle style);
+    EdgeInsets separatorInset() const { return separatorInset_.value_or(EdgeInsets{0, 16, 0, 0}); }
+    void setSeparatorInset(const EdgeInsets& insets);
     double rowHeight() const { return rowHeight_; }
     void setRowHeight(double height);
     double estimatedRowHeight() const { return estimatedRowHeight_; }
@@ -204,6 +212,8 @@ private:
     std::weak_ptr<TableViewDataSource> dataSource_;
     std::weak_ptr<TableViewDelegate> tableDelegate_;
     double rowHeight_ = 44;
+    std::optional<EdgeInsets> separatorInset_;
+    TableViewCellSeparatorStyle separatorStyle_ = TableViewCellSeparatorStyle::SingleLine;
     double estimatedRowHeight_ = 44;
     double sectionHeaderHeight_;
     double sectionFooterHeight_;

@@ -7,6 +7,7 @@
 #include <QPainterPath>
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -181,8 +182,20 @@ void TableViewCell::draw(QPainter& painter, const Rect& rect) {
 
 void TableViewCell::setSeparatorLeftInset(double inset) {
     setNeedsDisplay();
-    separatorLeftInset_ = std::max(0.0, inset);
+    ownSeparatorInset_ = true;
+    separatorLeftInset_ = std::isfinite(inset) ? std::max(0.0, inset) : 0;
     setNeedsLayout();
+}
+
+void TableViewCell::setSeparatorInset(const EdgeInsets& insets) {
+    setSeparatorLeftInset(insets.left);
+    separatorRightInset_ = std::isfinite(insets.right) ? std::max(0.0, insets.right) : 0;
+}
+
+void TableViewCell::takeTableSeparatorInset(const EdgeInsets& insets) {
+    if (ownSeparatorInset_) return;
+    setSeparatorInset(insets);
+    ownSeparatorInset_ = false;
 }
 
 bool TableViewCell::isSeparatorHidden() const { return separator_->isHidden(); }
@@ -212,7 +225,8 @@ void TableViewCell::layoutSubviews() {
     if (selectedBackgroundView_) selectedBackgroundView_->setFrame(b);
     contentView_->setFrame(Rect(b.x() + indent, b.y(), std::max(0.0, b.width() - accessory - indent), b.height()));
     double hairline = 1.0 / 3;
-    separator_->setFrame(Rect(b.x() + separatorLeftInset_, b.maxY() - hairline, std::max(0.0, b.width() - separatorLeftInset_), hairline));
+    separator_->setFrame(Rect(b.x() + separatorLeftInset_, b.maxY() - hairline,
+                              std::max(0.0, b.width() - separatorLeftInset_ - separatorRightInset_), hairline));
 }
 
 }  // namespace ui

@@ -46,8 +46,14 @@ public:
     bool showsReorderControl() const { return showsReorderControl_; }
     void setShowsReorderControl(bool shows);
 
+    // How far the line under the row stays from its left and right edges. Until the cell is given its
+    // own, it follows the table's separator inset.
     double separatorLeftInset() const { return separatorLeftInset_; }
     void setSeparatorLeftInset(double inset);
+    EdgeInsets separatorInset() const { return {0, separatorLeftInset_, 0, separatorRightInset_}; }
+    void setSeparatorInset(const EdgeInsets& insets);
+    // The table's inset, taken only by a cell without its own.
+    void takeTableSeparatorInset(const EdgeInsets& insets);
     bool isSeparatorHidden() const;
     // The table sets it as it places the cell; a cell with its own rule for the line overrides it.
     virtual void setSeparatorHidden(bool hidden);
@@ -81,6 +87,8 @@ private:
     bool editing_ = false;
     bool showsReorderControl_ = false;
     double separatorLeftInset_ = 16;
+    double separatorRightInset_ = 0;
+    bool ownSeparatorInset_ = false;
 };
 
 }  // namespace ui

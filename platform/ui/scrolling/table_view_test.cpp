@@ -329,6 +329,39 @@ TEST_F(TableViewTest, RowTitlesAreSetAtSeventeenPoints) {
     }
 }
 
+TEST_F(TableViewTest, TheSeparatorInsetKeepsTheLinesClearOfBothEdgesUnlessACellHasItsOwn) {
+    auto lineAt = [&](double x) {
+        table->layoutIfNeeded();
+        for (const auto& cell : table->visibleCells()) cell->setSeparatorColor(ui::Color::black());
+        table->layoutIfNeeded();
+        const QImage image = ui::OffscreenHost(table, {320, 440}, 3).render(ui::Color::whiteColor());
+        return qGray(image.pixel(int(x * 3), 44 * 3 - 1)) < 128;
+    };
+    EXPECT_EQ(table->separatorInset(), ui::EdgeInsets(0, 16, 0, 0));
+    EXPECT_FALSE(lineAt(15));
+    EXPECT_TRUE(lineAt(319.5));
+    table->setSeparatorInset({0, 34, 0, 20});
+    const struct {
+        double x;
+        bool line;
+    } cases[] = {{33.5, false}, {34.5, true}, {299.5, true}, {300.5, false}};
+    for (const auto& c : cases) EXPECT_EQ(lineAt(c.x), c.line) << c.x;
+    // Rows made after the change take it too; a cell's own inset stands.
+    table->setContentOffset({0, 44 * 50});
+    table->layoutIfNeeded();
+    for (const auto& cell : table->visibleCells()) EXPECT_EQ(cell->separatorInset(), ui::EdgeInsets(0, 34, 0, 20));
+    const auto own = table->visibleCells().front();
+    own->setSeparatorLeftInset(82);
+    table->setSeparatorInset({0, 10, 0, 0});
+    EXPECT_EQ(own->separatorInset(), ui::EdgeInsets(0, 82, 0, 20));
+
+    table->setContentOffset({0, 0});
+    table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+    EXPECT_FALSE(lineAt(200)) << "no line under any row";
+    table->setSeparatorStyle(ui::TableViewCellSeparatorStyle::SingleLine);
+    EXPECT_TRUE(lineAt(200));
+}
+
 }  // namespace
 
 namespace {

@@ -44,6 +44,8 @@ void FullscreenImageSceneViewController::viewDidLoad() {
     scrollView->setDelegate(self<FullscreenImageSceneViewController>());
     scrollView->setMinimumZoomScale(minimumZoomScale);
     scrollView->setMaximumZoomScale(maximumZoomScale);
+    scrollView->setShowsHorizontalScrollIndicator(false);
+    scrollView->setShowsVerticalScrollIndicator(false);
     scrollView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
     scrollView->setClipsToBounds(true);
     scrollView->setUserInteractionEnabled(false);

@@ -138,16 +138,21 @@ void ScrollingImageSceneViewController::applyActions(const Step& step) {
     pick(refreshActions, step.settings.refreshAction, currentRefreshAction);
     pick(refreshActions, step.settings.pullUpAction, currentPullUpAction);
     pick(tapActions, step.settings.tapAction, currentTapAction);
+    if (const auto bars = step.settings.useScrollBar.onIfSet()) {
+        scrollView->setShowsVerticalScrollIndicator(*bars);
+        scrollView->setShowsHorizontalScrollIndicator(*bars);
+    }
 }
 
 void ScrollingImageSceneViewController::applyInset(const Step& step) {
-    const auto top = step.settings.contentInsetTop.numberIfSet();
-    if (!top) return;
     // The screen has no top inset of its own: the cue's takes the place of the one before instead of
     // adding to it, so a screen set up again does not pile it up.
-    ui::EdgeInsets inset = scrollView->contentInset();
-    inset.top = *top;
-    scrollView->setContentInset(inset);
+    if (const auto top = step.settings.contentInsetTop.numberIfSet()) {
+        ui::EdgeInsets inset = scrollView->contentInset();
+        inset.top = *top;
+        scrollView->setContentInset(inset);
+    }
+    scrollView->setScrollIndicatorInsets(scrollView->contentInset());
 }
 
 void ScrollingImageSceneViewController::applyTapType(const Step& step) {

@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
+#include "platform/ui/scrolling/scroll_indicators.h"
 
 #include <QPainter>
 
@@ -89,6 +90,31 @@ TEST_F(ScrollingImageTest, TheTapTypeAndTapActionDecideWhichTapEndsTheStep) {
         stage.fingers().tap({bounds.midX(), bounds.midY()}, c.taps, c.fingers);
         stage.pump(1);
         EXPECT_EQ(stage.current(), c.ends ? QStringLiteral("after") : QStringLiteral("one"));
+    }
+}
+
+TEST_F(ScrollingImageTest, ADraggedPictureShowsItsScrollBarBelowTheTopInsetUnlessTheCueTurnsItOff) {
+    for (const bool bars : {true, false}) {
+        SCOPED_TRACE(bars);
+        ScreenStage stage({scrollingCue("one", {setting("Use Scroll Bar", toggle(bars)), setting("Content Inset Top", number(40, 100))})});
+        stage.start();
+        const auto screen = stage.shown<ScrollingImageSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->scrollView->scrollIndicatorInsets().top, 40);
+        const ui::Rect bounds = stage.window()->bounds();
+        stage.fingers().pan({bounds.midX(), bounds.maxY() - 100}, {bounds.midX(), bounds.maxY() - 300}, 0.3);
+        const QImage rendered = stage.render();
+        const double column = bounds.maxX() - ui::ScrollIndicators::edgeMargin - ui::ScrollIndicators::thickness / 2;
+        int darkened = 0;
+        double firstDark = bounds.maxY();
+        for (double y = 0; y < bounds.maxY(); y += 2) {
+            const QColor shown = colorAt(rendered, column, y);
+            if (near(shown, top) || near(shown, bottom)) continue;
+            ++darkened;
+            firstDark = std::min(firstDark, y);
+        }
+        EXPECT_EQ(darkened > 0, bars);
+        if (bars) EXPECT_GE(firstDark, 40 + ui::ScrollIndicators::edgeMargin - 1) << "the bar keeps below the inset";
     }
 }
 

@@ -21,6 +21,7 @@ void EditableListSceneViewController::registerScreen() {
 
 void EditableListSceneViewController::viewDidLoad() {
     SeriesSceneScreen::viewDidLoad();
+    tableView->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
     tableView->registerCell(mainCell, [](const QString& identifier) {
         return ui::make<EditableListCell>(ui::TableViewCellStyle::Default, identifier);
     });

@@ -58,6 +58,8 @@ TEST_F(EditableListTest, PicturesAreRowsOnWhiteAndALoopRepeatsThemAMillionRowsLo
                            }
                            EXPECT_TRUE(near(colorAt(rendered, size.width / 2, size.width / 4), red));
                            EXPECT_TRUE(near(colorAt(rendered, size.width / 2, size.width * 3 / 4), green));
+                           const double lastPixelRow = size.width / 2 - 0.5 / ui::Device::current().scale();
+                           EXPECT_TRUE(near(colorAt(rendered, size.width / 2, lastPixelRow), red)) << "no line between the rows";
                            EXPECT_TRUE(near(colorAt(rendered, size.width / 2, size.width * 3 / 2 + 10), test.loop ? red : Qt::white));
                        });
     }

@@ -6,6 +6,7 @@
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/search_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/images/symbol.h"
@@ -21,7 +22,6 @@ namespace {
 const ui::Color editBlue(0, 0.478, 1);
 const ui::Color backBlue(0.01, 0.47, 1.0);
 const ui::Color selectedGrey(0.82, 0.82, 0.84);
-constexpr double searchHeight = 52;
 constexpr double subtitleHeight = 20;
 
 }  // namespace
@@ -59,10 +59,10 @@ void List::viewDidLoad() {
     selectRowsOnTap(tableView);
     if (!loading_) return;
 
-    header_ = ui::make<ui::View>();
-    header_->addSubview(searchController);
-    searchController->setSearchBarStyle(ui::SearchBarStyle::Minimal);
-    searchController->setPlaceholder(QStringLiteral("Search"));
+    const auto search = searchController->searchBar();
+    search->setSearchBarStyle(ui::SearchBarStyle::Minimal);
+    search->setPlaceholder(QStringLiteral("Search"));
+    tableView->setSeparatorInset({0, built_->separatorLeftInset, 0, built_->separatorRightInset});
     if (built_->classicToolbar) {
         tableView->setBackgroundColor(shown().color(ui::Color::whiteColor()));
         view()->addSubview(bottomToolBar);
@@ -82,54 +82,58 @@ void List::viewDidLoad() {
         }
     }
     if (built_->subtitle) {
-        subtitle_ = ui::make<ui::Label>();
-        subtitle_->setText(EmailListLook::updatedText);
-        subtitle_->setFont(ui::Font::systemFont(14));
-        subtitle_->setTextColor(ui::Color::white(0.56));
-        header_->addSubview(subtitle_);
+        const auto item = ui::navigationItem(*this);
+        item->setSubtitle(EmailListLook::updatedText);
+        auto subtitle = ui::make<ui::Label>(ui::Rect{0, 0, 200, subtitleHeight});
+        subtitle->setText(EmailListLook::updatedText);
+        subtitle->setFont(ui::Font::systemFont(14));
+        subtitle->setTextColor(ui::Color::white(0.56));
+        auto holder = ui::make<ui::View>(ui::Rect{0, 0, 20, 20});
+        holder->addSubview(subtitle);
+        item->setLargeSubtitleView(holder);
         bottomToolBar->setHidden(true);
-        toolbarItems = {ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("line.3.horizontal.decrease"))),
-                        ui::BarButtonItem::flexibleSpace(), ui::BarButtonItem::flexibleSpace(),
-                        ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Compose)};
+        ui::setToolbarItems(*this, {ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("line.3.horizontal.decrease"))),
+                                    ui::BarButtonItem::flexibleSpace(), item->searchBarPlacementBarButtonItem(),
+                                    ui::BarButtonItem::flexibleSpace(),
+                                    ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Compose)});
+        header_ = ui::make<ui::View>();
         headerLine_ = ui::make<ui::View>();
         headerLine_->setBackgroundColor(ui::Color::white(0.9));
         header_->addSubview(headerLine_);
+        layoutHeader();
+        tableView->setTableHeaderView(header_);
     }
-    layoutHeader();
-    tableView->setTableHeaderView(header_);
 }
 
 void List::layoutHeader() {
     const double width = view()->bounds().size.width;
-    double y = 0;
-    if (subtitle_) {
-        subtitle_->setFrame({16, 0, 200, subtitleHeight});
-        y += subtitleHeight;
-    }
-    searchController->setFrame({0, y, width, searchHeight});
-    y += searchHeight;
-    if (headerLine_) {
-        headerLine_->setFrame({16, y, width - 36, 1});
-        y += 1;
-    }
-    header_->setFrame({0, 0, width, y});
+    headerLine_->setFrame({16, 0, width - 36, 1});
+    header_->setFrame({0, 0, width, 1});
 }
 
 void List::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
+    if (style_ && built_) placeSearch();
     tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
     tableView->setContentInset({view()->safeAreaInsets().top, 0, view()->safeAreaInsets().bottom, 0});
     if (restsAtTop_) tableView->setContentOffset(tableView->minimumContentOffset());
-    if (!style_ || !built_) return;
     if (header_ && header_->frame().size.width != view()->bounds().size.width) {
         layoutHeader();
         tableView->setTableHeaderView(header_);
     }
-    if (built_->searchEveryLayout || !searchSet_) {
-        searchSet_ = true;
-        searchController->setBookmarkImage(style_->microphone);
-        searchController->setShowsBookmarkButton(true);
-    }
+}
+
+void List::placeSearch() {
+    const auto item = ui::navigationItem(*this);
+    if (!built_->searchEveryLayout && item->searchController()) return;
+    const bool arrives = item->searchController() != searchController;
+    item->setSearchController(searchController);
+    const auto search = searchController->searchBar();
+    search->setBookmarkImage(style_->microphone);
+    search->setShowsBookmarkButton(true);
+    item->setHidesSearchBarWhenScrolling(true);
+    // A field arriving under the titles makes the bar taller: the list's insets follow at once.
+    if (const auto navigation = navigationController(); navigation && arrives) navigation->layoutContainer();
 }
 
 void List::installRightButtons(const ScreenLook& shown) {
@@ -217,7 +221,6 @@ std::shared_ptr<ui::TableViewCell> List::cellForRow(ui::TableView& table, const 
     row->readView->setHidden(!message.read);
     row->attachmentView->setHidden(!message.attachment);
     row->attachmentView->setImage(style_->attachment);
-    row->setSeparatorLeftInset(built_->separatorLeftInset);
     auto selected = ui::make<ui::View>();
     selected->setBackgroundColor(style_->selected);
     row->setSelectedBackgroundView(selected);

@@ -4,7 +4,7 @@
 #include "Velkaro/scenes/media/images/picture_refresh_control.h"
 #include "Velkaro/scenes/media/mail/email_list_data.h"
 #include "Velkaro/scenes/media/mail/email_list_look.h"
-#include "platform/ui/bars/search_bar.h"
+#include "platform/ui/bars/search_controller.h"
 #include "platform/ui/bars/toolbar.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/button.h"
@@ -25,7 +25,7 @@ class EmailListSceneMainViewController : public ui::ViewController, public ui::T
 public:
     static inline const QString defaultTitle = QStringLiteral("Inbox");
 
-    std::shared_ptr<ui::SearchBar> searchController = ui::make<ui::SearchBar>();
+    std::shared_ptr<ui::SearchController> searchController = std::make_shared<ui::SearchController>();
     bool useLoop = false;
     std::function<void()> didEndAction;
     // Calibrates a row's content view; the screen hands it over.
@@ -36,8 +36,6 @@ public:
     std::shared_ptr<ui::Toolbar> bottomToolBar = ui::make<ui::Toolbar>();
     std::shared_ptr<ui::Button> leftButton = ui::make<ui::Button>(ui::ButtonType::Custom);
     QString backButtonTitle;
-    // The items of the navigation controller's toolbar in the newest looks.
-    std::vector<std::shared_ptr<ui::BarButtonItem>> toolbarItems;
 
     // What the list is drawn with, at every step: the look, and the colours and pictures of its rows.
     void useLook(const EmailListLook& look, const ScreenLook& screenLook);
@@ -62,6 +60,8 @@ private:
     // Only while the view is built: the look context holds the player, which holds this list.
     const ScreenLook& shown() const { return *loading_; }
     void layoutHeader();
+    // Gives the navigation item the search field, with its microphone, as the look asks.
+    void placeSearch();
 
     // What the rows and the search field show, calibrated.
     struct RowStyle {
@@ -73,9 +73,8 @@ private:
     std::optional<EmailListLook> built_;
     std::optional<RowStyle> style_;
     const ScreenLook* loading_ = nullptr;
+    // The line heading the list in the newest looks.
     std::shared_ptr<ui::View> header_, headerLine_;
-    std::shared_ptr<ui::Label> subtitle_;
-    bool searchSet_ = false;
     // The list rests with its search field under the bar until the performer first drags it.
     bool restsAtTop_ = true;
 };

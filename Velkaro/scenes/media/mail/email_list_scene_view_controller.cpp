@@ -29,8 +29,7 @@ void Screen::viewDidLoad() {
     view()->addSubview(navigation);
     view()->setBackgroundColor(screenLook().color(ui::Color::whiteColor()));
     const EmailListLook layout = EmailListLook::forLook(screenLook().look(), Metrics::forDevice(ui::Device::current()), {});
-    navigationToolbar->setHidden(!layout.navigationToolbar);
-    view()->addSubview(navigationToolbar);
+    mainNavigationController->setToolbarHidden(!layout.navigationToolbar, false);
     if (layout.navigationTop > 0) {
         navigation->setTranslatesAutoresizingMaskIntoConstraints(false);
         const auto own = ui::anchors(navigation), outer = ui::anchors(view());
@@ -58,9 +57,6 @@ void Screen::viewDidLayoutSubviews() {
         page->setNeedsLayout();
         page->layoutIfNeeded();
     }
-    const ui::Rect bounds = view()->bounds();
-    const double height = ui::Toolbar::barHeight;
-    navigationToolbar->setFrame({0, bounds.size.height - view()->safeAreaInsets().bottom - height, bounds.size.width, height});
 }
 
 void Screen::play(const Step& step) {
@@ -84,8 +80,7 @@ void Screen::play(const Step& step) {
     // Built before the navigation shows it, so that it is built in this step's look.
     list.loadInLook(step.screenLook);
     mainNavigationController->setViewControllers({mainViewController}, false);
-    navigationToolbar->setItems(list.toolbarItems);
-    navigationToolbar->setBarTintColor(step.screenLook.color(ui::Color::white(0.95)));
+    mainNavigationController->toolbar()->setBarTintColor(step.screenLook.color(ui::Color::white(0.95)));
 }
 
 }  // namespace velkaro

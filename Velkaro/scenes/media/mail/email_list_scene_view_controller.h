@@ -23,8 +23,6 @@ public:
 
     std::shared_ptr<EmailListSceneMainViewController> mainViewController = ui::make<EmailListSceneMainViewController>();
     std::shared_ptr<ui::NavigationController> mainNavigationController = ui::make<ui::NavigationController>();
-    // The navigation controller's toolbar, shown in the newest looks.
-    std::shared_ptr<ui::Toolbar> navigationToolbar = ui::make<ui::Toolbar>();
 
     EmailListSceneViewController() : SceneScreen(EmailListCue::settingsTable()) {}
 

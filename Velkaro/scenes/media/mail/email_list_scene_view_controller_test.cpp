@@ -4,7 +4,11 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/mail/email_list_table_view_cell.h"
 #include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/search_bar.h"
+#include "platform/ui/bars/toolbar.h"
+#include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/label.h"
 #include "testsupport/temp_folder.h"
 
@@ -113,31 +117,58 @@ TEST_F(EmailListSceneTest, TheBackTitleIsICloudWithoutTheSettingAndFollowsEachCu
     EXPECT_EQ(screen->mainViewController->title(), "VIP");
 }
 
-TEST_F(EmailListSceneTest, UpdatedJustNowStandsInTheBottomBarOrUnderTheTitle) {
+TEST_F(EmailListSceneTest, UpdatedJustNowTheSearchFieldAndTheLinesStandWhereTheLookAndSystemPutThem) {
     const struct {
         Appearance look;
         int system;
-        bool bottomBar, subtitle;
-    } cases[] = {{Appearance::os18, 26, true, false}, {Appearance::os26, 26, false, true}, {Appearance::os26, 18, false, false}};
+        bool bottomBar, subtitle, searchInToolbar;
+        double separatorLeft, separatorRight;
+    } cases[] = {{Appearance::os18, 26, true, false, false, 26, 0},
+                 {Appearance::os26, 26, false, true, true, 34, 20},
+                 {Appearance::os26, 18, false, false, false, 34, 20}};
     for (const auto& c : cases) {
         SCOPED_TRACE(appearanceRawValue(c.look) * 100 + c.system);
         const ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
         ui::Device::current().setSystemVersion(QVersionNumber(c.system));
         ScreenStage stage({inbox("A")}, c.look);
         stage.start();
-        const auto list = stage.shown<Screen>()->mainViewController;
+        stage.render();
+        const auto screen = stage.shown<Screen>();
+        const auto list = screen->mainViewController;
+        const auto navigation = screen->mainNavigationController;
         bool inBar = false;
         for (const auto& item : list->bottomToolBar->items()) {
             const auto label = std::dynamic_pointer_cast<ui::Label>(item->customView());
             inBar = inBar || (label && label->text() == EmailListLook::updatedText);
         }
         EXPECT_EQ(inBar && list->bottomToolBar->superview() && !list->bottomToolBar->isHidden(), c.bottomBar);
+
+        // The subtitle's view lines up under the large title, inside the navigation bar.
+        const auto bar = navigation->navigationBar();
+        const auto holder = ui::navigationItem(*list)->largeSubtitleView();
         bool underTitle = false;
-        for (const auto& view : list->tableView->tableHeaderView()->subviews()) {
-            const auto label = std::dynamic_pointer_cast<ui::Label>(view);
-            underTitle = underTitle || (label && label->text() == EmailListLook::updatedText);
+        if (holder && holder->superview() == bar) {
+            for (const auto& view : holder->subviews()) {
+                const auto label = std::dynamic_pointer_cast<ui::Label>(view);
+                underTitle = underTitle || (label && label->text() == EmailListLook::updatedText && !label->isHidden());
+            }
+            EXPECT_EQ(holder->frame().minY(), bar->largeTitleLabel()->frame().maxY());
         }
         EXPECT_EQ(underTitle, c.subtitle);
+
+        const auto field = list->searchController->searchBar();
+        const auto fieldHolder = c.searchInToolbar ? std::static_pointer_cast<ui::View>(navigation->toolbar()) : std::static_pointer_cast<ui::View>(bar);
+        EXPECT_TRUE(field->isDescendant(*fieldHolder));
+        EXPECT_FALSE(field->bounds().isEmpty());
+        if (c.searchInToolbar) EXPECT_FALSE(navigation->toolbar()->isHidden());
+
+        const auto rows = list->tableView->visibleCells();
+        ASSERT_FALSE(rows.empty());
+        // The list rests under the bars and, in the newest look, the line heading it.
+        const auto first = list->tableView->cellForRow({0, 0});
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->convertRect(first->bounds(), nullptr).minY(), bar->convertRect(bar->bounds(), nullptr).maxY() + (c.subtitle ? 1 : 0), 0.5);
+        EXPECT_EQ(rows.front()->separatorInset(), ui::EdgeInsets(0, c.separatorLeft, 0, c.separatorRight));
     }
 }
 

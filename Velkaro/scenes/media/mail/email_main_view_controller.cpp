@@ -97,9 +97,11 @@ std::shared_ptr<ui::View> EmailMainViewController::separator(const ui::Color& co
 void EmailMainViewController::buildPhoneLayout() {
     const bool newest = built_->layout == EmailLayout::phone26;
     if (newest) {
-        for (const char* name : {"trash", "folder", "arrowshape.turn.up.left"}) toolbarItems.push_back(symbolItem(name));
-        toolbarItems.push_back(ui::BarButtonItem::flexibleSpace());
-        toolbarItems.push_back(symbolItem(QStringLiteral("square.and.pencil")));
+        ui::ToolbarItems items;
+        for (const char* name : {"trash", "folder", "arrowshape.turn.up.left"}) items.push_back(symbolItem(name));
+        items.push_back(ui::BarButtonItem::flexibleSpace());
+        items.push_back(symbolItem(QStringLiteral("square.and.pencil")));
+        ui::setToolbarItems(*this, std::move(items));
     } else {
         view()->addSubview(bottomToolBar);
         std::vector<std::shared_ptr<ui::BarButtonItem>> items;
@@ -134,6 +136,8 @@ void EmailMainViewController::buildPhoneLayout() {
         headerView->addSubview(part);
     }
     scrollView->addSubview(titleLabel);
+    contentScrollView->setShowsHorizontalScrollIndicator(false);
+    contentScrollView->setShowsVerticalScrollIndicator(false);
     contentScrollView->setMaximumZoomScale(maximumBodyZoom);
     contentScrollView->setDelegate(std::dynamic_pointer_cast<ui::ScrollViewDelegate>(shared_from_this()));
     contentView->addSubview(contentLabel);
@@ -215,6 +219,7 @@ void EmailMainViewController::layoutForIPad() {
     view()->addSubview(toolbar);
 
     scrollView->setAlwaysBounceVertical(true);
+    scrollView->setShowsVerticalScrollIndicator(false);
     column_ = ui::make<ui::View>();
     scrollView->addSubview(column_);
     headerView->addSubview(userIconImageView);

@@ -41,8 +41,6 @@ public:
     std::shared_ptr<ui::Toolbar> bottomToolBar;
     std::shared_ptr<ui::Label> toLabel;
     std::shared_ptr<ui::ImageView> ipadReplyButton;
-    // The items of the navigation controller's toolbar, in the phone's newest looks.
-    std::vector<std::shared_ptr<ui::BarButtonItem>> toolbarItems;
     QString backButtonTitle;
 
     // Builds the view, when it is not yet built, in the look and with the pictures and colours given.

@@ -40,8 +40,7 @@ void Screen::viewDidLoad() {
     mainNavigationController->didMoveToParent(self<Screen>());
 
     const EmailLook layout = EmailLook::forLook(screenLook().look(), Metrics::forDevice(ui::Device::current()), {});
-    navigationToolbar->setHidden(!layout.showsNavigationToolbar);
-    view()->addSubview(navigationToolbar);
+    mainNavigationController->setToolbarHidden(!layout.showsNavigationToolbar, false);
     if (layout.layout == EmailLayout::pad26) mainNavigationController->setNavigationBarHidden(true, false);
 }
 
@@ -53,9 +52,6 @@ void Screen::viewDidLayoutSubviews() {
         page->setNeedsLayout();
         page->layoutIfNeeded();
     }
-    const ui::Rect bounds = view()->bounds();
-    const double height = ui::Toolbar::barHeight;
-    navigationToolbar->setFrame({0, bounds.size.height - view()->safeAreaInsets().bottom - height, bounds.size.width, height});
 }
 
 void Screen::applyOrientation(const Step& step) {
@@ -118,8 +114,7 @@ void Screen::play(const Step& step) {
     const ui::Color bar = shown.color(ui::Color::white(0.95));
     mainNavigationController->navigationBar()->setBarTintColor(bar);
     message.bottomToolBar->setBarTintColor(bar);
-    navigationToolbar->setBarTintColor(bar);
-    navigationToolbar->setItems(message.toolbarItems);
+    mainNavigationController->toolbar()->setBarTintColor(bar);
     mainViewController->applyLabelColours(shown);
 }
 

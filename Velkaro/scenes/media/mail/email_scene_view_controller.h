@@ -23,8 +23,6 @@ public:
 
     std::shared_ptr<EmailMainViewController> mainViewController = ui::make<EmailMainViewController>();
     std::shared_ptr<ui::NavigationController> mainNavigationController = ui::make<ui::NavigationController>();
-    // The navigation controller's toolbar, shown in the newest looks on a phone.
-    std::shared_ptr<ui::Toolbar> navigationToolbar = ui::make<ui::Toolbar>();
 
     EmailSceneViewController() : SceneScreen(EmailCue::settingsTable()) {}
 

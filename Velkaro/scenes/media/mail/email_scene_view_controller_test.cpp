@@ -115,7 +115,14 @@ TEST_F(EmailSceneTest, EachLayoutShowsItsOwnBars) {
         const auto message = screen->mainViewController;
         EXPECT_EQ(message->layout(), c.layout);
         EXPECT_EQ(screen->mainNavigationController->isNavigationBarHidden(), c.navigationBarHidden);
-        EXPECT_EQ(screen->navigationToolbar->isHidden(), c.navigationToolbarHidden);
+        const auto toolbar = screen->mainNavigationController->toolbar();
+        EXPECT_EQ(toolbar->isHidden(), c.navigationToolbarHidden);
+        // The message's symbols: trash, folder, reply, then compose at the far end.
+        if (!c.navigationToolbarHidden) {
+            ASSERT_EQ(toolbar->items().size(), 5u);
+            EXPECT_NEAR(toolbar->items().back()->view()->frame().maxX(), toolbar->bounds().width() - ui::Toolbar::edgeMargin, 1e-9);
+            EXPECT_EQ(toolbar->frame().maxY(), screen->view()->bounds().height() - screen->view()->safeAreaInsets().bottom);
+        }
         EXPECT_EQ(message->bottomToolBar->superview() != nullptr, c.classicToolbarShown);
         const bool backShown = ui::navigationItem(*message)->leftBarButtonItem() != nullptr;
         EXPECT_EQ(backShown, c.layout != EmailLayout::pad26) << "the iPad's newest look has no way back";

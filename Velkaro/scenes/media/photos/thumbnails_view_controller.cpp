@@ -34,6 +34,8 @@ void ThumbnailsViewController::viewDidLoad() {
     const auto strip = std::static_pointer_cast<ThumbnailsViewController>(shared_from_this());
     collectionView->setCollectionDelegate(strip);
     collectionView->setDataSource(strip);
+    collectionView->setShowsHorizontalScrollIndicator(false);
+    collectionView->setShowsVerticalScrollIndicator(false);
     collectionView->setDecelerationRate(ui::ScrollView::decelerationRateFast);
     collectionView->registerCell(cellIdentifier, [](const QString&) { return ui::make<ThumbnailCell>(); });
     collectionView->setTranslatesAutoresizingMaskIntoConstraints(false);

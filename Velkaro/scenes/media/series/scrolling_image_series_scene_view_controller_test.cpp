@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/media/series/series_image_cells.h"
 #include "Velkaro/scenes/media/series/series_test_support.h"
+#include "platform/ui/scrolling/scroll_indicators.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,28 @@ TEST_F(ScrollingImageSeriesTest, EveryPictureIsARowAsWideAsTheScreenOnEveryArriv
                        EXPECT_TRUE(near(colors[0], red));
                        EXPECT_TRUE(near(colors[1], green));
                    });
+}
+
+TEST_F(ScrollingImageSeriesTest, ADraggedListShowsItsScrollBarUnlessTheCueTurnsItOff) {
+    for (const bool bars : {true, false}) {
+        SCOPED_TRACE(bars);
+        ScreenStage stage({seriesCue("one", {setting("Use Scroll Bar", toggle(bars))})});
+        stage.start();
+        ASSERT_TRUE(screenOf(stage));
+        const ui::Rect bounds = stage.window()->bounds();
+        stage.fingers().pan({bounds.midX(), bounds.maxY() - 100}, {bounds.midX(), bounds.maxY() - 300}, 0.3);
+        const QImage rendered = stage.render();
+        const double column = bounds.maxX() - ui::ScrollIndicators::edgeMargin - ui::ScrollIndicators::thickness / 2;
+        // The longest run of points down the bar's column that no picture explains.
+        int run = 0, longest = 0;
+        for (double y = 0; y < bounds.maxY(); y += 1) {
+            const QColor shown = colorAt(rendered, column, y);
+            run = near(shown, red) || near(shown, green) || near(shown, blue) ? 0 : run + 1;
+            longest = std::max(longest, run);
+        }
+        if (bars) EXPECT_GE(longest, int(ui::ScrollIndicators::minimumLength) - 2);
+        else EXPECT_LT(longest, 3);
+    }
 }
 
 TEST_F(ScrollingImageSeriesTest, DeletingTheMiddleRowTwiceLeavesTheFirstPictureUntilTheNextCue) {

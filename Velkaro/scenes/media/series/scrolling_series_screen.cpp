@@ -42,6 +42,12 @@ void ScrollingSeriesScreen::finishSetup(const Step& step) {
         tableView->setPagingEnabled(*paging);
         collectionView->setPagingEnabled(*paging);
     }
+    if (const auto bars = settings.useScrollBar.onIfSet()) {
+        for (ui::ScrollView* scroll : {static_cast<ui::ScrollView*>(tableView.get()), static_cast<ui::ScrollView*>(collectionView.get())}) {
+            scroll->setShowsVerticalScrollIndicator(*bars);
+            scroll->setShowsHorizontalScrollIndicator(*bars);
+        }
+    }
     applyRefreshAndTapAction(step);
     applyDirection(step);
     enableLoop = settings.loop.on();

@@ -13,6 +13,8 @@ void SeriesVideoCell::setUp() {
     zoomScrollView = ui::make<ui::ScrollView>();
     zoomScrollView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
     zoomScrollView->setMinimumZoomScale(1.0);
+    zoomScrollView->setShowsHorizontalScrollIndicator(false);
+    zoomScrollView->setShowsVerticalScrollIndicator(false);
     setCanZoom(false);
     addSubview(zoomScrollView);
     pinEdgesToSuperview(zoomScrollView);

@@ -41,6 +41,7 @@ MessageThreadsLook MessageThreadsLook::forLook(Appearance look, const MessageThr
     rows.topSpace = newLook ? std::optional(-4.0) : std::nullopt;
     rows.rightSpace = newLook ? std::optional(20.0) : std::nullopt;
     rows.showsToolbar = metrics.systemAtLeast26;
+    rows.separatorRightInset = byLook<double>(look, {{os9, 0}, {os26, 20}});
     return rows;
 }
 

@@ -48,6 +48,8 @@ struct MessageThreadsLook {
     bool newRows = false;
     std::optional<double> topSpace, rightSpace;
     bool showsToolbar = false;
+    // The lines between rows keep clear of the right edge from os26 on.
+    double separatorRightInset = 0;
 
     static MessageThreadsLook forLook(Appearance look, const MessageThreadsMetrics& metrics, const MessageThreadsCue::Settings& settings);
 };

@@ -16,15 +16,16 @@ TEST(MessageThreadsLookTest, RowsByLook) {
         QString secondButton;
         ThreadsMicrophone microphone;
         std::optional<double> topSpace;
+        double separatorRight;
     } cases[] = {
-        {os9, true, ThreadsRightItem::buttonGroup, "icon_messages_right_2", ThreadsMicrophone::none, std::nullopt},
-        {os14, true, ThreadsRightItem::buttonGroup, "icon_messages_right_os14", ThreadsMicrophone::none, std::nullopt},
-        {os15, true, ThreadsRightItem::buttonGroup, "icon_messages_right_os14", ThreadsMicrophone::picture, std::nullopt},
-        {os18, false, ThreadsRightItem::buttonGroup, "icon_messages_right_os14", ThreadsMicrophone::picture, std::nullopt},
-        {os26, true, ThreadsRightItem::compose, "icon_messages_right_os14", ThreadsMicrophone::symbol, -4},
-        {os26, false, ThreadsRightItem::filterSymbol, "icon_messages_right_os14", ThreadsMicrophone::symbol, -4},
-        {os27, true, ThreadsRightItem::popupPicture, "icon_messages_right_os14", ThreadsMicrophone::templatePicture, -4},
-        {mouse, false, ThreadsRightItem::filterSymbol, "icon_messages_right_os14", ThreadsMicrophone::templatePicture, -4},
+        {os9, true, ThreadsRightItem::buttonGroup, "icon_messages_right_2", ThreadsMicrophone::none, std::nullopt, 0},
+        {os14, true, ThreadsRightItem::buttonGroup, "icon_messages_right_os14", ThreadsMicrophone::none, std::nullopt, 0},
+        {os15, true, ThreadsRightItem::buttonGroup, "icon_messages_right_os14", ThreadsMicrophone::picture, std::nullopt, 0},
+        {os18, false, ThreadsRightItem::buttonGroup, "icon_messages_right_os14", ThreadsMicrophone::picture, std::nullopt, 0},
+        {os26, true, ThreadsRightItem::compose, "icon_messages_right_os14", ThreadsMicrophone::symbol, -4, 20},
+        {os26, false, ThreadsRightItem::filterSymbol, "icon_messages_right_os14", ThreadsMicrophone::symbol, -4, 20},
+        {os27, true, ThreadsRightItem::popupPicture, "icon_messages_right_os14", ThreadsMicrophone::templatePicture, -4, 20},
+        {mouse, false, ThreadsRightItem::filterSymbol, "icon_messages_right_os14", ThreadsMicrophone::templatePicture, -4, 20},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.system26);
@@ -34,6 +35,7 @@ TEST(MessageThreadsLookTest, RowsByLook) {
         EXPECT_EQ(rows.microphone, c.microphone);
         EXPECT_EQ(rows.topSpace, c.topSpace);
         EXPECT_EQ(rows.showsToolbar, c.system26);
+        EXPECT_EQ(rows.separatorRightInset, c.separatorRight);
     }
 }
 

@@ -11,6 +11,7 @@
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/search_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/text_field.h"
@@ -51,9 +52,8 @@ void MessageThreadsRootSceneViewController::viewDidLoad() {
     tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self));
     tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self));
     selectRowsOnTap(tableView);
-    // The navigation item holds no search controller here: the field leads the table instead.
-    search = ui::make<ui::SearchBar>();
-    tableView->setTableHeaderView(search);
+    search = std::make_shared<ui::SearchController>();
+    ui::navigationItem(*this)->setSearchController(search);
 
     btnEdit = ui::make<ui::Button>(ui::Rect{}, ui::ButtonType::Custom);
     btnSearch = ui::make<ui::Button>(ui::Rect{}, ui::ButtonType::Custom);
@@ -64,11 +64,6 @@ void MessageThreadsRootSceneViewController::viewDidLoad() {
     barButtonView1->setSpacing(groupSpacing);
     barButtonView1->addArrangedSubview(btnEdit);
     barButtonView1->addArrangedSubview(btnSearch);
-
-    toolbar = ui::make<ui::Toolbar>();
-    toolbar->setHidden(true);
-    view()->addSubview(toolbar);
-    pinLeftRightBottomToSuperview(toolbar);
 }
 
 std::vector<MessageThreadsData> MessageThreadsRootSceneViewController::dataList() const {
@@ -103,19 +98,35 @@ void MessageThreadsRootSceneViewController::setupList(const MessageThreadsListSt
 
     applyBarItems(step);
     applySearch(step);
-    toolbar->setHidden(!step.look.showsToolbar);
-    if (step.look.showsToolbar) {
-        toolbar->setItems({ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Search), ui::BarButtonItem::flexibleSpace(),
-                           ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Compose)});
+    tableView->setSeparatorInset({0, separatorLeftInset, 0, step.look.separatorRightInset});
+    tableView->setTableHeaderView(ui::make<ui::View>());
+    if (step.look.showsToolbar && ui::toolbarItems(*this).empty()) {
+        ui::setToolbarItems(*this, {ui::navigationItem(*this)->searchBarPlacementBarButtonItem(), ui::BarButtonItem::flexibleSpace(),
+                                    ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Compose)});
     }
     placeButtonGroup();
 
-    // The list rests with the search field right under the large title: the bars' own height, since
-    // the field leads the table here rather than the bar.
     tableView->layoutIfNeeded();
-    const double restingOffset = -tableView->adjustedContentInset().top;
-    if (tableView->contentOffset().y > restingOffset) {
-        tableView->setContentOffset({0, restingOffset});
+    // A list pulled down further than its resting place stays so; any other comes up to rest.
+    restsUnderBars_ = tableView->contentOffset().y >= restingOffset();
+    if (restsUnderBars_) tableView->setContentOffset({0, restingOffset()});
+}
+
+double MessageThreadsRootSceneViewController::restingOffset() const {
+    const auto navigation = navigationController();
+    if (!navigation) return -tableView->adjustedContentInset().top;
+    // Where the bars end on screen, whatever the safe area beneath them says.
+    const auto& bar = navigation->navigationBar();
+    const ui::Rect barInTable = bar->convertRect(bar->bounds(), tableView.get());
+    return -(barInTable.maxY() - tableView->contentOffset().y);
+}
+
+void MessageThreadsRootSceneViewController::viewDidLayoutSubviews() {
+    ui::ViewController::viewDidLayoutSubviews();
+    // The bars reach their height once the screen is in its window and the search field has found
+    // its bar, after the set-up: a resting list follows them until the performer drags it.
+    if (restsUnderBars_ && screenLook_ && tableView->contentOffset().y != restingOffset()) {
+        tableView->setContentOffset({0, restingOffset()});
     }
 }
 
@@ -143,6 +154,7 @@ void MessageThreadsRootSceneViewController::applyBarItems(const MessageThreadsLi
 
 void MessageThreadsRootSceneViewController::applySearch(const MessageThreadsListStep& step) {
     const ScreenLook& screen = step.screenLook;
+    const auto& search = this->search->searchBar();
     search->setBackgroundColor(ui::Color::clear());
     search->setPlaceholder(screen.language().search());
     search->setBarTintColor(screen.color(ui::Color(0.8, 0.8, 0.8, 0.8)));
@@ -201,6 +213,7 @@ void MessageThreadsRootSceneViewController::placeButtonGroup() {
 
 void MessageThreadsRootSceneViewController::viewWillAppear(bool animated) {
     ui::ViewController::viewWillAppear(animated);
+    tableView->setScrollIndicatorInsets(tableView->contentInset());
     if (screenLook_) placeButtonGroup();
 }
 
@@ -208,12 +221,6 @@ void MessageThreadsRootSceneViewController::viewWillDisappear(bool animated) {
     ui::ViewController::viewWillDisappear(animated);
     removePlacementConstraints(*barButtonView1);
     barButtonView1->removeFromSuperview();
-}
-
-void MessageThreadsRootSceneViewController::viewDidLayoutSubviews() {
-    ui::ViewController::viewDidLayoutSubviews();
-    search->setFrame({0, 0, view()->bounds().size.width, ui::SearchBar::barHeight});
-    if (!toolbar->isHidden()) tableView->setContentInset({tableView->contentInset().top, 0, ui::Toolbar::barHeight, 0});
 }
 
 std::shared_ptr<ui::TableViewCell> MessageThreadsRootSceneViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
@@ -254,7 +261,6 @@ void MessageThreadsRootSceneViewController::fillCell(MessageThreadsSceneTableVie
         cell.disclosureImageView->setImage(style.chevronTint ? screen.picture(tintedImage(disclosure, ui::Color::white(*style.chevronTint)))
                                                              : screen.namedPicture(disclosurePicture));
     }
-    cell.setSeparatorLeftInset(separatorLeftInset);
     if (dark) cell.setSeparatorColor(screen.color(darkSeparator));
     cell.deleteButton->setBackgroundColor(screen.color(deleteRed));
     cell.deleteButton->setTitleColor(screen.color(ui::Color::whiteColor()), ui::ControlStateNormal);

@@ -3,8 +3,7 @@
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/threads/message_threads_look.h"
-#include "platform/ui/bars/search_bar.h"
-#include "platform/ui/bars/toolbar.h"
+#include "platform/ui/bars/search_controller.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/layout/stack_view.h"
@@ -31,8 +30,7 @@ struct MessageThreadsListStep {
 class MessageThreadsRootSceneViewController : public ui::ViewController, public ui::TableViewDataSource, public ui::TableViewDelegate {
 public:
     std::shared_ptr<ui::TableView> tableView;
-    std::shared_ptr<ui::SearchBar> search;
-    std::shared_ptr<ui::Toolbar> toolbar;
+    std::shared_ptr<ui::SearchController> search;
     std::shared_ptr<ui::StackView> barButtonView1;
     std::shared_ptr<ui::Button> btnSearch, btnEdit;
     double nameFontSize = 17;
@@ -57,8 +55,12 @@ public:
     std::optional<ui::IndexPath> willSelectRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
     void didSelectRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
     void scrollViewDidScroll(ui::ScrollView& scrollView) override;
+    void scrollViewWillBeginDragging(ui::ScrollView&) override { restsUnderBars_ = false; }
 
 private:
+    // Right under the bars, search field and all.
+    double restingOffset() const;
+
     // A row with the number that names it while it is on the list: an index path goes stale when a
     // row above it leaves or the list is refilled.
     struct Row {
@@ -75,6 +77,8 @@ private:
     std::uint64_t nextRowId_ = 0;
     std::optional<ScreenLook> screenLook_;
     MessageThreadsLook look_;
+    // Until the performer drags it, the list keeps under the bars as their height settles.
+    bool restsUnderBars_ = true;
 };
 
 }  // namespace velkaro

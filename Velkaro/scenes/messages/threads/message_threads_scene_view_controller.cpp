@@ -40,6 +40,7 @@ void MessageThreadsSceneViewController::viewDidLoad() {
     view()->addSubview(navigation);
     subNavigationController->didMoveToParent(shared_from_this());
     const MessageThreadsMetrics metrics = MessageThreadsMetrics::forDevice(ui::Device::current());
+    subNavigationController->setToolbarHidden(!metrics.systemAtLeast26, false);
     if (metrics.isIphoneX) {
         pinEdgesToSuperview(navigation);
     } else {

@@ -8,6 +8,8 @@
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/search_bar.h"
+#include "platform/ui/bars/toolbar.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "testsupport/temp_folder.h"
 
@@ -222,7 +224,20 @@ TEST_F(MessageThreadsSceneTest, BarItemsFollowTheLookAndTheRunningSystem) {
         }
         EXPECT_EQ(list->barButtonView1->superview() == screen->subNavigationController->navigationBar(), c.groupOnBar);
         EXPECT_EQ(!list->btnEdit->isHidden(), c.firstButton);
-        EXPECT_EQ(!list->toolbar->isHidden(), c.toolbar);
+        const auto navigation = screen->subNavigationController;
+        EXPECT_EQ(!navigation->toolbar()->isHidden(), c.toolbar);
+        // The search field stands in the toolbar where it shows, else under the large title.
+        stage.render();
+        const auto field = list->search->searchBar();
+        const auto holder = c.toolbar ? std::static_pointer_cast<ui::View>(navigation->toolbar())
+                                      : std::static_pointer_cast<ui::View>(navigation->navigationBar());
+        EXPECT_TRUE(field->isDescendant(*holder));
+        EXPECT_FALSE(field->bounds().isEmpty());
+        // The first row rests right under the bars, whichever holds the field.
+        const auto bar = navigation->navigationBar();
+        const auto first = list->tableView->cellForRow({0, 0});
+        ASSERT_TRUE(first);
+        EXPECT_NEAR(first->convertRect(first->bounds(), nullptr).minY(), bar->convertRect(bar->bounds(), nullptr).maxY(), 0.5);
         if (!c.rightPicture.isEmpty()) {
             ASSERT_TRUE(item->rightBarButtonItem());
             EXPECT_EQ(item->rightBarButtonItem()->image().assetName(), c.rightPicture);

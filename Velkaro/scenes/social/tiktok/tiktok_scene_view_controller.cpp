@@ -50,6 +50,7 @@ void TiktokSceneViewController::viewDidLoad() {
     root->addSubview(tabImageView);
 
     contentNavigationController->setTransitionKind(ui::NavigationController::TransitionKind::CoverUp);
+    contentNavigationController->setToolbarHidden(true, false);
     contentNavigationController->setNavigationBarHidden(true, false);
 
     officialTitle = placed(ui::make<ui::ImageView>());
