@@ -14,7 +14,7 @@ RemoteKey RemoteKey::parse(const QString& text) {
                                                                               {QLatin1String("CTRL"), ui::KeyModifierControl},
                                                                               {QLatin1String("OPT"), ui::KeyModifierAlternate},
                                                                               {QLatin1String("SHIFT"), ui::KeyModifierShift}}};
-    if (text == sceneMenuText) return {.isSceneMenu = true, .text = text};
+    if (text == sceneMenuText) return {.isSceneMenu = true, .input = {}, .flags = ui::KeyModifierNone, .text = text};
     const QStringList parts = text.split(u',');
     RemoteKey key{.input = parts.last(), .flags = ui::KeyModifierNone, .text = text};
     for (const auto& part : parts) {

@@ -35,7 +35,7 @@ TEST_F(CallOS27MenusTest, EachMenuGoesOverTheScreenOncePerStepAndOnlyOnceTheScre
 
     menus.prepareMore(root, "Anna");
     menus.prepareRoute(root, *audio, rows, look);
-    for (const std::shared_ptr<ui::View> menu : {std::static_pointer_cast<ui::View>(menus.moreMenu), std::static_pointer_cast<ui::View>(menus.routeMenu)}) {
+    for (const std::shared_ptr<ui::View>& menu : {std::static_pointer_cast<ui::View>(menus.moreMenu), std::static_pointer_cast<ui::View>(menus.routeMenu)}) {
         EXPECT_EQ(menu->superview(), root);
         EXPECT_EQ(menu->frame(), root->bounds());
         menu->removeFromSuperview();
@@ -54,7 +54,7 @@ TEST_F(CallOS27MenusTest, EachMenuGoesOverTheScreenOncePerStepAndOnlyOnceTheScre
 
 TEST_F(CallOS27MenusTest, TheRouteMenuSitsOnTheAudioButtonAndFollowsTheListWhileAtRest) {
     int selected = -1;
-    menus.setRouteActions({.select = [&selected](int row) { selected = row; }});
+    menus.setRouteActions({.select = [&selected](int row) { selected = row; }, .dismissed = {}, .finishedDismissing = {}});
     menus.prepareRoute(root, *audio, rows, look);
     EXPECT_EQ(menus.routeMenu->anchorFrame(), ui::Rect(30, 540, 80, 80)) << "the button in the screen's space";
     ASSERT_EQ(menus.routeMenu->rows().size(), 2u);

@@ -114,7 +114,9 @@ TEST_F(ScrollingImageTest, ADraggedPictureShowsItsScrollBarBelowTheTopInsetUnles
             firstDark = std::min(firstDark, y);
         }
         EXPECT_EQ(darkened > 0, bars);
-        if (bars) EXPECT_GE(firstDark, 40 + ui::ScrollIndicators::edgeMargin - 1) << "the bar keeps below the inset";
+        if (bars) {
+            EXPECT_GE(firstDark, 40 + ui::ScrollIndicators::edgeMargin - 1) << "the bar keeps below the inset";
+        }
     }
 }
 

@@ -160,7 +160,9 @@ TEST_F(EmailListSceneTest, UpdatedJustNowTheSearchFieldAndTheLinesStandWhereTheL
         const auto fieldHolder = c.searchInToolbar ? std::static_pointer_cast<ui::View>(navigation->toolbar()) : std::static_pointer_cast<ui::View>(bar);
         EXPECT_TRUE(field->isDescendant(*fieldHolder));
         EXPECT_FALSE(field->bounds().isEmpty());
-        if (c.searchInToolbar) EXPECT_FALSE(navigation->toolbar()->isHidden());
+        if (c.searchInToolbar) {
+            EXPECT_FALSE(navigation->toolbar()->isHidden());
+        }
 
         const auto rows = list->tableView->visibleCells();
         ASSERT_FALSE(rows.empty());
