@@ -16,7 +16,7 @@ MessagesConversationLook::Metrics MessagesConversationLook::Metrics::forDevice(c
 
 bool MessagesConversationLook::hasGlassHeader(Appearance look) { return byLook<bool>(look, {{os9, false}, {os26, true}}); }
 
-MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics) {
+MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings&) {
     MessagesConversationLook style;
     style.glassHeader = hasGlassHeader(look);
     style.mouseHeader = byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}});

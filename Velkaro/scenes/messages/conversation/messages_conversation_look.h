@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/conversation/messages_scene_settings.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/font.h"
 #include "platform/ui/values/geometry.h"
@@ -61,7 +62,7 @@ struct MessagesConversationLook {
     // The voice-message button in the bar (os27, not on a pad).
     bool audioMessageButton = false;
 
-    static MessagesConversationLook forLook(Appearance look, const Metrics& metrics);
+    static MessagesConversationLook forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings& settings = {});
     // The header's centre view is the glass one from this look on; the views are built before a step.
     static bool hasGlassHeader(Appearance look);
 };
