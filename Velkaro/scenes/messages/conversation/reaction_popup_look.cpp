@@ -1,0 +1,9 @@
+#include "Velkaro/scenes/messages/conversation/reaction_popup_look.h"
+
+namespace velkaro {
+
+using enum Appearance;
+
+ReactionPopupLook ReactionPopupLook::forLook(Appearance look) { return {.tailed = byLook<bool>(look, {{os9, false}, {os18, true}})}; }
+
+}  // namespace velkaro
