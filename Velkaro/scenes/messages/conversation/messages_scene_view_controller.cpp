@@ -425,7 +425,7 @@ void MessagesSceneViewController::play(const Step& step) {
     keyboardViewController->followLookAndLanguage();
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
-    reactionMenu_->reset(cue && cue->typeTag() == MessagesCue::messagesTypeTag());
+    reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
     installKeyboardPicture(shown);
 
     setupLandscapeStatusBar();

@@ -5,11 +5,19 @@
 namespace velkaro {
 namespace {
 
-TEST(ReactionPopupLookTest, TheTailFromTheOs18LookOn) {
+TEST(ReactionPopupLookTest, RowsByLook) {
     using enum Appearance;
-    for (const auto& [look, tailed] : {std::pair{os9, false}, {os17, false}, {os18, true}, {os27, true}, {quillon1, true}}) {
-        SCOPED_TRACE(int(look));
-        EXPECT_EQ(ReactionPopupLook::forLook(look).tailed, tailed);
+    const struct {
+        Appearance look;
+        bool opens, keepsStatusBar, tailed;
+    } cases[] = {{os9, false, false, false}, {os16, false, false, false}, {os17, true, false, false},
+                 {os18, true, true, true},   {os27, true, true, true},     {quillon1, true, true, true}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.look));
+        const auto look = ReactionPopupLook::forLook(c.look);
+        EXPECT_EQ(look.opens, c.opens);
+        EXPECT_EQ(look.keepsStatusBar, c.keepsStatusBar);
+        EXPECT_EQ(look.tailed, c.tailed);
     }
 }
 
