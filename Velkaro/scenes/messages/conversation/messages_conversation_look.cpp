@@ -34,6 +34,7 @@ MessagesConversationLook MessagesConversationLook::forLook(Appearance look, cons
     style.dictationHoldsCaret = byLook<bool>(look, {{os9, false}, {os17, true}});
     style.photoDoubleTapReacts = style.glassHeader;
     style.glassSendProgress = style.glassHeader;
+    style.glassSendFlight = style.glassHeader;
     style.keysBottomPadding = byLook<double>(look, {{os9, 0}, {os26, 12}});
     if (style.glassHeader && metrics.glassSystem) style.lightKeysTopCornerRadius = 24;
     style.keysOnClear = style.glassHeader;

@@ -54,6 +54,8 @@ struct MessagesConversationLook {
     bool photoDoubleTapReacts = false;
     // A picture's send progress runs on the glass bar.
     bool glassSendProgress = false;
+    // The typed text flies into its bubble under the input bar's glass.
+    bool glassSendFlight = false;
     // The keys: the space under them, the light keyboard's rounded top, and whether the keys sit on
     // the keyboard's colour or on nothing.
     double keysBottomPadding = 0;

@@ -1108,7 +1108,7 @@ void MessagesSceneViewController::startSendFlight() {
     MessagesSendFlight::Scene scene{.stage = view(),
                                     .list = messagesViewController,
                                     .input = inputView,
-                                    .look = builtLook_,
+                                    .underGlass = look().glassSendFlight,
                                     .dark = dark_,
                                     .hidesTexts = host()->hidesTexts()};
     if (const auto cues = host()->cuePlayer())
