@@ -23,6 +23,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/contact_initials_image.h"
@@ -786,10 +787,28 @@ void MessagesSceneViewController::showOpponentTyping() {
         return;
     }
     const auto& list = messagesViewController;
+    list->extraBubbleHeight = typingBubbleHeight(*message);
     list->reloadMessages(true);
     list->scrollToBottom(true);
     after<MessagesSceneViewController>(0.05, [](MessagesSceneViewController& screen) { screen.messagesViewController->scrollToBottom(true); });
     threadFlow_.startOpponentTyping();
+}
+
+double MessagesSceneViewController::typingBubbleHeight(const MessageRecord& message) const {
+    // Sized for the reply's first characters, or the thread's first text when the reply has none.
+    ui::AttributedString text = message.attributedContents;
+    if (text.length() == 0) {
+        for (const auto& other : messages) {
+            if (other && other->attributedContents.length() > 0) {
+                text = other->attributedContents;
+                break;
+            }
+        }
+    }
+    if (text.length() == 0) text = ui::AttributedString(QStringLiteral("a"));
+    text = text.substring({0, std::min<qsizetype>(2, text.length())});
+    text.setFont({0, text.length()}, messagesViewController->collectionViewLayout()->messageBubbleFont());
+    return std::floor(KvtMessagesBubblesSizeCalculator::cellSizeForString(text, 1048576).height) + 8;
 }
 
 QStringList MessagesSceneViewController::charactersOf(const MessageRecord& message) const {

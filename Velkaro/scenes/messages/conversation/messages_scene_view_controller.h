@@ -236,6 +236,8 @@ private:
     void markRowFailed(KvtMessage& row, bool failed);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
+    // The other side's typing bubble's height, from the reply it stands for.
+    double typingBubbleHeight(const MessageRecord& message) const;
     void setInputFont(double size);
     PhotoRowOptions photoRowOptions(bool outgoing);
 

@@ -16,6 +16,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/controllers/interface_rotation.h"
@@ -93,7 +94,24 @@ TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThe
     stage.pump(1.8);
     EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
     stage.pump(0.2);
-    EXPECT_TRUE(screen->messagesViewController->showTypingIndicator());
+    // The bubble shows under the last row, sized for the reply, with its dots drawn in.
+    const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+        screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+    ASSERT_TRUE(footer);
+    EXPECT_GE(footer->frame().height(), 28);
+    EXPECT_TRUE(footer->bubbleImageView->isAnimating());
+    stage.window()->layoutIfNeeded();
+    const ui::Rect bubble = footer->bubbleImageView->convertRect(footer->bubbleImageView->bounds(), stage.window().get());
+    const QImage shown = stage.render();
+    const double scale = shown.width() / stage.window()->bounds().width();
+    ASSERT_GT(bubble.width(), 0);
+    EXPECT_LT(bubble.maxY(), screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get()).minY());
+    // The pale bubble on white carries the darker dots.
+    int dotPixels = 0;
+    for (int y = int(bubble.minY() * scale); y < int(bubble.maxY() * scale); ++y) {
+        for (int x = int(bubble.minX() * scale); x < int(bubble.maxX() * scale); ++x) dotPixels += qGray(shown.pixel(x, y)) < 190;
+    }
+    EXPECT_GT(dotPixels, 50);
     picture(stage, "road-5-bubble");
     stage.pump(1.0);
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
