@@ -106,6 +106,16 @@ public:
 
     SettingsTable(std::initializer_list<Row> rows) : rows_(rows) {}
     explicit SettingsTable(std::vector<Row> rows) : rows_(std::move(rows)) {}
+    // One table of the tables of Values' bases, for a screen that reads several of them in one pass.
+    template <class... Bases>
+        requires(std::is_base_of_v<Bases, Values> && ...)
+    static SettingsTable joining(const SettingsTable<Bases>&... tables) {
+        std::vector<Row> rows;
+        (..., [&rows](const auto& table) {
+            for (const auto& row : table.rows_) rows.push_back({row.member, row.field});
+        }(tables));
+        return SettingsTable(std::move(rows));
+    }
 
     Values read(const SettingsByName& settings) const {
         Values values;
@@ -150,6 +160,9 @@ public:
     }
 
 private:
+    template <class>
+    friend class SettingsTable;
+
     std::vector<Row> rows_;
 };
 

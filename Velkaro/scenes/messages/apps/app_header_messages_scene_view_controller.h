@@ -11,6 +11,8 @@ namespace velkaro {
 // cover of the status bar's area; the Messages header is hidden.
 class AppHeaderMessagesSceneViewController : public SkinnedMessagesSceneViewController {
 public:
+    using SkinnedMessagesSceneViewController::SkinnedMessagesSceneViewController;
+
     std::shared_ptr<AppHeaderBar> toolbar;
     std::shared_ptr<ui::View> cover;
 

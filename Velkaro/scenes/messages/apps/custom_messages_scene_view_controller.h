@@ -12,6 +12,8 @@ public:
     static inline const QString& sceneKey = scene_keys::customMessages;
     static void registerScreen();
 
+    CustomMessagesSceneViewController() : SkinnedMessagesSceneViewController(sceneKey) {}
+
 protected:
     void willSetUpConversation(const MessagingSkinSettings& skin) override;
     void didSetUpConversation(const SkinStep& step) override;

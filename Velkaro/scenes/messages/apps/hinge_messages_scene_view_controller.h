@@ -13,6 +13,8 @@ public:
     static inline const QString placeholder = QStringLiteral("Send a message");
     static void registerScreen();
 
+    HingeMessagesSceneViewController() : AppHeaderMessagesSceneViewController(sceneKey) {}
+
     std::shared_ptr<ui::ImageView> border;
 
     void viewDidLoad() override;

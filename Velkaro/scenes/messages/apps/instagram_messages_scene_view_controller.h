@@ -15,6 +15,8 @@ public:
     static inline const QString defaultTitle = QStringLiteral("Pull-down Toolbar");
     static void registerScreen();
 
+    InstagramMessagesSceneViewController() : AppHeaderMessagesSceneViewController(sceneKey) {}
+
     std::shared_ptr<ui::StackView> textFieldStackView;
 
     void viewDidLoad() override;

@@ -15,6 +15,8 @@ public:
     static inline const QString availableText = QStringLiteral("Available now");
     static void registerScreen();
 
+    OnlyFanMessagesSceneViewController() : AppHeaderMessagesSceneViewController(sceneKey) {}
+
     const PullDownToolbar& pullDown() const { return pullDown_; }
 
     void viewDidLayoutSubviews() override;

@@ -38,20 +38,18 @@ void SkinnedMessagesSceneViewController::viewDidLoad() {
     activate(own.right.constraintLessThanOrEqualTo(outer.right));
 }
 
-void SkinnedMessagesSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    const QString tag = cue ? cue->typeTag() : QString();
-    const MessagingSkinSettings skin = messagingSkinSettingsTable(tag).read(settings);
-    const MessagesConversationSettings conversation = messagesConversationSettingsTable().read(settings);
-    willSetUpConversation(skin);
-    MessagesSceneViewController::setupScene(settings, cue);
-    const SkinStep step{skin, conversation, screenLook()};
+void SkinnedMessagesSceneViewController::play(const Step& base) {
+    const MessagesSceneSettings& settings = base.settings;
+    willSetUpConversation(settings);
+    MessagesSceneViewController::play(base);
+    const SkinStep step{settings, settings, base.screenLook};
     if (const auto list = messagesViewController) {
         list->view()->setBackgroundColor(ui::Color::clear());
         if (list->collectionView()) list->collectionView()->setBackgroundColor(ui::Color::clear());
     }
     restyleInput();
     didSetUpConversation(step);
-    if (const auto disable = conversation.disableTapToEnlargePhoto.onIfSet()) ignoreTapImage = *disable;
+    if (const auto disable = settings.disableTapToEnlargePhoto.onIfSet()) ignoreTapImage = *disable;
     view()->bringSubviewToFront(overlayImageView);
 }
 

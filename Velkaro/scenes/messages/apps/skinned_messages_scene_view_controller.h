@@ -13,21 +13,23 @@
 namespace velkaro {
 
 // The Messages conversation of another app: the whole conversation of the base, dressed in the app's
-// skin of pictures and numbers. Each set-up reads the skin, runs the base's set-up and restyles the
-// input bar, the bubbles and the header over what the base made.
+// skin of pictures and numbers. Each step plays the base's conversation and restyles the input bar,
+// the bubbles and the header over what the base made.
 class SkinnedMessagesSceneViewController : public MessagesSceneViewController {
 public:
     // The typing box behind the input field, the camera picture at its left and the overlay over the
     // top left of the screen.
     std::shared_ptr<ui::ImageView> inputBackgroundImageView, cameraImageView, overlayImageView;
 
+    using MessagesSceneViewController::MessagesSceneViewController;
+
     void viewDidLoad() override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) final;
     // A tap on a photo opens nothing while "Disable Tap to Enlarge photo" is on.
     void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) override;
 
 protected:
     bool offersReactionDoubleTap() const override { return false; }
+    void play(const Step& step) final;
 
     // What one set-up works with.
     struct SkinStep {

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 
+#include "Velkaro/scenes/messages/conversation/audio_message_look.h"
 #include "platform/ui/text/text_measurement.h"
 
 #include <QPainter>
@@ -11,7 +12,6 @@ namespace velkaro {
 namespace {
 
 constexpr double barWidth = 2, barStep = 4;
-constexpr double os26Width = 268.67, olderWidth = 280.0;
 
 // Stored in thirds of a point.
 std::vector<double> inPoints(std::initializer_list<int> thirds) {
@@ -77,7 +77,7 @@ ui::Image AudioMessageOS26::makeWaveImage(const std::vector<double>& barHeights)
     return drawn.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
 }
 
-double AudioMessageOS26::currentBubbleWidth(Appearance look) { return LookTests{look}.os26AndLater() ? os26Width : olderWidth; }
+double AudioMessageOS26::currentBubbleWidth(Appearance look) { return AudioMessageLook::forLook(look).bubbleWidth; }
 
 int AudioMessageOS26::captionLineCount(const QString& caption) {
     if (caption.trimmed().isEmpty()) return 0;

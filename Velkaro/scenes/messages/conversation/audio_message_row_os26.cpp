@@ -1,9 +1,11 @@
 #include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
 
+#include "Velkaro/scenes/messages/conversation/audio_message_look.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 
@@ -114,7 +116,7 @@ void AudioMessageRowOS26::configure(const Message& message, bool outgoing, Appea
     speedGlyphs_->setTintColor(shown(dark ? ui::Color::whiteColor() : ui::Color::black()));
     // A playing or paused row keeps its state for the same message on the same side.
     if (message_ == message.identity && message.identity && outgoing_ == outgoing && (isPlaying() || isPaused())) return;
-    showsPlaybackSpeed_ = !outgoing && LookTests{look}.os27AndLater();
+    showsPlaybackSpeed_ = !outgoing && AudioMessageLook::forLook(look).incomingPlaybackSpeed;
     resetPlayback();
     message_ = message.identity;
     outgoing_ = outgoing;
@@ -189,19 +191,16 @@ void AudioMessageRowOS26::setShowingPlaybackSpeed(bool show, bool animated) {
     speedBadge_->setHidden(false);
     const double target = show ? 1 : 0;
     const std::weak_ptr<AudioMessageRowOS26> weak = std::static_pointer_cast<AudioMessageRowOS26>(shared_from_this());
-    const auto apply = [weak, target] {
-        const auto row = weak.lock();
-        if (!row) return;
-        row->speedFraction_ = target;
-        row->speedBadge_->setAlpha(target);
-        row->setNeedsLayout();
-        row->layoutIfNeeded();
-    };
+    const auto apply = foundation::guard(weak, [target](AudioMessageRowOS26& row) {
+        row.speedFraction_ = target;
+        row.speedBadge_->setAlpha(target);
+        row.setNeedsLayout();
+        row.layoutIfNeeded();
+    });
     // A hide that ends after a later show changes nothing.
-    const auto done = [weak, show](bool) {
-        const auto row = weak.lock();
-        if (row && !show && !row->isShowingPlaybackSpeed_) row->speedBadge_->setHidden(true);
-    };
+    const auto done = foundation::guard(weak, [show](AudioMessageRowOS26& row, bool) {
+        if (!show && !row.isShowingPlaybackSpeed_) row.speedBadge_->setHidden(true);
+    });
     if (!animated) {
         apply();
         done(true);

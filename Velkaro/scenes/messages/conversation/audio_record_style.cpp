@@ -20,6 +20,12 @@ AudioRecordStyle AudioRecordStyle::of(Appearance look) {
     return style;
 }
 
+AudioCapsuleBackdrop AudioCapsuleBackdrop::forDevice(const ui::Device& device) {
+    return {.glass = device.isSystemVersionAtLeast(glassSystem),
+            .glassStyle = device.isSystemVersionAtLeast(27) ? ui::GlassEffectStyle::Regular : ui::GlassEffectStyle::Clear,
+            .picture = !device.isSystemVersionAtLeast(27)};
+}
+
 QString AudioRecordStyle::playImageName() const {
     return kind == Kind::older ? QStringLiteral("button_messages_audio_play") : QStringLiteral("button_messages_audio_play_os26");
 }

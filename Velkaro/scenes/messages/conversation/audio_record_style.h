@@ -1,9 +1,14 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/values/color.h"
 
 #include <QString>
+
+namespace ui {
+class Device;
+}
 
 namespace velkaro {
 
@@ -36,6 +41,16 @@ struct AudioRecordStyle {
 
     // The system's red of the running time and the marker.
     static ui::Color recordingRed() { return {1, 59 / 255.0, 48 / 255.0}; }
+};
+
+// The backdrop of a recorder capsule on the running system: glass from 26 on (clear on 26, regular
+// from 27), and the capsule's picture up to 26.
+struct AudioCapsuleBackdrop {
+    bool glass = false;
+    ui::GlassEffectStyle glassStyle = ui::GlassEffectStyle::Clear;
+    bool picture = true;
+
+    static AudioCapsuleBackdrop forDevice(const ui::Device& device);
 };
 
 }  // namespace velkaro

@@ -12,9 +12,9 @@ namespace velkaro {
 
 namespace {
 
-const QString picturePrefix = QStringLiteral("icon_messages_attachment_popup_");
-const QString os26Suffix = QStringLiteral("_os26");
-const QString os27Suffix = QStringLiteral("_os27");
+const QString& picturePrefix = AttachmentMenuLook::picturePrefix;
+const QString& os26Suffix = AttachmentMenuLook::os26Suffix;
+const QString& os27Suffix = AttachmentMenuLook::os27Suffix;
 const QString stickersKey = QStringLiteral("stickers");
 
 constexpr double os26IconEdge = 40;
@@ -40,55 +40,55 @@ bool hasPicture(const QString& name) { return ui::AssetCatalog::shared().contain
 
 // --- items ---
 
-const ui::Font& AttachmentPopupView::AttachmentPopupIitemView::titleFontOS27() {
+const ui::Font& AttachmentPopupView::AttachmentPopupIitemView::panelTitleFont() {
     static const ui::Font font = ui::Font::systemFont(24, ui::FontWeight::Regular);
     return font;
 }
 
-void AttachmentPopupView::AttachmentPopupIitemView::fill(const ui::Image& icon, const QString& title, Appearance look) {
+void AttachmentPopupView::AttachmentPopupIitemView::fill(const ui::Image& icon, const QString& title, const AttachmentMenuLook& look) {
     iconView->setImage(icon);
     titleLabel->setText(title);
-    if (LookTests{look}.os27AndLater()) {
-        layoutOS27();
+    if (look.panel) {
+        layoutPanel();
     } else {
-        layoutOS26(look);
+        layoutColumn(look.titleWeight);
     }
 }
 
-void AttachmentPopupView::AttachmentPopupIitemView::layoutOS27() {
-    os27_ = true;
+void AttachmentPopupView::AttachmentPopupIitemView::layoutPanel() {
+    panel_ = true;
     const auto parts = subviews();
     for (const auto& part : parts) part->removeFromSuperview();
     addSubview(iconView);
     addSubview(titleLabel);
     iconView->setContentMode(ui::ContentMode::Center);
-    titleLabel->setFont(titleFontOS27());
+    titleLabel->setFont(panelTitleFont());
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.1);
     setNeedsLayout();
 }
 
-void AttachmentPopupView::AttachmentPopupIitemView::layoutOS26(Appearance look) {
-    os27_ = false;
+void AttachmentPopupView::AttachmentPopupIitemView::layoutColumn(ui::FontWeight titleWeight) {
+    panel_ = false;
     const auto parts = subviews();
     for (const auto& part : parts) part->removeFromSuperview();
     addSubview(titleLabel);
     addSubview(iconView);
-    titleLabel->setFont(ui::Font::systemFont(20, LookTests{look}.os26AndLater() ? ui::FontWeight::Regular : ui::FontWeight::Medium));
+    titleLabel->setFont(ui::Font::systemFont(20, titleWeight));
     titleLabel->setAdjustsFontSizeToFitWidth(true);
     titleLabel->setMinimumScaleFactor(0.1);
     setNeedsLayout();
 }
 
 ui::Size AttachmentPopupView::AttachmentPopupIitemView::sizeThatFits(ui::Size size) const {
-    return {size.width, os27_ ? os27Height : os26ItemHeight};
+    return {size.width, panel_ ? os27Height : os26ItemHeight};
 }
 
 void AttachmentPopupView::AttachmentPopupIitemView::layoutSubviews() {
     ui::View::layoutSubviews();
     const ui::Rect b = bounds();
     const double midY = b.size.height / 2;
-    if (os27_) {
+    if (panel_) {
         iconView->setFrame({os27IconCentreX - os27IconEdge / 2, midY - os27IconEdge / 2, os27IconEdge, os27IconEdge});
         const ui::Size text = titleLabel->sizeThatFits({b.size.width, b.size.height});
         const double width = std::min(text.width, b.size.width - os27TitleRightInset - os27TitleLeft);
@@ -103,29 +103,6 @@ void AttachmentPopupView::AttachmentPopupIitemView::layoutSubviews() {
 
 // --- the menu ---
 
-std::vector<AttachmentPopupView::Entry> AttachmentPopupView::entries(Appearance look) {
-    const LookTests tests{look};
-    if (tests.os27AndLater()) {
-        return {{"Camera", "camera"}, {"Photos", "photo"}, {"Stickers", "stickers"}, {"#images", "images"},
-                {"Audio", "audio"},   {"Send Later", "send_later"}, {"Genmoji", "genmoji"}};
-    }
-    std::vector<Entry> list{{"Camera", "camera"}, {"Photos", "photo"}, {"Stickers", "stickers"}};
-    list.push_back(tests.os18AndLater() ? Entry{"#images", "images"} : Entry{"Apple Cash", "apple_cash"});
-    list.push_back({"Audio", "audio"});
-    if (tests.os17AndLater()) {
-        list.push_back({"Send Later", "send_later"});
-        list.push_back({"Genmoji", "genmoji"});
-    } else {
-        list.push_back({"Location", "location"});
-        list.push_back({"More", "more"});
-    }
-    return list;
-}
-
-QString AttachmentPopupView::pictureName(const QString& key, Appearance look) {
-    return picturePrefix + key + (look == Appearance::os26 ? os26Suffix : QString());
-}
-
 std::optional<ui::Image> AttachmentPopupView::itemImage(const QString& key) {
     if (key != stickersKey && hasPicture(picturePrefix + key + os27Suffix))
         return ui::AssetCatalog::shared().image(picturePrefix + key + os27Suffix);
@@ -139,7 +116,7 @@ AttachmentPopupView::AttachmentPopupView(Appearance look)
       stackView(ui::make<ui::View>()),
       stackBackgroundBlurView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))),
       menuClipView(ui::make<ui::View>()),
-      look_(look) {}
+      look_(AttachmentMenuLook::forLook(look, AttachmentMenuLook::Metrics::forDevice(ui::Device::current()))) {}
 
 void AttachmentPopupView::setupItems() {
     if (built_) return;
@@ -148,21 +125,20 @@ void AttachmentPopupView::setupItems() {
     backgroundBlurView->setFrame(bounds());
     backgroundBlurView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
     backgroundBlurView->setAlpha(0);
-    isOS27_ = LookTests{look_}.os27AndLater();
-    for (const auto& entry : entries(look_)) {
-        const ui::Image icon = isOS27_ ? itemImage(entry.key).value_or(ui::Image())
-                                       : ui::AssetCatalog::shared().image(pictureName(entry.key, look_));
+    for (const auto& entry : look_.entries) {
+        const ui::Image icon = look_.panel ? itemImage(entry.key).value_or(ui::Image())
+                                           : ui::AssetCatalog::shared().image(look_.pictureName(entry.key));
         auto item = AttachmentPopupIitemView::makeItem(icon, entry.title, look_);
         items_.push_back(item);
         stackView->addSubview(item);
     }
     stackView->setAlpha(0);
-    const double itemHeight = isOS27_ ? AttachmentPopupIitemView::os27Height : os26ItemHeight;
-    const double width = isOS27_ ? os27PanelWidth : stackWidth;
+    const double itemHeight = look_.panel ? AttachmentPopupIitemView::os27Height : os26ItemHeight;
+    const double width = look_.panel ? os27PanelWidth : stackWidth;
     for (size_t i = 0; i < items_.size(); ++i) items_[i]->setFrame({0, itemHeight * double(i), width, itemHeight});
     stackView->setFrame({0, 0, width, itemHeight * double(items_.size())});
     addSubview(stackBackgroundBlurView);
-    if (isOS27_) {
+    if (look_.panel) {
         stackBackgroundBlurView->setFrame({0, 0, os27PanelWidth, os27PanelHeight});
         menuClipView->setUserInteractionEnabled(false);
         menuClipView->setClipsToBounds(true);
@@ -188,7 +164,7 @@ void AttachmentPopupView::placeStack(const std::shared_ptr<ui::View>& anchor) {
 }
 
 bool AttachmentPopupView::show(const std::shared_ptr<ui::View>& anchor) {
-    if (isOS27_) return showOS27(anchor);
+    if (look_.panel) return showPanel(anchor);
     if (isOpen()) return false;
     setAlpha(1);
     if (!anchor) return false;
@@ -208,8 +184,7 @@ bool AttachmentPopupView::show(const std::shared_ptr<ui::View>& anchor) {
     layer()->setShadowColor(ui::Color::black());
     layer()->setShadowOpacity(0.2);
     stackView->setAlpha(0.5);
-    const bool glass = LookTests{look_}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
-    if (glass) {
+    if (look_.glassBackdrop) {
         backgroundBlurView->setHidden(true);
         auto effect = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular);
         effect->setTintColor(ui::Color::whiteColor());
@@ -229,12 +204,12 @@ bool AttachmentPopupView::show(const std::shared_ptr<ui::View>& anchor) {
     const auto self = std::static_pointer_cast<AttachmentPopupView>(shared_from_this());
     ui::View::animateWithSpring(springDuration, 0, 0.7, 1, 0, [self] { self->resetStackTransform(); });
     ui::View::animateKeyframes(keyframeDuration, 0, 0, [self] {
-        LookTests{self->look_}.os26AndLater() ? self->addShowFadeKeyframes() : self->addShowKeyframes();
+        self->look_.fadesListOnly ? self->addShowFadeKeyframes() : self->addShowKeyframes();
     });
     return true;
 }
 
-bool AttachmentPopupView::showOS27(const std::shared_ptr<ui::View>& anchor) {
+bool AttachmentPopupView::showPanel(const std::shared_ptr<ui::View>& anchor) {
     if (isOpen()) return false;
     setAlpha(1);
     if (!anchor) return false;
@@ -248,7 +223,7 @@ bool AttachmentPopupView::showOS27(const std::shared_ptr<ui::View>& anchor) {
     layer()->setShadowOpacity(0);
     stackBackgroundBlurView->setClipsToBounds(true);
     stackBackgroundBlurView->layer()->setCornerRadius(os27CornerRadius);
-    if (ui::Device::current().isSystemVersionAtLeast(26)) {
+    if (look_.glassBackdrop) {
         backgroundBlurView->setHidden(true);
         auto effect = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular);
         effect->setTintColor(ui::Color::whiteColor());
@@ -271,7 +246,7 @@ void AttachmentPopupView::hide() {
     const auto gone = [self, generation](bool) {
         if (self->generation_ == generation) self->menuGone();
     };
-    if (isOS27_) {
+    if (look_.panel) {
         ui::View::animateWithSpring(hideSpringDuration, 0, 0.6, 1, 0, [self] { self->shrinkMenuTransform(); });
         ui::View::animateKeyframes(keyframeDuration, 0, 0, [self] { self->addHideKeyframes(); }, gone);
         return;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/conversation/messages_attachment_menu_look.h"
 #include "Velkaro/uikit/round_views.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -23,38 +24,30 @@ public:
     public:
         // A new item of the class it is called on, laid out for the look.
         template <class Item = AttachmentPopupIitemView>
-        static std::shared_ptr<Item> makeItem(const ui::Image& icon, const QString& title, Appearance look) {
+        static std::shared_ptr<Item> makeItem(const ui::Image& icon, const QString& title, const AttachmentMenuLook& look) {
             auto item = ui::make<Item>();
             item->fill(icon, title, look);
             return item;
         }
         std::shared_ptr<RoundImageView> iconView = ui::make<RoundImageView>();
         std::shared_ptr<ui::Label> titleLabel = ui::make<ui::Label>();
-        bool usesOS27Layout() const { return os27_; }
-        // The system font at 24 points of the newest looks' titles, made once.
-        static const ui::Font& titleFontOS27();
-        void layoutOS27();
-        void layoutOS26(Appearance look);
+        bool usesPanelLayout() const { return panel_; }
+        // The system font at 24 points of the panel's titles, made once.
+        static const ui::Font& panelTitleFont();
+        void layoutPanel();
+        void layoutColumn(ui::FontWeight titleWeight);
         void layoutSubviews() override;
         ui::Size sizeThatFits(ui::Size size) const override;
 
         static constexpr double os27Height = 66;
 
     private:
-        void fill(const ui::Image& icon, const QString& title, Appearance look);
-        bool os27_ = false;
+        void fill(const ui::Image& icon, const QString& title, const AttachmentMenuLook& look);
+        bool panel_ = false;
     };
 
-    struct Entry {
-        QString title;
-        QString key;
-    };
-    // The menu's entries in order for the look: keys name the pictures.
-    static std::vector<Entry> entries(Appearance look);
-    // The item picture: the "_os27" one first (never for "stickers"), else the "_os26" one; for the
-    // looks before os26 the plain name, "_os26" suffixed for os26.
+    // The panel's item picture: the "_os27" one first (never for "stickers"), else the "_os26" one.
     static std::optional<ui::Image> itemImage(const QString& key);
-    static QString pictureName(const QString& key, Appearance look);
 
     explicit AttachmentPopupView(Appearance look);
 
@@ -63,7 +56,7 @@ public:
     std::shared_ptr<ui::VisualEffectView> stackBackgroundBlurView;
     std::shared_ptr<ui::View> menuClipView;
     std::function<void()> didTap;
-    bool isOS27() const { return isOS27_; }
+    bool isPanel() const { return look_.panel; }
     const std::vector<std::shared_ptr<AttachmentPopupIitemView>>& items() const { return items_; }
 
     // Builds the backdrop and the items; once.
@@ -78,7 +71,7 @@ public:
     static constexpr double os27PanelHeight = 457;
 
 private:
-    bool showOS27(const std::shared_ptr<ui::View>& anchor);
+    bool showPanel(const std::shared_ptr<ui::View>& anchor);
     void placeStack(const std::shared_ptr<ui::View>& anchor);
     // The animation steps.
     void resetStackTransform();
@@ -93,8 +86,7 @@ private:
     void dropStack();
     void menuGone();
 
-    Appearance look_;
-    bool isOS27_ = false;
+    AttachmentMenuLook look_;
     bool built_ = false;
     std::vector<std::shared_ptr<AttachmentPopupIitemView>> items_;
     ui::Point anchorPoint_;

@@ -16,37 +16,20 @@
 namespace velkaro {
 namespace {
 
-QStringList titles(Appearance look) {
-    QStringList list;
-    for (const auto& entry : AttachmentPopupView::entries(look)) list << entry.title;
-    return list;
-}
-
-TEST(AttachmentPopupViewTest, EntriesByLook) {
-    using enum Appearance;
-    EXPECT_EQ(titles(os16), (QStringList{"Camera", "Photos", "Stickers", "Apple Cash", "Audio", "Location", "More"}));
-    EXPECT_EQ(titles(os17), (QStringList{"Camera", "Photos", "Stickers", "Apple Cash", "Audio", "Send Later", "Genmoji"}));
-    EXPECT_EQ(titles(os18), (QStringList{"Camera", "Photos", "Stickers", "#images", "Audio", "Send Later", "Genmoji"}));
-    EXPECT_EQ(titles(os26), titles(os18));
-    EXPECT_EQ(titles(mouse), titles(os18));
-    EXPECT_EQ(AttachmentPopupView::pictureName("camera", os26), "icon_messages_attachment_popup_camera_os26");
-    EXPECT_EQ(AttachmentPopupView::pictureName("camera", os18), "icon_messages_attachment_popup_camera");
-}
-
 TEST(AttachmentPopupViewTest, TheSameEntryIsLaidOutByLookWithTheSameIconAndTitle) {
     QImage pixels(84, 84, QImage::Format_ARGB32);
     pixels.fill(Qt::green);
     const ui::Image icon(pixels, 2);
-    const auto older = AttachmentPopupView::AttachmentPopupIitemView::makeItem(icon, "Camera", Appearance::os26);
-    const auto newest = AttachmentPopupView::AttachmentPopupIitemView::makeItem(icon, "Camera", Appearance::os27);
+    const auto older = AttachmentPopupView::AttachmentPopupIitemView::makeItem(icon, "Camera", AttachmentMenuLook::forLook(Appearance::os26, {}));
+    const auto newest = AttachmentPopupView::AttachmentPopupIitemView::makeItem(icon, "Camera", AttachmentMenuLook::forLook(Appearance::os27, {}));
     for (const auto& item : {older, newest}) {
         EXPECT_EQ(item->iconView->image(), icon);
         EXPECT_EQ(item->titleLabel->text(), "Camera");
         item->setFrame({0, 0, 320, 66});
         item->layoutIfNeeded();
     }
-    EXPECT_FALSE(older->usesOS27Layout());
-    EXPECT_TRUE(newest->usesOS27Layout());
+    EXPECT_FALSE(older->usesPanelLayout());
+    EXPECT_TRUE(newest->usesPanelLayout());
     // Title first under the older layout, icon first under the newest.
     EXPECT_EQ(older->subviews().front(), older->titleLabel);
     EXPECT_EQ(newest->subviews().front(), newest->iconView);
@@ -104,7 +87,7 @@ TEST(AttachmentPopupViewTest, ShowOpensOnceAndHideFadesTheMenuOut) {
         menu->setFrame(root->bounds());
         menu->setupItems();
         EXPECT_EQ(menu->items().size(), 7u);
-        EXPECT_EQ(menu->isOS27(), look == Appearance::os27);
+        EXPECT_EQ(menu->isPanel(), look == Appearance::os27);
         EXPECT_FALSE(menu->show(nullptr));
         EXPECT_EQ(menu->alpha(), 1);
         EXPECT_FALSE(menu->isOpen());

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 
+#include "Velkaro/scenes/messages/conversation/audio_message_look.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell.h"
 
@@ -14,7 +15,7 @@ void MessagesAudioItem::expand(double points) {
 
 ui::Size MessagesAudioItem::mediaViewDisplaySize() const {
     const double width = AudioMessageOS26::currentBubbleWidth(look_);
-    if (LookTests{look_}.os26AndLater())
+    if (AudioMessageLook::forLook(look_).captioned)
         return {width, AudioMessageOS26::bubbleHeight(outgoing_, audioExpand_, content_.caption, content_.useRoundCrop)};
     return {width, KvtMessagesCollectionViewRecordCell::ownRowHeight + audioExpand_};
 }

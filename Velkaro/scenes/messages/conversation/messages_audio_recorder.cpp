@@ -90,15 +90,14 @@ std::shared_ptr<ui::View> AudioRecordViewController::makeCapsuleBackground(const
     auto capsule = ui::make<ui::View>();
     capsule->setUserInteractionEnabled(false);
     capsule->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto& device = ui::Device::current();
-    if (device.isSystemVersionAtLeast(26)) {
-        auto glass = ui::make<ui::VisualEffectView>(
-            ui::GlassEffect::withStyle(device.isSystemVersionAtLeast(27) ? ui::GlassEffectStyle::Regular : ui::GlassEffectStyle::Clear));
+    const AudioCapsuleBackdrop backdrop = AudioCapsuleBackdrop::forDevice(ui::Device::current());
+    if (backdrop.glass) {
+        auto glass = ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(backdrop.glassStyle));
         glass->setUserInteractionEnabled(false);
         capsule->addSubview(glass);
         pinEdgesToSuperview(glass);
     }
-    if (image && !device.isSystemVersionAtLeast(27)) {
+    if (image && backdrop.picture) {
         auto picture = ui::make<ui::ImageView>(*image);
         picture->setUserInteractionEnabled(false);
         capsule->addSubview(picture);

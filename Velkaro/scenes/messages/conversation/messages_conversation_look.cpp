@@ -16,7 +16,7 @@ MessagesConversationLook::Metrics MessagesConversationLook::Metrics::forDevice(c
 
 bool MessagesConversationLook::hasGlassHeader(Appearance look) { return byLook<bool>(look, {{os9, false}, {os26, true}}); }
 
-MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics) {
+MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings&) {
     MessagesConversationLook style;
     style.glassHeader = hasGlassHeader(look);
     style.mouseHeader = byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}});
@@ -34,6 +34,7 @@ MessagesConversationLook MessagesConversationLook::forLook(Appearance look, cons
     style.dictationHoldsCaret = byLook<bool>(look, {{os9, false}, {os17, true}});
     style.photoDoubleTapReacts = style.glassHeader;
     style.glassSendProgress = style.glassHeader;
+    style.glassSendFlight = style.glassHeader;
     style.keysBottomPadding = byLook<double>(look, {{os9, 0}, {os26, 12}});
     if (style.glassHeader && metrics.glassSystem) style.lightKeysTopCornerRadius = 24;
     style.keysOnClear = style.glassHeader;

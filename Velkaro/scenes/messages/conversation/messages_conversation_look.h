@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/conversation/messages_scene_settings.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/font.h"
 #include "platform/ui/values/geometry.h"
@@ -53,6 +54,8 @@ struct MessagesConversationLook {
     bool photoDoubleTapReacts = false;
     // A picture's send progress runs on the glass bar.
     bool glassSendProgress = false;
+    // The typed text flies into its bubble under the input bar's glass.
+    bool glassSendFlight = false;
     // The keys: the space under them, the light keyboard's rounded top, and whether the keys sit on
     // the keyboard's colour or on nothing.
     double keysBottomPadding = 0;
@@ -61,7 +64,7 @@ struct MessagesConversationLook {
     // The voice-message button in the bar (os27, not on a pad).
     bool audioMessageButton = false;
 
-    static MessagesConversationLook forLook(Appearance look, const Metrics& metrics);
+    static MessagesConversationLook forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings& settings = {});
     // The header's centre view is the glass one from this look on; the views are built before a step.
     static bool hasGlassHeader(Appearance look);
 };

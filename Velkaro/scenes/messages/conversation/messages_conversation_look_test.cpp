@@ -40,6 +40,7 @@ TEST(MessagesConversationLook, EachRowChangesAtItsLook) {
         EXPECT_EQ(MessagesConversationLook::hasGlassHeader(c.look), c.glass);
         EXPECT_EQ(look.photoDoubleTapReacts, c.glass);
         EXPECT_EQ(look.glassSendProgress, c.glass);
+        EXPECT_EQ(look.glassSendFlight, c.glass);
         EXPECT_EQ(look.keysOnClear, c.glass);
         EXPECT_EQ(look.mouseHeader, c.mouse);
         EXPECT_EQ(look.headerBlur, c.blur);

@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 
 #include "Velkaro/uikit/image_helpers.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/images/symbol.h"
@@ -20,11 +21,9 @@ void addTapReport(const std::shared_ptr<ui::View>& photo, const std::weak_ptr<Me
     const std::weak_ptr<ui::View> weakPhoto = photo;
     MessagesPhotoTaps::wire(
         photo,
-        [callback, weakPhoto] {
-            const auto report = callback.lock();
-            const auto view = weakPhoto.lock();
-            if (report && *report && view) (*report)(view);
-        },
+        foundation::guard(weakPhoto, [callback](ui::View& view) {
+            if (const auto report = callback.lock(); report && *report) (*report)(view.shared_from_this());
+        }),
         doubleTap);
 }
 
@@ -39,14 +38,9 @@ ui::Size proportionalSize(ui::Size picture, double width) {
 
 MessagesPhotoMediaItem::MessagesPhotoMediaItem(ui::Image image) : KvtPhotoMediaItem(image), sentImageSize_(image.size()) {}
 
-QString MessagesPhotoMediaItem::exportIconName(Appearance look, bool dark) {
-    QString name = QStringLiteral("icon_messages_incoming_image_export");
-    if (dark) name += QStringLiteral("_dark");
-    if (LookTests{look}.os26AndLater()) name += QStringLiteral("_os26");
-    return name;
-}
+QString MessagesPhotoMediaItem::exportIconName(Appearance look, bool dark) { return MessagesPhotoLook::forLook(look).exportIconName(dark); }
 
-bool MessagesPhotoMediaItem::showsPhotoCount() const { return LookTests{look}.os26AndLater() && isMine && imageCount >= 2; }
+bool MessagesPhotoMediaItem::showsPhotoCount() const { return look.fansGroups && isMine && imageCount >= 2; }
 
 ui::Size MessagesPhotoMediaItem::os27BodySize() const {
     if (!os27BodySize_) {
@@ -105,8 +99,7 @@ std::shared_ptr<ui::View> MessagesPhotoMediaItem::mediaView() {
     photo->setUserInteractionEnabled(true);
     if (const auto imageView = std::dynamic_pointer_cast<ui::ImageView>(photo)) imageView->setContentMode(ui::ContentMode::ScaleAspectFill);
     addTapReport(photo, tap_, doubleTap);
-    const LookTests tests{look};
-    if (!tests.os15AndLater()) return photo;
+    if (!look.framed) return photo;
     // The form stays while it holds the photo view the kit keeps.
     if (!form_ || photo->superview() != form_) form_ = showsPhotoCount() ? photoCountForm(photo) : exportIconForm(photo);
     return form_;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_taps.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 
@@ -28,7 +29,7 @@ public:
     bool usesOS27Layout = false;
     double sizeScale = 1.0;
     // Set by the conversation from the player when the row is made.
-    Appearance look = Appearance::os18;
+    MessagesPhotoLook look = MessagesPhotoLook::forLook(Appearance::os18);
     bool darkMode = false;
     // The export icon as the conversation found and calibrated it; none draws no icon.
     ui::Image exportIcon;

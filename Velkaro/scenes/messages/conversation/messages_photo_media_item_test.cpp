@@ -63,7 +63,7 @@ TEST(MessagesPhotoMediaItemTest, DisplaySizeByLookCountAndLayout) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MessagesPhotoMediaItem item(picture(int(c.image.width), int(c.image.height)));
-        item.look = c.look;
+        item.look = MessagesPhotoLook::forLook(c.look);
         item.isMine = c.mine;
         item.imageCount = c.count;
         item.usesOS27Layout = c.os27Layout;
@@ -76,7 +76,7 @@ TEST(MessagesPhotoMediaItemTest, DisplaySizeByLookCountAndLayout) {
 
 TEST(MessagesPhotoMediaItemTest, TheShownPictureIsScaledDownButTheSentSizeStays) {
     MessagesPhotoMediaItem item(picture(1000, 500));
-    item.look = Appearance::os17;
+    item.look = MessagesPhotoLook::forLook(Appearance::os17);
     ASSERT_TRUE(item.mediaView());
     EXPECT_LT(item.image().size().width, 1000);
     EXPECT_NEAR(item.image().size().width, 210, 1);
@@ -93,7 +93,7 @@ TEST(MessagesPhotoMediaItemTest, TheShownPictureIsScaledDownButTheSentSizeStays)
 
 TEST(MessagesPhotoMediaItemTest, TheOS27SizeIsComputedOnce) {
     MessagesPhotoMediaItem item(picture(1000, 500));
-    item.look = Appearance::os27;
+    item.look = MessagesPhotoLook::forLook(Appearance::os27);
     item.usesOS27Layout = true;
     item.imageCount = 1;
     const ui::Size first = item.mediaViewDisplaySize();
@@ -125,7 +125,7 @@ TEST(MessagesPhotoMediaItemTest, ExportIconOrPhotoCountLineByLookAndCount) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         MessagesPhotoMediaItem item(picture(300, 200));
-        item.look = c.look;
+        item.look = MessagesPhotoLook::forLook(c.look);
         item.isMine = c.mine;
         item.imageCount = c.count;
         item.isLinkPreview = c.linkPreview;

@@ -33,7 +33,7 @@ std::shared_ptr<KvtMessageMediaData> makePhotoMedia(const MessageRecord& message
     const std::vector<ui::Image> pictures = drawablePictures(message, options.lastPhoto);
     if (pictures.empty()) return nullptr;
     const auto tap = options.tap;
-    if (pictures.size() == 1 || !LookTests{options.look}.os26AndLater() || pictures.size() > mostFannedCards) {
+    if (pictures.size() == 1 || !MessagesPhotoLook::forLook(options.look).fansGroups || pictures.size() > mostFannedCards) {
         const bool single = pictures.size() == 1;
         const ui::Image shown = single ? fitted(pictures.front()) : fitted(makePhotoStackPicture(pictures, options.look));
         if (!drawable(shown)) return nullptr;
@@ -44,7 +44,7 @@ std::shared_ptr<KvtMessageMediaData> makePhotoMedia(const MessageRecord& message
         item->sizeScale = options.sizeScale;
         item->imageCount = qint64(message.images.size());
         item->isMine = options.outgoing;
-        item->look = options.look;
+        item->look = MessagesPhotoLook::forLook(options.look);
         item->darkMode = options.dark;
         item->exportIcon = options.exportIcon;
         item->setAppliesMediaViewMaskAsOutgoing(options.outgoing);

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_stack.h"
 
+#include "Velkaro/scenes/messages/conversation/messages_photo_look.h"
 #include "Velkaro/uikit/image_helpers.h"
 
 #include <QPainter>
@@ -26,7 +27,7 @@ QTransform tiltOf(const PhotoStackCard& card) {
 }  // namespace
 
 std::vector<PhotoStackCard> photoStackCards(int count, Appearance look) {
-    const int most = LookTests{look}.os26AndLater() ? 5 : 4;
+    const int most = MessagesPhotoLook::forLook(look).stackedCards;
     std::vector<PhotoStackCard> cards;
     for (int i = 0; i < std::min(count, most); ++i) {
         const double s = 1 - 0.1 * i;

@@ -1,8 +1,8 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_viewer.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/uikit/view_constraints.h"
 
@@ -41,8 +41,8 @@ MessagesPhotoViewer::PhotoList MessagesPhotoViewer::photoList(const MessageList&
 bool MessagesPhotoViewer::isOpen() const { return imageListViewController_ && imageListViewController_->view()->superview(); }
 
 ui::Color MessagesPhotoViewer::backdropColor() const {
-    const ScreenLook look = ScreenLook::of(screen_.player());
-    return look.color(look.isDark() || look.tests().os18AndLater() ? ui::Color::black() : ui::Color::whiteColor());
+    const ScreenLook look = ScreenLook::of(screen_);
+    return look.color(look.isDark() || MessagesPhotoLook::forLook(look.look()).blackViewerBackdrop ? ui::Color::black() : ui::Color::whiteColor());
 }
 
 void MessagesPhotoViewer::open(const std::shared_ptr<ui::View>& tappedView, const ui::Image& photo) {
@@ -51,7 +51,7 @@ void MessagesPhotoViewer::open(const std::shared_ptr<ui::View>& tappedView, cons
     const PhotoList list = photoList(screen_.messages, screen_.currentMessageIndex(), photo);
     const bool found = list.index.has_value();
     const auto& root = screen_.view();
-    const ScreenLook look = ScreenLook::of(screen_.player());
+    const ScreenLook look = ScreenLook::of(screen_);
     imageListViewController_ = ui::make<MessagesImageListViewController>(look, screen_.host());
 
     ui::View::performWithoutAnimation([&] {
@@ -76,9 +76,10 @@ void MessagesPhotoViewer::open(const std::shared_ptr<ui::View>& tappedView, cons
 
     const std::weak_ptr<ui::View> weakTapped = tappedView;
     const auto weakScreen = screen_.weakSelf<MessagesSceneViewController>();
-    imageListViewController_->closeCallback = [weakScreen, weakTapped, found](const ui::Image& shown) {
-        if (const auto screen = weakScreen.lock()) screen->photoViewer().close(shown, weakTapped, found);
-    };
+    imageListViewController_->closeCallback =
+        foundation::guard(weakScreen, [weakTapped, found](MessagesSceneViewController& screen, const ui::Image& shown) {
+            screen.photoViewer().close(shown, weakTapped, found);
+        });
     screen_.after<MessagesSceneViewController>(expandDelay, [generation](MessagesSceneViewController& screen) {
         screen.photoViewer().expand(generation);
     });
@@ -98,16 +99,14 @@ void MessagesPhotoViewer::expand(qint64 generation) {
         viewer->view()->setFrame(root->bounds());
         viewer->view()->layoutIfNeeded();
         viewer->view()->setAlpha(1);
-    }, [weakScreen = screen_.weakSelf<MessagesSceneViewController>(), generation](bool) {
-        const auto screen = weakScreen.lock();
-        if (!screen) return;
-        MessagesPhotoViewer& self = screen->photoViewer();
+    }, foundation::guard(screen_.weakSelf<MessagesSceneViewController>(), [generation](MessagesSceneViewController& screen, bool) {
+        MessagesPhotoViewer& self = screen.photoViewer();
         if (generation != self.photoViewerOpenings_ || !self.imageListViewController_) return;
-        const ScreenLook look = ScreenLook::of(screen->player());
-        screen->view()->setBackgroundColor(look.isDark() ? ui::Color::black() : ui::Color::whiteColor());
-        screen->messagesViewController->view()->setHidden(true);
+        const ScreenLook look = ScreenLook::of(screen);
+        screen.view()->setBackgroundColor(look.isDark() ? ui::Color::black() : ui::Color::whiteColor());
+        screen.messagesViewController->view()->setHidden(true);
         self.imageListViewController_->toggleBars();
-    });
+    }));
 }
 
 void MessagesPhotoViewer::close(const ui::Image& shown, const std::weak_ptr<ui::View>& tappedView, bool found) {
@@ -144,15 +143,13 @@ void MessagesPhotoViewer::close(const ui::Image& shown, const std::weak_ptr<ui::
             viewer->view()->setAlpha(landingAlpha);
         }
         root->layoutIfNeeded();
-    }, [weakScreen = screen_.weakSelf<MessagesSceneViewController>(), viewer](bool) {
-        const auto screen = weakScreen.lock();
-        if (!screen) return;
-        MessagesPhotoViewer& self = screen->photoViewer();
+    }, foundation::guard(screen_.weakSelf<MessagesSceneViewController>(), [viewer](MessagesSceneViewController& screen, bool) {
+        MessagesPhotoViewer& self = screen.photoViewer();
         // A newer opening already took the screen.
         if (self.imageListViewController_ != viewer) return;
         self.dismissNow();
-        screen->applyStatusBarStyle();
-    });
+        screen.applyStatusBarStyle();
+    }));
 }
 
 void MessagesPhotoViewer::dismissNow() {

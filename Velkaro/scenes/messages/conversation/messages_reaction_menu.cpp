@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/conversation/messages_reaction_menu.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/conversation/reaction_popup_os27_view.h"
@@ -18,12 +17,12 @@ constexpr double lightBlurRadius = 10;
 
 MessagesReactionMenu::MessagesReactionMenu(MessagesSceneViewController& screen) : screen_(screen) {}
 
-void MessagesReactionMenu::reset(bool messagesApp) {
+void MessagesReactionMenu::reset(const ScreenLook& look, bool messagesApp) {
     if (popup_) {
         popup_->hideNow();
         popup_->removeFromSuperview();
     }
-    const ScreenLook look = ScreenLook::of(screen_.player());
+    look_ = ReactionPopupLook::forLook(look.look());
     popup_ = makeReactionPopup(look.look(), messagesApp);
     if (const auto glass = std::dynamic_pointer_cast<ReactionPopupOS27View>(popup_)) glass->setStepLifetime(screen_.stepLifetime());
     const auto& root = screen_.view();
@@ -60,16 +59,14 @@ bool MessagesReactionMenu::handleTap() {
                              }));
         return true;
     }
-    const auto owner = screen_.player();
-    if (!reactionRow() || !owner || !LookTests{owner->appearance()}.os17AndLater()) return false;
+    if (!reactionRow() || !look_.opens) return false;
     open();
     return true;
 }
 
 void MessagesReactionMenu::open() {
-    const bool newer = LookTests{screen_.player()->appearance()}.os18AndLater();
     ui::View::performWithoutAnimation([&] {
-        setStatusBarVisible(newer);
+        setStatusBarVisible(look_.keepsStatusBar);
         popup_->setHidden(false);
     });
     screen_.view()->bringSubviewToFront(popup_);

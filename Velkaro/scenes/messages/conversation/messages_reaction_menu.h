@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkaro/cues/message_record.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/messages/conversation/reaction_popup_look.h"
 #include "Velkaro/scenes/messages/conversation/reaction_popup_view.h"
 
 #include <memory>
@@ -16,7 +18,7 @@ public:
     explicit MessagesReactionMenu(MessagesSceneViewController& screen);
 
     // A fresh menu for the step's look and mode, hidden; messagesApp: the step is the Messages app's own.
-    void reset(bool messagesApp);
+    void reset(const ScreenLook& look, bool messagesApp);
     const std::shared_ptr<ReactionPopupView>& popup() const { return popup_; }
     bool isVisible() const { return popup_ && !popup_->isHidden(); }
     bool isBusy() const { return popup_ && popup_->isBusy(); }
@@ -34,6 +36,7 @@ private:
 
     MessagesSceneViewController& screen_;
     std::shared_ptr<ReactionPopupView> popup_;
+    ReactionPopupLook look_;
     // The message the menu opened for; the close posts it only while it is still under the cursor.
     std::shared_ptr<MessageRecord> reacting_;
 };

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_reactions.h"
 
+#include "Velkaro/scenes/messages/conversation/messages_reactions_look.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "platform/ui/controls/image_view.h"
 
@@ -11,13 +12,6 @@ namespace {
 
 // At most this many earlier reactions show behind the newest.
 constexpr std::size_t stackedShown = 3;
-
-struct MarkGeometry {
-    double height;
-    // How far the mark reaches past the bubble's side; the cell's constraints take it as negative.
-    double outset;
-};
-MarkGeometry markGeometry(Appearance look) { return LookTests{look}.os18AndLater() ? MarkGeometry{44, 22} : MarkGeometry{40, 26}; }
 
 }  // namespace
 
@@ -75,7 +69,7 @@ void applyReactionMark(KvtMessagesCollectionViewCell& cell, const ui::Image* ico
     }
     const ui::Image last = lastFrameOf(*icon);
     if (!mark->isHidden() && mark->image() == last) return;
-    const MarkGeometry geometry = markGeometry(look);
+    const ReactionMarkLook geometry = ReactionMarkLook::forLook(look);
     cell.kvt_updateConstraint(cell.reactionImageHeight, geometry.height);
     cell.kvt_updateConstraint(cell.reactionImageViewLeftConstraint, -geometry.outset);
     cell.kvt_updateConstraint(cell.reactionImageViewRightConstraint, -geometry.outset);

@@ -23,6 +23,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/contact_initials_image.h"
@@ -97,15 +98,8 @@ void MessagesSceneViewController::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
 
-const ScreenLook& MessagesSceneViewController::screenLook() const { return *screenLook_; }
-
-ScreenLook MessagesSceneViewController::currentLook() const { return ScreenLook::of(player()); }
-
-void MessagesSceneViewController::adoptLook(velkaro::Appearance look) {
-    look_ = look;
-    metrics_ = MessagesConversationLook::Metrics::forDevice(ui::Device::current());
-    style_ = MessagesConversationLook::forLook(look, metrics_);
-}
+MessagesSceneViewController::MessagesSceneViewController(const QString& typeTag)
+    : SceneScreen(messagesSceneSettingsTable(typeTag)) {}
 
 void MessagesSceneViewController::setUp() {
     ScenePlayerViewController::setUp();
@@ -115,8 +109,8 @@ void MessagesSceneViewController::setUp() {
 void MessagesSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     const auto& root = view();
-    adoptLook(currentLook().look());
-    messagesViewController = ui::make<MessagesViewController>(look_);
+    builtLook_ = screenLook().look();
+    messagesViewController = ui::make<MessagesViewController>(builtLook_);
     addChild(messagesViewController);
     root->addSubview(messagesViewController->view());
 
@@ -233,14 +227,14 @@ void MessagesSceneViewController::wireKeyboard() {
 void MessagesSceneViewController::applyAppStrip(bool on, const ScreenLook& shown) {
     const ui::Color ground = dark_ ? ui::Color::white(43 / 255.0) : ui::Color(213 / 255.0, 214 / 255.0, 221 / 255.0);
     const QString suffix = shown.language().assetSuffix();
-    const ui::Image picture = PlayerAssets::asset(MessagesInputLook::appStripPictureName(look_, suffix));
+    const ui::Image picture = PlayerAssets::asset(MessagesInputLook::appStripPictureName(builtLook_, suffix));
     appStrip_->apply(on, shown.picture(picture), shown.color(ground));
     view()->setNeedsLayout();
 }
 
 void MessagesSceneViewController::installKeyboardPicture(const ScreenLook& shown) {
     if (keyboardPicture_) keyboardPicture_->imageView()->removeFromSuperview();
-    keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(look_).keyboardPicture, [shown](const QString& name) {
+    keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(builtLook_).keyboardPicture, [shown](const QString& name) {
         return shown.picture(PlayerAssets::asset(name));
     });
     view()->addSubview(keyboardPicture_->imageView());
@@ -300,7 +294,7 @@ void MessagesSceneViewController::hideKeyboard(bool animated) {
 }
 
 void MessagesSceneViewController::setupLandscapeStatusBar() {
-    if (style_.mouseHeader) return;
+    if (look().mouseHeader) return;
     ignoreStatusBar = isLandscapeForced() && isNotchedPhone();
     if (!ignoreStatusBar) return;
     // The one-line header takes the strip the status bar would cover.
@@ -308,7 +302,8 @@ void MessagesSceneViewController::setupLandscapeStatusBar() {
     didSetupStatusBar = true;
 }
 
-bool MessagesSceneViewController::isNotchedPhone() const { return metrics_.notched; }
+// Read from the phone rather than the step: the views built before the first set-up need it too.
+bool MessagesSceneViewController::isNotchedPhone() const { return Metrics::forDevice(ui::Device::current()).notched; }
 
 bool MessagesSceneViewController::isLandscapeForced() const {
     return forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
@@ -318,8 +313,8 @@ void MessagesSceneViewController::setupTopToolbar() {
     const auto& device = ui::Device::current();
     const bool landscape = isLandscapeForced();
     const bool notched = isNotchedPhone();
-    const MessagesHeaderMetrics metrics = messagesHeaderMetrics(look_, {notched, metrics_.dynamicIsland, landscape});
-    const double height = metrics.height + extraToolBarHeight;
+    const MessagesHeaderMetrics header = messagesHeaderMetrics(builtLook_, {notched, metrics().dynamicIsland, landscape});
+    const double height = header.height + extraToolBarHeight;
     toolBarHeight_ = height;
     const ui::Rect b = view()->bounds();
     legacyTopBar->setFrame({0, 0, b.size.width, height});
@@ -327,16 +322,16 @@ void MessagesSceneViewController::setupTopToolbar() {
     topBarBlur->setFrame({0, 0, b.size.width, height});
     lineView->setFrame({0, height - 1, b.size.width, 1});
     progressView->setFrame({0, height - 1 - sendProgressHeight, b.size.width, sendProgressHeight});
-    toolBarCenterView->topOffset = metrics.centerTopOffset;
-    toolBarCenterView->labelOffset = metrics.centerLabelOffset;
+    toolBarCenterView->topOffset = header.centerTopOffset;
+    toolBarCenterView->labelOffset = header.centerLabelOffset;
     toolBarCenterView->viewHeight = height;
     toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
     // Laid out by the pass: its own layout would solve the tree's constraints again in the middle of it,
     // and the centre view's frame pins would mark the header and this screen once more.
     toolBarCenterView->setNeedsLayout();
-    toolBarCenterView->setHidden(metrics.oneLineTitle);
-    landscapeTitleLabel->setHidden(!metrics.oneLineTitle);
-    if (metrics.oneLineTitle) {
+    toolBarCenterView->setHidden(header.oneLineTitle);
+    landscapeTitleLabel->setHidden(!header.oneLineTitle);
+    if (header.oneLineTitle) {
         const auto& title = toolBarCenterView->titleLabel();
         setOneLineTitle(*landscapeTitleLabel, title->text().trimmed(), title->textColor());
         const double room = std::max(0.0, b.size.width - 2 * (headerSideInset + headerButtonEdge));
@@ -344,11 +339,11 @@ void MessagesSceneViewController::setupTopToolbar() {
         landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
     }
     // Beside the picture, below the status bar.
-    const double buttonY = std::max(notched ? 0.0 : device.profile().safeAreaInsets.top, metrics.buttonTopInset +
-                                                              std::max(0.0, (metrics.height - metrics.buttonTopInset - headerButtonEdge) / 2) -
-                                                              style_.headerButtonLift);
+    const double buttonY = std::max(notched ? 0.0 : device.profile().safeAreaInsets.top, header.buttonTopInset +
+                                                              std::max(0.0, (header.height - header.buttonTopInset - headerButtonEdge) / 2) -
+                                                              look().headerButtonLift);
     // The glass back button widens into a capsule around a chevron that carries the count.
-    const double backWidth = style_.glassHeader ? std::max(headerButtonEdge, leftButton->currentImage().size().width + 20) : headerButtonEdge;
+    const double backWidth = look().glassHeader ? std::max(headerButtonEdge, leftButton->currentImage().size().width + 20) : headerButtonEdge;
     leftButton->setFrame({headerSideInset - 12, buttonY, backWidth, headerButtonEdge});
     rightButton->setFrame({b.size.width - headerSideInset - headerButtonEdge + 8, buttonY, headerButtonEdge, headerButtonEdge});
     const ui::Size badge = backBadgeLabel->sizeThatFits({200, 20});
@@ -356,13 +351,13 @@ void MessagesSceneViewController::setupTopToolbar() {
     backBadgeLabel->setFrame({leftButton->frame().maxX() - 14, buttonY + (headerButtonEdge - 19) / 2, badgeWidth, 19});
     backBadgeLabel->layer()->setCornerRadius(9.5);
     topToolBar->setFrame({0, view()->safeAreaInsets().top, b.size.width, ui::NavigationBar::barHeight});
-    messagesViewController->setTopContentAdditionalInset(extraScrollInset + metrics.extraScrollInset + height -
+    messagesViewController->setTopContentAdditionalInset(extraScrollInset + header.extraScrollInset + height -
                                                          view()->safeAreaInsets().top);
     installHeaderBlur();
 }
 
 void MessagesSceneViewController::installHeaderBlur() {
-    if (!style_.headerBlur || isLandscapeForced()) {
+    if (!look().headerBlur || isLandscapeForced()) {
         headerBlurView->removeFromSuperview();
         return;
     }
@@ -382,11 +377,11 @@ void MessagesSceneViewController::viewWillAppear(bool animated) {
 // --- set-up ---
 
 void MessagesSceneViewController::rebuildListIfLookChanged() {
-    const velkaro::Appearance look = screenLook_ ? screenLook_->look() : look_;
+    const velkaro::Appearance look = stepLook_ ? stepLook_->look() : builtLook_;
     const bool glassHeader = MessagesConversationLook::hasGlassHeader(look);
     const bool centerMatches = glassHeader == bool(std::dynamic_pointer_cast<HeaderCenter26View>(toolBarCenterView));
-    if (toolBarCenterView && look == look_ && messagesViewController->look() == look && centerMatches) return;
-    adoptLook(look);
+    if (toolBarCenterView && look == builtLook_ && messagesViewController->look() == look && centerMatches) return;
+    builtLook_ = look;
     if (messagesViewController->look() != look) {
         const auto former = messagesViewController;
         former->view()->removeFromSuperview();
@@ -407,40 +402,35 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
     legacyTopBar->insertSubviewBelow(toolBarCenterView, leftButton);
 }
 
-void MessagesSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    // The base begins the step: the timers of this run bind to it.
-    ScenePlayerViewController::setupScene(settings, cue);
+void MessagesSceneViewController::play(const Step& step) {
+    const MessagesSceneSettings& read = step.settings;
     isSettingUp = true;
     threadFlow_.stopTimers();
     backspaceUp();
-    run_ = MessagesConversationRun{};
     progressView->reset();
     landSendFlight();
     startupKeyboard = false;
-    const ScreenLook shown = currentLook();
+    const ScreenLook& shown = step.screenLook;
     dark_ = shown.isDark();
-    screenLook_.emplace(shown);
+    stepLook_.emplace(shown);
     rebuildListIfLookChanged();
-    // The same phone may have turned since the last step.
-    adoptLook(look_);
     // The voice rows size their bubbles for the look of the conversation that shows them.
-    KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [width = AudioMessageOS26::currentBubbleWidth(look_)] { return width; };
+    KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [width = AudioMessageOS26::currentBubbleWidth(builtLook_)] { return width; };
     keyboardViewController->reset();
     // The cached screen's input bar shows nothing of the run before.
     updateInputText();
     threadFlow_.load({});
     messagesViewController->clearMessages();
-    messagesViewController->reactions.stacksReactions = style_.stacksReactions;
+    messagesViewController->reactions.stacksReactions = step.look.stacksReactions;
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
-    reactionMenu_->reset(cue && cue->typeTag() == MessagesCue::messagesTypeTag());
+    reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
     installKeyboardPicture(shown);
 
     setupLandscapeStatusBar();
-    const auto read = messagesConversationSettingsTable().read(settings);
-    applySettings(read, settings, cue);
+    applySettings(read);
     applyLook();
     setupTopToolbar();
     loadThread(cue);
@@ -464,13 +454,11 @@ void MessagesSceneViewController::setupScene(const SettingsByName& settings, con
     isSettingUp = false;
 }
 
-void MessagesSceneViewController::applySettings(const MessagesConversationSettings& read, const SettingsByName& settings,
-                                                const std::shared_ptr<Cue>& cue) {
-    const ScreenLook& shown = *screenLook_;
+void MessagesSceneViewController::applySettings(const MessagesSceneSettings& read) {
+    const ScreenLook& shown = *stepLook_;
     const auto calibrated = [&shown](const ui::Color& color) { return shown.color(color); };
     const auto& list = messagesViewController;
-    const auto own = MessagesCue::settingsTable().read(settings);
-    if (own.userName) threadFlow_.userName = own.userName.text();
+    if (read.userName) threadFlow_.userName = read.userName.text();
     const QString& userName = threadFlow_.userName;
     list->localSenderId = userName;
     list->localSenderDisplayName = userName;
@@ -511,13 +499,13 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         title->setFont(bold ? ui::Font::boldSystemFont(size) : ui::Font::systemFont(size));
         return title->sizeThatFits({title->bounds().size.width > 0 ? title->bounds().size.width : 200, 1e4}).height;
     };
-    const MessagesHeaderSizes sizes = messagesHeaderSizes(look_, header);
+    const MessagesHeaderSizes sizes = messagesHeaderSizes(builtLook_, header);
     title->setFont(sizes.boldTitle ? ui::Font::boldSystemFont(sizes.titleSize) : ui::Font::systemFont(sizes.titleSize));
     toolBarCenterView->imageHeight = sizes.pictureHeight;
     extraToolBarHeight = sizes.extraHeight;
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
-    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, screenLook().kit()));
-    if (const auto image = own.recipientImage.as<ImageFileSetting>()) {
+    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, shown.kit()));
+    if (const auto image = read.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
         if (!picture.isNull()) toolBarCenterView->imageView()->setImage(ui::Image(picture));
     }
@@ -525,7 +513,7 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     forceTextMode = read.forceTextMode.on();
     ui::Color incoming = colorOf(read.recipientBubbleColor, defaultRecipientBubble);
     // Compared as the setting stores it, in whole steps of 255.
-    const bool mouse = style_.mouseHeader;
+    const bool mouse = look().mouseHeader;
     const bool defaultIncoming = incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba();
     if (dark_ && defaultIncoming) incoming = darkRecipientBubble;
     if (mouse && defaultIncoming) incoming = mouseRecipientBubble;
@@ -545,14 +533,14 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
         list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : colorOf(read.senderTextColor, ui::Color::whiteColor()));
     }
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
-    if (own.messageFontSize) {
-        const double size = own.messageFontSize.number();
+    if (read.messageFontSize) {
+        const double size = read.messageFontSize.number();
         const QString family = read.font.textIfSet().value_or(systemDefaultFont);
         const auto named = family == systemDefaultFont ? std::nullopt : ui::Font::named(family, size);
         list->chosenMessageFont = named;
         list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
     }
-    const bool os27Phone = style_.audioMessageButton;
+    const bool os27Phone = look().audioMessageButton;
     inputView->sendButton()->takesTouchesWhileDisabled = os27Phone;
     setInputFont(read.textFieldFontSize ? read.textFieldFontSize.number() * (os27Phone ? 1.0625 : 1) : (os27Phone ? 17 : 16));
     if (read.statusAndTimeFontSize) list->dateFontSize = read.statusAndTimeFontSize.number();
@@ -562,8 +550,8 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     extraScrollInset = read.additionalMessageTopInset.number();
 
     backBadgeLabel->setHidden(true);
-    backBadgeLabel->setFont(style_.badgeFont);
-    backBadgeLabel->setBackgroundColor(calibrated(style_.badgeColor));
+    backBadgeLabel->setFont(look().badgeFont);
+    backBadgeLabel->setBackgroundColor(calibrated(look().badgeColor));
     backBadgeLabel->setTextColor(calibrated(ui::Color::whiteColor()));
     if (const int badge = int(read.unreadBadgeNumber.number()); badge > 0) {
         backBadgeLabel->setText(QString::number(badge));
@@ -590,18 +578,18 @@ void MessagesSceneViewController::applySettings(const MessagesConversationSettin
     inputView->setPlaceholder(placeholder);
     list->notDeliveredText = shown.language().text(Language::Text::notDelivered);
     list->showMoreText = shown.language().text(Language::Text::showMore);
-    rightButton->setHidden(forceTextMode || !style_.showsInfoButton);
+    rightButton->setHidden(forceTextMode || !look().showsInfoButton);
 
     TypingKeyboardConfiguration keys;
     keys.darkMode = dark_;
     keys.background = calibrated(dark_ ? darkKeyboardBackground : lightKeyboardBackground);
-    keys.backgroundBehindKeys = dark_ ? calibrated(darkKeyboardBackground) : style_.keysOnClear ? ui::Color::clear() : keys.background;
+    keys.backgroundBehindKeys = dark_ ? calibrated(darkKeyboardBackground) : look().keysOnClear ? ui::Color::clear() : keys.background;
     keys.freeInput = false;
     keys.charactersPerTouch = typeAmount;
     keys.spaceTypesPeriod = useSpaceKeyForPeriod;
     keys.dictationInterval = micInputInterval > 0 ? std::optional(micInputInterval) : std::nullopt;
-    keys.keysBottomPadding = style_.keysBottomPadding;
-    if (!dark_) keys.topCornerRadius = style_.lightKeysTopCornerRadius;
+    keys.keysBottomPadding = look().keysBottomPadding;
+    if (!dark_) keys.topCornerRadius = look().lightKeysTopCornerRadius;
     if (const auto cues = host()->cuePlayer()) applyTypingKeyboardConfiguration(*keyboardViewController, keys, *cues);
 }
 
@@ -611,9 +599,9 @@ void MessagesSceneViewController::setInputFont(double size) {
 }
 
 void MessagesSceneViewController::applyLook() {
-    const ScreenLook& shown = *screenLook_;
+    const ScreenLook& shown = *stepLook_;
     const auto calibrated = [&shown](const ui::Color& color) { return shown.color(color); };
-    const bool glass = style_.glassHeader;
+    const bool glass = look().glassHeader;
     const auto& collection = messagesViewController->collectionView();
     const ui::Color page = calibrated(dark_ ? ui::Color::black() : ui::Color::whiteColor());
     collection->setBackgroundColor(page);
@@ -625,7 +613,7 @@ void MessagesSceneViewController::applyLook() {
         return shown ? shown->calibratedColor(color) : color;
     };
     view()->setBackgroundColor(page);
-    KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(look_, dark_);
+    KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(builtLook_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
     style.sendColor = calibrated(forceTextMode ? textModeBubble : messagesViewController->outgoingColor);
     style.caretColor = calibrated(style.caretColor);
@@ -635,7 +623,7 @@ void MessagesSceneViewController::applyLook() {
     legacyTopBar->setBackgroundColor(dark_ && !glass ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
     lineView->setHidden(glass || dark_);
     lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
-    const bool mouse = style_.mouseHeader;
+    const bool mouse = look().mouseHeader;
     legacyTopBar->setHidden(mouse);
     toolbarImageView->setHidden(!mouse);
     if (mouse) {
@@ -648,9 +636,9 @@ void MessagesSceneViewController::applyLook() {
         return PlayerAssets::asset(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     };
     const ui::Color tint = calibrated(glass ? (dark_ ? ui::Color::whiteColor() : ui::Color::black()) : ui::Color{0, 122 / 255.0, 1, 1});
-    leftButton->setImage(headerPicture(style_.backPicture), ui::ControlStateNormal);
+    leftButton->setImage(headerPicture(look().backPicture), ui::ControlStateNormal);
     leftButton->setTintColor(tint);
-    rightButton->setImage(headerPicture(style_.infoPicture), ui::ControlStateNormal);
+    rightButton->setImage(headerPicture(look().infoPicture), ui::ControlStateNormal);
     rightButton->setTintColor(tint);
     // Where the running system has glass, the navigation bar's items are the header's buttons.
     const bool glassBar = glass && ui::GlassEffect::isSupported();
@@ -690,7 +678,7 @@ void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
     threadFlow_.load(thread ? thread->messages : MessageList());
     if (!thread) return;
     toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
-    if (thread->avatarImages.size() >= 2) messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(style_.groupAvatarSize);
+    if (thread->avatarImages.size() >= 2) messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(look().groupAvatarSize);
 }
 
 void MessagesSceneViewController::postStartingMessages() {
@@ -799,10 +787,28 @@ void MessagesSceneViewController::showOpponentTyping() {
         return;
     }
     const auto& list = messagesViewController;
+    list->extraBubbleHeight = typingBubbleHeight(*message);
     list->reloadMessages(true);
     list->scrollToBottom(true);
     after<MessagesSceneViewController>(0.05, [](MessagesSceneViewController& screen) { screen.messagesViewController->scrollToBottom(true); });
     threadFlow_.startOpponentTyping();
+}
+
+double MessagesSceneViewController::typingBubbleHeight(const MessageRecord& message) const {
+    // Sized for the reply's first characters, or the thread's first text when the reply has none.
+    ui::AttributedString text = message.attributedContents;
+    if (text.length() == 0) {
+        for (const auto& other : messages) {
+            if (other && other->attributedContents.length() > 0) {
+                text = other->attributedContents;
+                break;
+            }
+        }
+    }
+    if (text.length() == 0) text = ui::AttributedString(QStringLiteral("a"));
+    text = text.substring({0, std::min<qsizetype>(2, text.length())});
+    text.setFont({0, text.length()}, messagesViewController->collectionViewLayout()->messageBubbleFont());
+    return std::floor(KvtMessagesBubblesSizeCalculator::cellSizeForString(text, 1048576).height) + 8;
 }
 
 QStringList MessagesSceneViewController::charactersOf(const MessageRecord& message) const {
@@ -905,7 +911,7 @@ void MessagesSceneViewController::handleScreenTap() {
 }
 
 bool MessagesSceneViewController::allowsReactionDoubleTap() const {
-    return style_.photoDoubleTapReacts && offersReactionDoubleTap();
+    return look().photoDoubleTapReacts && offersReactionDoubleTap();
 }
 
 std::optional<MessagesPhotoTaps::DoubleTap> MessagesSceneViewController::reactionDoubleTapHandlers() {
@@ -984,7 +990,7 @@ void MessagesSceneViewController::handlePeriodKey() {
     const auto& typing = keyboardViewController->typing;
     typing->isDictationTimerRunning() ? typing->stopDictation() : typing->startDictation();
     // The newer looks' dictation bar holds the caret shown.
-    inputView->positionView()->keepOn = typing->isDictationTimerRunning() && style_.dictationHoldsCaret;
+    inputView->positionView()->keepOn = typing->isDictationTimerRunning() && look().dictationHoldsCaret;
 }
 
 void MessagesSceneViewController::deleteStep() {
@@ -1069,7 +1075,7 @@ std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRe
     const bool outgoing = isOutgoing(message);
     if (message.audio) {
         MessagesAudioItem::Content content{.duration = message.audioDuration.value_or(0), .audioFile = message.audioFile, .caption = message.audioLabel};
-        return std::make_shared<KvtMessage>(message.name, message.name, now, std::make_shared<MessagesAudioItem>(std::move(content), outgoing, look_));
+        return std::make_shared<KvtMessage>(message.name, message.name, now, std::make_shared<MessagesAudioItem>(std::move(content), outgoing, builtLook_));
     }
     if (message.hasImage()) {
         if (auto media = makePhotoMedia(message, photoRowOptions(outgoing))) return std::make_shared<KvtMessage>(message.name, message.name, now, media);
@@ -1121,7 +1127,7 @@ void MessagesSceneViewController::startSendFlight() {
     MessagesSendFlight::Scene scene{.stage = view(),
                                     .list = messagesViewController,
                                     .input = inputView,
-                                    .look = look_,
+                                    .underGlass = look().glassSendFlight,
                                     .dark = dark_,
                                     .hidesTexts = host()->hidesTexts()};
     if (const auto cues = host()->cuePlayer())
@@ -1182,7 +1188,7 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
         attachmentSteps_->didPostRow(row, isOutgoing(*message), quiet);
         if (photo && !quiet && isOutgoing(*message)) {
             progressView->start({message->sendDuration, message->sendProgress, message->waitDurationToComplete, message->canComplete}, row,
-                                stepLifetime(), style_.glassSendProgress);
+                                stepLifetime(), look().glassSendProgress);
         }
     } else if (!isOutgoing(*message)) {
         // A picture message without a picture posts no row; the typing bubble still ends.
@@ -1206,7 +1212,7 @@ void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<Messa
 
 PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
     PhotoRowOptions options;
-    options.look = look_;
+    options.look = builtLook_;
     options.dark = dark_;
     options.outgoing = outgoing;
     options.sizeScale = photoSizeScale;
@@ -1214,10 +1220,10 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
     const auto cues = host()->cuePlayer();
     if (cues && !cues->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(cues->lastPhotoImage);
     // Found without counting as missing: the export icon is the assets' to draw.
-    const QString iconName = MessagesPhotoMediaItem::exportIconName(look_, dark_);
+    const QString iconName = MessagesPhotoMediaItem::exportIconName(builtLook_, dark_);
     if (ui::AssetCatalog::shared().contains(iconName)) {
         const ui::Image icon = ui::AssetCatalog::shared().image(iconName);
-        options.exportIcon = screenLook_ ? screenLook_->picture(icon) : currentLook().picture(icon);
+        options.exportIcon = stepLook_ ? stepLook_->picture(icon) : screenLook().picture(icon);
     }
     options.doubleTap = reactionDoubleTapHandlers();
     options.tap = foundation::guard(weakSelf<MessagesSceneViewController>(),

@@ -2,25 +2,25 @@
 
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/cues/message_thread_parser.h"
-#include "Velkaro/cues/messages_conversation_settings.h"
 #include "Velkaro/cues/scene_keys.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 #include "Velkaro/scenes/kit/header_blur_view.h"
 #include "Velkaro/scenes/kit/header_center_view_base.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_look.h"
 #include "Velkaro/scenes/messages/input/messages_app_strip.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
-#include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_header_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_taps.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_viewer.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/messages_reaction_menu.h"
+#include "Velkaro/scenes/messages/conversation/messages_scene_settings.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_thread_flow.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
@@ -52,13 +52,18 @@ struct MessagesConversationRun {
 // key by key on the imitated keyboard and sends, while the other side's messages follow after their
 // delays (or on the remote), with a typing bubble before them and a status line under the
 // performer's last row. After the last message the space key ends the step.
-class MessagesSceneViewController : public ScenePlayerViewController, public ui::GestureRecognizerDelegate {
+class MessagesSceneViewController
+    : public SceneScreen<MessagesSceneSettings, MessagesConversationLook, MessagesConversationRun>,
+      public ui::GestureRecognizerDelegate {
     // First, so that it is built before the reference into it below is bound.
     MessagesThreadFlow threadFlow_;
 
 public:
     static inline const QString& sceneKey = scene_keys::messages;
     static void registerScreen();
+
+    // The screen of the messaging type typeTag, reading the rows that type declares.
+    explicit MessagesSceneViewController(const QString& typeTag = scene_keys::messages);
 
     // What the set-up read, kept from run to run unless a setting overwrites it; the thread's own
     // pacing lies with its flow.
@@ -179,7 +184,6 @@ public:
     // Scripted presses not yet released.
     int pressesHeld() const { return run_.keysHeld; }
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void handleEnterKey() override;
     void handleDownKey() override;
@@ -194,18 +198,17 @@ public:
 
 protected:
     void setUp() override;
+    // The screens made from this one dress the conversation before and after it plays.
+    void play(const Step& step) override;
     // A photo's double tap reacts on the plain conversation only; an app's conversation keeps its own taps.
     virtual bool offersReactionDoubleTap() const { return true; }
-    // The scene's look, mode, language and calibration as the latest set-up read them, for the screens
-    // made from this one; only after a set-up.
-    const ScreenLook& screenLook() const;
 
 private:
     void startSendFlight();
     void landSendFlight();
     // The back picture (with the count drawn in when there is one) and the video camera.
     void setupTopToolBarItems(const ui::Image& back);
-    void applySettings(const MessagesConversationSettings& read, const SettingsByName& settings, const std::shared_ptr<Cue>& cue);
+    void applySettings(const MessagesSceneSettings& read);
     void applyLook();
     void rebuildListIfLookChanged();
     void setupTopToolbar();
@@ -222,9 +225,6 @@ private:
     void wireKeyboard();
     void installKeyboardPicture(const ScreenLook& shown);
     void applyAppStrip(bool on, const ScreenLook& shown);
-    // The player's look as it is now; a step keeps the one its set-up read.
-    ScreenLook currentLook() const;
-    void adoptLook(velkaro::Appearance look);
     void wireThreadFlow();
     void showStatusThenContinue();
     void initialBackspaceRepeat();
@@ -236,21 +236,22 @@ private:
     void markRowFailed(KvtMessage& row, bool failed);
     void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
+    // The other side's typing bubble's height, from the reply it stands for.
+    double typingBubbleHeight(const MessageRecord& message) const;
     void setInputFont(double size);
     PhotoRowOptions photoRowOptions(bool outgoing);
 
-    MessagesConversationRun run_;
     bool keyboardShown_ = false;
     double toolBarHeight_ = 0;
     std::shared_ptr<MessagesSendFlight> sendFlight_;
     foundation::TimerPtr initialContinuousKeyTimer_;
     foundation::TimerPtr continuousKeyTimer_;
-    velkaro::Appearance look_ = velkaro::Appearance::os18;
-    MessagesConversationLook style_;
-    MessagesConversationLook::Metrics metrics_;
+    // The look the list and the header were built for; a set-up of another look builds them again.
+    velkaro::Appearance builtLook_ = velkaro::Appearance::os18;
     bool dark_ = false;
     bool startWithFirstMessageTyped_ = false;
-    std::optional<ScreenLook> screenLook_;
+    // The scene's look as the latest set-up read it: a step keeps it to its end.
+    std::optional<ScreenLook> stepLook_;
     std::unique_ptr<MessagesPhotoViewer> photoViewer_;
     std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
     std::unique_ptr<MessagesReactionMenu> reactionMenu_;

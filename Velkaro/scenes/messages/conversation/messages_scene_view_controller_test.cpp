@@ -15,6 +15,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/controllers/interface_rotation.h"
@@ -94,7 +95,24 @@ TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThe
     stage.pump(1.8);
     EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
     stage.pump(0.2);
-    EXPECT_TRUE(screen->messagesViewController->showTypingIndicator());
+    // The bubble shows under the last row, sized for the reply, with its dots drawn in.
+    const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+        screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+    ASSERT_TRUE(footer);
+    EXPECT_GE(footer->frame().height(), 28);
+    EXPECT_TRUE(footer->bubbleImageView->isAnimating());
+    stage.window()->layoutIfNeeded();
+    const ui::Rect bubble = footer->bubbleImageView->convertRect(footer->bubbleImageView->bounds(), stage.window().get());
+    const QImage shown = stage.render();
+    const double scale = shown.width() / stage.window()->bounds().width();
+    ASSERT_GT(bubble.width(), 0);
+    EXPECT_LT(bubble.maxY(), screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get()).minY());
+    // The pale bubble on white carries the darker dots.
+    int dotPixels = 0;
+    for (int y = int(bubble.minY() * scale); y < int(bubble.maxY() * scale); ++y) {
+        for (int x = int(bubble.minX() * scale); x < int(bubble.maxX() * scale); ++x) dotPixels += qGray(shown.pixel(x, y)) < 190;
+    }
+    EXPECT_GT(dotPixels, 50);
     picture(stage, "road-5-bubble");
     stage.pump(1.0);
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
@@ -979,33 +997,6 @@ TEST_F(MessagesSceneTest, AVoiceRowsEndHookOutlivingItsCellAndMessageDoesNothing
     EXPECT_TRUE(weakItem.expired());
     EXPECT_TRUE(weakCell.expired()) << "the row's hook holds no cell";
     row->didFinishPlaying();
-}
-
-TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {
-    using enum Appearance;
-    struct Case {
-        Appearance look;
-        MessagesHeaderDevice device;
-        double height, extraScrollInset, buttonTopInset, topOffset;
-    };
-    const Case cases[] = {
-        {os15, {false, false, false}, 84, 0, 0, 0},
-        {os27, {false, false, false}, 84, 0, 0, 0},
-        {os15, {true, false, false}, 108, 0, 24, 0},
-        {os18, {true, false, false}, 108, 0, 24, 10},
-        {os26, {true, true, false}, 128, -8, 40, 20},
-        {os26, {true, false, false}, 116, -8, 24, 10},
-        {os18, {true, true, true}, 44, 0, 0, 0},
-    };
-    for (const auto& c : cases) {
-        SCOPED_TRACE(appearanceRawValue(c.look));
-        const auto metrics = messagesHeaderMetrics(c.look, c.device);
-        EXPECT_EQ(metrics.height, c.height);
-        EXPECT_EQ(metrics.extraScrollInset, c.extraScrollInset);
-        EXPECT_EQ(metrics.buttonTopInset, c.buttonTopInset);
-        EXPECT_EQ(metrics.centerTopOffset, c.topOffset);
-        EXPECT_EQ(metrics.oneLineTitle, c.device.landscape && c.device.notched);
-    }
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "Velkaro/uikit/image_recoloring.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 
@@ -103,9 +104,7 @@ bool MessagesSendFlight::build(const Scene& scene) {
     cell->setAlpha(0);
     const std::weak_ptr<KvtMessagesCollectionViewCell> weakCell = cell;
     ui::View::animateKeyframes(duration, 0, ui::KeyframeAnimationOptionCalculationModeCubic | ui::AnimationOptionLayoutSubviews, [weakCell] {
-        ui::View::addKeyframe(0.25, 0.75, [weakCell] {
-            if (const auto shown = weakCell.lock()) shown->setAlpha(1);
-        });
+        ui::View::addKeyframe(0.25, 0.75, foundation::guard(weakCell, [](KvtMessagesCollectionViewCell& shown) { shown.setAlpha(1); }));
     });
 
     const std::shared_ptr<ui::View> bubbleView = cell->messageBubbleContainerView ? cell->messageBubbleContainerView : cell;
@@ -125,7 +124,7 @@ bool MessagesSendFlight::build(const Scene& scene) {
     bubbleView->setHidden(true);
     if (cell->messageBubbleImageView) cell->messageBubbleImageView->setHidden(true);
 
-    const bool newest = LookTests{scene.look}.os26AndLater();
+    const bool newest = scene.underGlass;
     auto container = ui::make<FlightContainerView>();
     const ui::Image bubblePicture = cell->messageBubbleImageView ? cell->messageBubbleImageView->image() : ui::Image();
     const std::optional<ui::Color> bubbleTint =
@@ -198,10 +197,10 @@ void MessagesSendFlight::fly(const Scene& scene) {
     };
     ui::View::animateKeyframes(
         duration, 0, options,
-        [weak, texts, moveTo] {
-            const auto flight = weak.lock();
-            if (!flight || !flight->container_) return;
-            ui::View::addKeyframe(0, 0.25, [&flight, texts, moveTo] {
+        foundation::guard(weak, [texts, moveTo](MessagesSendFlight& shown) {
+            if (!shown.container_) return;
+            MessagesSendFlight* const flight = &shown;
+            ui::View::addKeyframe(0, 0.25, [flight, texts, moveTo] {
                 moveTo(*flight, flight->path_.quarter);
                 flight->underBubble_->setAlpha(0);
                 flight->overBubble_->setAlpha(0.5);
@@ -211,7 +210,7 @@ void MessagesSendFlight::fly(const Scene& scene) {
                 }
                 flight->sendIcon_->setTransform(ui::AffineTransform::scale(0, 0));
             });
-            ui::View::addKeyframe(0.25, 0.25, [&flight, texts, moveTo] {
+            ui::View::addKeyframe(0.25, 0.25, [flight, texts, moveTo] {
                 moveTo(*flight, flight->path_.half);
                 flight->overBubble_->setAlpha(1);
                 if (texts) {
@@ -219,14 +218,13 @@ void MessagesSendFlight::fly(const Scene& scene) {
                     flight->cellText_->setAlpha(1);
                 }
             });
-            ui::View::addKeyframe(0.5, 0.5, [&flight, moveTo] { moveTo(*flight, flight->path_.end); });
-        },
-        [weak](bool) {
-            const auto flight = weak.lock();
-            if (!flight || !flight->container_) return;
-            if (const auto list = flight->list_.lock()) list->scrollToBottom(true);
-            flight->land();
-        });
+            ui::View::addKeyframe(0.5, 0.5, [flight, moveTo] { moveTo(*flight, flight->path_.end); });
+        }),
+        foundation::guard(weak, [](MessagesSendFlight& flight, bool) {
+            if (!flight.container_) return;
+            if (const auto list = flight.list_.lock()) list->scrollToBottom(true);
+            flight.land();
+        }));
 }
 
 void MessagesSendFlight::land() {

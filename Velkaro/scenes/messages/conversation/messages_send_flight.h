@@ -31,7 +31,8 @@ public:
         std::shared_ptr<ui::View> stage;
         std::shared_ptr<MessagesViewController> list;
         std::shared_ptr<KvtMessagesInputView> input;
-        Appearance look = Appearance::os18;
+        // The newest looks' flight: under the input bar's glass, its text inset as their bubbles set it.
+        bool underGlass = false;
         bool dark = false;
         // Under the textless test the texts keep their alphas.
         bool hidesTexts = false;

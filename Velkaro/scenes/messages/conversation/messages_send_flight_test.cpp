@@ -97,7 +97,7 @@ TEST_F(MessagesSendFlightRoadTest, ASentTextFliesFromTheFieldIntoItsBubbleAndThe
         const auto at = [&views](const ui::View* view) {
             return std::ranges::find_if(views, [view](const auto& v) { return v.get() == view; }) - views.begin();
         };
-        if (LookTests{look}.os26AndLater()) {
+        if (MessagesConversationLook::forLook(look, {}).glassSendFlight) {
             EXPECT_LT(at(&container), at(screen->inputView.get()));
             EXPECT_GT(at(&container), at(screen->messagesViewController->view().get()));
         } else {

@@ -6,6 +6,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/uikit/image_recoloring.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
@@ -127,9 +128,9 @@ std::weak_ptr<ReactionPopupView> ReactionPopupView::weakSelf() {
 void ReactionPopupView::setupViews(Appearance look, bool dark, const Calibration& calibrate) {
     if (built_) return;
     built_ = true;
-    look_ = look;
+    look_ = ReactionPopupLook::forLook(look);
     dark_ = dark;
-    const bool newer = LookTests{look_}.os18AndLater();
+    const bool newer = look_.tailed;
     addSubview(backgroundBlurView);
     backgroundBlurView->setFrame(bounds());
     backgroundBlurView->setAlpha(0);
@@ -219,7 +220,7 @@ void ReactionPopupView::layoutSubviews() {
 void ReactionPopupView::placeAnimationViews() {
     const ui::Rect bubble = imageView->frame();
     const ui::Size bar = pictureSize(*animationImageView);
-    const double barBottom = bubble.minY() + (LookTests{look_}.os18AndLater() ? barOverlapNewer : -barGapOlder);
+    const double barBottom = bubble.minY() + (look_.tailed ? barOverlapNewer : -barGapOlder);
     animationImageView->setFrame({bubble.minX(), barBottom - bar.height, bar.width, bar.height});
     const ui::Size tail = pictureSize(*animationTailView);
     animationTailView->setFrame({bubble.maxX() + tailGap, barBottom - tailRise, tail.width, tail.height});
@@ -248,7 +249,7 @@ bool ReactionPopupView::show(const std::shared_ptr<KvtMessagesCollectionViewCell
     stackParentView->setTransform(collapsed(stackParentView->bounds().size));
     playOnce(*animationImageView, ReactionFrames::calibratedMenuBeginFrames(dark_));
     // The older looks' bar has no tail.
-    playOnce(*animationTailView, LookTests{look_}.os18AndLater() ? ReactionFrames::menuBeginTailFrames(dark_) : FrameList{});
+    playOnce(*animationTailView, look_.tailed ? ReactionFrames::menuBeginTailFrames(dark_) : FrameList{});
     placeAnimationViews();
     const auto self = std::static_pointer_cast<ReactionPopupView>(shared_from_this());
     ui::View::animateWithSpring(showSpringDuration, 0, showDamping, springVelocity,
@@ -279,28 +280,27 @@ void ReactionPopupView::playReaction(const std::shared_ptr<MessageRecord>& messa
     if (animationImageView->isAnimating()) {
         animationImageView->stopAnimating();
         animationImageView->setAnimationImages({});
-        foundation::Clock::shared().schedule(retryDelay, [weak, generation, message, completion = std::move(completion)] {
-            if (const auto popup = weak.lock()) popup->continueIfCurrent(generation, message, completion);
-        });
+        foundation::Clock::shared().schedule(
+            retryDelay, foundation::guard(weak, [generation, message, completion = std::move(completion)](ReactionPopupView& popup) {
+                popup.continueIfCurrent(generation, message, completion);
+            }));
         return;
     }
     const QString key = message ? message->reactionType : fallbackReaction;
     const std::vector<ui::Image> frames =
         ReactionFrames::menuFrames(key, dark_).value_or(ReactionFrames::menuFrames(fallbackReaction, dark_).value_or(FrameList{}));
     animationImageView->setAnimationImages(frames);
-    if (LookTests{look_}.os18AndLater()) animationTailView->setAnimationImages(ReactionFrames::menuTailEndFrames(dark_));
+    if (look_.tailed) animationTailView->setAnimationImages(ReactionFrames::menuTailEndFrames(dark_));
     for (const auto& view : {animationTailView, animationImageView}) {
         view->setAnimationDuration(durationOf(view->animationImages()));
         view->setAnimationRepeatCount(1);
         view->startAnimating();
     }
-    foundation::Clock::shared().schedule(0, [weak] {
-        if (const auto popup = weak.lock()) popup->setAnimationFrames();
-    });
-    foundation::Clock::shared().schedule(animationImageView->animationDuration(), [weak, generation, completion = std::move(completion)] {
-        const auto popup = weak.lock();
-        if (popup && popup->generation_ == generation && completion) completion();
-    });
+    foundation::Clock::shared().schedule(0, foundation::guard(weak, [](ReactionPopupView& popup) { popup.setAnimationFrames(); }));
+    foundation::Clock::shared().schedule(animationImageView->animationDuration(),
+                                         foundation::guard(weak, [generation, completion = std::move(completion)](ReactionPopupView& popup) {
+                                             if (popup.generation_ == generation && completion) completion();
+                                         }));
 }
 
 void ReactionPopupView::continueIfCurrent(long long generation, const std::shared_ptr<MessageRecord>& message,

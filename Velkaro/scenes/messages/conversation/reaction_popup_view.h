@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/messages/conversation/reaction_popup_look.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -112,7 +113,7 @@ private:
     ui::Size stackSize() const;
     std::weak_ptr<ReactionPopupView> weakSelf();
 
-    Appearance look_ = Appearance::os18;
+    ReactionPopupLook look_ = ReactionPopupLook::forLook(Appearance::os18);
     bool dark_ = false;
     bool built_ = false;
     bool isClosing_ = false;

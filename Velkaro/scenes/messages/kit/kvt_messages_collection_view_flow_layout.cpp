@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_flow_layout_look.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
@@ -12,7 +13,6 @@
 namespace velkaro {
 
 namespace {
-constexpr double tabletBubbleMargin = 240;
 constexpr double itemSideInset = 4;
 constexpr double inlineMediaExtraWidth = 8;
 constexpr double os26OutgoingBottomLabelReduction = 4;
@@ -45,15 +45,16 @@ QString KvtMessagesCollectionViewFlowLayoutInvalidationContext::description() co
              flag(invalidateFlowLayoutMessagesCache));
 }
 
-KvtMessagesCollectionViewFlowLayout::KvtMessagesCollectionViewFlowLayout(Appearance look)
-    : os26AndLater_(LookTests{look}.os26AndLater()) {
+KvtMessagesCollectionViewFlowLayout::KvtMessagesCollectionViewFlowLayout(Appearance look) {
+    const auto style = KvtMessagesFlowLayoutLook::forLook(look, KvtMessagesFlowLayoutLook::Metrics::forDevice(ui::Device::current()));
+    roomierRows_ = style.roomierRows;
     setScrollDirection(ui::CollectionViewScrollDirection::Vertical);
-    setSectionInset(os26AndLater_ ? ui::EdgeInsets{10, 8, 10, 8} : ui::EdgeInsets{10, 0, 10, 0});
+    setSectionInset(style.sectionInset);
     setMinimumLineSpacing(2);
-    if (ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad) messageBubbleLeftRightMargin_ = tabletBubbleMargin;
-    incomingInsets_ = os26AndLater_ ? ui::EdgeInsets{9, 7, 7, 14} : ui::EdgeInsets{7, 14, 7, 14};
-    outgoingInsets_ = os26AndLater_ ? ui::EdgeInsets{9, 14, 7, 7} : ui::EdgeInsets{7, 14, 7, 14};
-    if (os26AndLater_) bubbleSizeCalculator().setAdditionalInset(0);
+    if (style.bubbleMargin) messageBubbleLeftRightMargin_ = *style.bubbleMargin;
+    incomingInsets_ = style.incomingInsets;
+    outgoingInsets_ = style.outgoingInsets;
+    if (roomierRows_) bubbleSizeCalculator().setAdditionalInset(0);
     auto& center = foundation::NotificationCenter::defaultCenter();
     center.addObserver(memoryWarningNotification, lifetime_.token(), [this](const foundation::Notification&) { kvt_resetLayout(); });
     center.addObserver(orientationDidChangeNotification, lifetime_.token(), [this](const foundation::Notification&) {
@@ -167,7 +168,7 @@ ui::Size KvtMessagesCollectionViewFlowLayout::sizeForItemAtIndexPath(const ui::I
     double height = messageBubbleSizeForItemAtIndexPath(path).height + attributes.cellTopLabelHeight() +
                     attributes.messageBubbleTopLabelHeight() + attributes.cellBottomLabelHeight();
     if (exceptionalFontForIndex_.contains(path.item)) height -= exceptionalFontHeightReduction;
-    if (os26AndLater_) {
+    if (roomierRows_) {
         if (isOutgoing(*message) && attributes.cellBottomLabelHeight() > 0) height -= os26OutgoingBottomLabelReduction;
         height += message->useRoundCrop() ? os26RoundCropAddition : os26Addition;
     }

@@ -79,7 +79,6 @@ public:
 
     explicit KvtMessagesCollectionViewFlowLayout(Appearance look);
 
-    bool os26AndLater() const { return os26AndLater_; }
     bool springinessEnabled() const { return springinessEnabled_; }
     void setSpringinessEnabled(bool enabled);
     std::uint64_t springResistanceFactor() const { return springResistanceFactor_; }
@@ -152,7 +151,7 @@ private:
     void keepSpringsMoving() const;
     void invalidateWithFreshContext() { invalidateLayoutWithContext(KvtMessagesCollectionViewFlowLayoutInvalidationContext::context()); }
 
-    bool os26AndLater_;
+    bool roomierRows_ = false;
     bool springinessEnabled_ = false;
     mutable std::shared_ptr<KvtMessagesBubbleSizeCalculating> bubbleSizeCalculator_;
     std::uint64_t springResistanceFactor_ = 1000;

@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_typing_bubble_frames.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -43,18 +44,28 @@ void KvtMessagesTypingIndicatorFooterView::setUp() {
 void KvtMessagesTypingIndicatorFooterView::configure(const ui::Color& ellipsisColor, const ui::Color& messageBubbleColor, bool animated,
                                                      bool shouldDisplayOnLeft, const ui::View& collectionView) {
     const KvtMessagesBubbleImageFactory factory(kvt_bubbleCompactTypingImage(), {});
+    const ui::Color darkDots = kvt_colorByDarkeningColorWithValue(ellipsisColor, dotsDarkening);
     if (shouldDisplayOnLeft) {
-        bubbleImageView->setImage(factory.incomingMessagesBubbleImageWithColor(messageBubbleColor)->messageBubbleImage());
+        // The other side's bubble is an animation of its own, the dots drawn into its frames.
+        const ui::Image bubble = factory.incomingMessagesBubbleImageWithColor(messageBubbleColor)->messageBubbleImage();
+        const auto& frames = KvtTypingBubbleFrames::of(bubble, ellipsisColor, darkDots);
+        bubbleImageView->setImage(frames.front());
+        bubbleImageView->setAnimationImages(frames);
+        bubbleImageView->setAnimationDuration(KvtTypingBubbleFrames::duration);
+        bubbleImageView->setAnimationRepeatCount(0);
+        bubbleImageView->startAnimating();
         bubbleImageViewRightHorizontalConstraint->setConstant(collectionView.frame().width() - bubbleImageView->frame().width() - sideMargin);
         typingIndicatorToBubbleImageAlignConstraint->setConstant(0);
     } else {
+        bubbleImageView->stopAnimating();
+        bubbleImageView->setAnimationImages({});
         bubbleImageView->setImage(factory.outgoingMessagesBubbleImageWithColor(messageBubbleColor)->messageBubbleImage());
         bubbleImageViewRightHorizontalConstraint->setConstant(sideMargin);
         typingIndicatorToBubbleImageAlignConstraint->setConstant(sideMargin);
     }
     setNeedsLayout();
     typingView->setDotsColor(ellipsisColor);
-    typingView->setAnimateToColor(kvt_colorByDarkeningColorWithValue(ellipsisColor, dotsDarkening));
+    typingView->setAnimateToColor(darkDots);
     typingView->setAnimated(animated);
     typingView->setAnimationDuration(KvtMessagesTypingView::defaultAnimationDuration);
     typingView->setHidden(true);

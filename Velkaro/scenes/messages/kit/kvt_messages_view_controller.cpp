@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
 
+#include "Velkaro/scenes/messages/kit/kvt_messages_view_look.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
@@ -18,8 +19,6 @@
 namespace velkaro {
 
 namespace {
-constexpr double newerLookKeyboardGap = 8;
-constexpr double olderLookKeyboardGap = 4;
 constexpr double contentEndTolerance = 2;
 
 // Fills a "%@" format with the arguments in order.
@@ -63,13 +62,13 @@ void KvtMessagesViewController::viewDidLoad() {
     setTopContentAdditionalInset(0);
     std::weak_ptr<KvtMessagesViewController> weak = self;
     foundation::NotificationCenter::defaultCenter().addObserver(ui::MenuController::willShowMenuNotification, lifetime(),
-                                                               [weak](const foundation::Notification&) {
-                                                                   if (const auto list = weak.lock()) list->placeMenuOverSelectedBubble();
-                                                               });
+                                                               foundation::guard(weak, [](KvtMessagesViewController& list, const foundation::Notification&) {
+                                                                   list.placeMenuOverSelectedBubble();
+                                                               }));
     foundation::NotificationCenter::defaultCenter().addObserver(ui::MenuController::willHideMenuNotification, lifetime(),
-                                                               [weak](const foundation::Notification&) {
-                                                                   if (const auto list = weak.lock()) list->selectedIndexPathForMenu_.reset();
-                                                               });
+                                                               foundation::guard(weak, [](KvtMessagesViewController& list, const foundation::Notification&) {
+                                                                   list.selectedIndexPathForMenu_.reset();
+                                                               }));
 }
 
 void KvtMessagesViewController::placeMenuOverSelectedBubble() {
@@ -115,12 +114,10 @@ void KvtMessagesViewController::viewWillAppear(bool animated) {
     layout_->invalidateLayout();
     if (!automaticallyScrollsToMostRecentMessage) return;
     std::weak_ptr<KvtMessagesViewController> weak = std::dynamic_pointer_cast<KvtMessagesViewController>(shared_from_this());
-    foundation::DispatchQueue::main().async([weak] {
-        if (const auto self = weak.lock()) {
-            self->scrollToBottom(false);
-            self->invalidateWithFreshContext();
-        }
-    });
+    foundation::DispatchQueue::main().async(foundation::guard(weak, [](KvtMessagesViewController& list) {
+        list.scrollToBottom(false);
+        list.invalidateWithFreshContext();
+    }));
 }
 
 void KvtMessagesViewController::viewDidAppear(bool animated) {
@@ -190,7 +187,7 @@ QString KvtMessagesViewController::cellIdentifierForMessage(const KvtMessageData
         if (message.senderId().isEmpty() || message.isInlineImage() || !outgoing) return kvt_nibs::incomingInline;
         return outgoingMediaCellIdentifier;
     }
-    if (LookTests{look_}.isMouseOS()) return outgoing ? kvt_nibs::mouseOutgoing : kvt_nibs::mouseIncoming;
+    if (KvtMessagesViewLook::forLook(look_).mouseCells) return outgoing ? kvt_nibs::mouseOutgoing : kvt_nibs::mouseIncoming;
     return outgoing ? outgoingCellIdentifier : incomingCellIdentifier;
 }
 
@@ -412,7 +409,7 @@ void KvtMessagesViewController::scrollToIndexPath(const ui::IndexPath& path, boo
 }
 
 double KvtMessagesViewController::keyboardGap(velkaro::Appearance look) {
-    return LookTests{look}.os16AndLater() ? newerLookKeyboardGap : olderLookKeyboardGap;
+    return KvtMessagesViewLook::forLook(look).keyboardGap;
 }
 
 double KvtMessagesViewController::toolbarBottomConstantForKeyboardFrame(const ui::Rect& keyboardFrame) const {

@@ -1,9 +1,10 @@
-#include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_header_look.h"
 
 namespace velkaro {
 
+using enum Appearance;
+
 MessagesHeaderMetrics messagesHeaderMetrics(Appearance look, const MessagesHeaderDevice& device) {
-    const LookTests tests{look};
     MessagesHeaderMetrics metrics;
     if (!device.notched) return metrics;
     if (device.landscape) {
@@ -11,12 +12,10 @@ MessagesHeaderMetrics messagesHeaderMetrics(Appearance look, const MessagesHeade
         metrics.oneLineTitle = true;
         return metrics;
     }
-    metrics.height = tests.os26AndLater() ? 116 : 108;
-    if (tests.os26AndLater()) metrics.extraScrollInset = -8;
-    if (tests.os16AndLater()) {
-        metrics.centerTopOffset = 10;
-        metrics.centerLabelOffset = -2;
-    }
+    metrics.height = byLook<double>(look, {{os9, 108}, {os26, 116}});
+    metrics.extraScrollInset = byLook<double>(look, {{os9, 0}, {os26, -8}});
+    metrics.centerTopOffset = byLook<double>(look, {{os9, 0}, {os16, 10}});
+    metrics.centerLabelOffset = byLook<double>(look, {{os9, 0}, {os16, -2}});
     metrics.buttonTopInset = 24;
     if (device.dynamicIsland) {
         metrics.height += 12;
@@ -27,10 +26,10 @@ MessagesHeaderMetrics messagesHeaderMetrics(Appearance look, const MessagesHeade
 }
 
 MessagesHeaderSizes messagesHeaderSizes(Appearance look, const MessagesHeaderSizeRequest& request) {
-    const LookTests tests{look};
     MessagesHeaderSizes sizes;
     sizes.titleSize = request.titleSize;
-    if (tests.os16AndLater() && !request.landscape) {
+    // From os16 on the portrait header shows a larger picture.
+    if (byLook<bool>(look, {{os9, false}, {os16, true}}) && !request.landscape) {
         sizes.pictureHeight = 50;
         sizes.extraHeight = 20;
     }
@@ -40,7 +39,7 @@ MessagesHeaderSizes messagesHeaderSizes(Appearance look, const MessagesHeaderSiz
         sizes.titleSize -= 2;
         sizes.pictureHeight = height;
     }
-    sizes.boldTitle = tests.os26AndLater();
+    sizes.boldTitle = byLook<bool>(look, {{os9, false}, {os26, true}});
     if (sizes.boldTitle) sizes.titleSize += 4;
     if (request.titlePercent && request.titleHeight) {
         const double before = request.titleHeight(sizes.titleSize, sizes.boldTitle);

@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/messages/conversation/messages_header_metrics.h"
+#include "Velkaro/scenes/messages/conversation/messages_header_look.h"
 
 #include <gtest/gtest.h>
 
@@ -33,6 +33,36 @@ TEST(MessagesHeaderSizesTest, PictureAndTitleSizesGrowTheHeader) {
         EXPECT_DOUBLE_EQ(sizes.extraHeight, c.extra);
         EXPECT_DOUBLE_EQ(sizes.titleSize, c.title);
         EXPECT_EQ(sizes.boldTitle, c.bold);
+    }
+}
+
+TEST(MessagesHeaderMetricsTest, HeightsByLookAndPhone) {
+    using enum Appearance;
+    struct Case {
+        Appearance look;
+        MessagesHeaderDevice device;
+        double height, extraScrollInset, buttonTopInset, topOffset;
+    };
+    const Case cases[] = {
+        {os15, {false, false, false}, 84, 0, 0, 0},
+        {os27, {false, false, false}, 84, 0, 0, 0},
+        {os15, {true, false, false}, 108, 0, 24, 0},
+        {os18, {true, false, false}, 108, 0, 24, 10},
+        {os26, {true, true, false}, 128, -8, 40, 20},
+        {os26, {true, false, false}, 116, -8, 24, 10},
+        {os18, {true, true, true}, 44, 0, 0, 0},
+        {os9, {true, false, false}, 108, 0, 24, 0},
+        {os16, {true, false, false}, 108, 0, 24, 10},
+        {quillon1, {true, false, false}, 116, -8, 24, 10},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        const auto metrics = messagesHeaderMetrics(c.look, c.device);
+        EXPECT_EQ(metrics.height, c.height);
+        EXPECT_EQ(metrics.extraScrollInset, c.extraScrollInset);
+        EXPECT_EQ(metrics.buttonTopInset, c.buttonTopInset);
+        EXPECT_EQ(metrics.centerTopOffset, c.topOffset);
+        EXPECT_EQ(metrics.oneLineTitle, c.device.landscape && c.device.notched);
     }
 }
 
