@@ -14,7 +14,7 @@ QStringList namesOf(const std::vector<SettingField>& fields) {
 }
 
 TEST(MessagesSceneSettingsTest, EachTypeReadsTheRowsItsTypeRowDeclares) {
-    for (const QString tag : {QStringLiteral("Messages"), QStringLiteral("CustomMessages"), QStringLiteral("InstagramMessages"),
+    for (const QString& tag : {QStringLiteral("Messages"), QStringLiteral("CustomMessages"), QStringLiteral("InstagramMessages"),
                               QStringLiteral("HingeMessages")}) {
         SCOPED_TRACE(tag.toStdString());
         const CueTypeRow row = MessagesCue::typeRow(tag, QStringLiteral("Cue"), tag);
