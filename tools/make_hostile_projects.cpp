@@ -22,6 +22,7 @@
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "tools/messaging_project_parts.h"
 #include "tools/project_building.h"
 
 using namespace orbisk;
@@ -43,25 +44,6 @@ bool writeSmallPicture(const QString& path) {
     QImage image(48, 48, QImage::Format_ARGB32);
     image.fill(QColor(40, 120, 220));
     return image.save(path, "PNG");
-}
-
-void addTheme(Scene& scene, const QString& look, const QString& time) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    if (const auto group = groupOf(scene, *theme, "Theme")) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
-        valueOf<TextSetting>(*group, "Time")->setText(time);
-    }
-}
-
-// A cue of the tag reading its rows from the folder, the table ending with the blank row the editor keeps.
-CuePtr dataCue(const QString& tag, const QString& folder, const QString& table, QList<QStringList> rows) {
-    auto cue = CueData::makeCueForTypeTag(tag);
-    if (!cue) return nullptr;
-    if (auto assets = valueOf<AssetFolderSetting>(*cue, "Asset Files")) assets->setAuthoringPath(fileUrl(folder));
-    rows.append(QStringList(rows.isEmpty() ? 2 : rows.last().size(), QString()));
-    if (auto data = valueOf<TableDataSetting>(*cue, table)) data->setDataList(rows);
-    return cue;
 }
 
 QList<QStringList> scriptRows(int count, const std::function<QStringList(int)>& row) {
@@ -86,23 +68,23 @@ bool insert(Scene& scene, const CuePtr& cue) {
 const QList<Hostile> hostiles = {
     {"script_one_picture",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18", "9:41");
+         addTheme(scene, "iOS 18");
          return writeLargePicture(QDir(media).filePath("photo.png"), 1) &&
-                insert(scene, dataCue("Messages", media, "Message Thread Data",
+                insert(scene, tableCue("Messages", media, "Message Thread Data",
                                       scriptRows(3000, [](int) { return QStringList{"Ann", "<photo> hi"}; })));
      }},
     {"script_many_pictures",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18", "9:41");
+         addTheme(scene, "iOS 18");
          for (int i = 0; i < 70; ++i)
              if (!writeLargePicture(QDir(media).filePath(QStringLiteral("large-%1.png").arg(i)), i)) return false;
-         return insert(scene, dataCue("Messages", media, "Message Thread Data", scriptRows(70, [](int i) {
+         return insert(scene, tableCue("Messages", media, "Message Thread Data", scriptRows(70, [](int i) {
                                           return QStringList{"Ann", QStringLiteral("<large-%1> hi").arg(i)};
                                       })));
      }},
     {"routes_100000",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18", "9:41");
+         addTheme(scene, "iOS 18");
          auto cue = CueData::makeCueForTypeTag("Progress");
          if (!cue || !writeSmallPicture(QDir(media).filePath("car.png"))) return false;
          scene.insertCues(cue);
@@ -117,56 +99,56 @@ const QList<Hostile> hostiles = {
      }},
     {"contacts_100000",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18", "9:41");
-         return insert(scene, dataCue("Recents", media, "Data", scriptRows(100000, [](int i) {
+         addTheme(scene, "iOS 18");
+         return insert(scene, tableCue("Recents", media, "Data", scriptRows(100000, [](int i) {
                                           return QStringList{QStringLiteral("Name%1 Last%2").arg(i).arg(i * 7), "mobile",
                                                              "missed", "Today"};
                                       })));
      }},
     {"glass_clock_digits",
      [](Scene& scene, const QString&) {
-         addTheme(scene, "iOS 26", QString(10000, QLatin1Char('8')));
+         if (const auto theme = addTheme(scene, "iOS 26")) valueOf<TextSetting>(*theme, "Time")->setText(QString(10000, u'8'));
          return insert(scene, makeCue<LockScreenCue>());
      }},
     {"long_texts",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18", "9:41");
+         addTheme(scene, "iOS 18");
          const QString huge(4 * 1024 * 1024, QLatin1Char('W'));
          auto call = CueData::makeCueForTypeTag("Incoming");
          if (!call) return false;
          scene.insertCues(call);
          if (const auto group = groupOf(scene, *call, "Call data")) valueOf<TextSetting>(*group, "Caller name")->setText(huge);
-         return insert(scene, dataCue("Voicemail", media, "Data",
+         return insert(scene, tableCue("Voicemail", media, "Data",
                                       {{"Ann Lee", "mobile", "0:24", "Yesterday", "true",
                                         QString(10 * 1024 * 1024, QLatin1Char('w')), "", "9:41", "Ann"}}));
      }},
     {"distant_edits",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18", "9:41");
+         addTheme(scene, "iOS 18");
          constexpr int lines = 50000;
          QList<QStringList> rows = scriptRows(lines, [](int i) { return QStringList{"Ann", QStringLiteral("message %1").arg(i)}; });
          rows += scriptRows(lines, [](int i) {
              return i % 2 ? QStringList{QStringLiteral("<edit%1>").arg(lines), "again"}
                           : QStringList{"Me", QStringLiteral("<heart %1>").arg(lines)};
          });
-         return insert(scene, dataCue("Messages", media, "Message Thread Data", rows));
+         return insert(scene, tableCue("Messages", media, "Message Thread Data", rows));
      }},
     {"folder_20000_files",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18", "9:41");
+         addTheme(scene, "iOS 18");
          for (int i = 0; i < 20000; ++i) {
              QFile file(QDir(media).filePath(QStringLiteral("file-%1.txt").arg(i)));
              if (!file.open(QIODevice::WriteOnly)) return false;
          }
          if (!writeSmallPicture(QDir(media).filePath("photo.png"))) return false;
-         return insert(scene, dataCue("Messages", media, "Message Thread Data", scriptRows(2000, [](int i) {
+         return insert(scene, tableCue("Messages", media, "Message Thread Data", scriptRows(2000, [](int i) {
                                           return QStringList{"Ann", i % 2 ? QStringLiteral("<photo> hi") :
                                                                             QStringLiteral("<file-%1> hi").arg(i * 9)};
                                       })));
      }},
     {"cues_3003",
      [](Scene& scene, const QString&) {
-         addTheme(scene, "iOS 18", "9:41");
+         addTheme(scene, "iOS 18");
          const QStringList tags = {"SolidColor", "Sleep", "Progress", "Dialer", "LockScreen", "Stopwatch", "Incoming"};
          for (int i = 0; i < 3002; ++i)
              if (!insert(scene, CueData::makeCueForTypeTag(tags[i % tags.size()]))) return false;
@@ -176,8 +158,8 @@ const QList<Hostile> hostiles = {
     // texts would be too large to open again.
     {"script_150000_lines",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18", "9:41");
-         return insert(scene, dataCue("Messages", media, "Message Thread Data", scriptRows(150000, [](int i) {
+         addTheme(scene, "iOS 18");
+         return insert(scene, tableCue("Messages", media, "Message Thread Data", scriptRows(150000, [](int i) {
                                           return QStringList{i % 2 ? "Ann" : "Me", "again"};
                                       })));
      }},

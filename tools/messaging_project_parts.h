@@ -50,15 +50,17 @@ inline bool writeSkin(const QDir& folder) {
 }
 
 // A theme cue in the look; dark mode is set only when asked for, so light themes keep their defaults.
-inline void addTheme(Scene& scene, const QString& look, bool dark = false) {
+// The theme's group, for a caller that sets more of it.
+inline std::shared_ptr<GroupSetting> addTheme(Scene& scene, const QString& look, bool dark = false) {
     auto theme = makeCue<ThemeCue>();
     scene.insertCues(theme);
-    const auto reference = valueOf<GroupSettingReference>(*theme, "Theme");
-    if (const auto group = reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr) {
+    const auto group = groupOf(scene, *theme, "Theme");
+    if (group) {
         valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
         valueOf<TextSetting>(*group, "Time")->setText("9:41");
         if (dark) valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(true);
     }
+    return group;
 }
 
 inline CuePtr tableCue(const QString& tag, const QString& assets, const QString& table, QList<QStringList> rows) {

@@ -245,19 +245,20 @@ TEST(ScenePlayerStatusBarView, OnlyTheMouseLookShowsItsOwnPicturesAndNoBarsBesid
         preview.apply(values);
         auto& bar = *preview.bar();
         bar.setLockScreenMode(true);
+        // The mouse look shows its own battery and Wi-Fi pictures in place of the drawn bars and battery.
+        const auto expectMousePictures = [&bar](bool mouse) {
+            EXPECT_EQ(shows(bar.batteryImageView), mouse);
+            EXPECT_EQ(shows(bar.signalImageView), mouse);
+            EXPECT_EQ(shows(bar.signalLevelView()), !mouse);
+            EXPECT_EQ(shows(bar.batteryView), !mouse);
+        };
         preview.root()->layoutIfNeeded();
-        EXPECT_TRUE(shows(bar.batteryImageView));
-        EXPECT_TRUE(shows(bar.signalImageView));
-        EXPECT_FALSE(shows(bar.signalLevelView()));
-        EXPECT_FALSE(shows(bar.batteryView));
+        expectMousePictures(true);
 
         values.look = c.after;
         preview.apply(values);
         preview.root()->layoutIfNeeded();
-        EXPECT_FALSE(shows(bar.batteryImageView));
-        EXPECT_FALSE(shows(bar.signalImageView));
-        EXPECT_TRUE(shows(bar.signalLevelView()));
-        EXPECT_TRUE(shows(bar.batteryView));
+        expectMousePictures(false);
     }
 }
 
