@@ -64,16 +64,6 @@ bool writeRouteGlyph(const QString& path, bool car) {
     return image.save(path, "PNG");
 }
 
-void addTheme(Scene& scene, const QString& look) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    const auto reference = valueOf<GroupSettingReference>(*theme, "Theme");
-    if (const auto group = reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-    }
-}
-
 // A call cue of the tag on the caller's group; fill sets the group up the first time it is used.
 CuePtr callCue(Scene& scene, const QString& tag, const QString& caller, const std::function<void(GroupSetting&)>& fill) {
     auto cue = CueData::makeCueForTypeTag(tag);

@@ -22,16 +22,6 @@ using namespace orbisk::project_building;
 
 namespace {
 
-void addTheme(Scene& scene, const QString& look) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    const auto reference = valueOf<GroupSettingReference>(*theme, "Theme");
-    if (const auto group = reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-    }
-}
-
 struct Shot {
     QString look;
     QString zoomMode;

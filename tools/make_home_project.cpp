@@ -78,13 +78,8 @@ void fillTable(const Cue& cue, const QString& name, const QList<QStringList>& ro
 }
 
 void addTheme(Scene& scene, const QString& look, const QString& wallpaper) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    if (const auto group = groupOf(scene, *theme, "Theme")) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+    if (const auto group = project_building::addTheme(scene, look))
         valueOf<ImageFileSetting>(*group, "Home Screen Wallpaper")->setAuthoringPath(fileUrl(wallpaper));
-    }
 }
 
 // A screenshot of an app: its hue's bar over a light page with a few lines.

@@ -43,15 +43,6 @@ const QList<QStringList> posts = {
     {"citynews", "", "avatar2.png", "tram.png", "0", "The new tram line opens on Monday #city", "1 DAY AGO", "0", "", "", "Yes", "0"},
 };
 
-void addTheme(Scene& scene, const Look& look) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    if (const auto group = groupOf(scene, *theme, "Theme")) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look.title);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-    }
-}
-
 void addFeeds(Scene& scene, const QString& assets) {
     for (const bool legacy : {false, true}) {
         auto feed = makeCue<InstagramCue>();
@@ -140,7 +131,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Project name")->setText("Instagram");
         valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The Instagram feed in %1").arg(look.title));
         valueOf<TextSetting>(*data, "Version")->setText("1");
-        addTheme(*scene, look);
+        addTheme(*scene, look.title);
         addFeeds(*scene, assets);
         addPost(*scene, assets);
         scene->insertCues(makeCue<SnapchatRecordCue>());

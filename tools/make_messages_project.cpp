@@ -43,17 +43,6 @@ bool writePicture(const QString& path, QColor sky, QColor ground) {
     return image.save(path);
 }
 
-void addTheme(Scene& scene, const QString& look, bool dark = false) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    const auto reference = valueOf<GroupSettingReference>(*theme, "Theme");
-    if (const auto group = reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-        valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(dark);
-    }
-}
-
 CuePtr familyCue(const QString& tag, const QString& assets, const QString& table, const QList<QStringList>& rows) {
     auto cue = CueData::makeCueForTypeTag(tag);
     if (!cue) return nullptr;

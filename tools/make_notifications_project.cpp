@@ -45,13 +45,8 @@ bool writeIcon(const QString& path, QColor colour) {
 }
 
 void addTheme(Scene& scene, const QString& look, const Media& media) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    if (const auto group = groupOf(scene, *theme, "Theme")) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+    if (const auto group = project_building::addTheme(scene, look))
         valueOf<ImageFileSetting>(*group, "Lock Screen Wallpaper")->setAuthoringPath(fileUrl(media.wallpaper));
-    }
 }
 
 // One "Notification" cue; `change` fills its group.

@@ -44,14 +44,7 @@ struct Dialed {
 void setBatteryLevel(const GroupSetting& theme) { valueOf<NumberSetting>(theme, "Battery Level")->setDefaultValue(100); }
 
 void addTheme(Scene& scene, const Look& look, bool dark) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    if (const auto group = groupOf(scene, *theme, "Theme")) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look.title);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-        valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(dark);
-        setBatteryLevel(*group);
-    }
+    if (const auto group = project_building::addTheme(scene, look.title, dark)) setBatteryLevel(*group);
 }
 
 // Black status texts on a light page, white ones on a dark page.

@@ -48,15 +48,6 @@ const QList<QStringList> posts = {
     post("Carla", "@carla", "", "Coffee first, questions later.", "", "1 2 3"),
 };
 
-void addTheme(Scene& scene, const Look& look) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    if (const auto group = groupOf(scene, *theme, "Theme")) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look.title);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-    }
-}
-
 void setFeed(Cue& cue, const QString& assets, bool blueSky) {
     valueOf<AssetFolderSetting>(cue, "Asset Files")->setAuthoringPath(fileUrl(assets));
     QList<QStringList> rows = posts;
@@ -264,7 +255,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Project name")->setText("Social");
         valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("The social feeds, TikTok, swipe cards and news in %1").arg(look.title));
         valueOf<TextSetting>(*data, "Version")->setText("1");
-        addTheme(*scene, look);
+        addTheme(*scene, look.title);
         addProfile(*scene, assets);
         addFeeds(*scene, assets);
         addTiktok(*scene, assets);

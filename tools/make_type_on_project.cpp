@@ -23,16 +23,6 @@ using namespace orbisk::project_building;
 
 namespace {
 
-void addTheme(Scene& scene, const QString& look) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    const auto reference = valueOf<GroupSettingReference>(*theme, "Theme");
-    if (const auto group = reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-    }
-}
-
 // Its text frame in percent of the screen: a band starting top percent down, with a margin at each side.
 CuePtr typeOn(const QString& text, const QString& frameType, float top, bool clearPreviousTexts) {
     auto cue = CueData::makeCueForTypeTag("TypeOn");

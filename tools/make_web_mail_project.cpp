@@ -34,15 +34,6 @@ struct Pictures {
     QString page, sender, body;
 };
 
-void addTheme(Scene& scene, const Look& look) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    if (const auto group = groupOf(scene, *theme, "Theme")) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look.title);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-    }
-}
-
 bool addWebPages(Scene& scene, const Pictures& pictures) {
     for (const auto& [url, loop] : {std::pair{"example.com", true}, std::pair{"news.example.org", false}}) {
         auto cue = CueData::makeCueForTypeTag("ScrollingWebPage");
@@ -131,7 +122,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Project name")->setText("Web and mail");
         valueOf<TextSetting>(*data, "Scene name")->setText(QStringLiteral("Web pages and mail in %1").arg(look.title));
         valueOf<TextSetting>(*data, "Version")->setText("1");
-        addTheme(*scene, look);
+        addTheme(*scene, look.title);
         if (!addWebPages(*scene, pictures)) {
             std::printf("make_web_mail_project: the catalogue has no web page cue\n");
             return 1;

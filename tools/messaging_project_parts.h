@@ -1,7 +1,6 @@
 #pragma once
 
-// What the messaging test projects share: the look's theme cue, a cue of the messages family with its
-// table, the contact's face and the custom skin's pictures, and the four skinned apps on one thread.
+// What the messaging test projects share: a cue of the messages family with its table, the contact's face and the custom skin's pictures, and the four skinned apps on one thread.
 
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/cues/scene_wide_cues.h"
@@ -47,20 +46,6 @@ inline bool writeSkin(const QDir& folder) {
     overlay.fill(QColor(255, 120, 60, 200));
     return box.save(folder.filePath("typing_box.png")) && send.save(folder.filePath("send.png")) &&
            overlay.save(folder.filePath("banner.png"));
-}
-
-// A theme cue in the look; dark mode is set only when asked for, so light themes keep their defaults.
-// The theme's group, for a caller that sets more of it.
-inline std::shared_ptr<GroupSetting> addTheme(Scene& scene, const QString& look, bool dark = false) {
-    auto theme = makeCue<ThemeCue>();
-    scene.insertCues(theme);
-    const auto group = groupOf(scene, *theme, "Theme");
-    if (group) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-        if (dark) valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(true);
-    }
-    return group;
 }
 
 inline CuePtr tableCue(const QString& tag, const QString& assets, const QString& table, QList<QStringList> rows) {

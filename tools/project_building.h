@@ -1,10 +1,12 @@
 #pragma once
 
 // Helpers the test-project generators share: typed access to a cue's or group's setting by name,
-// the file address an authoring path is stored as, and cues more than one project shows.
+// the look's theme cue, the file address an authoring path is stored as, and cues more than one
+// project shows.
 
 #include "Orbisk/cues/call_cues.h"
 #include "Orbisk/cues/notification_cues.h"
+#include "Orbisk/cues/scene_wide_cues.h"
 #include "Orbisk/model/cue.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting.h"
@@ -37,6 +39,20 @@ std::shared_ptr<T> valueOf(const GroupSetting& group, const QString& name) {
 inline std::shared_ptr<GroupSetting> groupOf(Scene& scene, const Cue& cue, const QString& name) {
     const auto reference = valueOf<GroupSettingReference>(cue, name);
     return reference ? scene.groupSettingManager()->groupSettingNamed(reference->groupName()) : nullptr;
+}
+
+// A theme cue in the look; dark mode is set only when asked for, so light themes keep their defaults.
+// The theme's group, for a caller that sets more of it.
+inline std::shared_ptr<GroupSetting> addTheme(Scene& scene, const QString& look, bool dark = false) {
+    auto theme = makeCue<ThemeCue>();
+    scene.insertCues(theme);
+    const auto group = groupOf(scene, *theme, "Theme");
+    if (group) {
+        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle(look);
+        valueOf<TextSetting>(*group, "Time")->setText("9:41");
+        if (dark) valueOf<SwitchSetting>(*group, "Dark Mode")->setIsOn(true);
+    }
+    return group;
 }
 
 inline std::optional<QUrl> fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
