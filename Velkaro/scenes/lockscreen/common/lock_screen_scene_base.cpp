@@ -194,10 +194,15 @@ void LockScreenSceneBase::placeHomeButtonPadlock(ui::LayoutConstraint& hintBotto
     const auto screen = ui::anchors(root), padlock = ui::anchors(topLockImageView);
     const double height = root->frame().height();
     ui::LayoutConstraint::activate({
-        padlock.centerX.constraintEqualTo(screen.centerX), padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32),
+        padlock.centerX.constraintEqualTo(screen.centerX),
         padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (810 - height) / 12),
         padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
     });
+    // Until the set-up places the clock, it waits above the screen; a layout in between (the preload) lets
+    // the padlock follow it there rather than give up its size.
+    auto belowTheTop = padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32);
+    belowTheTop->setPriority(ui::layout_priority::required - 1);
+    belowTheTop->setActive(true);
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     pageImageView->setImage(look().namedPicture(QStringLiteral("icon_lock_page_iphone_legacy")));
 }
