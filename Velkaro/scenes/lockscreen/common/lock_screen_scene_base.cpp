@@ -198,8 +198,9 @@ void LockScreenSceneBase::placeHomeButtonPadlock(ui::LayoutConstraint& hintBotto
         padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (810 - height) / 12),
         padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
     });
-    // Until the set-up places the clock, it waits above the screen; a layout in between (the preload) lets
-    // the padlock follow it there rather than give up its size.
+    // The clock can stand higher than the padlock's bound allows: above the screen until the set-up places
+    // it (a preload lays it out there), and under the top card of a notification list pushed up. The padlock
+    // then follows it rather than give up its size or hold the clock back.
     auto belowTheTop = padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32);
     belowTheTop->setPriority(ui::layout_priority::required - 1);
     belowTheTop->setActive(true);
