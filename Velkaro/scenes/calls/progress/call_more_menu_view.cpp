@@ -300,7 +300,7 @@ void CallMoreMenuView::blurBackdrop(const QImage& background) {
     backdropSource_ = background;
     blurredBackdrop_ = ui::Image();
     const auto weak = std::weak_ptr<CallMoreMenuView>(std::static_pointer_cast<CallMoreMenuView>(shared_from_this()));
-    foundation::DispatchQueue::global().async([weak, background] {
+    blurQueue_->async([weak, background] {
         QImage blurred = gaussianBlurredPixels(background, backdropBlurSigma);
         foundation::DispatchQueue::main().async(foundation::guard(weak, [source = background.cacheKey(), blurred = std::move(blurred),
                                                                      scale = background.devicePixelRatio()](CallMoreMenuView& menu) {

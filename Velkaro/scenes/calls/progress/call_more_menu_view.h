@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/views/view.h"
 
@@ -67,6 +68,9 @@ public:
     // Blurs the screen's background on a worker, once per picture, and shows it through the sheet when it
     // arrives, unless another picture has come since.
     void blurBackdrop(const QImage& background);
+    // The queue the blurs run on, the global one unless a test hands in a queue that runs them in an order
+    // of its choosing; it must outlive the menu's blurs.
+    void setBlurQueue(foundation::DispatchQueue& queue) { blurQueue_ = &queue; }
     // The blur of the latest picture; none until it has arrived.
     const ui::Image& blurredBackdrop() const { return blurredBackdrop_; }
     // Grows out of from; a menu that bounces springs into place.
@@ -98,6 +102,7 @@ private:
     Calibration calibrate_ = [](const ui::Color& color) { return color; };
     QImage backdropSource_;
     ui::Image blurredBackdrop_;
+    foundation::DispatchQueue* blurQueue_ = &foundation::DispatchQueue::global();
 };
 
 }  // namespace velkaro

@@ -8,9 +8,11 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QThreadPool>
 
 #include <gtest/gtest.h>
+
+#include <utility>
+#include <vector>
 
 namespace velkaro {
 namespace {
@@ -160,35 +162,55 @@ TEST_F(CallMoreMenuViewTest, TheRimIsLightAboveAndBelowDarkOnTheSidesAndDrawnOnc
     EXPECT_EQ(CallMoreMenuView::rimImage(200, 100, 42.67, 2).pixels().size(), QSize(404, 204));
 }
 
-TEST_F(CallMoreMenuViewTest, TheBlurredBackdropArrivesUnlessALaterPictureCameFirst) {
-    QImage screen(60, 120, QImage::Format_ARGB32_Premultiplied);
-    screen.fill(Qt::red);
-    // The blur runs on a worker and hands its result to the main queue: wait for every worker to finish,
-    // then deliver what they queued.
-    const auto finishBlurs = [] {
-        QThreadPool::globalInstance()->waitForDone();
+// A blur queue that keeps its work until the test runs it, so the test decides which blur lands first.
+class HeldQueue final : public foundation::DispatchQueue {
+public:
+    HeldQueue() : DispatchQueue(QStringLiteral("held")) {}
+    void async(std::function<void()> work) override { held_.push_back(std::move(work)); }
+    void sync(std::function<void()> work) override { work(); }
+    size_t count() const { return held_.size(); }
+    // Runs the blur queued at index, then hands what it queued on the main queue to the menu.
+    void finish(size_t index) {
+        std::exchange(held_.at(index), nullptr)();
         QCoreApplication::sendPostedEvents();
-    };
+    }
+
+private:
+    std::vector<std::function<void()>> held_;
+};
+
+QImage filled(int width, int height, Qt::GlobalColor colour) {
+    QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(colour);
+    return picture;
+}
+
+TEST_F(CallMoreMenuViewTest, TheBlurredBackdropArrivesUnlessALaterPictureCameFirst) {
+    HeldQueue blurs;
+    menu->setBlurQueue(blurs);
     configure({});
+    const QImage screen = filled(60, 120, Qt::red);
     menu->blurBackdrop(screen);
-    finishBlurs();
+    ASSERT_EQ(blurs.count(), 1u);
+    blurs.finish(0);
     ASSERT_EQ(menu->sheetBackdrop->image().pixels().size(), screen.size());
     EXPECT_EQ(QColor(menu->sheetBackdrop->image().pixels().pixel(30, 60)), QColor(Qt::red));
 
-    EXPECT_EQ(menu->blurredBackdrop().pixels().size(), screen.size());
-
-    // The same picture again is not blurred again; a blur overtaken by a newer picture never shows.
+    // The same picture again is not blurred again.
     menu->blurBackdrop(screen);
+    EXPECT_EQ(blurs.count(), 1u);
     EXPECT_FALSE(menu->blurredBackdrop().isNull());
-    QImage stale(50, 50, QImage::Format_ARGB32_Premultiplied);
-    stale.fill(Qt::red);
-    QImage newer(30, 40, QImage::Format_ARGB32_Premultiplied);
-    newer.fill(Qt::green);
+
+    // A blur overtaken by a newer picture never shows, even when it lands after the newer one.
+    const QImage stale = filled(50, 50, Qt::blue), newer = filled(30, 40, Qt::green);
     menu->blurBackdrop(stale);
     EXPECT_TRUE(menu->blurredBackdrop().isNull());
     menu->blurBackdrop(newer);
-    finishBlurs();
-    EXPECT_EQ(menu->sheetBackdrop->image().pixels().size(), newer.size());
+    ASSERT_EQ(blurs.count(), 3u);
+    blurs.finish(2);
+    blurs.finish(1);
+    ASSERT_EQ(menu->sheetBackdrop->image().pixels().size(), newer.size());
+    EXPECT_EQ(QColor(menu->sheetBackdrop->image().pixels().pixel(15, 20)), QColor(Qt::green));
     EXPECT_EQ(menu->blurredBackdrop().pixels().size(), newer.size());
 }
 

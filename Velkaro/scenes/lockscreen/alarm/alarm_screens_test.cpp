@@ -220,6 +220,25 @@ TEST_F(AlarmScreensTest, TheOS26AlarmPlaysTheChargingMomentOfItsLockScreen) {
     LockScreenCharging::setMaker(nullptr);
 }
 
+// Above a home button the padlock hangs over the clock. The preload lays the screen out before the set-up
+// moves the clock down from above the screen, and the padlock follows it there with its size whole.
+TEST_F(AlarmScreensTest, TheOS26AlarmAboveAHomeButtonKeepsItsPadlockThroughThePreload) {
+    ui::ScopedDevice phone(ui::Device::profileFor("iPhone12,8"));
+    ::testing::internal::CaptureStderr();
+    ScreenStage stage({alarm("A", {setting("Label", text("Gym"))}), makeCue("Instructions", "after")}, Appearance::os26);
+    stage.start();
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("Constraints cannot all hold"), std::string::npos) << log;
+    const auto screen = stage.shown<AlarmSceneOS26ViewController>();
+    ASSERT_TRUE(screen);
+    const auto inWindow = [&](const ui::View& view) { return view.convertRect(view.bounds(), stage.window().get()); };
+    const ui::Rect padlock = inWindow(*screen->topLockImageView), clock = inWindow(*screen->timeLabel);
+    EXPECT_NEAR(padlock.width(), 38, 1e-6);
+    EXPECT_NEAR(padlock.height(), 38, 1e-6);
+    EXPECT_GE(padlock.minY(), 32);
+    EXPECT_NEAR(padlock.maxY(), clock.minY() + (810 - 667) / 12.0, 1e-6);
+}
+
 class AlarmOS26Test : public AlarmScreensTest {
 protected:
     void SetUp() override {

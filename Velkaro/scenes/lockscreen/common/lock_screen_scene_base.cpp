@@ -194,10 +194,16 @@ void LockScreenSceneBase::placeHomeButtonPadlock(ui::LayoutConstraint& hintBotto
     const auto screen = ui::anchors(root), padlock = ui::anchors(topLockImageView);
     const double height = root->frame().height();
     ui::LayoutConstraint::activate({
-        padlock.centerX.constraintEqualTo(screen.centerX), padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32),
+        padlock.centerX.constraintEqualTo(screen.centerX),
         padlock.bottom.constraintEqualTo(ui::anchors(timeLabel).top, (810 - height) / 12),
         padlock.width.constraintEqualToConstant(38), padlock.height.constraintEqualToConstant(38),
     });
+    // The clock can stand higher than the padlock's bound allows: above the screen until the set-up places
+    // it (a preload lays it out there), and under the top card of a notification list pushed up. The padlock
+    // then follows it rather than give up its size or hold the clock back.
+    auto belowTheTop = padlock.top.constraintGreaterThanOrEqualTo(screen.top, 32);
+    belowTheTop->setPriority(ui::layout_priority::required - 1);
+    belowTheTop->setActive(true);
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     pageImageView->setImage(look().namedPicture(QStringLiteral("icon_lock_page_iphone_legacy")));
 }

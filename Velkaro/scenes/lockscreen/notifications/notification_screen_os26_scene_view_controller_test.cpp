@@ -300,6 +300,32 @@ TEST_F(NotificationScreenOS26Test, ATapTheOverlayLetThroughToACardRunsTheOverlay
     root->setOverlayTapCallback(nullptr);
 }
 
+// Above a home button the padlock hangs over the clock, 32 points or more below the top while it can; a list
+// dragged up lifts the clock, padlock and all, to stay 20 points above the top card.
+TEST_F(NotificationScreenOS26Test, AboveAHomeButtonTheClockRisesWithTheTopCard) {
+    ui::ScopedDevice phone(ui::Device::profileFor("iPhone12,8"));
+    ::testing::internal::CaptureStderr();
+    ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B")), notification(QStringLiteral("C")),
+                       notification(QStringLiteral("D")), makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                      Appearance::os26);
+    stage.start();
+    for (int arrived = 1; arrived < 4; ++arrived) stage.next();
+    stage.pump(1);
+    stage.render();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto inWindow = [&](const ui::View& view) { return view.convertRect(view.bounds(), stage.window().get()); };
+    const double clockBottom = inWindow(*screen->dateStackView).maxY();
+    stage.fingers().pan({187, 500}, {187, 380}, 0.3);
+    stage.window()->layoutIfNeeded();
+    double topCard = 10000;
+    for (const auto& cell : screen->tableView->visibleCells()) topCard = std::min(topCard, inWindow(*cell).minY());
+    const std::string log = ::testing::internal::GetCapturedStderr();
+    EXPECT_EQ(log.find("Constraints cannot all hold"), std::string::npos) << log;
+    ASSERT_LT(topCard - 20, clockBottom);
+    EXPECT_NEAR(inWindow(*screen->dateStackView).maxY(), topCard - 20, 1e-6);
+}
+
 TEST_F(NotificationScreenOS26Test, TheRunningSystemChoosesTheClass) {
     const QVersionNumber before = ui::Device::current().systemVersion();
     for (const int system : {25, 26}) {
