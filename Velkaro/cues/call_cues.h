@@ -12,6 +12,11 @@ class GroupReferenceSetting;
 
 // The caller's group of settings that the call cues share through their "Call data" setting.
 struct CallGroup {
+    // "Name Font Style"; Auto leaves the screen's own weight.
+    enum class NameFontStyle { bold, semibold, regular, light, automatic };
+    // "Audio source".
+    enum class AudioSource { bluetooth, airPods, airPodsPro };
+
     // What the call cues and the call pop-up read of the group (the call screens read the rest).
     struct Settings {
         SettingRead unknownFaceTimeStatus, hideFaceTimeButton;

@@ -24,6 +24,8 @@ struct CueTypeFlags {
     bool needsSecondSceneViewController = false;
     bool needsNextScreenCapture = false;
     bool fakeHomeBarAutoHides = true;
+    // The screen after this cue applies the common settings a moment late.
+    bool nextScreenAppliesCommonSettingsLate = false;
     bool needsPhotoLibrary = false;
     // Whatever the settings say.
     bool alwaysNeedsCamera = false;

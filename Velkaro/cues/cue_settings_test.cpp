@@ -1,6 +1,8 @@
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/cue_settings.h"
 
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/shown_text.h"
@@ -176,6 +178,39 @@ TEST(CueSettingsTest, TheVibrateChoicesParseToTheirPatterns) {
         SCOPED_TRACE(c.choice);
         EXPECT_EQ(table.read(settingsOf({setting("Vibrate", choice(c.choice))})).vibrate.choice<VibratePattern>(), c.pattern);
     }
+}
+
+// Each text a row reads against what it parses to.
+template <class Enum, class Parse>
+void expectParsed(const Parse& parse, std::initializer_list<std::pair<const char*, std::optional<Enum>>> cases) {
+    for (const auto& [text, expected] : cases) {
+        SCOPED_TRACE(text);
+        EXPECT_EQ(parse(text), expected);
+    }
+}
+
+// The call and notification rows parse each offered choice once; a spelling they do not offer is none,
+// which the screens read as their default.
+TEST(CueSettingsTest, TheCallAndNotificationChoicesParseToTheirEnums) {
+    using Style = CallGroup::NameFontStyle;
+    using Source = CallGroup::AudioSource;
+    using Icon = NotificationIconType;
+    expectParsed<Style>(
+        [](const char* text) {
+            return CallGroup::groupTable().read(settingsOf({setting("Name Font Style", choice(text))})).nameFontStyle.choice<Style>();
+        },
+        {{"Bold", Style::bold}, {"Semibold", Style::semibold}, {"Regular", Style::regular}, {"Light", Style::light},
+         {"Auto", Style::automatic}, {"bold", std::nullopt}, {"Heavy", std::nullopt}});
+    expectParsed<Source>(
+        [](const char* text) {
+            return CallGroup::groupTable().read(settingsOf({setting("Audio source", choice(text))})).audioSource.choice<Source>();
+        },
+        {{"Bluetooth", Source::bluetooth}, {"AirPods", Source::airPods}, {"AirPods Pro", Source::airPodsPro}, {"AirPods Max", std::nullopt}});
+    expectParsed<Icon>(
+        [](const char* text) {
+            return notificationSettingsTable().read(settingsOf({setting("Icon type", choice(text))})).iconType.choice<Icon>();
+        },
+        {{"Phone", Icon::phone}, {"Message", Icon::message}, {"Custom", Icon::custom}, {"custom", std::nullopt}});
 }
 
 // The live stream's "Version": only the app's own choice is the official stream, in both tables.

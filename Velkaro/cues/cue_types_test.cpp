@@ -69,6 +69,17 @@ TEST(CueTypesTest, LookDependentSceneKeys) {
     }
 }
 
+// Only the plain home screen's zoom makes the screen after it apply the common settings late.
+TEST(CueTypesTest, OnlyTheHomeScreenMakesTheNextScreenApplyItsCommonSettingsLate) {
+    for (const auto& [tag, late] : {std::pair{"HomeScreen", true}, std::pair{"ScrollingHomeScreen", false}, std::pair{"LockScreen", false},
+                                    std::pair{"Messages", false}}) {
+        SCOPED_TRACE(tag);
+        const auto cue = makeCue(QString::fromUtf8(tag));
+        ASSERT_TRUE(cue);
+        EXPECT_EQ(cue->typeRow().flags.nextScreenAppliesCommonSettingsLate, late);
+    }
+}
+
 TEST(CueTypesTest, DisplayNamesFromTheirSettings) {
     struct Case {
         QString tag;

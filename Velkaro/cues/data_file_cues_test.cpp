@@ -108,7 +108,6 @@ TEST(VoicemailDataFile, LinesBecomeMessagesAsTheirCaseSays) {
              EXPECT_EQ(m->transcription, "Call me");
              EXPECT_EQ(m->timestamp, "9:41");
              EXPECT_EQ(m->file, QStringLiteral("/assets/voice.m4a"));
-             EXPECT_TRUE(m->enableSpeaker);
          }},
         {"an icon that is no picture gives no picture", "Ann\tm\t\t\t\t\t\t\tnotes", true, [](const auto& m) { EXPECT_FALSE(m->icon); }},
         {"without a folder: initials and no sound", "Ann\tm\t\t\t\t\tvoice\t\tthumb", false,
@@ -121,7 +120,7 @@ TEST(VoicemailDataFile, LinesBecomeMessagesAsTheirCaseSays) {
     testing::RecordingPlayer player;
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        c.check(VoicemailCue::parseDataLine(c.line, c.withFolder ? assets : AssetLookup(), true, player));
+        c.check(parseVoicemailLine(c.line, c.withFolder ? assets : AssetLookup(), {player.appearance(), player.isDarkMode()}));
     }
 }
 
@@ -340,7 +339,8 @@ TEST(DataFileCues, PrepareFromTheirFilesOnce) {
 
     auto instagram = std::dynamic_pointer_cast<InstagramCue>(
         testing::makeCue("Instagram", {}, {testing::setting("Asset Files", folder), testing::setting("Thread Data", file)}));
-    auto voicemail = std::dynamic_pointer_cast<VoicemailCue>(testing::makeCue("Voicemail", {}, {testing::setting("Data", file)}));
+    auto voicemail = std::dynamic_pointer_cast<VoicemailCue>(
+        testing::makeCue("Voicemail", {}, {testing::setting("Data", file), testing::setting("Speaker", testing::toggle(true))}));
     ASSERT_TRUE(instagram && voicemail);
     for (const auto& cue : std::vector<std::shared_ptr<Cue>>{instagram, voicemail}) {
         for (const auto& s : cue->settings) {
@@ -352,7 +352,8 @@ TEST(DataFileCues, PrepareFromTheirFilesOnce) {
         voicemail->calibrateSettings(player);
     }
     EXPECT_EQ(instagram->preparedData.size(), 1u);
-    EXPECT_EQ(voicemail->preparedData.size(), 1u);  // the blank and the one-field lines are skipped
+    ASSERT_EQ(voicemail->preparedData.size(), 1u);  // the blank and the one-field lines are skipped, with no asset folder
+    EXPECT_TRUE(voicemail->preparedData[0].enableSpeaker);
     EXPECT_TRUE(voicemail->keepsOwnScreenshot());
 }
 

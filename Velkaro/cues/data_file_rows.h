@@ -11,16 +11,16 @@
 
 namespace velkaro {
 
-// The settings of a cue that lists the records of one data file with pictures from an asset folder.
-// The records of a list cue's data file, one per line the parser takes; none without an asset folder or
-// a data file.
+// The records of a list cue's data file, one per line the parser takes; none without a data file, nor
+// without an asset folder unless the rows do without one (their lookup then finds nothing).
 template <class Row, class Parse>
-std::vector<Row> readDataRows(const SettingRead& folderSetting, const SettingRead& fileSetting, const Parse& parse) {
+std::vector<Row> readDataRows(const SettingRead& folderSetting, const SettingRead& fileSetting, const Parse& parse,
+                              bool needsFolder = true) {
     std::vector<Row> rows;
     const auto folder = folderSetting.as<AssetFolderSetting>();
     const auto file = fileSetting.as<TextFileSetting>();
-    if (!folder || !file) return rows;
-    const AssetLookup assets = CueAssetFolder(folder).lookup();
+    if ((!folder && needsFolder) || !file) return rows;
+    const AssetLookup assets = folder ? CueAssetFolder(folder).lookup() : AssetLookup();
     for (const QString& line : readDataFileLines(file->path)) {
         if (auto row = parse(line, assets)) rows.push_back(std::move(*row));
     }

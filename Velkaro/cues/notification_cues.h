@@ -43,6 +43,9 @@ struct NotificationData {
     std::optional<ui::Image> customImage;
 };
 
+// "Icon type".
+enum class NotificationIconType { phone, message, custom };
+
 // One notification's settings, as a notification cue, a data line or the banner gives them. The banner
 // offers neither the sound nor the rows after it.
 struct NotificationSettings {

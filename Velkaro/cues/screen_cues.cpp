@@ -77,7 +77,7 @@ CueTypeRow HomeScreenCue::homeScreenRow() {
     return rowOf("HomeScreen", "HomeScreenCue", "HomeScreen", makerOf<HomeScreenCue>(),
                  settingsTable().fieldsWithout(&S::page1IconOrderNames, &S::page2IconOrderNames, &S::page3IconOrderNames,
                                                &S::page4IconOrderNames, &S::page5IconOrderNames, &S::startingPage),
-                 {.needsNextScreenCapture = true});
+                 {.needsNextScreenCapture = true, .nextScreenAppliesCommonSettingsLate = true});
 }
 
 CueTypeRow HomeScreenCue::scrollingHomeScreenRow() {

@@ -1,6 +1,5 @@
 #include "Velkaro/cues/tiktok_cue.h"
 
-#include "Velkaro/cues/data_file_rows.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -31,7 +30,7 @@ CueTypeRow TiktokCue::typeRow() {
     return {"Tiktok", "TiktokCue", "Tiktok", makerOf<TiktokCue>(), settingsTable().fields(), {}, {}};
 }
 
-std::optional<TiktokVideoData> TiktokCue::parseRow(const QString& line, const AssetLookup& assets) {
+std::optional<TiktokVideoData> parseTiktokLine(const QString& line, const AssetLookup& assets) {
     const QStringList fields = line.split(u'\t');
     if (fields.size() < requiredFields) return std::nullopt;
     TiktokVideoData row;
@@ -49,20 +48,18 @@ std::optional<TiktokVideoData> TiktokCue::parseRow(const QString& line, const As
     return row;
 }
 
-std::vector<TiktokVideoData> TiktokCue::loadRows(const Settings& settings) {
-    auto rows = readDataRows<TiktokVideoData>(settings.assets, settings.contents, &TiktokCue::parseRow);
-    for (TiktokVideoData& row : rows) row.asset = media::VideoAsset::open(QUrl::fromLocalFile(*row.video));
-    return rows;
+TiktokCue::DataFile TiktokCue::dataFile() const {
+    const Settings values = settingsTable().read(settings);
+    return {values.assets, values.contents};
 }
 
-void TiktokCue::calibrateSettings(CuePlayer& player) {
-    ScreenCue::calibrateSettings(player);
-    preparedRows = loadRows(settingsTable().read(settings));
+void TiktokCue::didReadRows(CuePlayer&) {
+    for (TiktokVideoData& row : preparedData) row.asset = media::VideoAsset::open(QUrl::fromLocalFile(*row.video));
 }
 
 void TiktokCue::clearCaches() {
     ScreenCue::clearCaches();
-    preparedRows.reset();
+    preparedData.clear();
 }
 
 }  // namespace velkaro

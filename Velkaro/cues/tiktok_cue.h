@@ -2,7 +2,7 @@
 
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_registry.h"
-#include "Velkaro/cues/screen_cue.h"
+#include "Velkaro/cues/data_rows_cue.h"
 #include "platform/media/video_asset.h"
 
 #include <QString>
@@ -29,8 +29,13 @@ struct TiktokVideoData {
     QString bookmarkCount;
 };
 
-// "Tiktok": a full-screen feed of short videos, one page at a time, moving on at each tap or end.
-class TiktokCue : public ScreenCue {
+// The video of one line of "Contents": none for a line of fewer than eight fields or whose video is not in
+// the asset folder.
+std::optional<TiktokVideoData> parseTiktokLine(const QString& line, const AssetLookup& assets);
+
+// "Tiktok": a full-screen feed of short videos, one page at a time, moving on at each tap or end. Its rows
+// are those of "Contents"; none without "Assets" or "Contents".
+class TiktokCue : public DataRowsCue<TiktokVideoData, &parseTiktokLine> {
 public:
     struct Settings {
         SettingRead assets, contents, loop, useOriginalImages;
@@ -38,18 +43,14 @@ public:
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();
 
-    // The video of one line of "Contents": none for a line of fewer than eight fields or whose video is
-    // not in the asset folder.
-    static std::optional<TiktokVideoData> parseRow(const QString& line, const AssetLookup& assets);
-    // The rows of "Contents" with their videos opened; none without "Assets" or "Contents".
-    static std::vector<TiktokVideoData> loadRows(const Settings& settings);
-
-    using ScreenCue::ScreenCue;
-    // Opening a video takes long: the rows are loaded while the scene is prepared.
-    void calibrateSettings(CuePlayer& player) override;
+    using DataRowsCue::DataRowsCue;
+    // The opened videos go with the scene.
     void clearCaches() override;
 
-    std::optional<std::vector<TiktokVideoData>> preparedRows;
+private:
+    DataFile dataFile() const override;
+    // Opening a video takes long: the videos open while the scene is prepared.
+    void didReadRows(CuePlayer& player) override;
 };
 
 }  // namespace velkaro

@@ -2,6 +2,12 @@
 
 #include "Velkaro/cues/cue_test_support.h"
 
+#include "Velkaro/model/file_settings.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -30,7 +36,7 @@ TEST(TiktokCueTest, RowsNeedEightFieldsAndAVideoInTheFolder) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.line);
-        const auto row = TiktokCue::parseRow(QString::fromUtf8(c.line), inFolder);
+        const auto row = parseTiktokLine(QString::fromUtf8(c.line), inFolder);
         ASSERT_EQ(row.has_value(), c.kept);
         if (!row) continue;
         EXPECT_EQ(row->video, "/assets/a.mov");
@@ -47,10 +53,35 @@ TEST(TiktokCueTest, RowsNeedEightFieldsAndAVideoInTheFolder) {
 }
 
 TEST(TiktokCueTest, PicturesNotInTheFolderAreNone) {
-    const auto row = TiktokCue::parseRow(QStringLiteral("a.mov\tnobody.png\t1\t2\tu\tc\ts\tnodisc.png"), inFolder);
+    const auto row = parseTiktokLine(QStringLiteral("a.mov\tnobody.png\t1\t2\tu\tc\ts\tnodisc.png"), inFolder);
     ASSERT_TRUE(row);
     EXPECT_FALSE(row->userIcon);
     EXPECT_FALSE(row->songIcon);
+}
+
+// The rows come from the files when the scene is prepared, and go with the scene.
+TEST(TiktokCueTest, PreparedRowsComeFromTheFilesAndGoWithTheScene) {
+    QTemporaryDir scene;
+    QDir(scene.path()).mkpath("assets");
+    for (const auto& [name, bytes] : {std::pair{"assets/a.mov", "not a video"},
+                                      std::pair{"contents.txt", "a.mov\tface.png\t1\t2\tu\tc\ts\tdisc.png\nshort\n"}}) {
+        QFile file(scene.filePath(name));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(bytes);
+    }
+    const auto cue = std::dynamic_pointer_cast<TiktokCue>(testing::makeCue(
+        "Tiktok", {}, {testing::setting("Assets", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
+                       testing::setting("Contents", R"({"TypeID": "TextFileSetting", "FileName": "contents.txt"})")}));
+    ASSERT_TRUE(cue);
+    for (const auto& s : cue->settings) {
+        if (auto value = std::dynamic_pointer_cast<FileSetting>(s->settingType)) value->path = scene.filePath(value->fileName);
+    }
+    testing::RecordingPlayer player;
+    cue->calibrateSettings(player);
+    ASSERT_EQ(cue->preparedData.size(), 1u);
+    EXPECT_EQ(cue->preparedData[0].video, scene.filePath("assets/a.mov"));
+    cue->clearCaches();
+    EXPECT_TRUE(cue->preparedData.empty());
 }
 
 TEST(TiktokCueTest, TheCueIsItsOwnClassForItsTag) {

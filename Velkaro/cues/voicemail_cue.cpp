@@ -31,8 +31,7 @@ CueTypeRow VoicemailCue::typeRow() {
             {.keepsOwnScreenshot = true, .reusesSceneViewController = true}, {}};
 }
 
-std::optional<VoicemailCue::VoicemailData> VoicemailCue::parseDataLine(const QString& line, const AssetLookup& assets,
-                                                                         bool speaker, const CuePlayer& player) {
+std::optional<VoicemailData> parseVoicemailLine(const QString& line, const AssetLookup& assets, const RowLook& look) {
     const QStringList fields = line.split(u'\t');
     if (fields.size() < 2) return std::nullopt;
     VoicemailData message;
@@ -48,24 +47,19 @@ std::optional<VoicemailCue::VoicemailData> VoicemailCue::parseDataLine(const QSt
     if (iconFile) {
         message.icon = pictureAt(iconFile);
     } else {
-        message.icon = ContactPictureDrawer::draw(contactInitials(message.name), player);
+        message.icon = ContactPictureDrawer::draw(contactInitials(message.name), look.look, look.dark);
     }
-    message.enableSpeaker = speaker;
     return message;
 }
 
-void VoicemailCue::calibrateSettings(CuePlayer& player) {
-    Cue::calibrateSettings(player);
-    preparedData.clear();
+VoicemailCue::DataFile VoicemailCue::dataFile() const {
     const Settings values = settingsTable().read(settings);
-    const auto data = values.data.as<TextFileSetting>();
-    if (!data) return;
-    const auto folder = values.assetFiles.as<AssetFolderSetting>();
-    const AssetLookup assets = folder ? CueAssetFolder(folder).lookup() : AssetLookup();
-    const bool speaker = values.speaker.on();
-    for (const QString& line : readDataFileLines(data->path)) {
-        if (auto message = parseDataLine(line, assets, speaker, player)) preparedData.push_back(std::move(*message));
-    }
+    return {values.assetFiles, values.data, false};
+}
+
+void VoicemailCue::didReadRows(CuePlayer&) {
+    const bool speaker = settingsTable().read(settings).speaker.on();
+    for (VoicemailData& message : preparedData) message.enableSpeaker = speaker;
 }
 
 }  // namespace velkaro

@@ -124,8 +124,8 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     if (root) root->fakeHomeBar()->setHidden(true);
 
     const ScreenSettings own = screenSettingsTable().read(setupCue ? setupCue->settingsByName() : SettingsByName{});
-    const bool afterHomeScreen = !owner->pastCues.empty() && owner->pastCues.back()->typeTag() == QStringLiteral("HomeScreen");
-    if (afterHomeScreen) {
+    const bool late = !owner->pastCues.empty() && owner->pastCues.back()->typeRow().flags.nextScreenAppliesCommonSettingsLate;
+    if (late) {
         after<ScenePlayerViewController>(0.2, [values, own, setupCue](ScenePlayerViewController& screen) {
             screen.player()->applyCommonSettings(values, own, setupCue, screen.ignoreStatusBar);
         });

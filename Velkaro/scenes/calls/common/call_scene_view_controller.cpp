@@ -4,6 +4,7 @@
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/uikit/image_helpers.h"
+#include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -29,15 +30,6 @@ constexpr double nameFontSize = 24;
 constexpr double typeFontSize = 18;
 constexpr double posterNameSize = 75;
 constexpr double posterTypeSize = 50;
-
-// The weight a "Name Font Style" choice asks for; none for a value that leaves the default.
-std::optional<ui::FontWeight> nameWeightFor(const QString& style, const CallSceneLook& look) {
-    if (style == QStringLiteral("Bold")) return ui::FontWeight::Bold;
-    if (style == QStringLiteral("Semibold")) return ui::FontWeight::Semibold;
-    if (style == QStringLiteral("Regular")) return look.regularNameWeight;
-    if (style == QStringLiteral("Light")) return ui::FontWeight::Light;
-    return std::nullopt;
-}
 
 // The picture file read whole, as large as a data file may be; null when it cannot be read or decoded.
 QImage readBubblePicture(const ImageFileSetting& setting) { return QImage::fromData(readDataFileBytes(setting.path)); }
@@ -132,11 +124,33 @@ void CallSceneViewController::applyNameFontStyle(const SettingsByName& settings)
 
 void CallSceneViewController::applyNameFontStyle(const CallGroup::Settings& values) {
     if (!callLook_.boldNameUnlessStyled) return;
-    const auto style = values.nameFontStyle.textIfSet();
-    if (style && *style != QStringLiteral("Regular") && *style != QStringLiteral("Auto")) return;
+    using Style = CallGroup::NameFontStyle;
+    const auto style = values.nameFontStyle.choice<Style>();
+    if (values.nameFontStyle && style != Style::regular && style != Style::automatic) return;
     const auto label = callerNameLabel();
     if (!label) return;
     label->setFont(ui::Font::systemFont(label->label()->font().pointSize(), ui::FontWeight::Bold));
+}
+
+std::optional<ui::FontWeight> CallSceneViewController::nameFontWeight(const SettingRead& style, ui::FontWeight regular) {
+    switch (style.choice<CallGroup::NameFontStyle>().value_or(CallGroup::NameFontStyle::automatic)) {
+    case CallGroup::NameFontStyle::bold: return ui::FontWeight::Bold;
+    case CallGroup::NameFontStyle::semibold: return ui::FontWeight::Semibold;
+    case CallGroup::NameFontStyle::regular: return regular;
+    case CallGroup::NameFontStyle::light: return ui::FontWeight::Light;
+    case CallGroup::NameFontStyle::automatic: break;
+    }
+    return std::nullopt;
+}
+
+void CallSceneViewController::shareCallElements(ui::View& name, ui::View& status, ui::View& endButton) {
+    using Shared = ui::SharedElementTransition;
+    // The root marked the view as the target of the zoom the screen before plays into this one.
+    if (Shared::identifier(*view()) == ui::nextScreenIdentifier) return;
+    Shared::setIdentifier(*view(), QStringLiteral("CallBackground"));
+    Shared::setIdentifier(name, QStringLiteral("CallSenderLabel"));
+    Shared::setIdentifier(status, QStringLiteral("CallTimeLabel"));
+    Shared::setIdentifier(endButton, QStringLiteral("CallButton"));
 }
 
 void CallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
@@ -164,7 +178,7 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
     }
 
     const ui::FontWeight defaultWeight = keepsRegularNameWeight() ? ui::FontWeight::Regular : look.defaultNameWeight;
-    const ui::FontWeight nameWeight = nameWeightFor(values.nameFontStyle.text(), look).value_or(defaultWeight);
+    const ui::FontWeight nameWeight = nameFontWeight(values.nameFontStyle, look.regularNameWeight).value_or(defaultWeight);
     if (const auto size = values.nameFontSize.numberIfSet(); size && nameLabel) {
         const double points = posterLook ? posterNameSize : static_cast<qint64>(*size) + look.nameSizeExtra;
         nameLabel->setFont(ui::Font::systemFont(points, nameWeight));
@@ -181,9 +195,11 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
         startVibration(values.vibrate.choice<VibratePattern>());
     }
     isIncomingCall = values.isIncomingCall.onIfSet().value_or(isIncomingCall);
-    if (const auto source = values.audioSource.textIfSet()) {
-        enableBluetooth = *source == QStringLiteral("Bluetooth");
-        enableAirPods = *source == QStringLiteral("AirPods") || *source == QStringLiteral("AirPods Pro");
+    if (values.audioSource) {
+        using Source = CallGroup::AudioSource;
+        const auto source = values.audioSource.choice<Source>();
+        enableBluetooth = source == Source::bluetooth;
+        enableAirPods = source == Source::airPods || source == Source::airPodsPro;
     }
 
     const bool blurWanted = !values.disableWallpaperBlur.onIfSet().value_or(false);

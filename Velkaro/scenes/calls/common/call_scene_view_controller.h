@@ -78,6 +78,11 @@ protected:
     virtual bool keepsRegularNameWeight() const { return false; }
     // False for a screen that lays out its own labels (the two-calls screen).
     virtual bool buildsNameArea() const { return true; }
+    // The weight "Name Font Style" asks for, regular standing for its Regular; none for Auto or no style.
+    static std::optional<ui::FontWeight> nameFontWeight(const SettingRead& style, ui::FontWeight regular);
+    // Marks the background, name, status and end button as the elements the call pop-up's zoom matches,
+    // unless the screen before zooms into this one.
+    void shareCallElements(ui::View& name, ui::View& status, ui::View& endButton);
 
 private:
     CallGroup::Settings callSettings_;

@@ -59,16 +59,6 @@ std::optional<QUrl> soundFile(const SettingRead& read) {
     return QUrl::fromLocalFile(file->path);
 }
 
-// The weight a "Name Font Style" asks for; the look's default for any other value.
-ui::FontWeight nameWeight(const SettingRead& style, ui::FontWeight fallback) {
-    const QString chosen = style.text();
-    if (chosen == QStringLiteral("Bold")) return ui::FontWeight::Bold;
-    if (chosen == QStringLiteral("Semibold")) return ui::FontWeight::Semibold;
-    if (chosen == QStringLiteral("Regular")) return ui::FontWeight::Regular;
-    if (chosen == QStringLiteral("Light")) return ui::FontWeight::Light;
-    return fallback;
-}
-
 }  // namespace
 
 void MultipleCallInProgressSceneViewController::registerScreen() {
@@ -261,13 +251,7 @@ void MultipleCallInProgressSceneViewController::setupScene(const SettingsByName&
     callButton->setHidden(false);
     if (look_.endButtonImage) callButton->setImage(picture(*look_.endButtonImage), ui::ControlStateNormal);
 
-    using Shared = ui::SharedElementTransition;
-    if (Shared::identifier(*view()) != QStringLiteral("NextScreen")) {
-        Shared::setIdentifier(*view(), QStringLiteral("CallBackground"));
-        Shared::setIdentifier(*firstNameLabel, QStringLiteral("CallSenderLabel"));
-        Shared::setIdentifier(*firstStatusLabel, QStringLiteral("CallTimeLabel"));
-        Shared::setIdentifier(*callButton, QStringLiteral("CallButton"));
-    }
+    shareCallElements(*firstNameLabel, *firstStatusLabel, *callButton);
     if (const auto only = own.secondCallOnly.onIfSet()) secondCallOnly = *only;
     secondTimeLabel->setText(language.hold());
     if (secondCallOnly) secondTimeLabel->setText(look_.callEnded);
@@ -276,7 +260,8 @@ void MultipleCallInProgressSceneViewController::setupScene(const SettingsByName&
     const CallGroup::Settings heldValues = CallGroup::groupTable().read(held);
     applyNameFonts(values, heldValues);
     if (const auto name = heldValues.callerName.textIfSet()) secondNameLabel->setText(*name);
-    if (look_.marksProfilePicture && leftProfileImageView) Shared::setIdentifier(*leftProfileImageView, QStringLiteral("ProfileImageView"));
+    if (look_.marksProfilePicture && leftProfileImageView)
+        ui::SharedElementTransition::setIdentifier(*leftProfileImageView, QStringLiteral("ProfileImageView"));
     isEndCalled = false;
     for (const auto& button : defaultButtons) {
         button->setAlpha(1);
@@ -367,7 +352,7 @@ void MultipleCallInProgressSceneViewController::applyNameFonts(const CallGroup::
     const std::pair<const CallGroup::Settings*, std::shared_ptr<MarqueeLabel>> names[] = {{&first, firstNameLabel}, {&held, secondNameLabel}};
     for (const auto& [values, label] : names) {
         if (const auto size = values->nameFontSize.numberIfSet()) {
-            label->setFont(ui::Font::systemFont(static_cast<qint64>(*size) - 6, nameWeight(values->nameFontStyle, fallback)));
+            label->setFont(ui::Font::systemFont(static_cast<qint64>(*size) - 6, nameFontWeight(values->nameFontStyle, ui::FontWeight::Regular).value_or(fallback)));
         }
     }
     // The status lines share the held call's name font.

@@ -349,14 +349,8 @@ void CallInProgressSceneViewController::play(const Step& step) {
         callButton->setTintColor(ui::Color::whiteColor());
     }
 
-    using Shared = ui::SharedElementTransition;
-    if (Shared::identifier(*view()) != QStringLiteral("NextScreen")) {
-        Shared::setIdentifier(*view(), QStringLiteral("CallBackground"));
-        Shared::setIdentifier(*callerNameLabel(), QStringLiteral("CallSenderLabel"));
-        Shared::setIdentifier(*callerTypeLabel(), QStringLiteral("CallTimeLabel"));
-        Shared::setIdentifier(*callButton, QStringLiteral("CallButton"));
-    }
-    if (looks.sharesProfilePicture) Shared::setIdentifier(*leftProfileImageView, QStringLiteral("ProfileImageView"));
+    shareCallElements(*callerNameLabel(), *callerTypeLabel(), *callButton);
+    if (looks.sharesProfilePicture) ui::SharedElementTransition::setIdentifier(*leftProfileImageView, QStringLiteral("ProfileImageView"));
 
     // The grid.
     const bool unblurredWallpaper = !enableBackgroundBlur;
@@ -379,11 +373,11 @@ void CallInProgressSceneViewController::play(const Step& step) {
         }
     }
     for (const auto& button : defaultButtons) button->setUpBackground();
-    if (const auto source = values.audioSource.textIfSet()) {
-        if (*source == QStringLiteral("AirPods")) {
+    if (const auto source = values.audioSource.choice<CallGroup::AudioSource>()) {
+        if (*source == CallGroup::AudioSource::airPods) {
             airPodsSpeakerOffImage = QStringLiteral("audio_output_list_airpods");
             airPodsInsets = 40;
-        } else if (*source == QStringLiteral("AirPods Pro")) {
+        } else if (*source == CallGroup::AudioSource::airPodsPro) {
             airPodsSpeakerOffImage = QStringLiteral("audio_output_list_airpods_pro");
             airPodsInsets = 20;
             run_.volumeImageAlreadyColored = true;

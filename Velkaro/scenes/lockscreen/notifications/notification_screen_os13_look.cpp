@@ -50,9 +50,9 @@ Look Look::forClassicLook(Appearance look, const Metrics& metrics) {
     return shown;
 }
 
-QString Look::classicIconPicture(Appearance look, const QString& iconType) {
+QString Look::classicIconPicture(Appearance look, std::optional<NotificationIconType> iconType) {
     if (look == Appearance::mouse) return QStringLiteral("mouse_icon_notif_messages");
-    return iconType == QStringLiteral("Message") ? QStringLiteral("Messages") : QStringLiteral("Phone");
+    return iconType == NotificationIconType::message ? QStringLiteral("Messages") : QStringLiteral("Phone");
 }
 
 double Look::headerHeight(double viewHeight, bool removeSpaceOverBlank) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/player_look.h"
 
 #include <QString>
@@ -47,8 +48,8 @@ struct NotificationScreenOS13Look {
     // The classic screen's rows and lock screen, reached by the "Special" cue: no os15 rows, the app name
     // over the sender from os10 on, the clock at a fifth of the height with the list under it.
     static NotificationScreenOS13Look forClassicLook(Appearance look, const Metrics& metrics);
-    // The classic screen's picture for an icon type other than "Custom".
-    static QString classicIconPicture(Appearance look, const QString& iconType);
+    // The classic screen's picture for an icon type other than Custom (none: one the row does not know).
+    static QString classicIconPicture(Appearance look, std::optional<NotificationIconType> iconType);
 };
 
 }  // namespace velkaro

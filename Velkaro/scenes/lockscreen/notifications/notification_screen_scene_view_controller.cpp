@@ -100,12 +100,13 @@ std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const Set
     if (read.replyText) record->replyText = read.replyText.text();
     if (read.attachmentSize) record->attachmentSize = int(read.attachmentSize.number());
     if (read.iconType) {
-        if (read.iconType.text() == QStringLiteral("Custom")) {
+        const auto type = read.iconType.choice<NotificationIconType>();
+        if (type == NotificationIconType::custom) {
             if (const auto custom = read.customIcon.as<ImageFileSetting>()) {
                 if (const QImage picture = custom->loadImage(); !picture.isNull()) record->icon = ui::Image(picture);
             }
         } else {
-            record->icon = shown.namedPicture(NotificationScreenOS13Look::classicIconPicture(shown.look(), read.iconType.text()));
+            record->icon = shown.namedPicture(NotificationScreenOS13Look::classicIconPicture(shown.look(), type));
         }
     }
     if (const auto attachment = read.attachmentImage.as<ImageFileSetting>()) {

@@ -39,6 +39,7 @@ public:
     // Played to its end once.
     bool audioPlayed = false;
 
+    KvtMediaKind kind() const override { return KvtMediaKind::conversationAudio; }
     ui::Size mediaViewDisplaySize() const override;
     std::size_t hash() const override;
 

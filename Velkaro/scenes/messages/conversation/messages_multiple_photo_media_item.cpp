@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_multiple_photo_media_item.h"
 
 #include "Velkaro/uikit/image_helpers.h"
+#include "platform/foundation/lifetime.h"
 
 #include <algorithm>
 #include <cmath>
@@ -23,9 +24,10 @@ MessagesMultiplePhotoMediaItem::ImageView::ImageView(const ui::Image& shown, std
     : ui::ImageView(shown), originalImage(std::move(original)) {}
 
 void MessagesMultiplePhotoMediaItem::ImageView::didTap() {
-    const auto callback = tapCallback.lock();
-    if (!callback || !*callback || !originalImage) return;
-    (*callback)(std::static_pointer_cast<ImageView>(shared_from_this()), *originalImage);
+    if (!originalImage) return;
+    foundation::guard(tapCallback, [this](const TapCallback& callback) {
+        if (callback) callback(std::static_pointer_cast<ImageView>(shared_from_this()), *originalImage);
+    })();
 }
 
 MessagesMultiplePhotoMediaItem::MessagesMultiplePhotoMediaItem() : KvtPhotoMediaItem(ui::Image()) {}
@@ -52,12 +54,7 @@ const std::shared_ptr<ui::View>& MessagesMultiplePhotoMediaItem::customView() co
         }
         auto card = ui::make<ImageView>(shown, original);
         const std::weak_ptr<ImageView> weakCard = card;
-        MessagesPhotoTaps::wire(
-            card,
-            [weakCard] {
-                if (const auto tapped = weakCard.lock()) tapped->didTap();
-            },
-            doubleTap);
+        MessagesPhotoTaps::wire(card, foundation::guard(weakCard, [](ImageView& tapped) { tapped.didTap(); }), doubleTap);
         card->setContentMode(ui::ContentMode::ScaleAspectFill);
         card->layer()->setCornerRadius(cardCornerRadius);
         card->setClipsToBounds(true);

@@ -37,6 +37,7 @@ public:
     // With it set, the photo's taps go through its tap event, which tells the double tap apart.
     std::optional<MessagesPhotoTaps::DoubleTap> doubleTap;
 
+    KvtMediaKind kind() const override { return KvtMediaKind::photoStack; }
     ui::Size mediaViewDisplaySize() const override;
     std::shared_ptr<ui::View> mediaView() override;
     std::shared_ptr<ui::View> mediaView2() override { return mediaView(); }

@@ -45,6 +45,7 @@ public:
 
     // The picture's size when the item was made; later scaled copies do not change it.
     ui::Size sentImageSize() const { return sentImageSize_; }
+    KvtMediaKind kind() const override { return KvtMediaKind::conversationPhoto; }
     ui::Size mediaViewDisplaySize() const override;
     std::shared_ptr<ui::View> mediaView() override;
 

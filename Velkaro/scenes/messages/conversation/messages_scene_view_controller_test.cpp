@@ -487,11 +487,13 @@ TEST_F(MessagesSceneTest, AFailedRowShowsItsBadgeAndNotDeliveredByLook) {
         Appearance look;
         bool small;
         ui::Font font;
+        // The avatar column around the 20-point badge widens on the newest looks.
+        double columnWidth;
     };
     const Case cases[] = {
-        {Appearance::os17, false, ui::Font::boldSystemFont(14)},
-        {Appearance::os18, true, ui::Font::systemFont(12, ui::FontWeight::Medium)},
-        {Appearance::os26, true, ui::Font::systemFont(12, ui::FontWeight::Medium)},
+        {Appearance::os17, false, ui::Font::boldSystemFont(14), 0},
+        {Appearance::os18, true, ui::Font::systemFont(12, ui::FontWeight::Medium), 20},
+        {Appearance::os26, true, ui::Font::systemFont(12, ui::FontWeight::Medium), 36},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(appearanceRawValue(c.look));
@@ -508,7 +510,7 @@ TEST_F(MessagesSceneTest, AFailedRowShowsItsBadgeAndNotDeliveredByLook) {
         failed->layoutIfNeeded();
         const ui::Rect badge = failed->avatarContainerView->frame(), bubble = failed->messageBubbleContainerView->frame();
         if (c.small) {
-            EXPECT_EQ(badge.size, (ui::Size{20, 20}));
+            EXPECT_EQ(badge.size, (ui::Size{c.columnWidth, 20}));
             EXPECT_DOUBLE_EQ(badge.midY(), bubble.midY());
         } else {
             EXPECT_GT(badge.size.width, 20);

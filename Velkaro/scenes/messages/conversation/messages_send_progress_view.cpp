@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -31,15 +32,15 @@ void MessagesSendProgressView::reset() {
     setProgress(0, false);
 }
 
+std::weak_ptr<MessagesSendProgressView> MessagesSendProgressView::weakSelf() {
+    return std::static_pointer_cast<MessagesSendProgressView>(shared_from_this());
+}
+
 void MessagesSendProgressView::later(double delay, void (MessagesSendProgressView::*step)()) {
-    const auto weak = std::weak_ptr<MessagesSendProgressView>(std::static_pointer_cast<MessagesSendProgressView>(shared_from_this()));
-    foundation::Clock::shared().schedule(
-        delay,
-        [weak, step, generation = generation_] {
-            const auto bar = weak.lock();
-            if (bar && bar->generation_ == generation) ((*bar).*step)();
-        },
-        step_);
+    foundation::Clock::shared().schedule(delay, foundation::guard(weakSelf(), [step, generation = generation_](MessagesSendProgressView& bar) {
+                                             if (bar.generation_ == generation) (bar.*step)();
+                                         }),
+                                         step_);
 }
 
 void MessagesSendProgressView::fill() {
@@ -50,11 +51,9 @@ void MessagesSendProgressView::fill() {
 void MessagesSendProgressView::settle() { send_.canComplete ? complete() : fail(); }
 
 void MessagesSendProgressView::complete() {
-    const auto weak = std::weak_ptr<MessagesSendProgressView>(std::static_pointer_cast<MessagesSendProgressView>(shared_from_this()));
-    animateProgress(1, completeDuration, [weak, generation = generation_] {
-        if (const auto bar = weak.lock(); bar && bar->generation_ == generation)
-            bar->later(completeDuration / 2, &MessagesSendProgressView::fadeOut);
-    });
+    animateProgress(1, completeDuration, foundation::guard(weakSelf(), [generation = generation_](MessagesSendProgressView& bar) {
+                        if (bar.generation_ == generation) bar.later(completeDuration / 2, &MessagesSendProgressView::fadeOut);
+                    }));
 }
 
 void MessagesSendProgressView::fail() {
@@ -63,16 +62,10 @@ void MessagesSendProgressView::fail() {
 }
 
 void MessagesSendProgressView::fadeOut() {
-    const auto weak = std::weak_ptr<MessagesSendProgressView>(std::static_pointer_cast<MessagesSendProgressView>(shared_from_this()));
-    const int generation = generation_;
-    View::animate(
-        fadeDuration,
-        [weak] {
-            if (const auto bar = weak.lock()) bar->setAlpha(0);
-        },
-        [weak, generation](bool) {
-            if (const auto bar = weak.lock(); bar && bar->generation_ == generation) bar->sending_ = false;
-        });
+    View::animate(fadeDuration, foundation::guard(weakSelf(), [](MessagesSendProgressView& bar) { bar.setAlpha(0); }),
+                  foundation::guard(weakSelf(), [generation = generation_](MessagesSendProgressView& bar, bool) {
+                      if (bar.generation_ == generation) bar.sending_ = false;
+                  }));
 }
 
 void MessagesSendProgressView::animateProgress(double progress, double duration, std::function<void()> then) {

@@ -36,6 +36,7 @@ public:
     std::function<void(const std::shared_ptr<KvtMessage>& row)> failed;
 
 private:
+    std::weak_ptr<MessagesSendProgressView> weakSelf();
     void later(double delay, void (MessagesSendProgressView::*step)());
     void fill();
     void settle();

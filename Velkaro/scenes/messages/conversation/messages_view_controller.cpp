@@ -391,15 +391,13 @@ void MessagesViewController::reloadReactions() {
     }
     if (reactionMarksTimer_) reactionMarksTimer_->invalidate();
     const std::weak_ptr<MessagesViewController> weak = std::static_pointer_cast<MessagesViewController>(shared_from_this());
-    reactionMarksTimer_ = foundation::Clock::shared().schedule(reactionMarkDelay, [weak, reacted] {
-        const auto list = weak.lock();
-        if (!list) return;
+    reactionMarksTimer_ = foundation::Clock::shared().schedule(reactionMarkDelay, foundation::guard(weak, [reacted](MessagesViewController& list) {
         for (const int row : reacted) {
-            if (row >= int(list->rows_.size())) continue;
-            if (const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list->collectionView()->cellForItem({0, row})))
-                list->applyReactionMark(*cell, row);
+            if (row >= int(list.rows_.size())) continue;
+            if (const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, row})))
+                list.applyReactionMark(*cell, row);
         }
-    }, lifetime());
+    }), lifetime());
 }
 
 std::shared_ptr<KvtMessageData> MessagesViewController::messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) {

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/views/event.h"
 
@@ -20,9 +21,7 @@ void TapEvent::stop(foundation::TimerPtr& timer) {
 foundation::TimerPtr TapEvent::start(double delay, void (TapEvent::*fired)()) {
     // The timer holds the event weakly: a gone event fires into nothing.
     std::weak_ptr<TapEvent> weak = weak_from_this();
-    return foundation::Clock::shared().schedule(delay, [weak, fired] {
-        if (const auto event = weak.lock()) ((*event).*fired)();
-    });
+    return foundation::Clock::shared().schedule(delay, foundation::guard(weak, [fired](TapEvent& event) { (event.*fired)(); }));
 }
 
 void TapEvent::touchDown(ui::Point point) {

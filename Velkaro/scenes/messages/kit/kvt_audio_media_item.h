@@ -67,6 +67,7 @@ public:
     std::shared_ptr<KvtAudioMediaItemDelegate> delegate() const { return delegate_.lock(); }
     void setDelegate(std::weak_ptr<KvtAudioMediaItemDelegate> delegate) { delegate_ = std::move(delegate); }
 
+    KvtMediaKind kind() const override { return KvtMediaKind::audio; }
     void setAppliesMediaViewMaskAsOutgoing(bool outgoing) override;
     void clearCachedMediaViews() override;
     ui::Size mediaViewDisplaySize() const override;

@@ -30,6 +30,7 @@ public:
     void setLocation(const std::optional<KvtLocation>& location, std::function<void()> completion = {});
     const ui::Image& cachedMapSnapshotImage() const { return snapshot_; }
 
+    KvtMediaKind kind() const override { return KvtMediaKind::location; }
     void setAppliesMediaViewMaskAsOutgoing(bool outgoing) override;
     void clearCachedMediaViews() override;
     std::shared_ptr<ui::View> mediaView() override;

@@ -57,7 +57,7 @@ std::shared_ptr<ui::View> KvtMediaItem::mediaPlaceholderView() {
 bool KvtMediaItem::isEqualToMedia(const KvtMessageMediaData& other) const {
     if (this == &other) return true;
     const auto* item = dynamic_cast<const KvtMediaItem*>(&other);
-    return item && typeid(*item) == typeid(*this) && item->maskAsOutgoing_ == maskAsOutgoing_;
+    return item && item->kind() == kind() && item->maskAsOutgoing_ == maskAsOutgoing_;
 }
 
 KvtPhotoMediaItem::KvtPhotoMediaItem(ui::Image image) : image_(std::move(image)) {}

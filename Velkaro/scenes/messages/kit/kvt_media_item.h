@@ -12,6 +12,9 @@ class ImageView;
 
 namespace velkaro {
 
+// What a media item shows; items of two kinds never equal, whatever else they share.
+enum class KvtMediaKind { placeholder, photo, video, audio, location, conversationPhoto, photoStack, conversationAudio };
+
 // The base of the media items: 210 x 150 points, a grey placeholder with a spinner in the shape of
 // its side's bubble, and cached views dropped on a memory warning or a change of side.
 class KvtMediaItem : public KvtMessageMediaData {
@@ -29,6 +32,7 @@ public:
     ui::Size mediaViewDisplaySize() const override { return defaultDisplaySize; }
     std::shared_ptr<ui::View> mediaPlaceholderView() override;
     std::size_t mediaHash() const override { return hash(); }
+    virtual KvtMediaKind kind() const { return KvtMediaKind::placeholder; }
     bool isEqualToMedia(const KvtMessageMediaData& other) const override;
     virtual std::size_t hash() const { return std::hash<bool>{}(maskAsOutgoing_); }
 
@@ -49,6 +53,7 @@ public:
     const std::shared_ptr<KvtMessagesBubbleImage>& bubbleImage() const { return bubbleImage_; }
     void setBubbleImage(std::shared_ptr<KvtMessagesBubbleImage> bubble) { bubbleImage_ = std::move(bubble); }
 
+    KvtMediaKind kind() const override { return KvtMediaKind::photo; }
     void setAppliesMediaViewMaskAsOutgoing(bool outgoing) override;
     void clearCachedMediaViews() override;
     std::shared_ptr<ui::View> mediaView() override;

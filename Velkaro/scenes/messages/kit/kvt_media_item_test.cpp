@@ -57,6 +57,10 @@ TEST(KvtMediaItemTest, EqualityFollowsKindAndSide) {
     EXPECT_TRUE(outgoing.isEqualToMedia(alsoOutgoing));
     EXPECT_FALSE(outgoing.isEqualToMedia(incoming));
     EXPECT_FALSE(outgoing.isEqualToMedia(plain));
+    EXPECT_TRUE(plain.isEqualToMedia(KvtMediaItem{}));
+    const KvtVideoMediaItem video(QUrl(), true);
+    EXPECT_FALSE(plain.isEqualToMedia(video)) << "a subclass is another kind";
+    EXPECT_FALSE(video.isEqualToMedia(plain));
 }
 
 TEST(KvtMediaItemTest, VideoShowsOnceReadyAndComparesByFileAndReadiness) {

@@ -1,7 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_categories.h"
 
-#include "platform/ui/values/device.h"
-
 namespace velkaro {
 
 ui::LayoutConstraintPtr kvt_pinSubview(const std::shared_ptr<ui::View>& receiver, const std::shared_ptr<ui::View>& subview,
@@ -48,8 +46,5 @@ double height(const ui::View& view) { return view.frame().size.height; }
 void setHeight(ui::View& view, double height) { changeFrame(view, [&](ui::Rect& f) { f.size.height = height; }); }
 
 }  // namespace kvt_frame
-
-bool kvt_isCurrentDeviceBeforeiOS8() { return ui::Device::current().systemVersion() < QVersionNumber(8, 0); }
-bool kvt_isCurrentDeviceAfteriOS9() { return ui::Device::current().systemVersion() > QVersionNumber(9, 0); }
 
 }  // namespace velkaro

@@ -38,8 +38,4 @@ double height(const ui::View& view);
 void setHeight(ui::View& view, double height);
 }  // namespace kvt_frame
 
-// The imitated phone's system version against 8.0 and 9.0, compared numerically.
-bool kvt_isCurrentDeviceBeforeiOS8();
-bool kvt_isCurrentDeviceAfteriOS9();
-
 }  // namespace velkaro

@@ -2,7 +2,6 @@
 
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_engine.h"
-#include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
 
@@ -64,24 +63,6 @@ TEST(KvtMessagesCategoriesTest, FrameShortcutsChangeOnlyTheirComponentTable) {
     EXPECT_EQ(kvt_frame::bottom(*view), 60);
     EXPECT_EQ(kvt_frame::centerX(*view), 25);
     EXPECT_EQ(kvt_frame::centerY(*view), 40);
-}
-
-TEST(KvtMessagesCategoriesTest, SystemVersionTestsCompareNumericallyTable) {
-    struct Case {
-        QVersionNumber version;
-        bool beforeiOS8, afteriOS9;
-    };
-    const Case cases[] = {
-        {QVersionNumber(7, 1, 2), true, false}, {QVersionNumber(8, 0), false, false}, {QVersionNumber(9, 0), false, false},
-        {QVersionNumber(9, 0, 1), false, true}, {QVersionNumber(10, 3), false, true}, {QVersionNumber(26, 0), false, true},
-    };
-    ui::ScopedDevice device(ui::Device::current().profile());
-    for (const auto& c : cases) {
-        SCOPED_TRACE(c.version.toString().toStdString());
-        ui::Device::current().setSystemVersion(c.version);
-        EXPECT_EQ(kvt_isCurrentDeviceBeforeiOS8(), c.beforeiOS8);
-        EXPECT_EQ(kvt_isCurrentDeviceAfteriOS9(), c.afteriOS9);
-    }
 }
 
 }  // namespace

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/make.h"
@@ -33,7 +32,6 @@ KvtMessagesCollectionViewCell::KvtMessagesCollectionViewCell(KvtCellDirection di
 
 void KvtMessagesCollectionViewCell::setUp() {
     ui::CollectionViewCell::setUp();
-    look = ScenePlayer::sharedPlayer()->appearance();
     buildViews();
     buildConstraints();
     setCellBackgroundColor(ui::Color::whiteColor());
@@ -150,7 +148,7 @@ void KvtMessagesCollectionViewCell::layoutSubviews() {
     const double reactionX = incoming ? bubbleX + bubbleWidth - reactionImageViewRightConstraint->constant() - side
                                       : bubbleX + reactionImageViewLeftConstraint->constant();
     reactionImageView->setFrame(ui::Rect(reactionX, bubbleY - reactionOverlap, side, side));
-    if (const auto underlay = reactionUnderlay.lock()) underlay->setFrame(reactionImageView->frame());
+    foundation::guard(reactionUnderlay, [frame = reactionImageView->frame()](ui::View& underlay) { underlay.setFrame(frame); })();
     if (availableImageView) {
         const ui::Rect frame = avatarContainerView->frame();
         availableImageView->setFrame(ui::Rect(frame.maxX() - availableDotSide, frame.maxY() - availableDotSide, availableDotSide,
@@ -164,7 +162,7 @@ bool KvtMessagesCollectionViewCell::respondsToMenuAction(const QString& action) 
 
 bool KvtMessagesCollectionViewCell::performMenuAction(const QString& action) {
     if (!respondsToMenuAction(action)) return false;
-    if (const auto target = delegate.lock()) target->messagesCollectionViewCellDidPerformAction(*this, action);
+    tellDelegate([&](KvtMessagesCollectionViewCellDelegate& target) { target.messagesCollectionViewCellDidPerformAction(*this, action); });
     return true;
 }
 
@@ -193,23 +191,25 @@ ui::Size KvtMessagesCollectionViewCell::avatarViewSize() const {
 
 void KvtMessagesCollectionViewCell::setAvatarViewSize(ui::Size size) {
     if (size == avatarViewSize()) return;
-    const double width = size.width > 0 && LookTests{look}.os26AndLater() ? size.width + os26AvatarWidening : size.width;
-    kvt_updateConstraint(avatarContainerViewWidthConstraint, width);
+    const auto layout = size.width > 0 ? currentLayout() : nullptr;
+    kvt_updateConstraint(avatarContainerViewWidthConstraint, size.width + (layout ? layout->avatarColumnWidening() : 0));
     kvt_updateConstraint(avatarContainerViewHeightConstraint, size.height);
 }
 
 void KvtMessagesCollectionViewCell::applyLayoutAttributes(const ui::CollectionViewLayoutAttributes& attributes) {
     ui::CollectionViewCell::applyLayoutAttributes(attributes);
-    auto layout = messagesLayout.lock();
-    if (!layout) {
-        const auto view = std::dynamic_pointer_cast<ui::CollectionView>(superview());
-        layout = view ? std::dynamic_pointer_cast<KvtMessagesCollectionViewFlowLayout>(view->collectionViewLayout()) : nullptr;
-    }
+    const auto layout = currentLayout();
     if (!layout || attributes.category != ui::CollectionElementCategory::Cell) return;
     auto messageAttributes = layout->messageCellLayoutAttributes(attributes);
     if (appliedAttributes_ == messageAttributes) return;
     applyMessagesLayoutAttributes(messageAttributes);
     appliedAttributes_ = std::move(messageAttributes);
+}
+
+std::shared_ptr<KvtMessagesCollectionViewFlowLayout> KvtMessagesCollectionViewCell::currentLayout() const {
+    if (!messagesLayout.expired()) return messagesLayout.lock();
+    const auto view = std::dynamic_pointer_cast<ui::CollectionView>(superview());
+    return view ? std::dynamic_pointer_cast<KvtMessagesCollectionViewFlowLayout>(view->collectionViewLayout()) : nullptr;
 }
 
 void KvtMessagesCollectionViewCell::applyMessagesLayoutAttributes(const KvtMessagesCollectionViewLayoutAttributes& attributes) {
@@ -238,13 +238,11 @@ void KvtMessagesCollectionViewCell::setMediaView(const std::shared_ptr<ui::View>
     mediaView = view;
     setNeedsLayout();
     std::weak_ptr<KvtMessagesCollectionViewCell> weak = std::static_pointer_cast<KvtMessagesCollectionViewCell>(shared_from_this());
-    foundation::DispatchQueue::main().async([weak] {
-        const auto cell = weak.lock();
-        if (!cell) return;
-        const auto subviews = cell->messageBubbleContainerView->subviews();
+    foundation::DispatchQueue::main().async(foundation::guard(weak, [](KvtMessagesCollectionViewCell& cell) {
+        const auto subviews = cell.messageBubbleContainerView->subviews();
         for (const auto& subview : subviews)
-            if (subview != cell->mediaView) subview->removeFromSuperview();
-    });
+            if (subview != cell.mediaView) subview->removeFromSuperview();
+    }));
 }
 
 void KvtMessagesCollectionViewCell::prepare() {
@@ -254,12 +252,12 @@ void KvtMessagesCollectionViewCell::prepare() {
 void KvtMessagesCollectionViewCell::handleTap(ui::GestureRecognizer& recognizer) { handleTapAt(recognizer.location(this)); }
 
 void KvtMessagesCollectionViewCell::handleTapAt(ui::Point point) {
-    const auto target = delegate.lock();
-    if (!target) return;
-    const auto frameInCell = [&](const std::shared_ptr<ui::View>& view) { return view->convertRect(view->bounds(), this); };
-    if (frameInCell(avatarContainerView).contains(point)) target->messagesCollectionViewCellDidTapAvatar(*this);
-    else if (frameInCell(messageBubbleContainerView).contains(point)) target->messagesCollectionViewCellDidTapMessageBubble(*this);
-    else target->messagesCollectionViewCellDidTapCell(*this, point);
+    tellDelegate([&](KvtMessagesCollectionViewCellDelegate& target) {
+        const auto frameInCell = [&](const std::shared_ptr<ui::View>& view) { return view->convertRect(view->bounds(), this); };
+        if (frameInCell(avatarContainerView).contains(point)) target.messagesCollectionViewCellDidTapAvatar(*this);
+        else if (frameInCell(messageBubbleContainerView).contains(point)) target.messagesCollectionViewCellDidTapMessageBubble(*this);
+        else target.messagesCollectionViewCellDidTapCell(*this, point);
+    });
 }
 
 void KvtMessagesCollectionViewCell::setHighlighted(bool highlighted) {

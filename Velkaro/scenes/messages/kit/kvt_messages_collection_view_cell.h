@@ -1,8 +1,8 @@
 #pragma once
 
-#include "Velkaro/cues/player_look.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_cell_text_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -44,19 +44,16 @@ enum class KvtCellFamily { standard, mouse, onlyFan, audio };
 class KvtMessagesCollectionViewCell : public ui::CollectionViewCell {
 public:
     static inline const QString mediaSuffix = QStringLiteral("_KvtMedia");
-    // Points the avatar column widens on the newest looks.
-    static constexpr double os26AvatarWidening = 16;
 
     KvtMessagesCollectionViewCell(KvtCellDirection direction, KvtCellFamily family);
 
     KvtCellDirection direction() const { return direction_; }
     KvtCellFamily family() const { return family_; }
-    // The look the avatar column follows; the shared player's when the cell is made.
-    Appearance look = Appearance::os16;
 
     std::weak_ptr<KvtMessagesCollectionViewCellDelegate> delegate;
-    // The layout whose attributes the cell takes: set by the list that hands the cell out, since a new
-    // or parked cell takes its first attributes before it has a superview.
+    // The layout whose attributes the cell takes, and whose look widens its avatar column: set by the
+    // list that hands the cell out, since a new or parked cell takes its first attributes before it has
+    // a superview.
     std::weak_ptr<KvtMessagesCollectionViewFlowLayout> messagesLayout;
     std::shared_ptr<ui::Label> cellTopLabel;
     std::shared_ptr<ui::Label> messageBubbleTopLabel;
@@ -131,6 +128,13 @@ private:
     void buildConstraints();
     void handleTap(ui::GestureRecognizer& recognizer);
     void dropMediaView();
+    // The layout the list set, else the one of the collection view the cell sits in.
+    std::shared_ptr<KvtMessagesCollectionViewFlowLayout> currentLayout() const;
+    // Calls fn with the delegate while it lives.
+    template <class F>
+    void tellDelegate(F fn) {
+        foundation::guard(delegate, std::move(fn))();
+    }
     bool keepsDrawnSpacing() const { return family_ == KvtCellFamily::mouse || family_ == KvtCellFamily::onlyFan; }
 
     KvtCellDirection direction_;

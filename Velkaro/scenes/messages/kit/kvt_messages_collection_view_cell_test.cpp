@@ -11,10 +11,8 @@
 namespace velkaro {
 namespace {
 
-std::shared_ptr<KvtMessagesCollectionViewCell> cell(KvtCellDirection direction, KvtCellFamily family, Appearance look = Appearance::os18) {
-    auto made = ui::make<KvtMessagesCollectionViewCell>(direction, family);
-    made->look = look;
-    return made;
+std::shared_ptr<KvtMessagesCollectionViewCell> cell(KvtCellDirection direction, KvtCellFamily family) {
+    return ui::make<KvtMessagesCollectionViewCell>(direction, family);
 }
 
 KvtMessagesCollectionViewLayoutAttributes attributesWithAvatars(ui::Size incoming, ui::Size outgoing) {
@@ -26,19 +24,36 @@ KvtMessagesCollectionViewLayoutAttributes attributesWithAvatars(ui::Size incomin
     return attributes;
 }
 
-TEST(KvtMessagesCollectionViewCellTest, AvatarColumnByLookTable) {
+TEST(KvtMessagesCollectionViewCellTest, AvatarColumnByTheLayoutsLookTable) {
     struct Case {
-        Appearance look;
+        std::optional<Appearance> layoutLook;
         ui::Size requested, column;
     };
     const Case cases[] = {
         {Appearance::os18, {30, 30}, {30, 30}}, {Appearance::os26, {30, 30}, {46, 30}}, {Appearance::os27, {30, 30}, {46, 30}},
-        {Appearance::os18, {0, 0}, {0, 0}},     {Appearance::os26, {0, 0}, {0, 0}},
+        {Appearance::os18, {0, 0}, {0, 0}},     {Appearance::os26, {0, 0}, {0, 0}},     {std::nullopt, {30, 30}, {30, 30}},
     };
     for (const auto& c : cases) {
-        const auto made = cell(KvtCellDirection::incoming, KvtCellFamily::standard, c.look);
+        SCOPED_TRACE(c.layoutLook ? int(*c.layoutLook) : -1);
+        const auto layout = c.layoutLook ? std::make_shared<KvtMessagesCollectionViewFlowLayout>(*c.layoutLook) : nullptr;
+        const auto made = cell(KvtCellDirection::incoming, KvtCellFamily::standard);
+        made->messagesLayout = layout;
         made->setAvatarViewSize(c.requested);
         EXPECT_EQ(made->avatarViewSize(), c.column);
+    }
+}
+
+TEST(KvtMessagesCollectionViewCellTest, CellHandedOutByTheListWidensItsAvatarColumnByTheListsLook) {
+    registerMessageCellNibs();
+    for (const auto& [look, width] : {std::pair{Appearance::os18, 30.0}, std::pair{Appearance::os26, 46.0}}) {
+        SCOPED_TRACE(int(look));
+        kvt_testing::Stage stage(look);
+        stage.conversation->messages = {kvt_testing::text(kvt_testing::them, QStringLiteral("hi"))};
+        stage.view->reloadData();
+        stage.view->layoutIfNeeded();
+        const auto made = stage.view->dequeueMessageCell(kvt_nibs::incoming, {0, 0});
+        ASSERT_NE(made, nullptr);
+        EXPECT_EQ(made->avatarViewSize(), ui::Size(width, 30));
     }
 }
 
@@ -143,7 +158,6 @@ TEST(KvtMessagesCollectionViewCellTest, LaidOutRowFollowsTheConstraints) {
     registerMessageCellNibs();
     const auto made = loadMessageCell(kvt_nibs::outgoing, kvt_nibs::outgoing);
     ASSERT_NE(made, nullptr);
-    made->look = Appearance::os18;
     KvtMessagesCollectionViewLayoutAttributes attributes = attributesWithAvatars({30, 30}, {0, 0});
     attributes.setCellTopLabelHeight(20);
     attributes.setCellBottomLabelHeight(16);

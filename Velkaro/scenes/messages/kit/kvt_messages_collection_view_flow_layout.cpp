@@ -48,6 +48,7 @@ QString KvtMessagesCollectionViewFlowLayoutInvalidationContext::description() co
 KvtMessagesCollectionViewFlowLayout::KvtMessagesCollectionViewFlowLayout(Appearance look) {
     const auto style = KvtMessagesFlowLayoutLook::forLook(look, KvtMessagesFlowLayoutLook::Metrics::forDevice(ui::Device::current()));
     roomierRows_ = style.roomierRows;
+    avatarColumnWidening_ = style.avatarColumnWidening;
     setScrollDirection(ui::CollectionViewScrollDirection::Vertical);
     setSectionInset(style.sectionInset);
     setMinimumLineSpacing(2);

@@ -98,6 +98,8 @@ public:
     void setIncomingAvatarViewSize(ui::Size size);
     ui::Size outgoingAvatarViewSize() const { return outgoingAvatarViewSize_; }
     void setOutgoingAvatarViewSize(ui::Size size);
+    // What the cells add to a sized avatar column on this look.
+    double avatarColumnWidening() const { return avatarColumnWidening_; }
     ui::EdgeInsets messageBubbleTextViewFrameInsets() const { return frameInsets_; }
     void setMessageBubbleTextViewFrameInsets(const ui::EdgeInsets& insets) { frameInsets_ = insets; }
     ui::EdgeInsets messageBubbleTextViewIncomingTextContainerInsets() const { return incomingInsets_; }
@@ -152,6 +154,7 @@ private:
     void invalidateWithFreshContext() { invalidateLayoutWithContext(KvtMessagesCollectionViewFlowLayoutInvalidationContext::context()); }
 
     bool roomierRows_ = false;
+    double avatarColumnWidening_ = 0;
     bool springinessEnabled_ = false;
     mutable std::shared_ptr<KvtMessagesBubbleSizeCalculating> bubbleSizeCalculator_;
     std::uint64_t springResistanceFactor_ = 1000;

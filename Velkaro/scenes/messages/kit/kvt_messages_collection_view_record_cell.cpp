@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell.h"
 
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 
 #include <algorithm>
@@ -41,7 +42,7 @@ void KvtMessagesCollectionViewRecordCell::hostRow(KvtRecordRowPlacement placemen
 
 void KvtMessagesCollectionViewRecordCell::clearHostedRow() {
     if (!hostedRow_) return;
-    if (const auto row = hostedRow_->row.lock()) row->removeFromSuperview();
+    foundation::guard(hostedRow_->row, [](ui::View& row) { row.removeFromSuperview(); })();
     hostedRow_.reset();
     for (const auto& view : ownRowViews())
         if (view) view->setHidden(false);
@@ -59,7 +60,7 @@ void KvtMessagesCollectionViewRecordCell::layoutSubviews() {
     const double width = inside.width(), height = inside.height();
     const KvtRecordRowPlacement* hosted = hostedRow_ ? &*hostedRow_ : nullptr;
     if (hosted) {
-        if (const auto row = hosted->row.lock()) row->setFrame(ui::Rect(0, 0, width, hosted->rowHeight));
+        foundation::guard(hosted->row, [frame = ui::Rect(0, 0, width, hosted->rowHeight)](ui::View& row) { row.setFrame(frame); })();
         expandLabel->setFrame(ui::Rect(hosted->captionInset, hosted->captionTop, std::max(0.0, width - 2 * hosted->captionInset),
                                        std::max(0.0, height - hosted->captionTop)));
     } else {

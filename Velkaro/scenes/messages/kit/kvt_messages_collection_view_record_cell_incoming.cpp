@@ -89,16 +89,11 @@ void KvtMessagesCollectionViewRecordCellIncoming::showRaiseToTalkHint(const ui::
     expiry.foregroundColor = expiryColor;
     hint.append(expiryNote, expiry);
     const std::weak_ptr<ui::Label> label = raiseLabel;
-    ui::View::animate(hintFadeHalf, [label] {
-        if (const auto shown = label.lock()) shown->setAlpha(0);
-    }, [label, hint](bool) {
-        const auto shown = label.lock();
-        if (!shown) return;
-        shown->setAttributedText(hint);
-        ui::View::animate(hintFadeHalf, [label] {
-            if (const auto again = label.lock()) again->setAlpha(1);
-        });
-    });
+    ui::View::animate(hintFadeHalf, foundation::guard(label, [](ui::Label& shown) { shown.setAlpha(0); }),
+                      foundation::guard(label, [label, hint](ui::Label& shown, bool) {
+                          shown.setAttributedText(hint);
+                          ui::View::animate(hintFadeHalf, foundation::guard(label, [](ui::Label& again) { again.setAlpha(1); }));
+                      }));
     const std::weak_ptr<KvtMessagesCollectionViewRecordCellIncoming> weak =
         std::static_pointer_cast<KvtMessagesCollectionViewRecordCellIncoming>(shared_from_this());
     foundation::DispatchQueue::main().asyncAfter(
@@ -110,14 +105,10 @@ void KvtMessagesCollectionViewRecordCellIncoming::showRaiseToTalkHint(const ui::
 void KvtMessagesCollectionViewRecordCellIncoming::finishHint() {
     const std::weak_ptr<ui::Label> label = raiseLabel;
     ui::View::transition(raiseLabel, hintFollowUpFade, ui::AnimationOptionTransitionCrossDissolve | ui::AnimationOptionAllowUserInteraction,
-                         [label] {
-                             if (const auto shown = label.lock()) shown->setText(raiseToTalk);
-                         });
+                         foundation::guard(label, [](ui::Label& shown) { shown.setText(raiseToTalk); }));
     keepLabel->setHidden(false);
     const std::weak_ptr<ui::Label> keep = keepLabel;
-    ui::View::animate(hintFollowUpFade, [keep] {
-        if (const auto shown = keep.lock()) shown->setAlpha(1);
-    });
+    ui::View::animate(hintFollowUpFade, foundation::guard(keep, [](ui::Label& shown) { shown.setAlpha(1); }));
 }
 
 void KvtMessagesCollectionViewRecordCellIncoming::prepareForReuse() {

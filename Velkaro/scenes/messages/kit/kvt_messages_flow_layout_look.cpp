@@ -19,6 +19,7 @@ KvtMessagesFlowLayoutLook KvtMessagesFlowLayoutLook::forLook(Appearance look, co
     style.sectionInset = byLook<ui::EdgeInsets>(look, {{os9, {10, 0, 10, 0}}, {os26, {10, 8, 10, 8}}});
     style.incomingInsets = byLook<ui::EdgeInsets>(look, {{os9, {7, 14, 7, 14}}, {os26, {9, 7, 7, 14}}});
     style.outgoingInsets = byLook<ui::EdgeInsets>(look, {{os9, {7, 14, 7, 14}}, {os26, {9, 14, 7, 7}}});
+    style.avatarColumnWidening = byLook<double>(look, {{os9, 0}, {os26, 16}});
     if (metrics.pad) style.bubbleMargin = padBubbleMargin;
     return style;
 }

@@ -25,6 +25,8 @@ struct KvtMessagesFlowLayoutLook {
     ui::EdgeInsets sectionInset{10, 0, 10, 0};
     ui::EdgeInsets incomingInsets{7, 14, 7, 14};
     ui::EdgeInsets outgoingInsets{7, 14, 7, 14};
+    // Points the cells' avatar column widens by, where it has a width at all.
+    double avatarColumnWidening = 0;
     // The bubbles' fixed side margin on a pad; elsewhere the layout works it out from its width.
     std::optional<double> bubbleMargin;
 

@@ -16,6 +16,7 @@ public:
     bool isReadyToPlay() const { return isReadyToPlay_; }
     void setIsReadyToPlay(bool ready);
 
+    KvtMediaKind kind() const override { return KvtMediaKind::video; }
     void setAppliesMediaViewMaskAsOutgoing(bool outgoing) override;
     void clearCachedMediaViews() override;
     std::shared_ptr<ui::View> mediaView() override;

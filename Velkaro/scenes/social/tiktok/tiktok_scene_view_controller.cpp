@@ -75,7 +75,7 @@ void TiktokSceneViewController::play(const Step& step) {
     placeTitle(step.look.titlePlacement);
     enableLoop = settings.loop.on();
     const auto prepared = std::dynamic_pointer_cast<TiktokCue>(cue);
-    videoList = prepared && prepared->preparedRows ? *prepared->preparedRows : TiktokCue::loadRows(settings);
+    videoList = prepared ? prepared->preparedData : std::vector<TiktokVideoData>{};
     // The feed goes on where an earlier cue of the scene left it; past the end it starts again.
     if (currentIndex < 0 || currentIndex >= qint64(videoList.size())) currentIndex = 0;
     if (videoList.empty()) {
