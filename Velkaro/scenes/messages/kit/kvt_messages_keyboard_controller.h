@@ -55,6 +55,9 @@ public:
     // Where the finger dismisses the keyboard, in the screen's coordinates.
     double dismissThreshold() const;
 
+protected:
+    std::shared_ptr<KvtMessagesKeyboardControllerDelegate> delegate() const { return delegate_.lock(); }
+
 private:
     void handlePan(ui::GestureRecognizer& recognizer);
     void setKeyboardViewHidden(bool hidden);
