@@ -148,11 +148,19 @@ void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b)
     placeCaret();
 }
 
+void KvtMessagesInputView::placeSideSend(const ui::Rect& b) {
+    const ui::Size sideSend = sideSendButton_->currentImage().size();
+    const double top = (barHeight - fieldHeight) / 2;
+    sideSendButton_->setFrame({b.maxX() - sideMargin - sideSend.width, top + (fieldHeight - sideSend.height) / 2, sideSend.width, sideSend.height});
+}
+
 void KvtMessagesInputView::layoutSubviews() {
     ui::View::layoutSubviews();
     // Between the safe area's sides: held across a notched phone, the bar keeps clear of the notch.
     const ui::EdgeInsets safe = safeAreaInsets();
     const ui::Rect b = bounds().insetBy({0, safe.left, 0, safe.right});
+    // A skin keeps the look's side send where the look puts it, not where an earlier layout left it.
+    placeSideSend(b);
     if (skinLayout_) {
         layoutSkin(*skinLayout_, b);
         return;
@@ -167,8 +175,7 @@ void KvtMessagesInputView::layoutSubviews() {
     const double iconX = style_.subIconInField ? field.minX() + sideMargin : b.minX() + outer - subIconShift_;
     attachButton_->setFrame({iconX, top + (fieldHeight - icon.height) / 2, icon.width, icon.height});
     attachButton_->layer()->setCornerRadius(style_.subIconDisc ? std::min(icon.width, icon.height) / 2 : 0);
-    const ui::Size sideSend = sideSendButton_->currentImage().size();
-    sideSendButton_->setFrame({b.maxX() - sideMargin - sideSend.width, top + (fieldHeight - sideSend.height) / 2, sideSend.width, sideSend.height});
+    placeSideSend(b);
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(fieldHeight / 2);
     const double sendEdge = sideButtonEdge - 4;

@@ -104,6 +104,7 @@ private:
 
     Style style_;
     void layoutSkin(const SkinLayout& skin, const ui::Rect& bounds);
+    void placeSideSend(const ui::Rect& bounds);
 
     std::optional<SkinLayout> skinLayout_;
     std::optional<double> sideMargin_;

@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "platform/ui/values/device.h"
 
 #include <QDir>
 #include <QImage>
@@ -233,6 +234,36 @@ TEST_F(MessagesKeyboardPanelTest, TheOpenPanelMovesTheOs26KeyboardDownAndAPictur
         stage.pump(0.5);
         EXPECT_NEAR(inScreen(*screen, keyboard).minY(), shown.minY(), 1e-6);
     }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// "International Keyboard" gives the notched phone's keys the extra bottom-row key and the globe icon;
+// a cue without it after one with it shows the plain keys again.
+TEST_F(MessagesKeyboardAreaTest, TheInternationalKeyboardSettingChangesTheKeysForItsCueOnly) {
+    const ui::ScopedDevice device(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n", {setting("International Keyboard", toggle(true))}),
+                       messagesConversationCue(folder, "B", "Me\tHi\n")},
+                      Appearance::os18);
+    const auto bottomRowKeys = [](const MessagesSceneViewController& screen) {
+        const auto& model = screen.keyboardViewController->keyboard;
+        return model && !model->pages.empty() && !model->pages.front().rows.empty() ? model->pages.front().rows.back().size() : 0u;
+    };
+    const auto leftIcon = [](const MessagesSceneViewController& screen) { return screen.keyboardViewController->emojiXImageView->image().pixels().cacheKey(); };
+    stage.start();
+    const auto international = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(international);
+    const auto internationalKeys = bottomRowKeys(*international);
+    const auto globe = leftIcon(*international);
+    stage.next();
+    const auto plain = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(bottomRowKeys(*plain) + 1, internationalKeys);
+    EXPECT_NE(leftIcon(*plain), globe);
 }
 
 }  // namespace

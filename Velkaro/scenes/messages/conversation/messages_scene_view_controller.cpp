@@ -397,6 +397,7 @@ void MessagesSceneViewController::play(const Step& step) {
     messagesViewController->reactions.stacksReactions = step.look.stacksReactions;
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
+    keyboardViewController->setInternationalMode(read.internationalKeyboard.on());
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
     reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
