@@ -195,6 +195,18 @@ void KeyboardViewController::loadKeyboardModel() {
 
 void KeyboardViewController::followLookAndLanguage() {
     if (modelLook_ == environment_.look() && modelLanguage_.lock() == environment_.language()) return;
+    rebuildModel();
+}
+
+void KeyboardViewController::setInternationalMode(bool on) {
+    if (emojiView) emojiView->useInternationalMode = on;
+    if (useInternationalMode == on) return;
+    useInternationalMode = on;
+    rebuildModel();
+    updateBarIcons();
+}
+
+void KeyboardViewController::rebuildModel() {
     if (popupDelayTimer) popupDelayTimer->invalidate();
     hidePopupCallback();
     if (layout)

@@ -71,6 +71,8 @@ public:
     // the model and its key views are built anew for the ones in effect (captions, pictures, fonts and
     // shapes all follow them).
     void followLookAndLanguage();
+    // The international key set on the keys and the emoji page; the keys are built anew when it changes.
+    void setInternationalMode(bool on);
     Heights heightForOrientation(ui::InterfaceOrientation orientation, bool withBanner) const;
     void setHeight(double height);
     ui::InterfaceOrientation sizingOrientation() const;
@@ -172,6 +174,7 @@ protected:
 
 private:
     std::shared_ptr<Keyboard> modelForDevice(bool international) const;
+    void rebuildModel();
     bool addsLookInset() const;
     double keyboardExtraForEmoji(bool portraitEffective) const;
     ui::Image barImage(const QString& name) const;

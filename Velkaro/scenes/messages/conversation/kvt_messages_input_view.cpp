@@ -70,6 +70,7 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
         subIcon = scaledDownToFit(ui::Symbol::image(QStringLiteral("plus"), plus), style.subIconSize.width, style.subIconSize.height)
                       .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     }
+    lookSubIcon_ = subIcon;
     attachButton_->setImage(subIcon, ui::ControlStateNormal);
     attachButton_->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     attachButton_->setTintColor(style.subIconTint.value_or(style.attachColor));
@@ -92,9 +93,28 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
 void KvtMessagesInputView::setText(const QString& text) {
     textLabel_->setText(text);
     placeholderLabel_->setHidden(!text.isEmpty());
-    sendButton_->setEnabled(!text.isEmpty());
+    sendButton_->setEnabled(!text.isEmpty() || sendableWithoutText_);
     sendButton_->setHidden(!style_.showsSendButton);
     placeCaret();
+}
+
+void KvtMessagesInputView::setSendableWithoutText(bool sendable) {
+    sendableWithoutText_ = sendable;
+    setText(text());
+}
+
+void KvtMessagesInputView::setSideMargin(std::optional<double> margin) {
+    sideMargin_ = margin;
+    setNeedsLayout();
+}
+
+void KvtMessagesInputView::setSubIconShift(double shift) {
+    subIconShift_ = shift;
+    setNeedsLayout();
+}
+
+void KvtMessagesInputView::setSubIconPicture(const ui::Image& picture) {
+    attachButton_->setImage(picture.isNull() ? lookSubIcon_ : picture, ui::ControlStateNormal);
 }
 
 void KvtMessagesInputView::setPlaceholder(const QString& placeholder) { placeholderLabel_->setText(placeholder); }
@@ -128,25 +148,34 @@ void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b)
     placeCaret();
 }
 
+void KvtMessagesInputView::placeSideSend(const ui::Rect& b) {
+    const ui::Size sideSend = sideSendButton_->currentImage().size();
+    const double top = (barHeight - fieldHeight) / 2;
+    sideSendButton_->setFrame({b.maxX() - sideMargin - sideSend.width, top + (fieldHeight - sideSend.height) / 2, sideSend.width, sideSend.height});
+}
+
 void KvtMessagesInputView::layoutSubviews() {
     ui::View::layoutSubviews();
     // Between the safe area's sides: held across a notched phone, the bar keeps clear of the notch.
     const ui::EdgeInsets safe = safeAreaInsets();
     const ui::Rect b = bounds().insetBy({0, safe.left, 0, safe.right});
+    // A skin keeps the look's side send where the look puts it, not where an earlier layout left it.
+    placeSideSend(b);
     if (skinLayout_) {
         layoutSkin(*skinLayout_, b);
         return;
     }
     const double top = (barHeight - fieldHeight) / 2;
     const ui::Size icon = style_.subIconSize;
-    const double fieldX = style_.subIconInField ? sideMargin : sideMargin * 2 + icon.width;
-    const double fieldRight = style_.subIconInField ? mouseSendRoom : sideMargin;
+    // The sides' margin, and the sub icon folded away to the left with the field taking its room.
+    const double outer = sideMargin_.value_or(sideMargin);
+    const double fieldX = style_.subIconInField ? outer : outer + sideMargin + icon.width - subIconShift_;
+    const double fieldRight = style_.subIconInField ? mouseSendRoom : outer;
     const ui::Rect field{b.minX() + fieldX, top, std::max(0.0, b.size.width - fieldX - fieldRight), fieldHeight};
-    const double iconX = style_.subIconInField ? field.minX() + sideMargin : b.minX() + sideMargin;
+    const double iconX = style_.subIconInField ? field.minX() + sideMargin : b.minX() + outer - subIconShift_;
     attachButton_->setFrame({iconX, top + (fieldHeight - icon.height) / 2, icon.width, icon.height});
     attachButton_->layer()->setCornerRadius(style_.subIconDisc ? std::min(icon.width, icon.height) / 2 : 0);
-    const ui::Size sideSend = sideSendButton_->currentImage().size();
-    sideSendButton_->setFrame({b.maxX() - sideMargin - sideSend.width, top + (fieldHeight - sideSend.height) / 2, sideSend.width, sideSend.height});
+    placeSideSend(b);
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(fieldHeight / 2);
     const double sendEdge = sideButtonEdge - 4;

@@ -3,6 +3,7 @@
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/keyboard/typing/messages_keyboard_position_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_send_button.h"
+#include "Velkaro/scenes/messages/input/messages_input_bar.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/views/view.h"
@@ -13,8 +14,9 @@
 namespace velkaro {
 
 // The input bar under the conversation: the attachment button, the rounded field that shows the
-// typed text (or its placeholder) and the send button, which is enabled while there is text.
-class KvtMessagesInputView : public ui::View {
+// typed text (or its placeholder) and the send button, which is enabled while there is text or a
+// picture waiting to go.
+class KvtMessagesInputView : public ui::View, public MessagesInputBar {
 public:
     static constexpr double barHeight = 52;
     static constexpr double fieldHeight = 36;
@@ -84,6 +86,16 @@ public:
 
     void layoutSubviews() override;
 
+    double rowHeight() const override { return barHeight; }
+    double fieldBottomInset() const override { return (barHeight - fieldHeight) / 2; }
+    void setSideMargin(std::optional<double> margin) override;
+    std::shared_ptr<ui::View> subIcon() const override { return attachButton_; }
+    void setSubIconShift(double shift) override;
+    void setSubIconPicture(const ui::Image& picture) override;
+    const std::shared_ptr<MessagesKeyboardPositionView>& caret() const override { return positionView_; }
+    void updateCaretPosition() override { placeCaret(); }
+    void setSendableWithoutText(bool sendable) override;
+
 protected:
     void setUp() override;
 
@@ -92,8 +104,13 @@ private:
 
     Style style_;
     void layoutSkin(const SkinLayout& skin, const ui::Rect& bounds);
+    void placeSideSend(const ui::Rect& bounds);
 
     std::optional<SkinLayout> skinLayout_;
+    std::optional<double> sideMargin_;
+    double subIconShift_ = 0;
+    ui::Image lookSubIcon_;
+    bool sendableWithoutText_ = false;
     std::shared_ptr<ui::Button> attachButton_;
     std::shared_ptr<MessagesViewSendButton> sendButton_;
     std::shared_ptr<ui::Button> sideSendButton_;

@@ -55,6 +55,7 @@ void MessagesAttachmentSteps::reset() {
     sentAudio_.reset();
     runningPop_ = false;
     storedPlaceholder_.clear();
+    panelPlaceholder_.reset();
     const Appearance look = owner() ? owner()->appearance() : Appearance::os18;
     const bool dark = owner() && owner()->isDarkMode();
     const auto calibrated = [owner = owner()](const QString& name) {
@@ -117,11 +118,20 @@ void MessagesAttachmentSteps::fillPanel(const MessagesCue& cue) {
 
 bool MessagesAttachmentSteps::addAttachmentImage(const ui::Image& image, const QString& name, bool animated) {
     if (strip_->contains(name)) return false;
+    const auto& keyboard = screen_.keyboardController();
     if (attachmentVisible_) {
         panel_->selectLibraryImage(name);
         strip_->append({image, name});
         refreshStrip();
-        strip_->scrollToLast();
+        // Only up to os16 the icons fold; the strip scrolls once this turn's pictures are all in.
+        if (keyboard) keyboard->collapseSubIcons(false);
+        foundation::DispatchQueue::main().async(foundation::guard(screen_.weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) {
+            screen.attachmentSteps().strip_->scrollToLast();
+        }));
+        return true;
+    }
+    if (keyboard && keyboard->subIconsCollapsed()) {
+        keyboard->expandSubIcons();
         return true;
     }
     const MessagesInputLook look = inputLook();
@@ -155,7 +165,7 @@ void MessagesAttachmentSteps::popSubIcon(double duration, bool grows) {
 
 void MessagesAttachmentSteps::showAttachmentPanel(bool animated) {
     panel_->clearSelection();
-    attachmentVisible_ = true;
+    setAttachmentVisible(true);
     panel_->view()->setHidden(false);
     panel_->collectionView->reloadData();
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
@@ -163,13 +173,20 @@ void MessagesAttachmentSteps::showAttachmentPanel(bool animated) {
         screen.view()->setNeedsLayout();
         screen.view()->layoutIfNeeded();
     });
+    if (inputLook().keyboardMovesOffPanel) {
+        slide();
+        if (const auto& keyboard = screen_.keyboardController()) keyboard->moveKeyboardOffPanel(true, animated ? MessageskeyboardController::slideDuration : 0);
+        return;
+    }
     animated ? ui::View::animate(panelSlideDuration, slide) : slide();
 }
 
 void MessagesAttachmentSteps::hideAttachmentPanel(bool animated) {
     if (!attachmentVisible_) return;
     panel_->clearSelection();
-    attachmentVisible_ = false;
+    setAttachmentVisible(false);
+    if (const auto& keyboard = screen_.keyboardController(); keyboard && inputLook().keyboardMovesOffPanel)
+        keyboard->moveKeyboardOffPanel(false, animated ? panelSlideDuration : 0);
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     const auto slide = foundation::guard(weak, [](MessagesSceneViewController& screen) {
         screen.view()->setNeedsLayout();
@@ -190,11 +207,24 @@ void MessagesAttachmentSteps::hideAttachmentPanel(bool animated) {
 void MessagesAttachmentSteps::closeAttachmentPanel() {
     if (attachmentVisible_) {
         panel_->clearSelection();
-        attachmentVisible_ = false;
+        setAttachmentVisible(false);
         panel_->view()->setHidden(true);
     }
     if (isRecorderVisible()) hideRecorder();
     screen_.view()->setNeedsLayout();
+}
+
+void MessagesAttachmentSteps::setAttachmentVisible(bool visible) {
+    if (attachmentVisible_ == visible) return;
+    attachmentVisible_ = visible;
+    if (!inputLook().panelOnPictures) return;
+    const auto& input = screen_.inputView;
+    if (visible) {
+        panelPlaceholder_ = input->placeholderLabel()->text();
+    } else if (panelPlaceholder_) {
+        input->setPlaceholder(*std::exchange(panelPlaceholder_, std::nullopt));
+    }
+    if (const auto& keyboard = screen_.keyboardController()) keyboard->showPanelOpenPictures(visible);
 }
 
 void MessagesAttachmentSteps::clearAttachments() {
@@ -227,34 +257,45 @@ void MessagesAttachmentSteps::refreshStrip() {
         input->setPlaceholder(std::exchange(storedPlaceholder_, QString()));
     }
     input->positionView()->setHidden(attached);
+    input->setSendableWithoutText(attached);
     strip_->collectionView()->setHidden(!attached);
     screen_.view()->setNeedsLayout();
 }
 
 void MessagesAttachmentSteps::layoutAttachments(double barTop, double width, const ui::Rect& keyboardArea) {
+    const auto& root = screen_.view();
     const double height = attachmentHeight();
     const auto& stripView = strip_->collectionView();
     stripView->setFrame({0, barTop - height, width, height});
     stripView->setBackgroundColor(stripColor_);
-    screen_.view()->bringSubviewToFront(stripView);
-    strip_->reload();
+    // Front to back from the last: the strip, the panel (from os26 under the keyboard instead), the recorder, the menu.
+    std::vector<std::shared_ptr<ui::View>> front{stripView};
+    const MessagesInputLook look = inputLook();
     if (panel_) {
-        const MessagesInputLook look = inputLook();
         const double below = attachmentVisible_ ? look.openBottom : keyboardArea.height();
         panel_->view()->setFrame({keyboardArea.minX(), keyboardArea.minY() + below, keyboardArea.width(), keyboardArea.height()});
         // The screen's layout pass lays it out with the other marked views.
         panel_->view()->setNeedsLayout();
-        screen_.view()->bringSubviewToFront(panel_->view());
+        if (!look.keyboardMovesOffPanel) front.push_back(panel_->view());
     }
     if (recorder_->isViewLoaded() && recorder_->view()->superview()) {
         // The panel takes the whole bar's width at its own height, over the field's middle.
         const auto field = screen_.inputView->fieldView();
-        const ui::Rect shown = field->superview() ? field->superview()->convertRect(field->frame(), screen_.view().get()) : field->frame();
+        const ui::Rect shown = field->superview() ? field->superview()->convertRect(field->frame(), root.get()) : field->frame();
         const double height = recorder_->style().panelHeight();
         recorder_->view()->setFrame({0, shown.midY() - height / 2, width, height});
-        screen_.view()->bringSubviewToFront(recorder_->view());
+        front.push_back(recorder_->view());
     }
-    if (attachmentPopupView_) screen_.view()->bringSubviewToFront(attachmentPopupView_);
+    if (attachmentPopupView_) front.push_back(attachmentPopupView_);
+    // Reordered only when out of order: a new order of the screen's views has its constraints solved anew.
+    const auto& shown = root->subviews();
+    if (shown.size() < front.size() || !std::equal(front.begin(), front.end(), shown.end() - std::ptrdiff_t(front.size())))
+        for (const auto& view : front) root->bringSubviewToFront(view);
+    if (const auto& keyboard = screen_.keyboardController(); panel_ && keyboard && look.keyboardMovesOffPanel) {
+        const auto at = std::find(shown.begin(), shown.end(), keyboard->areaView());
+        if (at == shown.begin() || *(at - 1) != panel_->view()) root->insertSubviewBelow(panel_->view(), keyboard->areaView());
+    }
+    strip_->reload();
 }
 
 // --- targets ---

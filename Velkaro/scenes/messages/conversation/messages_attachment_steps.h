@@ -123,6 +123,8 @@ private:
     void refreshStrip();
     void didDeleteAttachment(const Attachment& removed);
     void popSubIcon(double duration, bool grows);
+    // The panel's open flag; os16 to os18 show it in their pictures and keep the field's placeholder.
+    void setAttachmentVisible(bool visible);
     MessagesInputLook inputLook() const;
     std::shared_ptr<ScenePlayer> owner() const;
     void dismissCamera();
@@ -137,6 +139,7 @@ private:
     bool attachmentVisible_ = false;
     bool runningPop_ = false;
     QString storedPlaceholder_;
+    std::optional<QString> panelPlaceholder_;
     ui::Color stripColor_ = ui::Color::whiteColor();
     std::weak_ptr<KvtMessageMediaData> sentAudio_;
 };

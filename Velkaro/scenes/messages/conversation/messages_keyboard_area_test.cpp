@@ -5,6 +5,10 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "platform/ui/values/device.h"
+
+#include <QDir>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
@@ -90,6 +94,176 @@ TEST_F(MessagesKeyboardAreaTest, TheAppStripSitsBetweenTheBarAndTheKeyboardWhenS
         ASSERT_FALSE(drawn.isNull());
         EXPECT_EQ(screen->appStrip().imageView()->image().pixels().cacheKey(), drawn.pixels().cacheKey());
     }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+ui::Rect inScreen(MessagesSceneViewController& screen, const ui::View& view) {
+    return view.superview() ? view.superview()->convertRect(view.frame(), screen.view().get()) : view.frame();
+}
+
+// The keyboard slides out below the screen's edge and back, the bar riding on its top; shown, the bar rests on
+// it, hidden, on the safe area's bottom.
+TEST_F(MessagesKeyboardAreaTest, TheKeyboardSlidesOutAndInWithTheBarOnIt) {
+    ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen && screen->isKeyboardShown());
+    const ui::Rect bounds = screen->view()->bounds();
+    const auto& keyboard = *screen->keyboardViewController->view();
+    EXPECT_NEAR(inScreen(*screen, keyboard).maxY(), bounds.maxY(), 1e-6);
+    EXPECT_NEAR(inScreen(*screen, *screen->inputView).maxY(), inScreen(*screen, keyboard).minY(), 1e-6);
+
+    screen->hideKeyboard(true);
+    stage.pump(MessageskeyboardController::slideDuration + 0.1);
+    EXPECT_FALSE(screen->isKeyboardShown());
+    EXPECT_NEAR(inScreen(*screen, keyboard).minY(), bounds.maxY(), 1e-6) << "wholly below the edge";
+    EXPECT_NEAR(inScreen(*screen, *screen->inputView).maxY(), bounds.maxY() - screen->view()->safeAreaInsets().bottom, 1e-6);
+    EXPECT_NEAR(screen->messagesViewController->bottomInset, bounds.maxY() - inScreen(*screen, *screen->inputView).minY(), 1e-6)
+        << "the list keeps above the bar";
+
+    screen->showKeyboard(true);
+    stage.pump(MessageskeyboardController::slideDuration + 0.1);
+    EXPECT_NEAR(inScreen(*screen, keyboard).maxY(), bounds.maxY(), 1e-6);
+    EXPECT_NEAR(inScreen(*screen, *screen->inputView).maxY(), inScreen(*screen, keyboard).minY(), 1e-6);
+}
+
+// Up to os16 the sub icons fold away behind the chevron and the field takes their room; from os17, and in custom
+// mode, nothing folds.
+TEST_F(MessagesKeyboardAreaTest, TheSubIconsFoldAwayBehindTheChevronOnlyUpToOs16) {
+    struct Case {
+        Appearance look;
+        bool custom;
+        bool folds;
+    };
+    for (const Case c : {Case{Appearance::os15, false, true}, Case{Appearance::os16, false, true}, Case{Appearance::os17, false, false},
+                         Case{Appearance::os15, true, false}}) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->keyboardController());
+        auto& controller = *screen->keyboardController();
+        controller.isCustomMode = c.custom;
+        const ui::Rect field = inScreen(*screen, *screen->inputView->fieldView());
+        controller.collapseSubIcons(false);
+        stage.pump(0.1);
+        const ui::Rect folded = inScreen(*screen, *screen->inputView->fieldView());
+        EXPECT_EQ(screen->inputView->attachButton()->isHidden(), c.folds);
+        EXPECT_EQ(controller.expandButton()->isHidden(), !c.folds);
+        EXPECT_NEAR(folded.minX(), field.minX() - (c.folds ? MessagesInputLook::collapsedSubIconShift : 0), 1e-6);
+        EXPECT_NEAR(folded.maxX(), field.maxX(), 1e-6);
+        if (!c.folds) continue;
+        EXPECT_NEAR(inScreen(*screen, *controller.expandButton()).maxX(), inScreen(*screen, *screen->inputView->attachButton()).maxX(), 1e-6)
+            << "the chevron ends where the folded icon does";
+        controller.expandSubIcons();
+        stage.pump(MessageskeyboardController::slideDuration + 0.1);
+        EXPECT_NEAR(inScreen(*screen, *screen->inputView->fieldView()).minX(), field.minX(), 1e-6);
+        EXPECT_FALSE(screen->inputView->attachButton()->isHidden());
+        EXPECT_TRUE(controller.expandButton()->isHidden());
+    }
+}
+
+// The os27 bar's sides follow the keyboard (20 in, 28 out), and on the plain conversation without app strip its
+// field rests 28 above the screen's edge while the keyboard is out.
+TEST_F(MessagesKeyboardAreaTest, TheOs27BarMovesItsSidesAndRestsNearTheEdgeWithTheKeyboardOut) {
+    ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, Appearance::os27);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen && screen->isKeyboardShown());
+    const ui::Rect bounds = screen->view()->bounds();
+    const auto icon = [&] { return inScreen(*screen, *screen->inputView->attachButton()); };
+    const auto field = [&] { return inScreen(*screen, *screen->inputView->fieldView()); };
+    EXPECT_NEAR(icon().minX(), MessagesInputLook::keyboardShownSideMargin, 1e-6);
+    EXPECT_NEAR(field().maxX(), bounds.maxX() - MessagesInputLook::keyboardShownSideMargin, 1e-6);
+    screen->hideKeyboard(false);
+    stage.pump(0.1);
+    EXPECT_NEAR(icon().minX(), MessagesInputLook::keyboardHiddenSideMargin, 1e-6);
+    EXPECT_NEAR(field().maxX(), bounds.maxX() - MessagesInputLook::keyboardHiddenSideMargin, 1e-6);
+    EXPECT_NEAR(field().maxY(), bounds.maxY() - MessagesInputLook::restingFieldBottom, 1e-6);
+}
+
+class MessagesKeyboardPanelTest : public MessagesKeyboardAreaTest {
+protected:
+    void SetUp() override {
+        MessagesKeyboardAreaTest::SetUp();
+        const QString assets = folder.filePath("assets");
+        QDir().mkpath(assets);
+        QImage picture(1200, 900, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        picture.save(QDir(assets).filePath("p1.png"));
+    }
+};
+
+// A picture's first press opens the panel: from os26 the keyboard moves down off it while the bar keeps its place,
+// before os26 the panel covers the keys. The next press attaches the picture, which alone makes the message
+// sendable.
+TEST_F(MessagesKeyboardPanelTest, TheOpenPanelMovesTheOs26KeyboardDownAndAPictureAloneCanBeSent) {
+    for (const Appearance look : {Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\t<p1> Look\nAnna\tNice\n")}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->isKeyboardShown());
+        const auto& keyboard = *screen->keyboardViewController->view();
+        const ui::Rect shown = inScreen(*screen, keyboard);
+        const ui::Rect bar = inScreen(*screen, *screen->inputView);
+        stage.key(Qt::Key_Down);
+        stage.pump(1.5);
+        ASSERT_TRUE(screen->attachmentSteps().isAttachmentVisible());
+        EXPECT_NEAR(inScreen(*screen, *screen->inputView).maxY(), bar.maxY(), 1e-6) << "the bar keeps its place";
+        if (look == Appearance::os26) {
+            EXPECT_FALSE(keyboard.isHidden());
+            EXPECT_NEAR(inScreen(*screen, keyboard).minY(), shown.maxY(), 1e-6) << "moved down by its height";
+        } else {
+            EXPECT_TRUE(keyboard.isHidden());
+            EXPECT_NEAR(inScreen(*screen, keyboard).minY(), shown.minY(), 1e-6);
+        }
+        EXPECT_FALSE(screen->inputView->sendButton()->isEnabled());
+        stage.key(Qt::Key_Down);
+        stage.pump(0.5);
+        ASSERT_EQ(screen->attachmentSteps().attachmentImages().size(), 1u);
+        EXPECT_TRUE(screen->inputView->text().isEmpty());
+        EXPECT_TRUE(screen->inputView->sendButton()->isEnabled()) << "the picture alone";
+
+        screen->attachmentSteps().hideAttachmentPanel(false);
+        stage.pump(0.5);
+        EXPECT_NEAR(inScreen(*screen, keyboard).minY(), shown.minY(), 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// "International Keyboard" gives the notched phone's keys the extra bottom-row key and the globe icon;
+// a cue without it after one with it shows the plain keys again.
+TEST_F(MessagesKeyboardAreaTest, TheInternationalKeyboardSettingChangesTheKeysForItsCueOnly) {
+    const ui::ScopedDevice device(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n", {setting("International Keyboard", toggle(true))}),
+                       messagesConversationCue(folder, "B", "Me\tHi\n")},
+                      Appearance::os18);
+    const auto bottomRowKeys = [](const MessagesSceneViewController& screen) {
+        const auto& model = screen.keyboardViewController->keyboard;
+        return model && !model->pages.empty() && !model->pages.front().rows.empty() ? model->pages.front().rows.back().size() : 0u;
+    };
+    const auto leftIcon = [](const MessagesSceneViewController& screen) { return screen.keyboardViewController->emojiXImageView->image().pixels().cacheKey(); };
+    stage.start();
+    const auto international = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(international);
+    const auto internationalKeys = bottomRowKeys(*international);
+    const auto globe = leftIcon(*international);
+    stage.next();
+    const auto plain = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(plain);
+    EXPECT_EQ(bottomRowKeys(*plain) + 1, internationalKeys);
+    EXPECT_NE(leftIcon(*plain), globe);
 }
 
 }  // namespace

@@ -47,7 +47,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr double keyboardSlideDuration = 0.25;
 const QString appStripShown = QStringLiteral("Visible");
 constexpr double headerBlurReferenceHeight = 148;
 constexpr double headerBlurHeight = 220;
@@ -158,8 +157,6 @@ void MessagesSceneViewController::viewDidLoad() {
     bottomView = ui::make<ui::View>();
     bottomView->setUserInteractionEnabled(false);
     root->addSubview(bottomView);
-    appStrip_ = std::make_unique<MessagesAppStrip>();
-    root->addSubview(appStrip_->view());
     inputView = ui::make<KvtMessagesInputView>();
     root->addSubview(inputView);
     for (const std::shared_ptr<ui::Button>& send : {std::static_pointer_cast<ui::Button>(inputView->sendButton()), inputView->sideSendButton()})
@@ -169,8 +166,6 @@ void MessagesSceneViewController::viewDidLoad() {
                         ui::ControlEventTouchUpInside);
 
     parkTypingKeyboardBelow(*this, keyboardViewController);
-    keyboardViewController->didUpdateKeyboardFrame = foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                                       [](MessagesSceneViewController& screen) { screen.layoutBottom(); });
     wireKeyboard();
     wireThreadFlow();
 
@@ -213,32 +208,30 @@ void MessagesSceneViewController::wireKeyboard() {
         screen.run_.keepDeleting = false;
         screen.updateInputText();
     });
-    keyboardViewController->didChangeMode = foundation::guard(weak, [](MessagesSceneViewController& screen) {
-        if (!screen.keyboardPicture_) return;
-        screen.keyboardPicture_->keyboardModeDidChange(*screen.keyboardViewController, screen.view()->bounds().size.width);
-        screen.view()->setNeedsLayout();
-    });
     // A touch on the space bar (or the return key) with nothing left to type.
     typing->finishCallback = foundation::guard(weak, [](MessagesSceneViewController& screen) {
         if (screen.isThreadDone()) screen.callDidEndAction();
     });
 }
 
-void MessagesSceneViewController::applyAppStrip(bool on, const ScreenLook& shown) {
-    const ui::Color ground = dark_ ? ui::Color::white(43 / 255.0) : ui::Color(213 / 255.0, 214 / 255.0, 221 / 255.0);
-    const QString suffix = shown.language().assetSuffix();
-    const ui::Image picture = PlayerAssets::asset(MessagesInputLook::appStripPictureName(builtLook_, suffix));
-    appStrip_->apply(on, shown.picture(picture), shown.color(ground));
-    view()->setNeedsLayout();
+// A controller of its own for every set-up, on the list of this step; the keyboard stays as it stood.
+void MessagesSceneViewController::installKeyboardController(const ScreenLook& shown, bool restsOnScreenEdge) {
+    const bool wasShown = isKeyboardShown();
+    keyboardController_.reset();
+    keyboardController_ = std::make_shared<MessageskeyboardController>(view(), messagesViewController->collectionView()->panGestureRecognizer(),
+                                                                       std::static_pointer_cast<KvtMessagesKeyboardControllerDelegate>(self<MessagesSceneViewController>()));
+    keyboardController_->contentView = view();
+    keyboardController_->keyboardViewController = keyboardViewController;
+    keyboardController_->setMessageInputView(inputView);
+    keyboardController_->restsOnScreenEdge = restsOnScreenEdge;
+    keyboardController_->buildInterface(shown, wasShown);
 }
 
-void MessagesSceneViewController::installKeyboardPicture(const ScreenLook& shown) {
-    if (keyboardPicture_) keyboardPicture_->imageView()->removeFromSuperview();
-    keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(builtLook_).keyboardPicture, [shown](const QString& name) {
-        return shown.picture(PlayerAssets::asset(name));
-    });
-    view()->addSubview(keyboardPicture_->imageView());
-    view()->setNeedsLayout();
+void MessagesSceneViewController::keyboardDidChangeFrame(KvtMessagesKeyboardController&, const ui::Rect&) { layoutBottom(); }
+
+void MessagesSceneViewController::viewWillLayoutSubviews() {
+    ScenePlayerViewController::viewWillLayoutSubviews();
+    if (keyboardController_) keyboardController_->updateKeyboardHeight();
 }
 
 void MessagesSceneViewController::viewDidLayoutSubviews() {
@@ -249,48 +242,26 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 }
 
 void MessagesSceneViewController::layoutBottom() {
+    if (!keyboardController_) return;
     const ui::Rect b = view()->bounds();
-    if (keyboardPicture_) keyboardPicture_->updateKeyboardHeight(*keyboardViewController, b.size.width);
-    const double kh = typingKeyboardHeight(*keyboardViewController);
-    const double safeBottom = ui::Device::current().safeAreaInsets().bottom;
-    const auto& keyboard = keyboardViewController->view();
-    keyboard->setFrame({0, keyboardShown_ ? b.size.height - kh : b.size.height, b.size.width, kh});
-    // The open photo panel stands in the keyboard's place; nothing of the keys (a key's balloon) shows past it.
-    const bool pictured = keyboardPicture_ && keyboardPicture_->isShown();
-    keyboard->setHidden(attachmentSteps_->isAttachmentVisible() || pictured);
-    if (keyboardPicture_) {
-        keyboardPicture_->imageView()->setFrame(keyboard->frame());
-        view()->bringSubviewToFront(keyboardPicture_->imageView());
-    }
-    const bool keyboardArea = keyboardShown_ || attachmentSteps_->isAttachmentVisible();
-    const double stripTop = b.size.height - (keyboardArea ? kh : safeBottom) - appStrip_->currentHeight();
-    appStrip_->layOut(stripTop, keyboardArea ? b.size.height - kh : b.size.height, b.size.width);
-    const double barTop = stripTop - KvtMessagesInputView::barHeight;
-    inputView->setFrame({0, barTop, b.size.width, KvtMessagesInputView::barHeight});
+    // The open photo panel covers the keys before os26; from os26 the keyboard moves down off it.
+    keyboardController_->setKeyboardCovered(attachmentSteps_->isAttachmentVisible() && !MessagesInputLook::forLook(builtLook_).keyboardMovesOffPanel);
+    const double kh = keyboardController_->keyboardHeight();
+    const double barTop = inputView->frame().minY();
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
     messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
     attachmentSteps_->layoutAttachments(barTop, b.size.width, {0, b.size.height - kh, b.size.width, kh});
     messagesViewController->kvt_updateCollectionViewInsets();
 }
 
-void MessagesSceneViewController::slideKeyboard(bool animated) {
-    const auto slide = foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) { screen.layoutBottom(); });
-    animated ? ui::View::animate(keyboardSlideDuration, slide) : slide();
-}
-
 void MessagesSceneViewController::showKeyboard(bool animated) {
-    if (keyboardShown_) return;
-    keyboardShown_ = true;
-    inputView->positionView()->startTimer();
-    slideKeyboard(animated);
+    if (!keyboardController_ || keyboardController_->isVisible()) return;
+    keyboardController_->showKeyboard(animated);
     messagesViewController->scrollToBottom(animated);
 }
 
 void MessagesSceneViewController::hideKeyboard(bool animated) {
-    if (!keyboardShown_) return;
-    keyboardShown_ = false;
-    inputView->positionView()->stopBlinking();
-    slideKeyboard(animated);
+    if (keyboardController_ && keyboardController_->isVisible()) keyboardController_->hideKeyboard(animated);
 }
 
 void MessagesSceneViewController::setupLandscapeStatusBar() {
@@ -371,6 +342,8 @@ void MessagesSceneViewController::installHeaderBlur() {
 
 void MessagesSceneViewController::viewWillAppear(bool animated) {
     ScenePlayerViewController::viewWillAppear(animated);
+    // The keyboard's own appearance sized it with its banner; the controller's height stands again.
+    if (keyboardController_) keyboardController_->notifyFrameChange();
     if (startupKeyboard) showKeyboard(false);
 }
 
@@ -424,10 +397,11 @@ void MessagesSceneViewController::play(const Step& step) {
     messagesViewController->reactions.stacksReactions = step.look.stacksReactions;
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
+    keyboardViewController->setInternationalMode(read.internationalKeyboard.on());
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
     reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
-    installKeyboardPicture(shown);
+    installKeyboardController(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
 
     setupLandscapeStatusBar();
     applySettings(read);
@@ -438,13 +412,13 @@ void MessagesSceneViewController::play(const Step& step) {
     if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
     postStartingMessages();
     if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
-    applyAppStrip(read.appBar.text() == appStripShown, shown);
+    keyboardController_->setShowAppBar(read.appBar.text() == appStripShown);
     startWithFirstMessageTyped_ = read.startWithFirstMessageTyped.on();
     didSendMessageDelay(true);
     messagesViewController->collectionView()->reloadData();
     installHeaderBlur();
     if (startWithFirstMessageTyped_) startFirstMessageTyped();
-    if (keyboardShown_) {
+    if (isKeyboardShown()) {
         // The caret blinks from the cue's start, as it does when the keyboard comes up with the screen.
         inputView->positionView()->stopBlinking();
         inputView->positionView()->startTimer();
@@ -975,7 +949,7 @@ void MessagesSceneViewController::releaseTypedKeys() {
 
 void MessagesSceneViewController::handleDownKey() {
     if (isSettingUp) return;
-    if (!keyboardShown_) showKeyboard(true);
+    if (!isKeyboardShown()) showKeyboard(true);
     if (attachmentSteps_->handlePress()) return;
     typeNextCharacters();
     releaseTypedKeys();

@@ -11,8 +11,7 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_look.h"
-#include "Velkaro/scenes/messages/input/messages_app_strip.h"
-#include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
+#include "Velkaro/scenes/messages/input/messages_keyboard_controller.h"
 #include "Velkaro/scenes/messages/conversation/messages_header_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
@@ -54,7 +53,8 @@ struct MessagesConversationRun {
 // performer's last row. After the last message the space key ends the step.
 class MessagesSceneViewController
     : public SceneScreen<MessagesSceneSettings, MessagesConversationLook, MessagesConversationRun>,
-      public ui::GestureRecognizerDelegate {
+      public ui::GestureRecognizerDelegate,
+      public KvtMessagesKeyboardControllerDelegate {
     // First, so that it is built before the reference into it below is bound.
     MessagesThreadFlow threadFlow_;
 
@@ -127,7 +127,10 @@ public:
     // Under the header while a picture goes out; sending waits for it.
     std::shared_ptr<MessagesSendProgressView> progressView;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
-    bool isKeyboardShown() const { return keyboardShown_; }
+    bool isKeyboardShown() const { return keyboardController_ && keyboardController_->isVisible(); }
+    // The bar, the app strip and the keyboard's place; a new one for every set-up.
+    const std::shared_ptr<MessageskeyboardController>& keyboardController() const { return keyboardController_; }
+    void keyboardDidChangeFrame(KvtMessagesKeyboardController& controller, const ui::Rect& frame) override;
     // The header's height as laid out now.
     double toolBarHeight() const { return toolBarHeight_; }
     // The typed text on its way up into its bubble; none between sends.
@@ -160,9 +163,9 @@ public:
     MessagesPhotoViewer& photoViewer() { return *photoViewer_; }
     MessagesAttachmentSteps& attachmentSteps() { return *attachmentSteps_; }
     // The mouse look's keyboard picture; none before the first set-up.
-    const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
+    const MessagesKeyboardPicture* keyboardPicture() const { return keyboardController_ ? keyboardController_->keyboardPicture() : nullptr; }
     // The "iOS App Bar" row between the bar and the keyboard.
-    const MessagesAppStrip& appStrip() const { return *appStrip_; }
+    const MessagesAppStrip& appStrip() const { return keyboardController_->appStrip(); }
     // The tapback menu, and a photo's double tap that reacts to it: from the os26 look on, on this
     // screen itself only (never on a screen made from it).
     MessagesReactionMenu& reactionMenu() { return *reactionMenu_; }
@@ -194,6 +197,7 @@ public:
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
+    void viewWillLayoutSubviews() override;
     void viewDidLayoutSubviews() override;
 
 protected:
@@ -217,14 +221,14 @@ private:
     void setupLandscapeStatusBar();
     void installHeaderBlur();
     void layoutBottom();
-    // The keyboard (and all that sits on it) to where keyboardShown_ puts it.
-    void slideKeyboard(bool animated);
     void loadThread(const std::shared_ptr<Cue>& cue);
     void postStartingMessages();
     void startFirstMessageTyped();
     void wireKeyboard();
-    void installKeyboardPicture(const ScreenLook& shown);
-    void applyAppStrip(bool on, const ScreenLook& shown);
+    void installKeyboardController(const ScreenLook& shown, bool restsOnScreenEdge);
+    // The player's look as it is now; a step keeps the one its set-up read.
+    ScreenLook currentLook() const;
+    void adoptLook(velkaro::Appearance look);
     void wireThreadFlow();
     void showStatusThenContinue();
     void initialBackspaceRepeat();
@@ -241,7 +245,6 @@ private:
     void setInputFont(double size);
     PhotoRowOptions photoRowOptions(bool outgoing);
 
-    bool keyboardShown_ = false;
     double toolBarHeight_ = 0;
     std::shared_ptr<MessagesSendFlight> sendFlight_;
     foundation::TimerPtr initialContinuousKeyTimer_;
@@ -255,8 +258,7 @@ private:
     std::unique_ptr<MessagesPhotoViewer> photoViewer_;
     std::unique_ptr<MessagesAttachmentSteps> attachmentSteps_;
     std::unique_ptr<MessagesReactionMenu> reactionMenu_;
-    std::unique_ptr<MessagesKeyboardPicture> keyboardPicture_;
-    std::unique_ptr<MessagesAppStrip> appStrip_;
+    std::shared_ptr<MessageskeyboardController> keyboardController_;
 };
 
 }  // namespace velkaro

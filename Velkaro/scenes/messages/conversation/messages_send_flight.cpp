@@ -171,7 +171,10 @@ bool MessagesSendFlight::build(const Scene& scene) {
     container->setFrame(path_.start);
     // The newest looks fly under the input bar's glass; the older ones over everything.
     if (newest) {
-        scene.stage->insertSubviewBelow(container, scene.input);
+        // Below the stage's view that holds the bar (the bar's own keyboard area).
+        std::shared_ptr<ui::View> holder = scene.input;
+        while (holder->superview() && holder->superview() != scene.stage) holder = holder->superview();
+        scene.stage->insertSubviewBelow(container, holder);
     } else {
         scene.stage->addSubview(container);
     }

@@ -94,8 +94,9 @@ TEST_F(MessagesSendFlightRoadTest, ASentTextFliesFromTheFieldIntoItsBubbleAndThe
         expectNear(path.start, {field.minX() - 6, field.minY() - 2, field.width() + 6, field.height() + 2});
         // The newest looks fly under the input bar's glass, the older ones over everything.
         const auto& views = screen->view()->subviews();
+        // Where a view stands among the screen's own, by the one that holds it.
         const auto at = [&views](const ui::View* view) {
-            return std::ranges::find_if(views, [view](const auto& v) { return v.get() == view; }) - views.begin();
+            return std::ranges::find_if(views, [view](const auto& v) { return v.get() == view || view->isDescendant(*v); }) - views.begin();
         };
         if (MessagesConversationLook::forLook(look, {}).glassSendFlight) {
             EXPECT_LT(at(&container), at(screen->inputView.get()));

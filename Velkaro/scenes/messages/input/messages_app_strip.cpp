@@ -23,8 +23,8 @@ void MessagesAppStrip::apply(bool on, const ui::Image& picture, const ui::Color&
     view_->setBackgroundColor(on ? ground : ui::Color::clear());
 }
 
-void MessagesAppStrip::layOut(double top, double bottom, double width) {
-    view_->setFrame({0, top, width, on_ ? std::max(0.0, bottom - top) : 0});
+void MessagesAppStrip::layOutPicture() {
+    const double width = view_->bounds().size.width;
     const ui::Size picture = imageView_->image().size();
     const double scale = picture.height > 0 ? std::min(1.0, (height - pictureTop) / picture.height) : 1;
     imageView_->setFrame({pictureLeft, pictureTop, std::max(0.0, width - pictureLeft), picture.height * scale});

@@ -22,8 +22,9 @@ public:
     double currentHeight() const { return on_ ? height : 0; }
 
     void apply(bool on, const ui::Image& picture, const ui::Color& ground);
-    // From its top down to the keyboard's top (the screen's bottom while the keyboard is away).
-    void layOut(double top, double bottom, double width);
+    void setPicture(const ui::Image& picture) { imageView_->setImage(picture); }
+    // The picture along the strip's top, at most as tall as the strip leaves room for.
+    void layOutPicture();
 
 private:
     bool on_ = false;

@@ -24,10 +24,10 @@ constexpr double barInset = 20;
 constexpr double sendArrowSize = 20;
 constexpr qint64 photoByteLimit = 64 << 20;
 
-void writeAtomically(const QString& path, const QByteArray& data) {
+bool writeAtomically(const QString& path, const QByteArray& data) {
     QSaveFile file(path);
     // A failed write leaves no file; done then reports nothing but still closes.
-    if (file.open(QIODevice::WriteOnly) && file.write(data) == data.size()) file.commit();
+    return file.open(QIODevice::WriteOnly) && file.write(data) == data.size() && file.commit();
 }
 
 }  // namespace
@@ -36,6 +36,12 @@ void MessagesCameraPreviewViewController::registerScreen() {
     ui::StoryboardRegistry::shared().registerController(storyboardName, identifier, [] {
         return ui::make<MessagesCameraPreviewViewController>();
     });
+}
+
+MessagesCameraPreviewViewController::~MessagesCameraPreviewViewController() { removeWrittenPhoto(); }
+
+void MessagesCameraPreviewViewController::removeWrittenPhoto() {
+    if (const auto path = std::exchange(writtenPhoto_, std::nullopt)) QFile::remove(*path);
 }
 
 void MessagesCameraPreviewViewController::loadView() {
@@ -124,6 +130,7 @@ void MessagesCameraPreviewViewController::showCapturedMedia(const std::shared_pt
     loadViewIfNeeded();
     const QImage decoded = photo.size() <= photoByteLimit ? QImage::fromData(photo) : QImage();
     if (decoded.isNull()) return;
+    removeWrittenPhoto();
     const ui::Image picture(decoded);
     if (!moviePath || moviePath->isEmpty()) {
         imageView->setHidden(false);
@@ -139,7 +146,7 @@ void MessagesCameraPreviewViewController::showCapturedMedia(const std::shared_pt
         livePhotoView->setHidden(false);
         livePhotoView->setImage(picture);
     }
-    writeAtomically(*imageURL, photo);
+    if (writeAtomically(*imageURL, photo)) writtenPhoto_ = *imageURL;
 }
 
 void MessagesCameraPreviewViewController::done() {
@@ -165,7 +172,12 @@ void MessagesCameraPreviewViewController::done() {
 void MessagesCameraPreviewViewController::finish() {
     const auto stack = std::dynamic_pointer_cast<MessagesCameraNavigationController>(navigationController());
     if (!stack) return;
-    if (stack->didFinishCallback && imageURL) stack->didFinishCallback(*imageURL);
+    if (stack->didFinishCallback && imageURL) {
+        // The receiver reads the file later; it is theirs now.
+        writtenPhoto_.reset();
+        stack->didFinishCallback(*imageURL);
+    }
+    removeWrittenPhoto();
     if (stack->presentingViewController() && !stack->isBeingDismissed()) stack->dismiss(true);
 }
 
@@ -174,6 +186,7 @@ void MessagesCameraPreviewViewController::retake() {
 }
 
 void MessagesCameraPreviewViewController::cancel() {
+    removeWrittenPhoto();
     if (const auto stack = navigationController(); stack && stack->presentingViewController()) stack->dismiss(true);
 }
 

@@ -15,9 +15,12 @@ class CuePlayer;
 
 // The shot just taken in the older looks of a Messages camera: the picture between a top bar (Cancel)
 // and a bottom bar (Retake, the send arrow). It keeps the photo in a temporary file; done saves it to the
-// photo library and reports that file through the camera's stack, which then closes.
+// photo library and reports that file through the camera's stack, which then closes. A file not handed
+// on that way is removed when the preview ends.
 class MessagesCameraPreviewViewController : public ui::ViewController, public MessagesCapturedMediaPreview {
 public:
+    ~MessagesCameraPreviewViewController() override;
+
     static constexpr double topBarHeight = 88;
     static constexpr double bottomBarHeight = 120;
     static constexpr double sendSide = 44;
@@ -48,9 +51,12 @@ public:
 
 private:
     void finish();
+    void removeWrittenPhoto();
     std::weak_ptr<MessagesCameraPreviewViewController> weakPreview();
 
     std::shared_ptr<CuePlayer> player_;
+    // The photo file this preview wrote and still owns.
+    std::optional<QString> writtenPhoto_;
     std::shared_ptr<ui::View> topBar_, bottomBar_;
     std::shared_ptr<ui::Button> retakeButton_, cancelButton_;
 };

@@ -102,5 +102,41 @@ TEST(MessagesCameraPreviewsTest, TheNewerPreviewShowsASavedPhotoAndItsArrowSends
     EXPECT_EQ(sent[0]->size(), preview->image->size());
 }
 
+// The older preview's temporary photo lives only as long as the preview, unless done hands it on.
+TEST(MessagesCameraPreviewsTest, TheOlderPreviewRemovesItsPhotoFileUnlessItHandsItOn) {
+    enum class End { done, cancel, retake, destroyed };
+    struct Case {
+        End end;
+        bool handedOn;
+    };
+    for (const Case& c : {Case{End::done, true}, Case{End::cancel, false}, Case{End::retake, false}, Case{End::destroyed, false}}) {
+        SCOPED_TRACE(int(c.end));
+        MessagesCameraStage stage(Appearance::os18, 26);
+        std::vector<QString> handed;
+        stage.navigation->didFinishCallback = [&handed](const QString& file) { handed.push_back(file); };
+        auto preview = std::dynamic_pointer_cast<MessagesCameraPreviewViewController>(stage.shoot());
+        ASSERT_TRUE(preview && preview->imageURL);
+        const QString file = *preview->imageURL;
+        ASSERT_TRUE(QFileInfo::exists(file));
+        switch (c.end) {
+        case End::done: preview->done(); break;
+        case End::cancel: preview->cancel(); break;
+        case End::retake: preview->retake(); break;
+        case End::destroyed: break;
+        }
+        stage.rig.waitFor([&] {
+            stage.rig.settle();
+            return !c.handedOn || !handed.empty();
+        });
+        stage.rig.run(0.5);
+        stage.navigation->popToRootViewController(false);
+        preview.reset();
+        stage.rig.settle();
+        EXPECT_EQ(handed, c.handedOn ? std::vector<QString>{file} : std::vector<QString>{});
+        EXPECT_EQ(QFileInfo::exists(file), c.handedOn);
+        QFile::remove(file);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

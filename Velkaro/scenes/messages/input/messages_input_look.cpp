@@ -22,7 +22,27 @@ MessagesInputLook MessagesInputLook::forLook(Appearance look) {
     out.deletePictureName = byLook<QString>(look, {{os9, QStringLiteral("messages_attachment_delete")}, {os26, QStringLiteral("messages_attachment_delete_os26")}});
     out.clearStrip = byLook<bool>(look, {{os9, false}, {os26, true}});
     out.keyboardPicture = byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}});
+    out.subIconsCollapse = byLook<bool>(look, {{os9, true}, {os17, false}});
+    out.keyboardMovesOffPanel = byLook<bool>(look, {{os9, false}, {os26, true}});
+    out.panelOnPictures = byLook<bool>(look, {{os9, false}, {os16, true}, {os26, false}});
+    out.panelOnSubIcon = byLook<bool>(look, {{os9, false}, {os16, true}, {os17, false}});
     return out;
+}
+
+QString MessagesInputLook::expandPictureName(Appearance look, bool dark) {
+    if (!LookTests{look}.os15AndLater()) return QStringLiteral("messages_expand_icon");
+    return dark ? QStringLiteral("messages_expand_icon_dark_os15") : QStringLiteral("messages_expand_icon_os15");
+}
+
+std::optional<double> MessagesInputLook::sideMargin(Appearance look, bool keyboardVisible) {
+    if (!LookTests{look}.os27AndLater() || ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad) return std::nullopt;
+    return keyboardVisible ? keyboardShownSideMargin : keyboardHiddenSideMargin;
+}
+
+bool MessagesInputLook::animatesContentLayout() { return DeviceFamily().isIphoneX(); }
+
+QString MessagesInputLook::appStripOnPictureName(Appearance look, const QString& languageSuffix, bool dark) {
+    return appStripPictureName(look, languageSuffix) + (dark ? QStringLiteral("_dark") : QString()) + QStringLiteral("_on");
 }
 
 bool MessagesInputLook::usesNewerCameraPreview(Appearance look) {

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+#include <optional>
+
 namespace velkaro {
 
 // How the photo panel and the attachment strip differ from look to look.
@@ -31,8 +33,38 @@ struct MessagesInputLook {
     bool clearStrip = false;
     // The mouse look shows a picture of a whole keyboard in the keyboard's place.
     bool keyboardPicture = false;
+    // Up to os16 the sub icons fold away to the left behind a chevron, the field taking their room.
+    bool subIconsCollapse = false;
+    // From os26 the open panel lies under the keyboard, which moves down off it; before, it covers the keys.
+    bool keyboardMovesOffPanel = false;
+    // os16 to os18: the app strip and the sub icon show the open panel in their "_on" pictures.
+    bool panelOnPictures = false;
+    // Only os16's sub icon has an "_on" picture; os17 and os18 keep theirs.
+    bool panelOnSubIcon = false;
+
+    // The os16 sub icon while the panel is open, and its closed picture.
+    static inline const QString subIconOnPictureName = QStringLiteral("messages_sub_icon_os15_on");
+    static inline const QString subIconPictureName = QStringLiteral("messages_sub_icon_os15");
+    // Where the sub icon stands when folded away, and the field's left edge with it.
+    static constexpr double expandedSubIconLeft = 15;
+    static constexpr double collapsedSubIconLeft = -47;
+    static constexpr double collapsedSubIconShift = expandedSubIconLeft - collapsedSubIconLeft;
+    static constexpr double expandButtonWidth = 26, expandButtonHeight = 22;
+    // The os27 bar's side margins with the keyboard in and out, and where its field rests without
+    // keyboard and app strip: above the screen's bottom edge rather than the safe area's.
+    static constexpr double keyboardShownSideMargin = 20;
+    static constexpr double keyboardHiddenSideMargin = 28;
+    static constexpr double restingFieldBottom = 28;
 
     static MessagesInputLook forLook(Appearance look);
+    // The chevron that unfolds the sub icons.
+    static QString expandPictureName(Appearance look, bool dark);
+    // The os27 family on a phone moves the bar's sides with the keyboard; none elsewhere.
+    static std::optional<double> sideMargin(Appearance look, bool keyboardVisible);
+    // Notched phones lay the screen out once more after the keyboard moves.
+    static bool animatesContentLayout();
+    // The app strip's picture while the panel is open (os16 to os18).
+    static QString appStripOnPictureName(Appearance look, const QString& languageSuffix, bool dark);
     // The app strip's picture: from os16 per phone kind and language, one picture before.
     static QString appStripPictureName(Appearance look, const QString& languageSuffix);
     // The newer shot preview needs the look and a system of 26 or later; else the older one shows.

@@ -126,9 +126,7 @@ void KvtMessagesInputToolbar::setUp() {
     std::weak_ptr<KvtMessagesInputToolbar> weak = std::static_pointer_cast<KvtMessagesInputToolbar>(shared_from_this());
     foundation::NotificationCenter::defaultCenter().addObserver(
         ui::TextView::textDidChangeNotification, lifetime_.token(),
-        [weak](const foundation::Notification&) {
-            if (const auto toolbar = weak.lock()) toolbar->toggleSendButtonEnabled();
-        },
+        foundation::guard(weak, [](KvtMessagesInputToolbar& toolbar, const foundation::Notification&) { toolbar.toggleSendButtonEnabled(); }),
         contentView_->textView.get());
     toggleSendButtonEnabled();
 }

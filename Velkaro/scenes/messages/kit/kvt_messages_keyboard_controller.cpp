@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
 
+#include "platform/foundation/lifetime.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/scrolling/text_view.h"
@@ -53,7 +54,7 @@ void KvtMessagesKeyboardController::keyboardViewFrameDidChange(const ui::Rect& f
 }
 
 void KvtMessagesKeyboardController::report(const ui::Rect& frameInContext) {
-    if (const auto delegate = delegate_.lock()) delegate->keyboardDidChangeFrame(*this, frameInContext);
+    if (const auto listener = delegate()) listener->keyboardDidChangeFrame(*this, frameInContext);
     foundation::NotificationCenter::defaultCenter().post(keyboardDidChangeFrameNotification, this,
                                                          {{keyboardDidChangeFrameKey, QVariant(frameInContext.toQt())}});
 }
@@ -78,7 +79,7 @@ void KvtMessagesKeyboardController::setKeyboardViewHidden(bool hidden) {
 
 void KvtMessagesKeyboardController::resetKeyboardAndTextView() {
     setKeyboardViewHidden(true);
-    if (const auto text = textView_.lock()) text->resignFirstResponder();
+    if (const auto text = textView()) text->resignFirstResponder();
 }
 
 void KvtMessagesKeyboardController::handlePan(ui::GestureRecognizer& recognizer) {
@@ -113,13 +114,13 @@ void KvtMessagesKeyboardController::handlePan(ui::GestureRecognizer& recognizer)
         }
         const auto* pan = dynamic_cast<const ui::PanGestureRecognizer*>(&recognizer);
         const bool hide = pan && pan->velocity(contextView().get()).y > 0 && nearThreshold;
-        std::weak_ptr<KvtMessagesKeyboardController> weak = weak_from_this();
-        moveTop(hide ? screenHeight : screenHeight - keyboardHeight, settleDuration, [weak, hide](bool) {
-            const auto self = weak.lock();
-            if (!self || !self->keyboardView_) return;
-            self->keyboardView_->setUserInteractionEnabled(!hide);
-            if (hide) self->resetKeyboardAndTextView();
-        });
+        const std::weak_ptr<KvtMessagesKeyboardController> weak = weak_from_this();
+        moveTop(hide ? screenHeight : screenHeight - keyboardHeight, settleDuration,
+                foundation::guard(weak, [hide](KvtMessagesKeyboardController& self, bool) {
+                    if (!self.keyboardView_) return;
+                    self.keyboardView_->setUserInteractionEnabled(!hide);
+                    if (hide) self.resetKeyboardAndTextView();
+                }));
         break;
     }
     default:

@@ -39,6 +39,7 @@ public:
     virtual ~KvtMessagesKeyboardController();
 
     std::shared_ptr<ui::View> contextView() const { return contextView_.lock(); }
+    std::shared_ptr<ui::TextView> textView() const { return textView_.lock(); }
     const std::shared_ptr<ui::View>& keyboardView() const { return keyboardView_; }
     bool keyboardIsVisible() const { return keyboardView_ != nullptr; }
     ui::Rect currentKeyboardFrame() const;
@@ -54,6 +55,9 @@ public:
 
     // Where the finger dismisses the keyboard, in the screen's coordinates.
     double dismissThreshold() const;
+
+protected:
+    std::shared_ptr<KvtMessagesKeyboardControllerDelegate> delegate() const { return delegate_.lock(); }
 
 private:
     void handlePan(ui::GestureRecognizer& recognizer);

@@ -1,0 +1,410 @@
+#include "Velkaro/scenes/messages/input/messages_keyboard_controller.h"
+
+#include "Velkaro/engine/player_assets.h"
+#include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/input/messages_input_look.h"
+#include "platform/foundation/dispatch.h"
+#include "platform/ui/gestures/pan_gesture_recognizer.h"
+#include "platform/ui/images/symbol.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/views/window.h"
+
+#include <algorithm>
+
+namespace velkaro {
+
+namespace {
+
+// The app strip yields its 44 to the safe area's bottom while the keyboard is out.
+constexpr float appStripSizePriority = 300;
+constexpr float appStripSafeBottomPriority = 900;
+constexpr double micHoverGap = 4;
+constexpr double expandButtonLift = 4;
+
+}  // namespace
+
+MessageskeyboardController::MessageskeyboardController(const std::shared_ptr<ui::View>& contextView,
+                                                       const std::shared_ptr<ui::PanGestureRecognizer>& panGestureRecognizer,
+                                                       const std::shared_ptr<KvtMessagesKeyboardControllerDelegate>& delegate)
+    : KvtMessagesKeyboardController(nullptr, contextView, panGestureRecognizer, delegate),
+      areaView_(ui::make<MessagesKeyboardAreaView>()),
+      expandButton_(ui::make<ui::Button>(ui::ButtonType::Custom)),
+      micHoverView_(ui::make<ui::ImageView>()),
+      pan_(panGestureRecognizer) {}
+
+MessageskeyboardController::~MessageskeyboardController() {
+    if (const auto pan = pan_.lock(); pan && panAction_) pan->removeAction(panAction_);
+    ui::LayoutConstraint::deactivate(constraints_);
+    if (restingBottom_) restingBottom_->setActive(false);
+    if (keyboardArea_) ui::removeLayoutGuide(areaView_, keyboardArea_);
+    // The keyboard and the bar are the screen's; the next set-up's controller takes them into its own area.
+    if (keyboardViewController) {
+        keyboardViewController->didChangeMode = nullptr;
+        keyboardViewController->didUpdateKeyboardFrame = nullptr;
+    }
+    areaView_->removeFromSuperview();
+}
+
+// --- building ---
+
+void MessageskeyboardController::buildInterface(const ScreenLook& look, bool keyboardShown) {
+    look_.emplace(look);
+    const auto root = content();
+    if (!root || !keyboardViewController || !messageInputView_) return;
+    areaView_->setFrame(root->bounds());
+    areaView_->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    root->addSubview(areaView_);
+    buildKeyboardArea();
+    buildBar();
+    if (const auto pan = pan_.lock(); pan)
+        panAction_ = pan->addTarget(std::static_pointer_cast<MessageskeyboardController>(shared_from_this()),
+                                    &MessageskeyboardController::handlePanGesture);
+    keyboardViewController->didChangeMode = guarded([](MessageskeyboardController& controller) { controller.keyboardModeDidChange(); });
+    // After the keyboard's own layout pass, not inside it.
+    keyboardViewController->didUpdateKeyboardFrame = guarded([](MessageskeyboardController& controller) {
+        foundation::DispatchQueue::main().async(controller.guarded([](MessageskeyboardController& later) { later.notifyFrameChange(); }));
+    });
+    updateKeyboardHeight();
+    // Straight into the place the keyboard had: a pass through the other one would move the list under it.
+    isVisible_ = keyboardShown;
+    keyboardShown ? showLayout() : hideLayout();
+}
+
+void MessageskeyboardController::buildKeyboardArea() {
+    const auto& root = areaView_;
+    const auto& keyboard = keyboardViewController->view();
+    root->addSubview(keyboard);
+    keyboard->setTranslatesAutoresizingMaskIntoConstraints(false);
+    // The keyboard's place, which the strip and the bar rest on; the keyboard itself leaves it only to
+    // uncover the photo panel.
+    keyboardArea_ = std::make_shared<ui::LayoutGuide>();
+    ui::addLayoutGuide(root, keyboardArea_);
+    const auto edges = ui::anchors(root), area = ui::anchors(keyboardArea_), keys = ui::anchors(keyboard), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
+    keyboardBottomSpace_ = area.bottom.constraintEqualTo(edges.bottom);
+    keyboardHeight_ = area.height.constraintEqualToConstant(typingKeyboardHeight(*keyboardViewController));
+    keyboardOffPanel_ = keys.top.constraintEqualTo(area.top);
+    constraints_.insert(constraints_.end(), {area.left.constraintEqualTo(edges.left), area.right.constraintEqualTo(edges.right), keyboardBottomSpace_,
+                                             keyboardHeight_, keys.left.constraintEqualTo(area.left), keys.right.constraintEqualTo(area.right),
+                                             keys.height.constraintEqualTo(area.height), keyboardOffPanel_});
+
+    const auto& strip = appStrip_.view();
+    root->addSubview(strip);
+    strip->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto row = ui::anchors(strip);
+    // Off until the set-up switches it on.
+    appStripSize_ = row.height.constraintEqualToConstant(0);
+    appStripSize_->setPriority(appStripSizePriority);
+    appStripSafeBottom_ = row.top.constraintLessThanOrEqualTo(safe.bottom);
+    appStripSafeBottom_->setPriority(appStripSafeBottomPriority);
+    constraints_.insert(constraints_.end(), {appStripSize_, appStripSafeBottom_, row.left.constraintEqualTo(edges.left),
+                                             row.right.constraintEqualTo(edges.right), row.bottom.constraintEqualTo(area.top)});
+
+    const ScreenLook shown = *look_;
+    keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(shown.look()).keyboardPicture,
+                                                                 [shown](const QString& name) { return shown.picture(PlayerAssets::asset(name)); });
+    const auto& picture = keyboardPicture_->imageView();
+    root->addSubview(picture);
+    picture->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto over = ui::anchors(picture);
+    constraints_.insert(constraints_.end(), {over.left.constraintEqualTo(keys.left), over.right.constraintEqualTo(keys.right),
+                                             over.top.constraintEqualTo(keys.top), over.bottom.constraintEqualTo(keys.bottom)});
+    keyboard->setHidden(keyboardPicture_->isShown() || covered_);
+}
+
+void MessageskeyboardController::buildBar() {
+    const auto& root = areaView_;
+    const ScreenLook& shown = *look_;
+    const auto& bar = messageInputView_;
+    root->addSubview(bar);
+    // The bar is the screen's from step to step: nothing of the last controller's folding or margins stays.
+    inputBar_->setSideMargin(std::nullopt);
+    inputBar_->setSubIconShift(0);
+    inputBar_->setSubIconPicture({});
+    inputBar_->subIcon()->setHidden(false);
+    bar->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto edges = ui::anchors(root), row = ui::anchors(bar), strip = ui::anchors(appStrip_.view());
+    inputBottom_ = row.bottom.constraintEqualTo(strip.top);
+    constraints_.insert(constraints_.end(), {row.left.constraintEqualTo(edges.left), row.right.constraintEqualTo(edges.right),
+                                             row.height.constraintEqualToConstant(inputBar_->rowHeight()), inputBottom_});
+    ui::LayoutConstraint::activate(constraints_);
+
+    const auto chevron = PlayerAssets::asset(MessagesInputLook::expandPictureName(shown.look(), shown.isDark()), [](const QString&) {
+        // Drawn from the symbol where the look's own chevron is not in the assets.
+        ui::SymbolConfiguration small;
+        small.pointSize = MessagesInputLook::expandButtonHeight * 0.6;
+        return ui::Symbol::image(QStringLiteral("chevron.right"), small).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    });
+    expandButton_->setImage(shown.picture(chevron), ui::ControlStateNormal);
+    expandButton_->setTintColor(shown.color(ui::Color{0.56, 0.56, 0.58, 1}));
+    expandButton_->setHidden(true);
+    expandButton_->addAction(lifetime_.token(), guarded([](MessageskeyboardController& controller, ui::Control&) { controller.expandSubIcons(); }),
+                             ui::ControlEventTouchUpInside);
+    root->addSubview(expandButton_);
+    root->bringSubviewToFront(keyboardViewController->view());
+    root->bringSubviewToFront(keyboardPicture_->imageView());
+    micHoverView_->setImage(shown.picture(PlayerAssets::asset(QStringLiteral("keyboard_mic_hover_os17"))));
+    micHoverView_->setHidden(true);
+    micHoverView_->setUserInteractionEnabled(false);
+    root->addSubview(micHoverView_);
+}
+
+// --- the app strip and the keyboard's height ---
+
+void MessageskeyboardController::setShowAppBar(bool on) {
+    if (!look_) return;
+    const ScreenLook& shown = *look_;
+    const ui::Color ground = shown.isDark() ? ui::Color::white(43 / 255.0) : ui::Color(213 / 255.0, 214 / 255.0, 221 / 255.0);
+    const ui::Image picture = PlayerAssets::asset(MessagesInputLook::appStripPictureName(shown.look(), shown.language().assetSuffix()));
+    appStrip_.apply(on, shown.picture(picture), shown.color(ground));
+    applyAppBar();
+}
+
+void MessageskeyboardController::applyAppBar() {
+    const bool on = appStrip_.isOn();
+    if (appStripSafeBottom_) appStripSafeBottom_->setConstant(on ? -MessagesAppStrip::height : 0);
+    if (appStripSize_) appStripSize_->setConstant(on ? MessagesAppStrip::height : 0);
+    updateRestingConstraint(!isVisible_);
+    frameReport();
+}
+
+void MessageskeyboardController::showPanelOpenPictures(bool open) {
+    if (!look_ || !inputBar_) return;
+    const ScreenLook& shown = *look_;
+    const Appearance look = shown.look();
+    const QString closedName = MessagesInputLook::appStripPictureName(look, shown.language().assetSuffix());
+    // A look whose "_on" pictures are not drawn keeps its closed ones.
+    const auto closed = [](const QString& name) { return [name](const QString&) { return PlayerAssets::asset(name); }; };
+    const QString stripName = open ? MessagesInputLook::appStripOnPictureName(look, shown.language().assetSuffix(), shown.isDark()) : closedName;
+    appStrip_.setPicture(shown.picture(PlayerAssets::asset(stripName, closed(closedName))));
+    const bool onIcon = open && MessagesInputLook::forLook(look).panelOnSubIcon;
+    inputBar_->setSubIconPicture(onIcon ? shown.picture(PlayerAssets::asset(MessagesInputLook::subIconOnPictureName, closed(MessagesInputLook::subIconPictureName)))
+                                        : ui::Image());
+}
+
+void MessageskeyboardController::keyboardModeDidChange() {
+    if (keyboardPicture_) keyboardPicture_->keyboardModeDidChange(*keyboardViewController, contentWidth());
+    updateKeyboardHeight();
+    notifyFrameChange();
+}
+
+void MessageskeyboardController::updateKeyboardHeight() {
+    if (!keyboardViewController) return;
+    if (keyboardPicture_) keyboardPicture_->updateKeyboardHeight(*keyboardViewController, contentWidth());
+    const double height = typingKeyboardHeight(*keyboardViewController);
+    if (!keyboardHeight_ || keyboardHeight_->constant() == height) return;
+    // A hidden keyboard stays wholly below the edge at its new height; a dragged one where the finger holds it.
+    if (keyboardBottomSpace_ && keyboardBottomSpace_->constant() == keyboardHeight_->constant() && keyboardBottomSpace_->constant() != 0)
+        keyboardBottomSpace_->setConstant(height);
+    keyboardHeight_->setConstant(height);
+    if (movedOffPanel_ && keyboardOffPanel_) keyboardOffPanel_->setConstant(height);
+}
+
+std::optional<double> MessageskeyboardController::contentWidth() const {
+    const auto root = content();
+    return root ? std::optional(root->frame().size.width) : std::nullopt;
+}
+
+double MessageskeyboardController::keyboardHeight() const {
+    if (keyboardHeight_) return keyboardHeight_->constant();
+    return keyboardViewController ? keyboardViewController->view()->frame().size.height : 0;
+}
+
+void MessageskeyboardController::setKeyboardCovered(bool covered) {
+    covered_ = covered;
+    if (keyboardViewController) keyboardViewController->view()->setHidden(covered_ || (keyboardPicture_ && keyboardPicture_->isShown()));
+}
+
+void MessageskeyboardController::moveKeyboardOffPanel(bool off, double duration) {
+    if (!keyboardOffPanel_ || movedOffPanel_ == off) return;
+    movedOffPanel_ = off;
+    keyboardOffPanel_->setConstant(off ? keyboardHeight() : 0);
+    const auto move = guarded([](MessageskeyboardController& controller) { controller.layoutContent(); });
+    duration > 0 ? ui::View::animate(duration, move) : move();
+}
+
+// --- showing and hiding ---
+
+void MessageskeyboardController::layoutContent() {
+    const auto root = content();
+    if (!root) return;
+    root->layoutIfNeeded();
+    root->setNeedsUpdateConstraints();
+    root->setNeedsLayout();
+    root->layoutIfNeeded();
+}
+
+void MessageskeyboardController::frameReport() {
+    const auto root = content();
+    if (!root || !messageInputView_) return;
+    layoutContent();
+    placeOverlays();
+    if (const auto listener = delegate()) listener->keyboardDidChangeFrame(*this, messageInputView_->frame());
+}
+
+void MessageskeyboardController::notifyFrameChange() {
+    updateKeyboardHeight();
+    frameReport();
+}
+
+void MessageskeyboardController::placeOverlays() {
+    const auto root = content();
+    if (!root || !inputBar_) return;
+    appStrip_.layOutPicture();
+    const auto icon = inputBar_->subIcon();
+    const ui::Rect bar = messageInputView_->frame();
+    if (icon && icon->superview()) {
+        const ui::Rect iconFrame = icon->superview()->convertRect(icon->frame(), areaView_.get());
+        const double bottom = bar.maxY() - inputBar_->fieldBottomInset() - expandButtonLift;
+        expandButton_->setFrame({iconFrame.maxX() - MessagesInputLook::expandButtonWidth, bottom - MessagesInputLook::expandButtonHeight,
+                                 MessagesInputLook::expandButtonWidth, MessagesInputLook::expandButtonHeight});
+    }
+    const auto& caret = inputBar_->caret();
+    const ui::Size hint = micHoverView_->image().size();
+    if (caret && caret->superview()) {
+        const ui::Rect at = caret->superview()->convertRect(caret->frame(), areaView_.get());
+        micHoverView_->setFrame({at.midX() - hint.width / 2, at.minY() - micHoverGap - hint.height, hint.width, hint.height});
+    }
+}
+
+void MessageskeyboardController::showLayout() {
+    if (look_ && MessagesInputLook::sideMargin(look_->look(), true)) applySideMargins(true);
+    if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(0);
+    frameReport();
+}
+
+void MessageskeyboardController::hideLayout() {
+    if (look_ && MessagesInputLook::sideMargin(look_->look(), false)) applySideMargins(false);
+    if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(keyboardHeight());
+    frameReport();
+}
+
+void MessageskeyboardController::slide(bool animated, void (MessageskeyboardController::*layout)(), Completion completion, bool reportAfterwards) {
+    if (!animated) {
+        (this->*layout)();
+        return;
+    }
+    ui::View::animate(slideDuration, guarded([layout](MessageskeyboardController& controller) { (controller.*layout)(); }),
+                      guarded([completion = std::move(completion), reportAfterwards](MessageskeyboardController& controller, bool) {
+                          if (completion) completion();
+                          if (!reportAfterwards) return;
+                          foundation::DispatchQueue::main().async(controller.guarded([](MessageskeyboardController& later) { later.frameReport(); }));
+                      }));
+}
+
+void MessageskeyboardController::showKeyboard(bool animated, Completion completion) {
+    if (isVisible_) return;
+    slide(animated, &MessageskeyboardController::showLayout, std::move(completion), true);
+    if (inputBar_) inputBar_->caret()->startTimer();
+    isVisible_ = true;
+    animateContentLayout();
+}
+
+void MessageskeyboardController::hideKeyboard(bool animated, Completion completion) {
+    slide(animated, &MessageskeyboardController::hideLayout, std::move(completion), false);
+    if (inputBar_) inputBar_->caret()->stopBlinking();
+    isVisible_ = false;
+    animateContentLayout();
+}
+
+void MessageskeyboardController::animateContentLayout() {
+    if (!MessagesInputLook::animatesContentLayout()) return;
+    ui::View::animate(slideDuration, guarded([](MessageskeyboardController& controller) {
+        if (const auto root = controller.content()) root->layoutIfNeeded();
+    }));
+}
+
+void MessageskeyboardController::applySideMargins(bool keyboardVisible) {
+    if (!look_ || !inputBar_) return;
+    const auto margin = MessagesInputLook::sideMargin(look_->look(), keyboardVisible);
+    if (!margin) return;
+    inputBar_->setSideMargin(*margin);
+    updateRestingConstraint(!keyboardVisible);
+}
+
+void MessageskeyboardController::updateRestingConstraint(bool keyboardHidden) {
+    const auto root = content();
+    if (!look_ || !restsOnScreenEdge || !root || !inputBottom_ || !MessagesInputLook::sideMargin(look_->look(), !keyboardHidden)) return;
+    if (!restingBottom_) {
+        // The field's bottom so far above the screen's edge; the bar's row reaches below its field.
+        const double constant = -(MessagesInputLook::restingFieldBottom - inputBar_->fieldBottomInset());
+        restingBottom_ = ui::anchors(messageInputView_).bottom.constraintEqualTo(ui::anchors(areaView_).bottom, constant);
+    }
+    const bool rests = keyboardHidden && !appStrip_.isOn();
+    if (rests) {
+        inputBottom_->setActive(false);
+        restingBottom_->setActive(true);
+    } else {
+        restingBottom_->setActive(false);
+        inputBottom_->setActive(true);
+    }
+}
+
+// --- the sub icons ---
+
+void MessageskeyboardController::collapseSubIcons(bool animated) {
+    if (isCustomMode || !look_ || !inputBar_ || !MessagesInputLook::forLook(look_->look()).subIconsCollapse) return;
+    collapsed_ = true;
+    const auto fold = guarded([](MessageskeyboardController& controller) {
+        controller.inputBar_->setSubIconShift(MessagesInputLook::collapsedSubIconShift);
+        controller.inputBar_->subIcon()->setHidden(true);
+        controller.expandButton_->setHidden(false);
+        controller.messageInputView_->setNeedsLayout();
+        controller.layoutContent();
+        controller.placeOverlays();
+    });
+    animated ? ui::View::animate(slideDuration, fold) : fold();
+    inputBar_->updateCaretPosition();
+}
+
+void MessageskeyboardController::expandSubIcons() {
+    if (isCustomMode || !look_ || !inputBar_ || !MessagesInputLook::forLook(look_->look()).subIconsCollapse) return;
+    collapsed_ = false;
+    ui::View::animate(slideDuration, guarded([](MessageskeyboardController& controller) {
+        controller.inputBar_->setSubIconShift(0);
+        controller.inputBar_->subIcon()->setHidden(false);
+        controller.expandButton_->setHidden(true);
+        controller.messageInputView_->setNeedsLayout();
+        controller.layoutContent();
+        controller.placeOverlays();
+    }));
+    inputBar_->updateCaretPosition();
+}
+
+// --- the drag ---
+
+void MessageskeyboardController::handlePanGesture(ui::GestureRecognizer& recognizer) {
+    const auto root = content();
+    if (!root || !root->window() || !isVisible_) return;
+    const auto* pan = dynamic_cast<const ui::PanGestureRecognizer*>(&recognizer);
+    if (!pan) return;
+    switch (recognizer.state()) {
+    case ui::GestureRecognizerState::Changed: {
+        isPanning_ = true;
+        const double travel = pan->translation(root->window().get()).y;
+        if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(std::clamp(travel, 0.0, std::max(0.0, keyboardHeight())));
+        frameReport();
+        break;
+    }
+    case ui::GestureRecognizerState::Ended:
+    case ui::GestureRecognizerState::Cancelled:
+    case ui::GestureRecognizerState::Failed: {
+        const auto settle = guarded([](MessageskeyboardController& controller) {
+            controller.isPanning_ = false;
+            ui::View::animate(slideDuration, controller.guarded([](MessageskeyboardController& later) { later.frameReport(); }));
+        });
+        if (pan->velocity(root.get()).y < 0) {
+            ui::View::animate(slideDuration, guarded([](MessageskeyboardController& controller) { controller.showLayout(); }),
+                              [settle](bool) { settle(); });
+        } else {
+            hideKeyboard(true, settle);
+        }
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+}  // namespace velkaro

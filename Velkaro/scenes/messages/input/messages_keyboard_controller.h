@@ -1,0 +1,137 @@
+#pragma once
+
+#include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
+#include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/messages/input/messages_app_strip.h"
+#include "Velkaro/scenes/messages/input/messages_input_bar.h"
+#include "Velkaro/scenes/messages/input/messages_keyboard_area_view.h"
+#include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/ui/controls/button.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/layout/layout_constraint.h"
+#include "platform/ui/layout/layout_guide.h"
+
+#include <functional>
+#include <memory>
+#include <optional>
+
+namespace velkaro {
+
+// Everything below a conversation's message list: the input bar resting on the app strip, which rests
+// on the imitated keyboard, all tied by constraints to the screen's view. It slides the keyboard in
+// and out, lets the list's pan drag it down, folds the sub icons away behind a chevron on the older
+// looks, and tells its delegate the bar's frame after every change. It never types: the conversation
+// writes the text and wires the keys' typing itself.
+class MessageskeyboardController : public KvtMessagesKeyboardController {
+public:
+    using Completion = std::function<void()>;
+    static constexpr double slideDuration = 0.2;
+
+    MessageskeyboardController(const std::shared_ptr<ui::View>& contextView, const std::shared_ptr<ui::PanGestureRecognizer>& panGestureRecognizer,
+                               const std::shared_ptr<KvtMessagesKeyboardControllerDelegate>& delegate);
+    ~MessageskeyboardController() override;
+
+    // Handed over before buildInterface: the screen's view, its keyboard and its input bar.
+    std::weak_ptr<ui::View> contentView;
+    std::shared_ptr<VirtualKeyboardViewController> keyboardViewController;
+    template <class Bar>
+    void setMessageInputView(const std::shared_ptr<Bar>& bar) {
+        messageInputView_ = bar;
+        inputBar_ = bar;
+    }
+    const std::shared_ptr<ui::View>& messageInputView() const { return messageInputView_; }
+    // Over the whole content view, holding the bar, the strip and the keyboard.
+    const std::shared_ptr<MessagesKeyboardAreaView>& areaView() const { return areaView_; }
+
+    // Builds the keyboard area and ties the bar to it, for the step's look (pictures and colours as the
+    // player shows them); the keyboard starts shown or hidden as the last step's controller left it.
+    void buildInterface(const ScreenLook& look, bool keyboardShown);
+    // The plain Messages conversation lets the os27 bar rest near the screen's edge while the keyboard is out.
+    bool restsOnScreenEdge = false;
+    // While on, the sub icons never fold or unfold by themselves.
+    bool isCustomMode = false;
+    void setShowAppBar(bool on);
+    bool showAppBar() const { return appStrip_.isOn(); }
+
+    void showKeyboard(bool animated, Completion completion = {});
+    void hideKeyboard(bool animated, Completion completion = {});
+    bool isVisible() const { return isVisible_; }
+    bool isDragging() const override { return isPanning_; }
+    // Lays out anew and tells the delegate, as after a change the controller did not make itself.
+    void notifyFrameChange();
+    // The keyboard's height from its picture (the mouse look) or its own for the orientation; a height
+    // left by the keyboard's own appearance (its banner's) does not stay.
+    void updateKeyboardHeight();
+    void collapseSubIcons(bool animated);
+    void expandSubIcons();
+    bool subIconsCollapsed() const { return collapsed_; }
+    // os16 to os18: the app strip's and the sub icon's pictures for the photo panel open or closed.
+    void showPanelOpenPictures(bool open);
+    // From os26 the keyboard moves down off the open photo panel, and back; the bar keeps its place.
+    void moveKeyboardOffPanel(bool off, double duration);
+
+    const MessagesAppStrip& appStrip() const { return appStrip_; }
+    const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
+    const std::shared_ptr<ui::Button>& expandButton() const { return expandButton_; }
+    const std::shared_ptr<ui::ImageView>& micHoverView() const { return micHoverView_; }
+    // Where the keyboard's place stands below the screen's bottom: 0 shown, its height hidden.
+    double keyboardBottomSpace() const { return keyboardBottomSpace_ ? keyboardBottomSpace_->constant() : 0; }
+    // The keyboard's height as it is laid out.
+    double keyboardHeight() const;
+    // The hidden keyboard's view stays out of sight; the open panel (before os26) and the mouse look's
+    // picture stand in its place.
+    void setKeyboardCovered(bool covered);
+
+    void handlePanGesture(ui::GestureRecognizer& recognizer);
+
+private:
+    void buildKeyboardArea();
+    void buildBar();
+    void applyAppBar();
+    void keyboardModeDidChange();
+    void showLayout();
+    void hideLayout();
+    void layoutContent();
+    void frameReport();
+    void applySideMargins(bool keyboardVisible);
+    void updateRestingConstraint(bool keyboardHidden);
+    void animateContentLayout();
+    void placeOverlays();
+    void slide(bool animated, void (MessageskeyboardController::*layout)(), Completion completion, bool reportAfterwards);
+    std::shared_ptr<ui::View> content() const { return contentView.lock(); }
+    std::optional<double> contentWidth() const;
+    template <class F>
+    auto guarded(F fn) {
+        return foundation::guard(std::static_pointer_cast<MessageskeyboardController>(shared_from_this()), std::move(fn));
+    }
+
+    foundation::Lifetime lifetime_;
+    std::optional<ScreenLook> look_;
+    std::shared_ptr<MessagesKeyboardAreaView> areaView_;
+    std::shared_ptr<ui::View> messageInputView_;
+    std::shared_ptr<MessagesInputBar> inputBar_;
+    MessagesAppStrip appStrip_;
+    std::unique_ptr<MessagesKeyboardPicture> keyboardPicture_;
+    std::shared_ptr<ui::Button> expandButton_;
+    std::shared_ptr<ui::ImageView> micHoverView_;
+    std::vector<ui::LayoutConstraintPtr> constraints_;
+    std::shared_ptr<ui::LayoutGuide> keyboardArea_;
+    ui::LayoutConstraintPtr keyboardBottomSpace_;
+    ui::LayoutConstraintPtr keyboardOffPanel_;
+    ui::LayoutConstraintPtr keyboardHeight_;
+    ui::LayoutConstraintPtr appStripSafeBottom_;
+    ui::LayoutConstraintPtr appStripSize_;
+    ui::LayoutConstraintPtr inputBottom_;
+    ui::LayoutConstraintPtr restingBottom_;
+    std::weak_ptr<ui::PanGestureRecognizer> pan_;
+    int panAction_ = 0;
+    bool isVisible_ = false;
+    bool isPanning_ = false;
+    bool collapsed_ = false;
+    bool covered_ = false;
+    bool movedOffPanel_ = false;
+};
+
+}  // namespace velkaro
