@@ -27,6 +27,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/contact_initials_image.h"
+#include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
@@ -333,7 +334,7 @@ void MessagesSceneViewController::setupTopToolbar() {
     landscapeTitleLabel->setHidden(!header.oneLineTitle);
     if (header.oneLineTitle) {
         const auto& title = toolBarCenterView->titleLabel();
-        setOneLineTitle(*landscapeTitleLabel, title->text().trimmed(), title->textColor());
+        setOneLineTitle(*landscapeTitleLabel, QString(title->text()).remove(QChar::ObjectReplacementCharacter).trimmed(), title->textColor());
         const double room = std::max(0.0, b.size.width - 2 * (headerSideInset + headerButtonEdge));
         const double width = std::min(room, landscapeTitleLabel->sizeThatFits({room, height}).width);
         landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
@@ -486,7 +487,7 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
             initials = contactInitials(name);
             if (!read.useFullNameForTitle.on()) title = name.section(u' ', 0, 0);
         }
-        toolBarCenterView->titleLabel()->setText(title);
+        toolBarCenterView->titleLabel()->setText(title + u' ');
         toolbarImageView->titleLabel()->setText(read.recipientNameForTitle.text());
     }
     MessagesHeaderSizeRequest header;
@@ -504,6 +505,8 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     toolBarCenterView->imageHeight = sizes.pictureHeight;
     extraToolBarHeight = sizes.extraHeight;
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
+    // In the title's final font, so the chevron sits level with the name.
+    if (read.recipientNameForTitle) appendImage(*title, shown.picture(PlayerAssets::asset(look().titleChevron)));
     toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, shown.kit()));
     if (const auto image = read.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
@@ -620,6 +623,8 @@ void MessagesSceneViewController::applyLook() {
     inputView->applyStyle(style);
     bottomView->setBackgroundColor(glass ? ui::Color::clear() : page);
     topBarBlur->setHidden(glass || dark_);
+    if (look().softTopEdge) collection->setTopEdgeEffectStyle(ui::ScrollEdgeEffectStyle::Soft);
+    collection->setTopEdgeEffectHidden(!look().softTopEdge);
     legacyTopBar->setBackgroundColor(dark_ && !glass ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
     lineView->setHidden(glass || dark_);
     lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
@@ -1119,7 +1124,7 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
     if (!message.date.isEmpty()) list.addDateHeader(message.date);
     list.appendMessage(row, animated && !isSettingUp);
     if (outgoing && removeStatus) list.removeOutgoingStatus();
-    if (outgoing && animated && !isSettingUp && !row->isMediaMessage()) startSendFlight();
+    if (outgoing && animated && !isSettingUp && !row->isMediaMessage() && list.enableSendAnimation) startSendFlight();
 }
 
 void MessagesSceneViewController::startSendFlight() {

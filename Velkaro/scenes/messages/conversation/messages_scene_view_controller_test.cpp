@@ -706,6 +706,24 @@ TEST_F(MessagesSceneTest, ANewRunOfTheSharedScreenStartsWithAnEmptyInputBar) {
     EXPECT_EQ(second->inputView->text(), "");
 }
 
+TEST_F(MessagesSceneTest, TheTitleEndsInAChevronAndTheNewestLooksFadeRowsUnderTheTopEdge) {
+    for (const Appearance look : {Appearance::os15, Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Anna\tHey\n", {setting("Recipient Name for Title", text("Anna Lee"))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const ui::AttributedString title = screen->toolBarCenterView->titleLabel()->attributedText();
+        ASSERT_GE(title.length(), 2);
+        EXPECT_EQ(title.string().chopped(1), "Anna ");
+        const auto chevron = title.attributesAt(title.length() - 1).attachment;
+        ASSERT_TRUE(chevron);
+        EXPECT_EQ(chevron->image.size(), (ui::Size{7, 11}));
+        const bool glass = look >= Appearance::os26;
+        EXPECT_EQ(screen->messagesViewController->collectionView()->isTopEdgeEffectHidden(), !glass);
+    }
+}
+
 TEST_F(MessagesSceneTest, TheMouseLookShowsItsHeaderPictureInPlaceOfTheBar) {
     for (const Appearance look : {Appearance::mouse, Appearance::os27}) {
         SCOPED_TRACE(appearanceRawValue(look));

@@ -10,7 +10,10 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/engine/emoji_text.h"
 #include "platform/ui/values/device.h"
+
+#include <QTextBoundaryFinder>
 
 namespace velkaro {
 
@@ -42,6 +45,13 @@ ui::AttributedString showMoreToken(const QString& showMore, const ui::Font& capt
     link.foregroundColor = linkColor;
     token.append(QStringLiteral(" ") + showMore, link);
     return token;
+}
+
+int characterCount(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0) ++count;
+    return count;
 }
 
 ui::Image templatePicture(const QString& name) {
@@ -103,18 +113,62 @@ ui::AttributedString MessagesViewController::styledText(const QString& text, boo
     return ui::AttributedString(text, attributes);
 }
 
+bool MessagesViewController::isFewEmoji(const KvtMessageData& message) {
+    if (message.isMediaMessage()) return false;
+    const QString text = message.text() ? message.text()->string().trimmed() : QString();
+    return containsOnlyEmoji(text) && characterCount(text) <= fewEmojiLimit;
+}
+
 void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, bool animated) {
     const bool outgoing = isOutgoingMessage(*message);
+    const bool hasText = message->text() && !message->text()->string().trimmed().isEmpty();
+    if (hasText && isFewEmoji(*message))
+        collectionViewLayout()->exceptionalFontForIndex()[int(rows_.size())] = ui::Font::systemFont(fewEmojiFontSize);
+    const bool media = message->isMediaMessage();
     rows_.push_back({std::move(message), std::exchange(pendingDateHeader_, QString())});
     if (outgoing) {
         finishSendingMessage(animated);
     } else {
         finishReceivingMessage(animated);
     }
+    if (!animated) return;
+    // The performer's typed text comes in with the send flight, which fades its cell itself.
+    if (outgoing && !media && enableSendAnimation) return;
+    enterNewestRow(enableSendAnimation);
+}
+
+std::shared_ptr<KvtMessagesCollectionViewCell> MessagesViewController::newestCell() {
+    auto& collection = *collectionView();
+    const auto find = [&collection] {
+        const int count = collection.numberOfItemsInSection(0);
+        return count > 0 ? std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(collection.cellForItem({0, count - 1})) : nullptr;
+    };
+    if (auto cell = find()) return cell;
+    collection.reloadData();
+    collection.layoutIfNeeded();
+    return find();
+}
+
+void MessagesViewController::enterNewestRow(bool popIn) {
+    const auto cell = newestCell();
+    if (!cell) return;
+    cell->setAlpha(0);
+    const std::weak_ptr<KvtMessagesCollectionViewCell> weakCell = cell;
+    const auto show = foundation::guard(weakCell, [](KvtMessagesCollectionViewCell& shown) { shown.setAlpha(1); });
+    const std::weak_ptr<MessagesViewController> weakList = std::static_pointer_cast<MessagesViewController>(shared_from_this());
+    const auto scroll = foundation::guard(weakList, [](MessagesViewController& list) { list.scrollToBottom(true); });
+    if (popIn) {
+        ui::View::animateKeyframes(popInDuration, 0, ui::KeyframeAnimationOptionCalculationModeCubic | ui::AnimationOptionLayoutSubviews,
+                                   [show] { ui::View::addKeyframe(0, 1, show); });
+        scroll();
+        return;
+    }
+    ui::View::animate(fadeInDuration, show, [scroll](bool) { scroll(); });
 }
 
 void MessagesViewController::clearMessages() {
     rows_.clear();
+    collectionViewLayout()->exceptionalFontForIndex().clear();
     reactions.clear();
     if (reactionMarksTimer_) reactionMarksTimer_->invalidate();
     pendingDateHeader_.clear();
@@ -409,7 +463,10 @@ std::shared_ptr<KvtMessageData> MessagesViewController::messageDataForItem(KvtMe
 std::shared_ptr<KvtMessageBubbleImageDataSource> MessagesViewController::messageBubbleImageDataForItem(KvtMessagesCollectionView&,
                                                                                                      const ui::IndexPath& path) {
     if (!inRange(path)) return nullptr;
-    const bool outgoing = isOutgoingMessage(*rows_[path.item].message);
+    const auto& message = *rows_[path.item].message;
+    const bool outgoing = isOutgoingMessage(message);
+    // One to three emoji stand on their own, drawn large, without a bubble.
+    if (isFewEmoji(message)) return bubble(ui::Color::clear(), !outgoing, isTailless(path.item));
     return bubble(outgoing ? outgoingColor : incomingColor, !outgoing, isTailless(path.item));
 }
 

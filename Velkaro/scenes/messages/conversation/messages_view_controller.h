@@ -30,8 +30,15 @@ public:
     };
     const std::vector<Row>& rows() const { return rows_; }
 
-    // Appends a row; an outgoing one slides in as sent, an incoming one ends the typing bubble.
+    // Appends a row; an outgoing one slides in as sent, an incoming one ends the typing bubble. Animated,
+    // the new row pops in (a fade with the send animation off); the performer's typed text is left to
+    // the send flight.
     void appendMessage(std::shared_ptr<KvtMessage> message, bool animated);
+    bool enableSendAnimation = true;
+    static constexpr double popInDuration = 0.3;
+    static constexpr double fadeInDuration = 0.4;
+    // The cell of the last row, laid out first when it has none yet.
+    std::shared_ptr<KvtMessagesCollectionViewCell> newestCell();
     // A date header over the next row appended.
     void addDateHeader(const QString& text) { pendingDateHeader_ = text; }
     void clearMessages();
@@ -118,6 +125,12 @@ public:
     // Voice rows take the record cells.
     QString cellIdentifierForMessage(const KvtMessageData& message) const override;
 
+    // A text row of one to three emoji (after trimming, white space alone included) has no bubble;
+    // appended with text, its glyphs take the large font.
+    static bool isFewEmoji(const KvtMessageData& message);
+    static constexpr int fewEmojiLimit = 3;
+    static constexpr double fewEmojiFontSize = 50;
+
     static constexpr double dateHeaderHeight = 24;
     static constexpr double statusLineHeight = 18;
     static constexpr double failedLineHeight = 20;
@@ -133,6 +146,7 @@ public:
     static constexpr double reactionMarkRoom = 24;
 
 private:
+    void enterNewestRow(bool popIn);
     // A row is drawn without its tail when the next row comes from the same sender.
     bool isTailless(int row) const;
     // Bubble sizes are kept by message; a new width or font measures them again.
