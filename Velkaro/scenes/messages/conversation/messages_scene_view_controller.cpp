@@ -26,6 +26,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
+#include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
@@ -70,9 +71,10 @@ const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1
 const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
 const QString systemDefaultFont = QStringLiteral("System Default");
 
-ui::Color colorOf(const SettingRead& read, const ui::Color& fallback) {
-    const auto setting = read.as<ColorSetting>();
-    return setting ? ui::Color::fromQt(setting->color()) : fallback;
+// A colour the cue sets replaces the kept one; a cue without it keeps the last cue's.
+ui::Color keptColor(const SettingRead& read, std::optional<ui::Color>& kept, const ui::Color& initial) {
+    if (const auto setting = read.as<ColorSetting>()) kept = ui::Color::fromQt(setting->color());
+    return kept.value_or(initial);
 }
 
 // A count from a setting: anything below one counts as one.
@@ -514,7 +516,7 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     }
 
     forceTextMode = read.forceTextMode.on();
-    ui::Color incoming = colorOf(read.recipientBubbleColor, defaultRecipientBubble);
+    ui::Color incoming = keptColor(read.recipientBubbleColor, kept_.recipientBubble, defaultRecipientBubble);
     // Compared as the setting stores it, in whole steps of 255.
     const bool mouse = look().mouseHeader;
     const bool defaultIncoming = incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba();
@@ -523,17 +525,18 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     list->incomingColor = calibrated(incoming);
     list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
     list->failedColor = calibrated(failedMarkColor);
-    ui::Color incomingText = colorOf(read.recipientTextColor, ui::Color::black());
+    ui::Color incomingText = keptColor(read.recipientTextColor, kept_.recipientText, ui::Color::black());
     if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
     list->incomingTextColor = calibrated(mouse ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {
         list->outgoingColor = calibrated(textModeBubble);
         list->outgoingTextColor = calibrated(ui::Color::whiteColor());
     } else {
-        ui::Color outgoing = colorOf(read.senderBubbleColor, defaultSenderBubble);
+        ui::Color outgoing = keptColor(read.senderBubbleColor, kept_.senderBubble, defaultSenderBubble);
         if (mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba()) outgoing = mouseSenderBubble;
         list->outgoingColor = calibrated(outgoing);
-        list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : colorOf(read.senderTextColor, ui::Color::whiteColor()));
+        const ui::Color outgoingText = keptColor(read.senderTextColor, kept_.senderText, ui::Color::whiteColor());
+        list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : outgoingText);
     }
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
     if (read.messageFontSize) {
@@ -570,7 +573,13 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     if (read.statusDelay) timing.statusDelay = delayOf(read.statusDelay);
     if (read.removeStatusAfterNextLine) removeStatus = read.removeStatusAfterNextLine.on();
     timing.enableRemoteTrigger = read.useRemoteTrigger.on();
-    if (read.recipientNameSize) list->collectionViewLayout()->invalidateLayout();
+    if (read.recipientNameSize) kept_.recipientNameSize = read.recipientNameSize.number();
+    if (kept_.recipientNameSize) list->senderNameFontSize = std::clamp(*kept_.recipientNameSize, 1.0, 200.0);
+    list->senderNameLabelColor = calibrated(keptColor(read.recipientNameTextColor, kept_.recipientName, MessagesViewController::defaultSenderNameColor()));
+    if (read.volume) {
+        const double volume = read.volume.number();
+        if (std::isfinite(volume)) AudioPlayer::shared()->setVolume(float(std::clamp(volume, 0.0, 500.0) / 100));
+    }
 
     QString placeholder = QStringLiteral("iMessage");
     if (forceTextMode) {
@@ -681,6 +690,7 @@ void MessagesSceneViewController::setupTopToolBarItems(const ui::Image& back) {
 void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
     const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
     threadFlow_.load(thread ? thread->messages : MessageList());
+    messagesViewController->avatarImages = thread ? thread->avatarImages : std::map<QString, ui::Image>();
     if (!thread) return;
     toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
     if (thread->avatarImages.size() >= 2) messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(look().groupAvatarSize);
@@ -1122,7 +1132,7 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
     auto& list = *messagesViewController;
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (!message.date.isEmpty()) list.addDateHeader(message.date);
-    list.appendMessage(row, animated && !isSettingUp);
+    list.appendMessage(row, animated && !isSettingUp, message.isTopMessage);
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (outgoing && animated && !isSettingUp && !row->isMediaMessage() && list.enableSendAnimation) startSendFlight();
 }

@@ -6,6 +6,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
 #include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
@@ -119,13 +120,13 @@ bool MessagesViewController::isFewEmoji(const KvtMessageData& message) {
     return containsOnlyEmoji(text) && characterCount(text) <= fewEmojiLimit;
 }
 
-void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, bool animated) {
+void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, bool animated, bool topMessage) {
     const bool outgoing = isOutgoingMessage(*message);
     const bool hasText = message->text() && !message->text()->string().trimmed().isEmpty();
     if (hasText && isFewEmoji(*message))
         collectionViewLayout()->exceptionalFontForIndex()[int(rows_.size())] = ui::Font::systemFont(fewEmojiFontSize);
     const bool media = message->isMediaMessage();
-    rows_.push_back({std::move(message), std::exchange(pendingDateHeader_, QString())});
+    rows_.push_back({std::move(message), std::exchange(pendingDateHeader_, QString()), topMessage});
     if (outgoing) {
         finishSendingMessage(animated);
     } else {
@@ -399,6 +400,30 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
     };
 }
 
+const ui::Image* MessagesViewController::senderPicture(int row) const {
+    const auto& message = *rows_[row].message;
+    if (isOutgoingMessage(message) || collectionViewLayout()->incomingAvatarViewSize() == ui::Size{}) return nullptr;
+    const auto found = avatarImages.find(message.senderDisplayName());
+    return found == avatarImages.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<KvtMessageAvatarImageDataSource> MessagesViewController::avatarImageDataForItem(KvtMessagesCollectionView&,
+                                                                                              const ui::IndexPath& path) {
+    const ui::Image* picture = inRange(path) ? senderPicture(path.item) : nullptr;
+    return picture ? KvtMessagesAvatarImage::avatarWithImage(*picture) : nullptr;
+}
+
+std::optional<ui::AttributedString> MessagesViewController::attributedTextForMessageBubbleTopLabel(KvtMessagesCollectionView&,
+                                                                                                 const ui::IndexPath& path) {
+    if (!inRange(path) || !showsIncomingSenderName || !senderPicture(path.item)) return std::nullopt;
+    return ui::AttributedString(rows_[path.item].message->senderDisplayName(),
+                                {.font = ui::Font::systemFont(senderNameFontSize), .foregroundColor = senderNameLabelColor});
+}
+
+double MessagesViewController::messageBubbleTopLabelInset(bool withAvatar) const {
+    return withAvatar ? style_.senderNameInset : KvtMessagesViewController::messageBubbleTopLabelInset(false);
+}
+
 void MessagesViewController::applyReactionMark(KvtMessagesCollectionViewCell& cell, int row) {
     auto& message = *rows_[row].message;
     const ui::Image* icon = reactions.icon(row);
@@ -503,7 +528,9 @@ double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&,
 
 double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&,
                                                              const ui::IndexPath& path) {
-    return inRange(path) && reactions.icon(path.item) ? reactionMarkRoom : 0;
+    if (!inRange(path)) return 0;
+    if (reactions.icon(path.item)) return reactionMarkRoom;
+    return senderPicture(path.item) && rows_[path.item].topMessage && showsIncomingSenderName ? senderNameHeight : 0;
 }
 
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
