@@ -246,9 +246,17 @@ void MessagesSceneViewController::installKeyboardPicture(const ScreenLook& shown
 
 void MessagesSceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
-    messagesViewController->view()->setFrame(view()->bounds());
+    messagesViewController->view()->setFrame(listFrame());
     setupTopToolbar();
     layoutBottom();
+}
+
+// Held across, the rows keep clear of the island and the rounded corners at either side.
+ui::Rect MessagesSceneViewController::listFrame() {
+    const ui::Rect b = view()->bounds();
+    if (!isLandscapeForced()) return b;
+    const ui::EdgeInsets safe = view()->safeAreaInsets();
+    return {safe.left, b.origin.y, std::max(0.0, b.size.width - safe.left - safe.right), b.size.height};
 }
 
 void MessagesSceneViewController::layoutBottom() {

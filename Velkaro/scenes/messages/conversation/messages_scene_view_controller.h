@@ -239,6 +239,7 @@ private:
     // The other side's typing bubble's height, from the reply it stands for.
     double typingBubbleHeight(const MessageRecord& message) const;
     void setInputFont(double size);
+    ui::Rect listFrame();
     PhotoRowOptions photoRowOptions(bool outgoing);
 
     bool keyboardShown_ = false;

@@ -545,7 +545,7 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.device) + (c.landscape ? " landscape" : " portrait"));
         ui::ScopedDevice device(*ui::Device::preset(c.device));
-        QStringList extra{setting("Recipient Name for Title", text("Anna Lee"))};
+        QStringList extra{setting("Recipient Name for Title", text("Anna Lee")), setting("Starting Message", number(1))};
         if (c.landscape) extra << setting("Force Orientation", choice("90", {"None", "0", "90", "180", "270"}));
         ScreenStage stage({conversation("A", "Anna\tHi\n", extra)}, c.look);
         stage.start();
@@ -555,6 +555,17 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
         EXPECT_EQ(screen->landscapeTitleLabel->isHidden(), !c.oneLine);
         EXPECT_EQ(screen->toolBarCenterView->isHidden(), c.oneLine);
         EXPECT_EQ(bool(screen->headerBlurView->superview()), c.headerBlur);
+        // The rows keep clear of the island and the corners, at either side.
+        auto& list = *screen->messagesViewController;
+        list.collectionView()->layoutIfNeeded();
+        const auto row = list.collectionView()->cellForItem({0, 0});
+        ASSERT_TRUE(row);
+        const ui::Rect shown = row->convertRect(row->bounds(), screen->view().get());
+        const ui::EdgeInsets safe = screen->view()->safeAreaInsets();
+        if (c.landscape) {
+            EXPECT_GE(shown.minX(), safe.left);
+            EXPECT_LE(shown.maxX(), screen->view()->bounds().width() - safe.right);
+        }
         if (c.oneLine) {
             const ui::AttributedString title = screen->landscapeTitleLabel->attributedText();
             EXPECT_EQ(title.string(), QStringLiteral("Anna") + ui::AttributedString::attachmentCharacter);
