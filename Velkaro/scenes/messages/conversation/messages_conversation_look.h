@@ -35,6 +35,10 @@ struct MessagesConversationLook {
     bool mouseHeader = false;
     // The soft blur behind the header (os27, not on a pad; never in landscape).
     bool headerBlur = false;
+    // On a system that draws glass the rows fade out under the top edge, behind the glass buttons.
+    bool softTopEdge = false;
+    // After the recipient's name in the title.
+    QString titleChevron;
     // The header buttons sit this much above the middle of their band.
     double headerButtonLift = 10;
     QString backPicture;

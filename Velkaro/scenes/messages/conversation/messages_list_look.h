@@ -19,6 +19,8 @@ struct MessagesListLook {
     bool os26AudioRows = false;
     // A failed outgoing row's mark sits beside the bubble's middle.
     bool centresFailedMark = false;
+    // The sender's name over a group thread's row starts this far in, past the pictures.
+    double senderNameInset = 52;
     // "Not Delivered" under a failed row.
     ui::Font failedFont;
 

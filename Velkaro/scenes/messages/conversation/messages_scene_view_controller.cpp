@@ -26,7 +26,9 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_media_item.h"
+#include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/contact_initials_image.h"
+#include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
@@ -68,9 +70,10 @@ const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1
 const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
 const QString systemDefaultFont = QStringLiteral("System Default");
 
-ui::Color colorOf(const SettingRead& read, const ui::Color& fallback) {
-    const auto setting = read.as<ColorSetting>();
-    return setting ? ui::Color::fromQt(setting->color()) : fallback;
+// A colour the cue sets replaces the kept one; a cue without it keeps the last cue's.
+ui::Color keptColor(const SettingRead& read, std::optional<ui::Color>& kept, const ui::Color& initial) {
+    if (const auto setting = read.as<ColorSetting>()) kept = ui::Color::fromQt(setting->color());
+    return kept.value_or(initial);
 }
 
 // A count from a setting: anything below one counts as one.
@@ -236,9 +239,17 @@ void MessagesSceneViewController::viewWillLayoutSubviews() {
 
 void MessagesSceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
-    messagesViewController->view()->setFrame(view()->bounds());
+    messagesViewController->view()->setFrame(listFrame());
     setupTopToolbar();
     layoutBottom();
+}
+
+// Held across, the rows keep clear of the island and the rounded corners at either side.
+ui::Rect MessagesSceneViewController::listFrame() {
+    const ui::Rect b = view()->bounds();
+    if (!isLandscapeForced()) return b;
+    const ui::EdgeInsets safe = view()->safeAreaInsets();
+    return {safe.left, b.origin.y, std::max(0.0, b.size.width - safe.left - safe.right), b.size.height};
 }
 
 void MessagesSceneViewController::layoutBottom() {
@@ -304,7 +315,7 @@ void MessagesSceneViewController::setupTopToolbar() {
     landscapeTitleLabel->setHidden(!header.oneLineTitle);
     if (header.oneLineTitle) {
         const auto& title = toolBarCenterView->titleLabel();
-        setOneLineTitle(*landscapeTitleLabel, title->text().trimmed(), title->textColor());
+        setOneLineTitle(*landscapeTitleLabel, QString(title->text()).remove(QChar::ObjectReplacementCharacter).trimmed(), title->textColor());
         const double room = std::max(0.0, b.size.width - 2 * (headerSideInset + headerButtonEdge));
         const double width = std::min(room, landscapeTitleLabel->sizeThatFits({room, height}).width);
         landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
@@ -460,7 +471,7 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
             initials = contactInitials(name);
             if (!read.useFullNameForTitle.on()) title = name.section(u' ', 0, 0);
         }
-        toolBarCenterView->titleLabel()->setText(title);
+        toolBarCenterView->titleLabel()->setText(title + u' ');
         toolbarImageView->titleLabel()->setText(read.recipientNameForTitle.text());
     }
     MessagesHeaderSizeRequest header;
@@ -478,6 +489,8 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     toolBarCenterView->imageHeight = sizes.pictureHeight;
     extraToolBarHeight = sizes.extraHeight;
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
+    // In the title's final font, so the chevron sits level with the name.
+    if (read.recipientNameForTitle) appendImage(*title, shown.picture(PlayerAssets::asset(look().titleChevron)));
     toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, shown.kit()));
     if (const auto image = read.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
@@ -485,7 +498,7 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     }
 
     forceTextMode = read.forceTextMode.on();
-    ui::Color incoming = colorOf(read.recipientBubbleColor, defaultRecipientBubble);
+    ui::Color incoming = keptColor(read.recipientBubbleColor, kept_.recipientBubble, defaultRecipientBubble);
     // Compared as the setting stores it, in whole steps of 255.
     const bool mouse = look().mouseHeader;
     const bool defaultIncoming = incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba();
@@ -494,17 +507,18 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     list->incomingColor = calibrated(incoming);
     list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
     list->failedColor = calibrated(failedMarkColor);
-    ui::Color incomingText = colorOf(read.recipientTextColor, ui::Color::black());
+    ui::Color incomingText = keptColor(read.recipientTextColor, kept_.recipientText, ui::Color::black());
     if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
     list->incomingTextColor = calibrated(mouse ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {
         list->outgoingColor = calibrated(textModeBubble);
         list->outgoingTextColor = calibrated(ui::Color::whiteColor());
     } else {
-        ui::Color outgoing = colorOf(read.senderBubbleColor, defaultSenderBubble);
+        ui::Color outgoing = keptColor(read.senderBubbleColor, kept_.senderBubble, defaultSenderBubble);
         if (mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba()) outgoing = mouseSenderBubble;
         list->outgoingColor = calibrated(outgoing);
-        list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : colorOf(read.senderTextColor, ui::Color::whiteColor()));
+        const ui::Color outgoingText = keptColor(read.senderTextColor, kept_.senderText, ui::Color::whiteColor());
+        list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : outgoingText);
     }
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
     if (read.messageFontSize) {
@@ -541,7 +555,13 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     if (read.statusDelay) timing.statusDelay = delayOf(read.statusDelay);
     if (read.removeStatusAfterNextLine) removeStatus = read.removeStatusAfterNextLine.on();
     timing.enableRemoteTrigger = read.useRemoteTrigger.on();
-    if (read.recipientNameSize) list->collectionViewLayout()->invalidateLayout();
+    if (read.recipientNameSize) kept_.recipientNameSize = read.recipientNameSize.number();
+    if (kept_.recipientNameSize) list->senderNameFontSize = std::clamp(*kept_.recipientNameSize, 1.0, 200.0);
+    list->senderNameLabelColor = calibrated(keptColor(read.recipientNameTextColor, kept_.recipientName, MessagesViewController::defaultSenderNameColor()));
+    if (read.volume) {
+        const double volume = read.volume.number();
+        if (std::isfinite(volume)) AudioPlayer::shared()->setVolume(float(std::clamp(volume, 0.0, 500.0) / 100));
+    }
 
     QString placeholder = QStringLiteral("iMessage");
     if (forceTextMode) {
@@ -594,6 +614,8 @@ void MessagesSceneViewController::applyLook() {
     inputView->applyStyle(style);
     bottomView->setBackgroundColor(glass ? ui::Color::clear() : page);
     topBarBlur->setHidden(glass || dark_);
+    if (look().softTopEdge) collection->setTopEdgeEffectStyle(ui::ScrollEdgeEffectStyle::Soft);
+    collection->setTopEdgeEffectHidden(!look().softTopEdge);
     legacyTopBar->setBackgroundColor(dark_ && !glass ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
     lineView->setHidden(glass || dark_);
     lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
@@ -650,6 +672,7 @@ void MessagesSceneViewController::setupTopToolBarItems(const ui::Image& back) {
 void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
     const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
     threadFlow_.load(thread ? thread->messages : MessageList());
+    messagesViewController->avatarImages = thread ? thread->avatarImages : std::map<QString, ui::Image>();
     if (!thread) return;
     toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
     if (thread->avatarImages.size() >= 2) messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(look().groupAvatarSize);
@@ -1091,9 +1114,9 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
     auto& list = *messagesViewController;
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (!message.date.isEmpty()) list.addDateHeader(message.date);
-    list.appendMessage(row, animated && !isSettingUp);
+    list.appendMessage(row, animated && !isSettingUp, message.isTopMessage);
     if (outgoing && removeStatus) list.removeOutgoingStatus();
-    if (outgoing && animated && !isSettingUp && !row->isMediaMessage()) startSendFlight();
+    if (outgoing && animated && !isSettingUp && !row->isMediaMessage() && list.enableSendAnimation) startSendFlight();
 }
 
 void MessagesSceneViewController::startSendFlight() {

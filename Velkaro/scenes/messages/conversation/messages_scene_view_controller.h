@@ -243,6 +243,7 @@ private:
     // The other side's typing bubble's height, from the reply it stands for.
     double typingBubbleHeight(const MessageRecord& message) const;
     void setInputFont(double size);
+    ui::Rect listFrame();
     PhotoRowOptions photoRowOptions(bool outgoing);
 
     double toolBarHeight_ = 0;
@@ -252,6 +253,12 @@ private:
     // The look the list and the header were built for; a set-up of another look builds them again.
     velkaro::Appearance builtLook_ = velkaro::Appearance::os18;
     bool dark_ = false;
+    // What the cues set of the rows' colours (uncalibrated) and the senders' names; a cue without one
+    // keeps the last cue's.
+    struct KeptSettings {
+        std::optional<ui::Color> recipientBubble, recipientText, senderBubble, senderText, recipientName;
+        std::optional<double> recipientNameSize;
+    } kept_;
     bool startWithFirstMessageTyped_ = false;
     // The scene's look as the latest set-up read it: a step keeps it to its end.
     std::optional<ScreenLook> stepLook_;

@@ -16,6 +16,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_kit.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
+#include "Velkaro/uikit/audio_player.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/controllers/interface_rotation.h"
@@ -546,7 +547,7 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
     for (const auto& c : cases) {
         SCOPED_TRACE(std::string(c.device) + (c.landscape ? " landscape" : " portrait"));
         ui::ScopedDevice device(*ui::Device::preset(c.device));
-        QStringList extra{setting("Recipient Name for Title", text("Anna Lee"))};
+        QStringList extra{setting("Recipient Name for Title", text("Anna Lee")), setting("Starting Message", number(1))};
         if (c.landscape) extra << setting("Force Orientation", choice("90", {"None", "0", "90", "180", "270"}));
         ScreenStage stage({conversation("A", "Anna\tHi\n", extra)}, c.look);
         stage.start();
@@ -556,6 +557,17 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
         EXPECT_EQ(screen->landscapeTitleLabel->isHidden(), !c.oneLine);
         EXPECT_EQ(screen->toolBarCenterView->isHidden(), c.oneLine);
         EXPECT_EQ(bool(screen->headerBlurView->superview()), c.headerBlur);
+        // The rows keep clear of the island and the corners, at either side.
+        auto& list = *screen->messagesViewController;
+        list.collectionView()->layoutIfNeeded();
+        const auto row = list.collectionView()->cellForItem({0, 0});
+        ASSERT_TRUE(row);
+        const ui::Rect shown = row->convertRect(row->bounds(), screen->view().get());
+        const ui::EdgeInsets safe = screen->view()->safeAreaInsets();
+        if (c.landscape) {
+            EXPECT_GE(shown.minX(), safe.left);
+            EXPECT_LE(shown.maxX(), screen->view()->bounds().width() - safe.right);
+        }
         if (c.oneLine) {
             const ui::AttributedString title = screen->landscapeTitleLabel->attributedText();
             EXPECT_EQ(title.string(), QStringLiteral("Anna") + ui::AttributedString::attachmentCharacter);
@@ -708,6 +720,24 @@ TEST_F(MessagesSceneTest, ANewRunOfTheSharedScreenStartsWithAnEmptyInputBar) {
     EXPECT_EQ(second->inputView->text(), "");
 }
 
+TEST_F(MessagesSceneTest, TheTitleEndsInAChevronAndTheNewestLooksFadeRowsUnderTheTopEdge) {
+    for (const Appearance look : {Appearance::os15, Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Anna\tHey\n", {setting("Recipient Name for Title", text("Anna Lee"))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const ui::AttributedString title = screen->toolBarCenterView->titleLabel()->attributedText();
+        ASSERT_GE(title.length(), 2);
+        EXPECT_EQ(title.string().chopped(1), "Anna ");
+        const auto chevron = title.attributesAt(title.length() - 1).attachment;
+        ASSERT_TRUE(chevron);
+        EXPECT_EQ(chevron->image.size(), (ui::Size{7, 11}));
+        const bool glass = look >= Appearance::os26;
+        EXPECT_EQ(screen->messagesViewController->collectionView()->isTopEdgeEffectHidden(), !glass);
+    }
+}
+
 TEST_F(MessagesSceneTest, TheMouseLookShowsItsHeaderPictureInPlaceOfTheBar) {
     for (const Appearance look : {Appearance::mouse, Appearance::os27}) {
         SCOPED_TRACE(appearanceRawValue(look));
@@ -765,6 +795,64 @@ TEST_F(MessagesSceneTest, OnlyTheDefaultRecipientBubbleTurnsDarkInDarkMode) {
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->messagesViewController->incomingColor.toQt().rgb(), c.drawn.rgb());
         EXPECT_EQ(screen->messagesViewController->pageColor, c.dark ? ui::Color::black() : ui::Color::whiteColor());
+    }
+}
+
+TEST_F(MessagesSceneTest, ACueWithoutColoursKeepsTheColoursTheLastCueSet) {
+    ScreenStage stage({conversation("A", "Anna\tHi\n",
+                                    {setting("Recipient Bubble Color", colour(200, 0, 0)), setting("Recipient Text Color", colour(0, 0, 200)),
+                                     setting("Sender Bubble Color", colour(0, 150, 0)), setting("Sender Text Color", colour(10, 10, 10))}),
+                       conversation("B", "Anna\tHi\n")});
+    stage.start();
+    stage.next();
+    ASSERT_EQ(stage.current(), "B");
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto& list = *screen->messagesViewController;
+    EXPECT_EQ(list.incomingColor.toQt().rgb(), QColor(200, 0, 0).rgb());
+    EXPECT_EQ(list.incomingTextColor.toQt().rgb(), QColor(0, 0, 200).rgb());
+    EXPECT_EQ(list.outgoingColor.toQt().rgb(), QColor(0, 150, 0).rgb());
+    EXPECT_EQ(list.outgoingTextColor.toQt().rgb(), QColor(10, 10, 10).rgb());
+}
+
+// A group thread names the other side's senders over the first row of each run, in the cue's size and colour.
+TEST_F(MessagesSceneTest, AGroupThreadNamesItsSendersOverTheirFirstRows) {
+    QDir().mkpath(folder.filePath("assets"));
+    for (const char* sender : {"Anna", "Bob"}) {
+        QImage face(60, 60, QImage::Format_RGB32);
+        face.fill(Qt::magenta);
+        face.save(QDir(folder.filePath("assets")).filePath(QString(sender) + ".png"));
+    }
+    for (const Appearance look : {Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({conversation("A", "Anna\tHi\nAnna\tStill here\nBob\tYo\n",
+                                        {setting("Starting Message", number(3)), setting("Recipient Name Size", number(15)),
+                                         setting("Recipient Name Text Color", colour(200, 0, 0)), setting("Volume", decimal(50))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        list.collectionView()->layoutIfNeeded();
+        // The second of Anna's rows carries her name too, in a label of no height.
+        const QStringList names{"Anna", "Anna", "Bob"};
+        const bool top[] = {true, false, true};
+        for (int row = 0; row < 3; ++row) {
+            SCOPED_TRACE(row);
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, row}));
+            ASSERT_TRUE(cell);
+            cell->layoutIfNeeded();
+            const auto& label = *cell->messageBubbleTopLabel;
+            EXPECT_EQ(label.text(), names[row]);
+            EXPECT_EQ(label.frame().height(), top[row] ? MessagesViewController::senderNameHeight : 0);
+            const ui::TextAttributes shown = label.attributedText().attributesAt(0);
+            ASSERT_TRUE(shown.font && shown.foregroundColor);
+            EXPECT_EQ(shown.font->pointSize(), 15);
+            EXPECT_EQ(shown.foregroundColor->toQt().rgb(), QColor(200, 0, 0).rgb());
+            EXPECT_FALSE(cell->avatarImageView->image().isNull());
+        }
+        EXPECT_FLOAT_EQ(AudioPlayer::shared()->volume(), 0.5f);
+        picture(stage, QStringLiteral("group-names-") + QString::number(appearanceRawValue(look)));
     }
 }
 

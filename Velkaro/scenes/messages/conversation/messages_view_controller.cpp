@@ -6,11 +6,15 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
 #include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/engine/emoji_text.h"
 #include "platform/ui/values/device.h"
+
+#include <QTextBoundaryFinder>
 
 namespace velkaro {
 
@@ -42,6 +46,13 @@ ui::AttributedString showMoreToken(const QString& showMore, const ui::Font& capt
     link.foregroundColor = linkColor;
     token.append(QStringLiteral(" ") + showMore, link);
     return token;
+}
+
+int characterCount(const QString& text) {
+    QTextBoundaryFinder finder(QTextBoundaryFinder::Grapheme, text);
+    int count = 0;
+    while (finder.toNextBoundary() > 0) ++count;
+    return count;
 }
 
 ui::Image templatePicture(const QString& name) {
@@ -103,18 +114,62 @@ ui::AttributedString MessagesViewController::styledText(const QString& text, boo
     return ui::AttributedString(text, attributes);
 }
 
-void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, bool animated) {
+bool MessagesViewController::isFewEmoji(const KvtMessageData& message) {
+    if (message.isMediaMessage()) return false;
+    const QString text = message.text() ? message.text()->string().trimmed() : QString();
+    return containsOnlyEmoji(text) && characterCount(text) <= fewEmojiLimit;
+}
+
+void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, bool animated, bool topMessage) {
     const bool outgoing = isOutgoingMessage(*message);
-    rows_.push_back({std::move(message), std::exchange(pendingDateHeader_, QString())});
+    const bool hasText = message->text() && !message->text()->string().trimmed().isEmpty();
+    if (hasText && isFewEmoji(*message))
+        collectionViewLayout()->exceptionalFontForIndex()[int(rows_.size())] = ui::Font::systemFont(fewEmojiFontSize);
+    const bool media = message->isMediaMessage();
+    rows_.push_back({std::move(message), std::exchange(pendingDateHeader_, QString()), topMessage});
     if (outgoing) {
         finishSendingMessage(animated);
     } else {
         finishReceivingMessage(animated);
     }
+    if (!animated) return;
+    // The performer's typed text comes in with the send flight, which fades its cell itself.
+    if (outgoing && !media && enableSendAnimation) return;
+    enterNewestRow(enableSendAnimation);
+}
+
+std::shared_ptr<KvtMessagesCollectionViewCell> MessagesViewController::newestCell() {
+    auto& collection = *collectionView();
+    const auto find = [&collection] {
+        const int count = collection.numberOfItemsInSection(0);
+        return count > 0 ? std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(collection.cellForItem({0, count - 1})) : nullptr;
+    };
+    if (auto cell = find()) return cell;
+    collection.reloadData();
+    collection.layoutIfNeeded();
+    return find();
+}
+
+void MessagesViewController::enterNewestRow(bool popIn) {
+    const auto cell = newestCell();
+    if (!cell) return;
+    cell->setAlpha(0);
+    const std::weak_ptr<KvtMessagesCollectionViewCell> weakCell = cell;
+    const auto show = foundation::guard(weakCell, [](KvtMessagesCollectionViewCell& shown) { shown.setAlpha(1); });
+    const std::weak_ptr<MessagesViewController> weakList = std::static_pointer_cast<MessagesViewController>(shared_from_this());
+    const auto scroll = foundation::guard(weakList, [](MessagesViewController& list) { list.scrollToBottom(true); });
+    if (popIn) {
+        ui::View::animateKeyframes(popInDuration, 0, ui::KeyframeAnimationOptionCalculationModeCubic | ui::AnimationOptionLayoutSubviews,
+                                   [show] { ui::View::addKeyframe(0, 1, show); });
+        scroll();
+        return;
+    }
+    ui::View::animate(fadeInDuration, show, [scroll](bool) { scroll(); });
 }
 
 void MessagesViewController::clearMessages() {
     rows_.clear();
+    collectionViewLayout()->exceptionalFontForIndex().clear();
     reactions.clear();
     if (reactionMarksTimer_) reactionMarksTimer_->invalidate();
     pendingDateHeader_.clear();
@@ -345,6 +400,30 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
     };
 }
 
+const ui::Image* MessagesViewController::senderPicture(int row) const {
+    const auto& message = *rows_[row].message;
+    if (isOutgoingMessage(message) || collectionViewLayout()->incomingAvatarViewSize() == ui::Size{}) return nullptr;
+    const auto found = avatarImages.find(message.senderDisplayName());
+    return found == avatarImages.end() ? nullptr : &found->second;
+}
+
+std::shared_ptr<KvtMessageAvatarImageDataSource> MessagesViewController::avatarImageDataForItem(KvtMessagesCollectionView&,
+                                                                                              const ui::IndexPath& path) {
+    const ui::Image* picture = inRange(path) ? senderPicture(path.item) : nullptr;
+    return picture ? KvtMessagesAvatarImage::avatarWithImage(*picture) : nullptr;
+}
+
+std::optional<ui::AttributedString> MessagesViewController::attributedTextForMessageBubbleTopLabel(KvtMessagesCollectionView&,
+                                                                                                 const ui::IndexPath& path) {
+    if (!inRange(path) || !showsIncomingSenderName || !senderPicture(path.item)) return std::nullopt;
+    return ui::AttributedString(rows_[path.item].message->senderDisplayName(),
+                                {.font = ui::Font::systemFont(senderNameFontSize), .foregroundColor = senderNameLabelColor});
+}
+
+double MessagesViewController::messageBubbleTopLabelInset(bool withAvatar) const {
+    return withAvatar ? style_.senderNameInset : KvtMessagesViewController::messageBubbleTopLabelInset(false);
+}
+
 void MessagesViewController::applyReactionMark(KvtMessagesCollectionViewCell& cell, int row) {
     auto& message = *rows_[row].message;
     const ui::Image* icon = reactions.icon(row);
@@ -407,7 +486,10 @@ std::shared_ptr<KvtMessageData> MessagesViewController::messageDataForItem(KvtMe
 std::shared_ptr<KvtMessageBubbleImageDataSource> MessagesViewController::messageBubbleImageDataForItem(KvtMessagesCollectionView&,
                                                                                                      const ui::IndexPath& path) {
     if (!inRange(path)) return nullptr;
-    const bool outgoing = isOutgoingMessage(*rows_[path.item].message);
+    const auto& message = *rows_[path.item].message;
+    const bool outgoing = isOutgoingMessage(message);
+    // One to three emoji stand on their own, drawn large, without a bubble.
+    if (isFewEmoji(message)) return bubble(ui::Color::clear(), !outgoing, isTailless(path.item));
     return bubble(outgoing ? outgoingColor : incomingColor, !outgoing, isTailless(path.item));
 }
 
@@ -444,7 +526,9 @@ double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&,
 
 double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&,
                                                              const ui::IndexPath& path) {
-    return inRange(path) && reactions.icon(path.item) ? reactionMarkRoom : 0;
+    if (!inRange(path)) return 0;
+    if (reactions.icon(path.item)) return reactionMarkRoom;
+    return senderPicture(path.item) && rows_[path.item].topMessage && showsIncomingSenderName ? senderNameHeight : 0;
 }
 
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {

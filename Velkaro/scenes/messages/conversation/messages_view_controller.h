@@ -27,11 +27,20 @@ public:
         std::shared_ptr<KvtMessage> message;
         // A date header over the row.
         QString dateHeader;
+        // The first of the other side's rows after another sender's: its sender's name stands over it.
+        bool topMessage = false;
     };
     const std::vector<Row>& rows() const { return rows_; }
 
-    // Appends a row; an outgoing one slides in as sent, an incoming one ends the typing bubble.
-    void appendMessage(std::shared_ptr<KvtMessage> message, bool animated);
+    // Appends a row; an outgoing one slides in as sent, an incoming one ends the typing bubble. Animated,
+    // the new row pops in (a fade with the send animation off); the performer's typed text is left to
+    // the send flight.
+    void appendMessage(std::shared_ptr<KvtMessage> message, bool animated, bool topMessage = false);
+    bool enableSendAnimation = true;
+    static constexpr double popInDuration = 0.3;
+    static constexpr double fadeInDuration = 0.4;
+    // The cell of the last row, laid out first when it has none yet.
+    std::shared_ptr<KvtMessagesCollectionViewCell> newestCell();
     // A date header over the next row appended.
     void addDateHeader(const QString& text) { pendingDateHeader_ = text; }
     void clearMessages();
@@ -83,6 +92,15 @@ public:
     // The row's text in the row's colours and the list's font.
     ui::AttributedString styledText(const QString& text, bool outgoing) const;
 
+    // A group thread's senders by display name: their pictures beside their rows, their names over
+    // the first of each run.
+    std::map<QString, ui::Image> avatarImages;
+    bool showsIncomingSenderName = true;
+    double senderNameFontSize = 12;
+    static ui::Color defaultSenderNameColor() { return {0.667, 0.667, 0.667, 1}; }
+    ui::Color senderNameLabelColor = defaultSenderNameColor();
+    static constexpr double senderNameHeight = 18;
+
     // The stacked reactions' rims: black in dark mode, white in light.
     bool darkMode = false;
     // A skinned app's bubble picture, stretched around its caps and tinted with the bubble colours in
@@ -106,6 +124,9 @@ public:
     std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
                                                                                  const ui::IndexPath& path) override;
+    std::shared_ptr<KvtMessageAvatarImageDataSource> avatarImageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
+    std::optional<ui::AttributedString> attributedTextForMessageBubbleTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
+    double messageBubbleTopLabelInset(bool withAvatar) const override;
     std::optional<ui::AttributedString> attributedTextForCellTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     std::optional<ui::AttributedString> attributedTextForCellBottomLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     double heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
@@ -117,6 +138,12 @@ public:
     void viewDidLayoutSubviews() override;
     // Voice rows take the record cells.
     QString cellIdentifierForMessage(const KvtMessageData& message) const override;
+
+    // A text row of one to three emoji (after trimming, white space alone included) has no bubble;
+    // appended with text, its glyphs take the large font.
+    static bool isFewEmoji(const KvtMessageData& message);
+    static constexpr int fewEmojiLimit = 3;
+    static constexpr double fewEmojiFontSize = 50;
 
     static constexpr double dateHeaderHeight = 24;
     static constexpr double statusLineHeight = 18;
@@ -133,6 +160,7 @@ public:
     static constexpr double reactionMarkRoom = 24;
 
 private:
+    void enterNewestRow(bool popIn);
     // A row is drawn without its tail when the next row comes from the same sender.
     bool isTailless(int row) const;
     // Bubble sizes are kept by message; a new width or font measures them again.
@@ -142,6 +170,8 @@ private:
     // The row is an os26 voice row carrying the outgoing status.
     bool showsVoiceStatus(int row) const;
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
+    // The other side's picture in a group thread; none when the thread has no picture of the sender.
+    const ui::Image* senderPicture(int row) const;
     // A voice row's record cell: its time, caption and bubble; from os26 on the os26 row in its bubble.
     void configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path);
     void configureAudioRowOS26(KvtMessagesCollectionViewRecordCell& cell, int row);

@@ -230,7 +230,7 @@ std::shared_ptr<ui::CollectionViewCell> KvtMessagesViewController::cellForItem(u
     cell->messageBubbleTopLabel->setAttributedText(attributedTextForMessageBubbleTopLabel(list, path).value_or(ui::AttributedString()));
     cell->cellBottomLabel->setAttributedText(attributedTextForCellBottomLabel(list, path).value_or(ui::AttributedString()));
     cell->cellBottomLabel->setAlpha(1);
-    const double inset = avatar ? bubbleTopLabelInsetWithAvatar : bubbleTopLabelInset;
+    const double inset = messageBubbleTopLabelInset(bool(avatar));
     cell->messageBubbleTopLabel->setTextInsets(outgoing ? ui::EdgeInsets{0, 0, 0, inset} : ui::EdgeInsets{0, inset, 0, 0});
     paintCellBackground(*cell);
     cell->prepare();

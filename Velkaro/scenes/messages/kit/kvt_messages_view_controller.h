@@ -27,6 +27,8 @@ public:
     static constexpr double loadEarlierHeaderHeight = 32;
     static constexpr double bubbleTopLabelInsetWithAvatar = 60;
     static constexpr double bubbleTopLabelInset = 15;
+    // Where the label over a bubble starts its text, past the sender's picture when the row has one.
+    virtual double messageBubbleTopLabelInset(bool withAvatar) const { return withAvatar ? bubbleTopLabelInsetWithAvatar : bubbleTopLabelInset; }
 
     // The look decides the mouse cells, the keyboard gap and the layout's newest-look values.
     explicit KvtMessagesViewController(velkaro::Appearance look);
