@@ -6,6 +6,8 @@
 #include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
+#include "Velkaro/cues/theme_cue.h"
+#include "Velkaro/engine/cue_preparation_queue.h"
 #include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -66,19 +68,31 @@ void ScenePlayer::applyLeadingCues(qsizetype count) {
     for (qsizetype index = 0; index < count && index < qsizetype(allCues.size()); ++index) {
         allCues[std::size_t(index)]->applyToPlayer(*this);
     }
-    if (root_) root_->loadViewIfNeeded();
+    loadRootView(std::size_t(count));
 }
 
-void ScenePlayer::loadRootAndPreload() {
-    if (!root_) return;
+CueList ScenePlayer::leadingCues(std::size_t count) const {
+    return count >= allCues.size() ? allCues : CueList(allCues.begin(), allCues.begin() + qsizetype(count));
+}
+
+void ScenePlayer::loadRootView(std::size_t count) {
+    if (!root_ || root_->isViewLoaded()) return;
+    // Loading, the root makes the screens of the cues the player holds: only those of the first count.
+    const CueList every = std::exchange(allCues, leadingCues(count));
     root_->loadViewIfNeeded();
-    root_->clearSceneViewControllers();
-    root_->preloadScenes(allCues);
+    allCues = every;
 }
 
-void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass) {
-    SetupProgress::postBegin(qsizetype(allCues.size()));
-    for (std::size_t index = 0; index < allCues.size(); ++index) {
+void ScenePlayer::loadRootAndPreload(std::size_t count) {
+    if (!root_) return;
+    loadRootView(count);
+    root_->clearSceneViewControllers();
+    root_->preloadScenes(leadingCues(count));
+}
+
+void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass, std::size_t count) {
+    SetupProgress::postBegin(qsizetype(count));
+    for (std::size_t index = 0; index < count; ++index) {
         const auto& cue = allCues[index];
         cue->isRunning = true;
         const QString message = messagePrefix + cue->displayName();
@@ -117,18 +131,13 @@ QImage ScenePlayer::takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnS
     return picture;
 }
 
-void ScenePlayer::captureScreenshots() {
+void ScenePlayer::captureScreenshots(std::size_t count) {
     preparingNextCue = nullptr;
-    for (std::size_t index = 0; index < allCues.size(); ++index) {
+    for (std::size_t index = 0; index < count && index < allCues.size(); ++index) {
         const auto& cue = allCues[index];
         preparingNextCue = index + 1 < allCues.size() ? allCues[index + 1] : nullptr;
         if (cue->keepsOwnScreenshot()) takeScreenshot(cue, true);
-        bool wantsNext = false;
-        for (const auto& setting : cue->settings) {
-            const auto capture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(setting->settingType);
-            if (capture && capture->useNextScreen) wantsNext = true;
-        }
-        if (!wantsNext) continue;
+        if (!capturesNextScreen(*cue)) continue;
         const imaging::PackedPicture packedNext(takeScreenshot(preparingNextCue, false));
         for (const auto& setting : cue->settings) {
             const auto capture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(setting->settingType);
@@ -139,9 +148,14 @@ void ScenePlayer::captureScreenshots() {
     }
 }
 
-void ScenePlayer::prepare(const CueList& cues) {
-    // Both passes, and every cue showing the same picture, share one decode of each file.
-    const DecodedImageCache::Scope decodedOnce;
+bool ScenePlayer::capturesNextScreen(const Cue& cue) {
+    return std::any_of(cue.settings.begin(), cue.settings.end(), [](const auto& setting) {
+        const auto capture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(setting->settingType);
+        return capture && capture->useNextScreen;
+    });
+}
+
+void ScenePlayer::beginPreparation(const CueList& cues, std::size_t screenshotCount) {
     auto& main = foundation::DispatchQueue::main();
     // The reaction frames of the look the last scene played in.
     ReactionFrames::clear();
@@ -173,15 +187,15 @@ void ScenePlayer::prepare(const CueList& cues) {
     // so the system asks for it now and not on stage; then it stops again.
     bool needsScreenshots = false;
     bool warmsMicrophone = false;
-    for (const auto& cue : allCues) {
-        if (cue->needsMicrophone()) {
+    for (std::size_t index = 0; index < allCues.size(); ++index) {
+        if (allCues[index]->needsMicrophone()) {
             warmsMicrophone = true;
             main.async([] {
                 if (const auto recorder = MicrophoneRecorder::shared()) recorder->start();
             });
         }
-        if (cue->needsNextScreenCapture()) {
-            needsScreenshots = true;
+        if (allCues[index]->needsNextScreenCapture()) {
+            needsScreenshots = index < screenshotCount;
             break;
         }
     }
@@ -196,10 +210,10 @@ void ScenePlayer::prepare(const CueList& cues) {
             if (root_) root_->setStatusBarAnimationDisabled(true);
         });
         isPreparing = true;
-        preparePass(QStringLiteral("Screen Shot For "), true);
-        main.sync([this] { applyLeadingCues(qsizetype(allCues.size())); });
-        main.sync([this] { loadRootAndPreload(); });
-        captureScreenshots();
+        preparePass(QStringLiteral("Screen Shot For "), true, std::min(screenshotCount, allCues.size()));
+        main.sync([this, screenshotCount] { applyLeadingCues(qsizetype(std::min(screenshotCount, allCues.size()))); });
+        main.sync([this, screenshotCount] { loadRootAndPreload(screenshotCount); });
+        captureScreenshots(screenshotCount);
         isPreparing = false;
         SetupProgress::postStep(QString());
     }
@@ -208,13 +222,13 @@ void ScenePlayer::prepare(const CueList& cues) {
     main.sync([this] {
         if (root_) root_->setStatusBarAnimationDisabled(false);
     });
-    preparePass(QStringLiteral("Setup For "), false);
-    main.sync([this] { loadRootAndPreload(); });
+}
 
+void ScenePlayer::preloadPresentations(const CueList& cues) {
     isPreloading = true;
-    for (const auto& cue : allCues) {
+    for (const auto& cue : cues) {
         if (std::dynamic_pointer_cast<ColorCue>(cue)) {
-            main.sync([this, cue] { cue->run(*this, true, nullptr); });
+            foundation::DispatchQueue::main().sync([this, cue] { cue->run(*this, true, nullptr); });
         } else if (cue->reusesSceneViewController()) {
             presentAndWait(cue, false);
         }
@@ -223,19 +237,82 @@ void ScenePlayer::prepare(const CueList& cues) {
     calibrated = false;
     enableCalibrate = false;
     SetupProgress::postStep(QString());
+}
 
+void ScenePlayer::finishPreparation() {
     preparingNextCue = nullptr;
     pastCues.clear();
     currentCue = nullptr;
     restCues = allCues;
     lastPhotoImage = QImage();
-    main.sync([this] {
+    foundation::DispatchQueue::main().sync([this] {
         if (!root_) return;
         std::weak_ptr<ScenePlayer> weak = weak_from_this();
         root_->resetAction = [weak] {
             if (const auto player = weak.lock()) player->endScene();
         };
     });
+}
+
+void ScenePlayer::prepare(const CueList& cues) {
+    const std::lock_guard serial(CuePreparationQueue::settingsMutex());
+    // Both passes, and every cue showing the same picture, share one decode of each file.
+    const DecodedImageCache::Scope decodedOnce;
+    beginPreparation(cues, cues.size());
+    preparePass(QStringLiteral("Setup For "), false, allCues.size());
+    foundation::DispatchQueue::main().sync([this] { loadRootAndPreload(allCues.size()); });
+    preloadPresentations(allCues);
+    finishPreparation();
+}
+
+void ScenePlayer::prepareFirstScreen(const CueList& cues) {
+    // A scene still prepared behind stops here, before this one changes the player.
+    foundation::DispatchQueue::main().sync([this] {
+        if (const auto behind = std::exchange(behind_, nullptr)) behind->cancel();
+    });
+    const std::lock_guard serial(CuePreparationQueue::settingsMutex());
+    const DecodedImageCache::Scope decodedOnce;
+    const auto firstScreen = std::find_if(cues.begin(), cues.end(), [](const auto& cue) { return !cue->isControlCue(); });
+    const std::size_t leading = firstScreen == cues.end() ? cues.size() : std::size_t(firstScreen - cues.begin()) + 1;
+    // A picture of a next screen is part of what shows, so every one is taken first; the pictures a
+    // screen shows of itself while it comes up are taken for the first screen only.
+    const bool capturesNext = std::any_of(cues.begin(), cues.end(), [](const auto& cue) { return capturesNextScreen(*cue); });
+    beginPreparation(cues, capturesNext ? cues.size() : leading);
+    preparePass(QStringLiteral("Setup For "), false, leading);
+    foundation::DispatchQueue::main().sync([this, leading] { loadRootAndPreload(leading); });
+    preloadPresentations(leadingCues(leading));
+    finishPreparation();
+    auto behind = makeQueueBehind(leading);
+    foundation::DispatchQueue::main().sync([this, &behind] { behind_ = std::move(behind); });
+}
+
+void ScenePlayer::prepareRestBehind() {
+    if (behind_) behind_->start();
+}
+
+std::shared_ptr<CuePreparationQueue> ScenePlayer::makeQueueBehind(std::size_t firstUnprepared) {
+    const std::weak_ptr<ScenePlayer> weak = weak_from_this();
+    const CueList cues = allCues;
+    CuePreparationQueue::Work work;
+    work.prepareSettings = [weak, cues](std::size_t index) {
+        const auto player = weak.lock();
+        if (!player) return;
+        cues[index]->isRunning = true;
+        cues[index]->prepare(*player, index + 1 < cues.size() ? cues[index + 1] : nullptr);
+    };
+    work.loadScreens = [weak, cues](std::size_t index) {
+        const auto player = weak.lock();
+        if (player && player->root_) player->root_->preloadMissingScenes(*cues[index]);
+    };
+    work.discard = [cues](std::size_t index) {
+        cues[index]->clearCaches();
+        cues[index]->isRunning = false;
+    };
+    // The look and the colour correction are the whole player's: set ahead, they would change the screen on show.
+    work.waitsToBeReached = [cues](std::size_t index) {
+        return std::dynamic_pointer_cast<ThemeCue>(cues[index]) || std::dynamic_pointer_cast<ColorCue>(cues[index]);
+    };
+    return std::make_shared<CuePreparationQueue>(cues.size(), firstUnprepared, std::move(work));
 }
 
 void ScenePlayer::playNextCue(bool advance) {
@@ -253,6 +330,23 @@ void ScenePlayer::playNextCue(bool advance) {
     } else if (restCues.empty() && advance) {
         return;
     }
+    if (!currentCue) return;
+    if (behind_) {
+        const auto index = std::size_t(std::find(allCues.begin(), allCues.end(), currentCue) - allCues.begin());
+        if (!behind_->isPrepared(index)) {
+            // The step waits for its own cue only; a newer step or the scene's end drops it.
+            const auto asked = ++runNumber_;
+            behind_->whenPrepared(index, [weak = weak_from_this(), asked, animated] {
+                const auto player = weak.lock();
+                if (player && player->runNumber_ == asked) player->runCurrentCue(animated);
+            });
+            return;
+        }
+    }
+    runCurrentCue(animated);
+}
+
+void ScenePlayer::runCurrentCue(bool animated) {
     if (!currentCue) return;
     const auto cue = currentCue;
     const auto run = ++runNumber_;
@@ -311,11 +405,17 @@ void ScenePlayer::endScene() {
     if (std::any_of(allCues.begin(), allCues.end(), [](const auto& cue) { return cue->needsCamera(); })) {
         CameraFrontEnd::shared().stopIfRunning();
     }
+    // A cue whose settings a worker prepares right now is that worker's to undo.
+    std::shared_ptr<Cue> preparing;
+    if (const auto behind = std::exchange(behind_, nullptr)) {
+        if (const auto index = behind->cancel(); index && *index < allCues.size()) preparing = allCues[*index];
+    }
     if (didEndAction) didEndAction();
     if (root) root->resetSceneControllers();
     ScreenBrightness::shared().changedBrightness = false;
     devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     for (const auto& cue : allCues) {
+        if (cue == preparing) continue;
         cue->clearCaches();
         cue->cancelWaiting();
         cue->isRunning = false;

@@ -12,6 +12,7 @@
 
 namespace velkaro {
 
+class CuePreparationQueue;
 class ScenePlayerRootViewController;
 
 // The one engine object: a running scene's cues and position, the imitated look, language and status
@@ -33,6 +34,10 @@ public:
 
     // Runs off the main thread; hops to the main queue for every piece of interface work.
     void prepare(const CueList& cues);
+    // As prepare, but only as far as the first cue that shows a screen; the rest waits for prepareRestBehind.
+    void prepareFirstScreen(const CueList& cues);
+    // On the main thread once the first screen shows: the other cues in order behind it.
+    void prepareRestBehind();
     // True (on the main thread) from when preparation presents a screen to picture until it is up: the
     // screen comes up on the clock, so a headless preparation moves its clock on only meanwhile.
     bool isPresentingForScreenshot() const { return presentingForScreenshot_; }
@@ -71,15 +76,26 @@ public:
 
 private:
     void makeRootViewController();
-    void loadRootAndPreload();
+    CueList leadingCues(std::size_t count) const;
+    void loadRootView(std::size_t count);
+    void loadRootAndPreload(std::size_t count);
     void applyLeadingCues(qsizetype count);
-    void preparePass(const QString& messagePrefix, bool screenshotPass);
-    void captureScreenshots();
+    // Everything before the cues' own set-up, with the screenshots of the first screenshotCount cues.
+    void beginPreparation(const CueList& cues, std::size_t screenshotCount);
+    static bool capturesNextScreen(const Cue& cue);
+    void preparePass(const QString& messagePrefix, bool screenshotPass, std::size_t count);
+    void preloadPresentations(const CueList& cues);
+    void finishPreparation();
+    std::shared_ptr<CuePreparationQueue> makeQueueBehind(std::size_t firstUnprepared);
+    void runCurrentCue(bool animated);
+    void captureScreenshots(std::size_t count);
     // Presents the cue's cached screen off-screen and waits (at most presentationWaitLimit) for it.
     bool presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatusBar);
     QImage takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnScreen);
 
     std::shared_ptr<ScenePlayerRootViewController> root_;
+    // The cues still prepared behind the scene on show.
+    std::shared_ptr<CuePreparationQueue> behind_;
     bool presentingForScreenshot_ = false;
     // Counts the runs of cues; a completion belongs to one run.
     std::uint64_t runNumber_ = 0;
