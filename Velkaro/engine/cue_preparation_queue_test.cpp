@@ -1,6 +1,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
+#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/test_scene_fixture.h"
 
 #include <QCoreApplication>
@@ -104,6 +105,19 @@ TEST(FirstScreenPreparationTest, ASceneReplacedMidPreparationShowsNothingOfTheOl
     EXPECT_EQ(scene.loadedScreens(), QStringList({"Photo", "Sleep"}));
     EXPECT_EQ(scene.player->currentCue->labelTag, "P");
     for (const auto& cue : old) EXPECT_FALSE(cue->isRunning) << cue->labelTag.toStdString();
+}
+
+TEST(FirstScreenPreparationTest, PicturesOfNextScreensAreTakenBeforeTheFirstScreenShows) {
+    const QString capture = setting("Picture", R"({"TypeID": "ScreenCaptureImageFileSetting", "UseNextScreen": true})");
+    const CueList cues = {makeCue("Sleep", "A"), makeCue("Instructions", "B"), makeCue("Email", "C", {capture}),
+                          makeCue("ScrollingImage", "D")};
+    FirstScreenScene scene;
+    scene.start(cues);
+    EXPECT_EQ(scene.shown(), "Sleep");
+    EXPECT_EQ(scene.loadedScreens(), QStringList({"Sleep"}));
+    const auto picture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(cues[2]->settings.front()->settingType);
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->capturedImage.isNull());
 }
 
 // Two looks as groups; the second theme comes after two screens.

@@ -64,35 +64,44 @@ void ScenePlayer::makeRootViewController() {
     root_ = ScenePlayerRootViewController::create(weak_from_this());
 }
 
-void ScenePlayer::applyLeadingCues(qsizetype count) {
-    for (qsizetype index = 0; index < count && index < qsizetype(allCues.size()); ++index) {
-        allCues[std::size_t(index)]->applyToPlayer(*this);
+void ScenePlayer::applyLeadingCues(const CueSelection& selected) {
+    for (const auto& cue : allCues) cue->applyToPlayer(*this);
+    loadRootView(selected);
+}
+
+ScenePlayer::CueSelection ScenePlayer::firstCues(std::size_t count) const {
+    CueSelection selected(allCues.size(), false);
+    std::fill_n(selected.begin(), std::min(count, selected.size()), true);
+    return selected;
+}
+
+CueList ScenePlayer::selectedCues(const CueSelection& selected) const {
+    CueList cues;
+    for (std::size_t index = 0; index < allCues.size() && index < selected.size(); ++index) {
+        if (selected[index]) cues.push_back(allCues[index]);
     }
-    loadRootView(std::size_t(count));
+    return cues;
 }
 
-CueList ScenePlayer::leadingCues(std::size_t count) const {
-    return count >= allCues.size() ? allCues : CueList(allCues.begin(), allCues.begin() + qsizetype(count));
-}
-
-void ScenePlayer::loadRootView(std::size_t count) {
+void ScenePlayer::loadRootView(const CueSelection& selected) {
     if (!root_ || root_->isViewLoaded()) return;
-    // Loading, the root makes the screens of the cues the player holds: only those of the first count.
-    const CueList every = std::exchange(allCues, leadingCues(count));
+    // Loading, the root makes the screens of the cues the player holds: only the selected ones' here.
+    const CueList every = std::exchange(allCues, selectedCues(selected));
     root_->loadViewIfNeeded();
     allCues = every;
 }
 
-void ScenePlayer::loadRootAndPreload(std::size_t count) {
+void ScenePlayer::loadRootAndPreload(const CueSelection& selected) {
     if (!root_) return;
-    loadRootView(count);
+    loadRootView(selected);
     root_->clearSceneViewControllers();
-    root_->preloadScenes(leadingCues(count));
+    root_->preloadScenes(selectedCues(selected));
 }
 
-void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass, std::size_t count) {
-    SetupProgress::postBegin(qsizetype(count));
-    for (std::size_t index = 0; index < count; ++index) {
+void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass, const CueSelection& selected) {
+    SetupProgress::postBegin(qsizetype(std::count(selected.begin(), selected.end(), true)));
+    for (std::size_t index = 0; index < allCues.size() && index < selected.size(); ++index) {
+        if (!selected[index]) continue;
         const auto& cue = allCues[index];
         cue->isRunning = true;
         const QString message = messagePrefix + cue->displayName();
@@ -131,9 +140,10 @@ QImage ScenePlayer::takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnS
     return picture;
 }
 
-void ScenePlayer::captureScreenshots(std::size_t count) {
+void ScenePlayer::captureScreenshots(const CueSelection& selected) {
     preparingNextCue = nullptr;
-    for (std::size_t index = 0; index < count && index < allCues.size(); ++index) {
+    for (std::size_t index = 0; index < allCues.size() && index < selected.size(); ++index) {
+        if (!selected[index]) continue;
         const auto& cue = allCues[index];
         preparingNextCue = index + 1 < allCues.size() ? allCues[index + 1] : nullptr;
         if (cue->keepsOwnScreenshot()) takeScreenshot(cue, true);
@@ -155,7 +165,7 @@ bool ScenePlayer::capturesNextScreen(const Cue& cue) {
     });
 }
 
-void ScenePlayer::beginPreparation(const CueList& cues, std::size_t screenshotCount) {
+void ScenePlayer::beginPreparation(const CueList& cues, const CueSelection& screenshots) {
     auto& main = foundation::DispatchQueue::main();
     // The reaction frames of the look the last scene played in.
     ReactionFrames::clear();
@@ -195,7 +205,7 @@ void ScenePlayer::beginPreparation(const CueList& cues, std::size_t screenshotCo
             });
         }
         if (allCues[index]->needsNextScreenCapture()) {
-            needsScreenshots = index < screenshotCount;
+            needsScreenshots = std::find(screenshots.begin(), screenshots.end(), true) != screenshots.end();
             break;
         }
     }
@@ -210,10 +220,10 @@ void ScenePlayer::beginPreparation(const CueList& cues, std::size_t screenshotCo
             if (root_) root_->setStatusBarAnimationDisabled(true);
         });
         isPreparing = true;
-        preparePass(QStringLiteral("Screen Shot For "), true, std::min(screenshotCount, allCues.size()));
-        main.sync([this, screenshotCount] { applyLeadingCues(qsizetype(std::min(screenshotCount, allCues.size()))); });
-        main.sync([this, screenshotCount] { loadRootAndPreload(screenshotCount); });
-        captureScreenshots(screenshotCount);
+        preparePass(QStringLiteral("Screen Shot For "), true, screenshots);
+        main.sync([this, &screenshots] { applyLeadingCues(screenshots); });
+        main.sync([this, &screenshots] { loadRootAndPreload(screenshots); });
+        captureScreenshots(screenshots);
         isPreparing = false;
         SetupProgress::postStep(QString());
     }
@@ -258,9 +268,10 @@ void ScenePlayer::prepare(const CueList& cues) {
     const std::lock_guard serial(CuePreparationQueue::settingsMutex());
     // Both passes, and every cue showing the same picture, share one decode of each file.
     const DecodedImageCache::Scope decodedOnce;
-    beginPreparation(cues, cues.size());
-    preparePass(QStringLiteral("Setup For "), false, allCues.size());
-    foundation::DispatchQueue::main().sync([this] { loadRootAndPreload(allCues.size()); });
+    const CueSelection every(cues.size(), true);
+    beginPreparation(cues, every);
+    preparePass(QStringLiteral("Setup For "), false, every);
+    foundation::DispatchQueue::main().sync([this, &every] { loadRootAndPreload(every); });
     preloadPresentations(allCues);
     finishPreparation();
 }
@@ -274,16 +285,37 @@ void ScenePlayer::prepareFirstScreen(const CueList& cues) {
     const DecodedImageCache::Scope decodedOnce;
     const auto firstScreen = std::find_if(cues.begin(), cues.end(), [](const auto& cue) { return !cue->isControlCue(); });
     const std::size_t leading = firstScreen == cues.end() ? cues.size() : std::size_t(firstScreen - cues.begin()) + 1;
-    // A picture of a next screen is part of what shows, so every one is taken first; the pictures a
-    // screen shows of itself while it comes up are taken for the first screen only.
-    const bool capturesNext = std::any_of(cues.begin(), cues.end(), [](const auto& cue) { return capturesNextScreen(*cue); });
-    beginPreparation(cues, capturesNext ? cues.size() : leading);
-    preparePass(QStringLiteral("Setup For "), false, leading);
-    foundation::DispatchQueue::main().sync([this, leading] { loadRootAndPreload(leading); });
-    preloadPresentations(leadingCues(leading));
+    beginPreparation(cues, nextScreenCaptures(cues));
+    const CueSelection first = firstCues(leading);
+    preparePass(QStringLiteral("Setup For "), false, first);
+    foundation::DispatchQueue::main().sync([this, &first] { loadRootAndPreload(first); });
+    preloadPresentations(selectedCues(first));
     finishPreparation();
     auto behind = makeQueueBehind(leading);
     foundation::DispatchQueue::main().sync([this, &behind] { behind_ = std::move(behind); });
+}
+
+ScenePlayer::CueSelection ScenePlayer::nextScreenCaptures(const CueList& cues) {
+    // A picture of a next screen is part of what shows, so every one is taken first, of its cue's next
+    // screen prepared as the whole scene's preparation would have it: after the themes and colour
+    // corrections before it. The pictures a screen shows of itself while it comes up are left out: the
+    // first screen is up before it shows, and the others are prepared with the scene on show.
+    CueSelection selected(cues.size(), false);
+    std::optional<std::size_t> last;
+    for (std::size_t index = 0; index < cues.size(); ++index) {
+        if (!capturesNextScreen(*cues[index])) continue;
+        selected[index] = true;
+        if (index + 1 < cues.size()) selected[index + 1] = true;
+        last = std::min(index + 1, cues.size() - 1);
+    }
+    for (std::size_t index = 0; last && index <= *last; ++index) {
+        if (changesWholePlayer(*cues[index])) selected[index] = true;
+    }
+    return selected;
+}
+
+bool ScenePlayer::changesWholePlayer(const Cue& cue) {
+    return dynamic_cast<const ThemeCue*>(&cue) || dynamic_cast<const ColorCue*>(&cue);
 }
 
 void ScenePlayer::prepareRestBehind() {
@@ -309,9 +341,7 @@ std::shared_ptr<CuePreparationQueue> ScenePlayer::makeQueueBehind(std::size_t fi
         cues[index]->isRunning = false;
     };
     // The look and the colour correction are the whole player's: set ahead, they would change the screen on show.
-    work.waitsToBeReached = [cues](std::size_t index) {
-        return std::dynamic_pointer_cast<ThemeCue>(cues[index]) || std::dynamic_pointer_cast<ColorCue>(cues[index]);
-    };
+    work.waitsToBeReached = [cues](std::size_t index) { return changesWholePlayer(*cues[index]); };
     return std::make_shared<CuePreparationQueue>(cues.size(), firstUnprepared, std::move(work));
 }
 

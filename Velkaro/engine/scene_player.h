@@ -9,6 +9,7 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace velkaro {
 
@@ -75,20 +76,27 @@ public:
     std::function<void(const std::shared_ptr<Cue>&)> onCueRun;
 
 private:
+    // One flag per cue of the scene.
+    using CueSelection = std::vector<bool>;
     void makeRootViewController();
-    CueList leadingCues(std::size_t count) const;
-    void loadRootView(std::size_t count);
-    void loadRootAndPreload(std::size_t count);
-    void applyLeadingCues(qsizetype count);
-    // Everything before the cues' own set-up, with the screenshots of the first screenshotCount cues.
-    void beginPreparation(const CueList& cues, std::size_t screenshotCount);
+    void loadRootView(const CueSelection& selected);
+    void loadRootAndPreload(const CueSelection& selected);
+    CueSelection firstCues(std::size_t count) const;
+    CueList selectedCues(const CueSelection& selected) const;
+    // The cues whose pictures of a next screen are taken before the first screen shows, with what they need.
+    static CueSelection nextScreenCaptures(const CueList& cues);
+    // Themes and colour corrections: their preparation sets what every screen shows.
+    static bool changesWholePlayer(const Cue& cue);
+    void applyLeadingCues(const CueSelection& selected);
+    // Everything before the cues' own set-up, with the screenshot pass over the selected cues.
+    void beginPreparation(const CueList& cues, const CueSelection& screenshots);
     static bool capturesNextScreen(const Cue& cue);
-    void preparePass(const QString& messagePrefix, bool screenshotPass, std::size_t count);
+    void preparePass(const QString& messagePrefix, bool screenshotPass, const CueSelection& selected);
     void preloadPresentations(const CueList& cues);
     void finishPreparation();
     std::shared_ptr<CuePreparationQueue> makeQueueBehind(std::size_t firstUnprepared);
     void runCurrentCue(bool animated);
-    void captureScreenshots(std::size_t count);
+    void captureScreenshots(const CueSelection& selected);
     // Presents the cue's cached screen off-screen and waits (at most presentationWaitLimit) for it.
     bool presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatusBar);
     QImage takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnScreen);
