@@ -1,6 +1,8 @@
-// The player as the editor's inline child: a "scene" line of a 10 MB scene, and of the catalogue scene,
-// to the first frame of that scene in the frame buffer (target 1 s), and the lift that answers the incoming call to the changed frame (target 50 ms);
-// counter target_ratio. The 10 MB scene is the editor's fixture project with a 10 MB picture, exported by the editor.
+// The player as the editor's inline child: a "scene" line of a 10 MB scene, of the catalogue scene, of the demo
+// and of the Messages project to the first frame of that scene in the frame buffer (target 1 s, 0.5 s for the
+// demo), the lift that answers the incoming call to the changed frame (target 50 ms), and a Return in the
+// Messages project right after its first screen to the changed frame (target 25 ms); counter target_ratio.
+// The 10 MB scene is the editor's fixture project with a 10 MB picture, exported by the editor.
 #include "Orbisk/editor/inline_protocol.h"
 #include "platform/foundation/inline_frame_buffer.h"
 
@@ -58,6 +60,12 @@ QByteArray bigSceneLine(const QTemporaryDir& work) {
     }
     noise.save(work.filePath(QStringLiteral("demo/media/poster.png")));
     return exportedSceneLine(project, work.filePath(QStringLiteral("big.vkoscene")));
+}
+
+// A test project as the editor exports it.
+QByteArray testProjectLine(const QTemporaryDir& work, const QString& name) {
+    return exportedSceneLine(QStringLiteral(VELKARO_SOURCE "/testdata/%1/%1.vkosceneproj").arg(name),
+                             work.filePath(name + QStringLiteral(".vkoscene")));
 }
 
 // One cue of every catalogue entry, as the editor writes and exports it.
@@ -144,6 +152,8 @@ struct Fixture {
     QTemporaryDir work;
     QByteArray sceneLine = bigSceneLine(work);
     QByteArray catalogueLine = catalogueSceneLine(work);
+    QByteArray demoLine = testProjectLine(work, QStringLiteral("demo"));
+    QByteArray messagesLine = testProjectLine(work, QStringLiteral("messages"));
     std::unique_ptr<Child> child = std::make_unique<Child>(work);
     int scenes = 0;
 };
@@ -155,7 +165,7 @@ Fixture& fixture() {
 
 // The line to the first frame after it; the child shows nothing of a scene before its first screen. The
 // other scene plays in between: a first screen that looks like the one shown makes no frame.
-void measureSceneLineToFirstFrame(benchmark::State& state, const QByteArray& line, const QByteArray& other) {
+void measureSceneLineToFirstFrame(benchmark::State& state, const QByteArray& line, const QByteArray& other, double target = 1.0) {
     auto& f = fixture();
     if (line.isEmpty() || other.isEmpty() || !f.child->isReady()) return state.SkipWithError("no scene or no child");
     state.counters["scene_mb"] = line.size() * 3.0 / 4 / 1e6;
@@ -172,7 +182,7 @@ void measureSceneLineToFirstFrame(benchmark::State& state, const QByteArray& lin
         if (!f.child->waitForPlaying(++f.scenes) || !f.child->waitForFrame(patienceMs)) return state.SkipWithError("no frame");
         total += clock.nsecsElapsed() / 1e9;
     }
-    state.counters["target_ratio"] = total / double(state.iterations()) / 1.0;
+    state.counters["target_ratio"] = total / double(state.iterations()) / target;
 }
 
 void BM_SceneLineToFirstFrame(benchmark::State& state) { measureSceneLineToFirstFrame(state, fixture().sceneLine, fixture().catalogueLine); }
@@ -180,6 +190,39 @@ BENCHMARK(BM_SceneLineToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime(
 
 void BM_CatalogueSceneLineToFirstFrame(benchmark::State& state) { measureSceneLineToFirstFrame(state, fixture().catalogueLine, fixture().sceneLine); }
 BENCHMARK(BM_CatalogueSceneLineToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_DemoSceneLineToFirstFrame(benchmark::State& state) { measureSceneLineToFirstFrame(state, fixture().demoLine, fixture().sceneLine, 0.5); }
+BENCHMARK(BM_DemoSceneLineToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+void BM_MessagesSceneLineToFirstFrame(benchmark::State& state) { measureSceneLineToFirstFrame(state, fixture().messagesLine, fixture().sceneLine); }
+BENCHMARK(BM_MessagesSceneLineToFirstFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// Return as the editor sends it once the Messages project's first screen is at rest: the cues behind it
+// may still be being prepared.
+void BM_MessagesReturnAfterFirstScreenToChangedFrame(benchmark::State& state) {
+    auto& f = fixture();
+    if (f.messagesLine.isEmpty() || !f.child->isReady()) return state.SkipWithError("no scene or no child");
+    const QByteArray returnKey = (protocol::keyDownLine(36, 0, false, QStringLiteral("\r"), QStringLiteral("\r")) + u'\n').toUtf8();
+    double total = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        f.child->send(f.messagesLine);
+        if (!f.child->waitForPlaying(++f.scenes) || !f.child->waitForFrame(patienceMs)) return state.SkipWithError("no first screen");
+        // At rest, so the frame after Return is Return's, not the entrance's.
+        f.child->settle();
+        state.ResumeTiming();
+        QElapsedTimer clock;
+        clock.start();
+        f.child->send(returnKey);
+        if (!f.child->waitForFrame(patienceMs)) return state.SkipWithError("Return changed nothing");
+        total += clock.nsecsElapsed() / 1e9;
+        state.PauseTiming();
+        f.child->settle();
+        state.ResumeTiming();
+    }
+    state.counters["target_ratio"] = total / double(state.iterations()) / 0.025;
+}
+BENCHMARK(BM_MessagesReturnAfterFirstScreenToChangedFrame)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 void BM_MouseLineToChangedFrame(benchmark::State& state) {
     auto& f = fixture();

@@ -189,8 +189,8 @@ private:
         CameraFrontEnd::shared().setColor(ui::Color::whiteColor());
         // As --render does: the screens' waits before their screenshots take no real time.
         FastClock fast;
-        // Lines read meanwhile are handled while the cues are prepared; a scene among them waits.
-        prepareScene(*player, playing_.cues, [&fast] { fast.pump(); });
+        // Lines read meanwhile are handled while the first screen is prepared; a scene among them waits.
+        prepareFirstScreen(*player, playing_.cues, [&fast] { fast.pump(); });
         if (pending_) {
             finishPreparing();
             report(number, QStringLiteral("prepared, not played"));
@@ -214,6 +214,8 @@ private:
         }
         fast.handOver();
         if (finishPreparing() || !root_) return;
+        // The other cues are prepared between frames, on the real clock.
+        player->prepareRestBehind();
         frameSoon();
         // The key slot is the shown root's until it goes.
         RemoteControlServer::shared()->setCallback(

@@ -6,6 +6,8 @@
 #include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
+#include "Velkaro/cues/theme_cue.h"
+#include "Velkaro/engine/cue_preparation_queue.h"
 #include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -62,23 +64,44 @@ void ScenePlayer::makeRootViewController() {
     root_ = ScenePlayerRootViewController::create(weak_from_this());
 }
 
-void ScenePlayer::applyLeadingCues(qsizetype count) {
-    for (qsizetype index = 0; index < count && index < qsizetype(allCues.size()); ++index) {
-        allCues[std::size_t(index)]->applyToPlayer(*this);
+void ScenePlayer::applyLeadingCues(const CueSelection& selected) {
+    for (const auto& cue : allCues) cue->applyToPlayer(*this);
+    loadRootView(selected);
+}
+
+ScenePlayer::CueSelection ScenePlayer::firstCues(std::size_t count) const {
+    CueSelection selected(allCues.size(), false);
+    std::fill_n(selected.begin(), std::min(count, selected.size()), true);
+    return selected;
+}
+
+CueList ScenePlayer::selectedCues(const CueSelection& selected) const {
+    CueList cues;
+    for (std::size_t index = 0; index < allCues.size() && index < selected.size(); ++index) {
+        if (selected[index]) cues.push_back(allCues[index]);
     }
-    if (root_) root_->loadViewIfNeeded();
+    return cues;
 }
 
-void ScenePlayer::loadRootAndPreload() {
-    if (!root_) return;
+void ScenePlayer::loadRootView(const CueSelection& selected) {
+    if (!root_ || root_->isViewLoaded()) return;
+    // Loading, the root makes the screens of the cues the player holds: only the selected ones' here.
+    const CueList every = std::exchange(allCues, selectedCues(selected));
     root_->loadViewIfNeeded();
-    root_->clearSceneViewControllers();
-    root_->preloadScenes(allCues);
+    allCues = every;
 }
 
-void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass) {
-    SetupProgress::postBegin(qsizetype(allCues.size()));
-    for (std::size_t index = 0; index < allCues.size(); ++index) {
+void ScenePlayer::loadRootAndPreload(const CueSelection& selected) {
+    if (!root_) return;
+    loadRootView(selected);
+    root_->clearSceneViewControllers();
+    root_->preloadScenes(selectedCues(selected));
+}
+
+void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass, const CueSelection& selected) {
+    SetupProgress::postBegin(qsizetype(std::count(selected.begin(), selected.end(), true)));
+    for (std::size_t index = 0; index < allCues.size() && index < selected.size(); ++index) {
+        if (!selected[index]) continue;
         const auto& cue = allCues[index];
         cue->isRunning = true;
         const QString message = messagePrefix + cue->displayName();
@@ -117,18 +140,14 @@ QImage ScenePlayer::takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnS
     return picture;
 }
 
-void ScenePlayer::captureScreenshots() {
+void ScenePlayer::captureScreenshots(const CueSelection& selected) {
     preparingNextCue = nullptr;
-    for (std::size_t index = 0; index < allCues.size(); ++index) {
+    for (std::size_t index = 0; index < allCues.size() && index < selected.size(); ++index) {
+        if (!selected[index]) continue;
         const auto& cue = allCues[index];
         preparingNextCue = index + 1 < allCues.size() ? allCues[index + 1] : nullptr;
         if (cue->keepsOwnScreenshot()) takeScreenshot(cue, true);
-        bool wantsNext = false;
-        for (const auto& setting : cue->settings) {
-            const auto capture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(setting->settingType);
-            if (capture && capture->useNextScreen) wantsNext = true;
-        }
-        if (!wantsNext) continue;
+        if (!capturesNextScreen(*cue)) continue;
         const imaging::PackedPicture packedNext(takeScreenshot(preparingNextCue, false));
         for (const auto& setting : cue->settings) {
             const auto capture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(setting->settingType);
@@ -139,9 +158,14 @@ void ScenePlayer::captureScreenshots() {
     }
 }
 
-void ScenePlayer::prepare(const CueList& cues) {
-    // Both passes, and every cue showing the same picture, share one decode of each file.
-    const DecodedImageCache::Scope decodedOnce;
+bool ScenePlayer::capturesNextScreen(const Cue& cue) {
+    return std::any_of(cue.settings.begin(), cue.settings.end(), [](const auto& setting) {
+        const auto capture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(setting->settingType);
+        return capture && capture->useNextScreen;
+    });
+}
+
+void ScenePlayer::beginPreparation(const CueList& cues, const CueSelection& screenshots) {
     auto& main = foundation::DispatchQueue::main();
     // The reaction frames of the look the last scene played in.
     ReactionFrames::clear();
@@ -173,15 +197,15 @@ void ScenePlayer::prepare(const CueList& cues) {
     // so the system asks for it now and not on stage; then it stops again.
     bool needsScreenshots = false;
     bool warmsMicrophone = false;
-    for (const auto& cue : allCues) {
-        if (cue->needsMicrophone()) {
+    for (std::size_t index = 0; index < allCues.size(); ++index) {
+        if (allCues[index]->needsMicrophone()) {
             warmsMicrophone = true;
             main.async([] {
                 if (const auto recorder = MicrophoneRecorder::shared()) recorder->start();
             });
         }
-        if (cue->needsNextScreenCapture()) {
-            needsScreenshots = true;
+        if (allCues[index]->needsNextScreenCapture()) {
+            needsScreenshots = std::find(screenshots.begin(), screenshots.end(), true) != screenshots.end();
             break;
         }
     }
@@ -196,10 +220,10 @@ void ScenePlayer::prepare(const CueList& cues) {
             if (root_) root_->setStatusBarAnimationDisabled(true);
         });
         isPreparing = true;
-        preparePass(QStringLiteral("Screen Shot For "), true);
-        main.sync([this] { applyLeadingCues(qsizetype(allCues.size())); });
-        main.sync([this] { loadRootAndPreload(); });
-        captureScreenshots();
+        preparePass(QStringLiteral("Screen Shot For "), true, screenshots);
+        main.sync([this, &screenshots] { applyLeadingCues(screenshots); });
+        main.sync([this, &screenshots] { loadRootAndPreload(screenshots); });
+        captureScreenshots(screenshots);
         isPreparing = false;
         SetupProgress::postStep(QString());
     }
@@ -208,13 +232,13 @@ void ScenePlayer::prepare(const CueList& cues) {
     main.sync([this] {
         if (root_) root_->setStatusBarAnimationDisabled(false);
     });
-    preparePass(QStringLiteral("Setup For "), false);
-    main.sync([this] { loadRootAndPreload(); });
+}
 
+void ScenePlayer::preloadPresentations(const CueList& cues) {
     isPreloading = true;
-    for (const auto& cue : allCues) {
+    for (const auto& cue : cues) {
         if (std::dynamic_pointer_cast<ColorCue>(cue)) {
-            main.sync([this, cue] { cue->run(*this, true, nullptr); });
+            foundation::DispatchQueue::main().sync([this, cue] { cue->run(*this, true, nullptr); });
         } else if (cue->reusesSceneViewController()) {
             presentAndWait(cue, false);
         }
@@ -223,19 +247,102 @@ void ScenePlayer::prepare(const CueList& cues) {
     calibrated = false;
     enableCalibrate = false;
     SetupProgress::postStep(QString());
+}
 
+void ScenePlayer::finishPreparation() {
     preparingNextCue = nullptr;
     pastCues.clear();
     currentCue = nullptr;
     restCues = allCues;
     lastPhotoImage = QImage();
-    main.sync([this] {
+    foundation::DispatchQueue::main().sync([this] {
         if (!root_) return;
         std::weak_ptr<ScenePlayer> weak = weak_from_this();
         root_->resetAction = [weak] {
             if (const auto player = weak.lock()) player->endScene();
         };
     });
+}
+
+void ScenePlayer::prepare(const CueList& cues) {
+    const std::lock_guard serial(CuePreparationQueue::settingsMutex());
+    // Both passes, and every cue showing the same picture, share one decode of each file.
+    const DecodedImageCache::Scope decodedOnce;
+    const CueSelection every(cues.size(), true);
+    beginPreparation(cues, every);
+    preparePass(QStringLiteral("Setup For "), false, every);
+    foundation::DispatchQueue::main().sync([this, &every] { loadRootAndPreload(every); });
+    preloadPresentations(allCues);
+    finishPreparation();
+}
+
+void ScenePlayer::prepareFirstScreen(const CueList& cues) {
+    // A scene still prepared behind stops here, before this one changes the player.
+    foundation::DispatchQueue::main().sync([this] {
+        if (const auto behind = std::exchange(behind_, nullptr)) behind->cancel();
+    });
+    const std::lock_guard serial(CuePreparationQueue::settingsMutex());
+    const DecodedImageCache::Scope decodedOnce;
+    const auto firstScreen = std::find_if(cues.begin(), cues.end(), [](const auto& cue) { return !cue->isControlCue(); });
+    const std::size_t leading = firstScreen == cues.end() ? cues.size() : std::size_t(firstScreen - cues.begin()) + 1;
+    beginPreparation(cues, nextScreenCaptures(cues));
+    const CueSelection first = firstCues(leading);
+    preparePass(QStringLiteral("Setup For "), false, first);
+    foundation::DispatchQueue::main().sync([this, &first] { loadRootAndPreload(first); });
+    preloadPresentations(selectedCues(first));
+    finishPreparation();
+    auto behind = makeQueueBehind(leading);
+    foundation::DispatchQueue::main().sync([this, &behind] { behind_ = std::move(behind); });
+}
+
+ScenePlayer::CueSelection ScenePlayer::nextScreenCaptures(const CueList& cues) {
+    // A picture of a next screen is part of what shows, so every one is taken first, of its cue's next
+    // screen prepared as the whole scene's preparation would have it: after the themes and colour
+    // corrections before it. The pictures a screen shows of itself while it comes up are left out: the
+    // first screen is up before it shows, and the others are prepared with the scene on show.
+    CueSelection selected(cues.size(), false);
+    std::optional<std::size_t> last;
+    for (std::size_t index = 0; index < cues.size(); ++index) {
+        if (!capturesNextScreen(*cues[index])) continue;
+        selected[index] = true;
+        if (index + 1 < cues.size()) selected[index + 1] = true;
+        last = std::min(index + 1, cues.size() - 1);
+    }
+    for (std::size_t index = 0; last && index <= *last; ++index) {
+        if (changesWholePlayer(*cues[index])) selected[index] = true;
+    }
+    return selected;
+}
+
+bool ScenePlayer::changesWholePlayer(const Cue& cue) {
+    return dynamic_cast<const ThemeCue*>(&cue) || dynamic_cast<const ColorCue*>(&cue);
+}
+
+void ScenePlayer::prepareRestBehind() {
+    if (behind_) behind_->start();
+}
+
+std::shared_ptr<CuePreparationQueue> ScenePlayer::makeQueueBehind(std::size_t firstUnprepared) {
+    const std::weak_ptr<ScenePlayer> weak = weak_from_this();
+    const CueList cues = allCues;
+    CuePreparationQueue::Work work;
+    work.prepareSettings = [weak, cues](std::size_t index) {
+        const auto player = weak.lock();
+        if (!player) return;
+        cues[index]->isRunning = true;
+        cues[index]->prepare(*player, index + 1 < cues.size() ? cues[index + 1] : nullptr);
+    };
+    work.loadScreens = [weak, cues](std::size_t index) {
+        const auto player = weak.lock();
+        if (player && player->root_) player->root_->preloadMissingScenes(*cues[index]);
+    };
+    work.discard = [cues](std::size_t index) {
+        cues[index]->clearCaches();
+        cues[index]->isRunning = false;
+    };
+    // The look and the colour correction are the whole player's: set ahead, they would change the screen on show.
+    work.waitsToBeReached = [cues](std::size_t index) { return changesWholePlayer(*cues[index]); };
+    return std::make_shared<CuePreparationQueue>(cues.size(), firstUnprepared, std::move(work));
 }
 
 void ScenePlayer::playNextCue(bool advance) {
@@ -253,6 +360,23 @@ void ScenePlayer::playNextCue(bool advance) {
     } else if (restCues.empty() && advance) {
         return;
     }
+    if (!currentCue) return;
+    if (behind_) {
+        const auto index = std::size_t(std::find(allCues.begin(), allCues.end(), currentCue) - allCues.begin());
+        if (!behind_->isPrepared(index)) {
+            // The step waits for its own cue only; a newer step or the scene's end drops it.
+            const auto asked = ++runNumber_;
+            behind_->whenPrepared(index, [weak = weak_from_this(), asked, animated] {
+                const auto player = weak.lock();
+                if (player && player->runNumber_ == asked) player->runCurrentCue(animated);
+            });
+            return;
+        }
+    }
+    runCurrentCue(animated);
+}
+
+void ScenePlayer::runCurrentCue(bool animated) {
     if (!currentCue) return;
     const auto cue = currentCue;
     const auto run = ++runNumber_;
@@ -311,11 +435,17 @@ void ScenePlayer::endScene() {
     if (std::any_of(allCues.begin(), allCues.end(), [](const auto& cue) { return cue->needsCamera(); })) {
         CameraFrontEnd::shared().stopIfRunning();
     }
+    // A cue whose settings a worker prepares right now is that worker's to undo.
+    std::shared_ptr<Cue> preparing;
+    if (const auto behind = std::exchange(behind_, nullptr)) {
+        if (const auto index = behind->cancel(); index && *index < allCues.size()) preparing = allCues[*index];
+    }
     if (didEndAction) didEndAction();
     if (root) root->resetSceneControllers();
     ScreenBrightness::shared().changedBrightness = false;
     devices::ProximitySensor::shared()->setMonitoringEnabled(false);
     for (const auto& cue : allCues) {
+        if (cue == preparing) continue;
         cue->clearCaches();
         cue->cancelWaiting();
         cue->isRunning = false;

@@ -9,9 +9,11 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace velkaro {
 
+class CuePreparationQueue;
 class ScenePlayerRootViewController;
 
 // The one engine object: a running scene's cues and position, the imitated look, language and status
@@ -33,6 +35,10 @@ public:
 
     // Runs off the main thread; hops to the main queue for every piece of interface work.
     void prepare(const CueList& cues);
+    // As prepare, but only as far as the first cue that shows a screen; the rest waits for prepareRestBehind.
+    void prepareFirstScreen(const CueList& cues);
+    // On the main thread once the first screen shows: the other cues in order behind it.
+    void prepareRestBehind();
     // True (on the main thread) from when preparation presents a screen to picture until it is up: the
     // screen comes up on the clock, so a headless preparation moves its clock on only meanwhile.
     bool isPresentingForScreenshot() const { return presentingForScreenshot_; }
@@ -70,16 +76,34 @@ public:
     std::function<void(const std::shared_ptr<Cue>&)> onCueRun;
 
 private:
+    // One flag per cue of the scene.
+    using CueSelection = std::vector<bool>;
     void makeRootViewController();
-    void loadRootAndPreload();
-    void applyLeadingCues(qsizetype count);
-    void preparePass(const QString& messagePrefix, bool screenshotPass);
-    void captureScreenshots();
+    void loadRootView(const CueSelection& selected);
+    void loadRootAndPreload(const CueSelection& selected);
+    CueSelection firstCues(std::size_t count) const;
+    CueList selectedCues(const CueSelection& selected) const;
+    // The cues whose pictures of a next screen are taken before the first screen shows, with what they need.
+    static CueSelection nextScreenCaptures(const CueList& cues);
+    // Themes and colour corrections: their preparation sets what every screen shows.
+    static bool changesWholePlayer(const Cue& cue);
+    void applyLeadingCues(const CueSelection& selected);
+    // Everything before the cues' own set-up, with the screenshot pass over the selected cues.
+    void beginPreparation(const CueList& cues, const CueSelection& screenshots);
+    static bool capturesNextScreen(const Cue& cue);
+    void preparePass(const QString& messagePrefix, bool screenshotPass, const CueSelection& selected);
+    void preloadPresentations(const CueList& cues);
+    void finishPreparation();
+    std::shared_ptr<CuePreparationQueue> makeQueueBehind(std::size_t firstUnprepared);
+    void runCurrentCue(bool animated);
+    void captureScreenshots(const CueSelection& selected);
     // Presents the cue's cached screen off-screen and waits (at most presentationWaitLimit) for it.
     bool presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatusBar);
     QImage takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnScreen);
 
     std::shared_ptr<ScenePlayerRootViewController> root_;
+    // The cues still prepared behind the scene on show.
+    std::shared_ptr<CuePreparationQueue> behind_;
     bool presentingForScreenshot_ = false;
     // Counts the runs of cues; a completion belongs to one run.
     std::uint64_t runNumber_ = 0;

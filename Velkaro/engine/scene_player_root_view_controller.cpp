@@ -184,15 +184,23 @@ void ScenePlayerRootViewController::preloadScenes(const CueList& cues) {
     const auto owner = player();
     screens_.build(cues, owner ? owner->appearance() : velkaro::Appearance::os16);
     SetupProgress::postBegin(screens_.count());
-    const auto self = std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this());
     const bool screenshots = owner && owner->isPreparing;
     screens_.forEach([&](const QString& key, const std::shared_ptr<ScenePlayerViewController>& screen) {
         SetupProgress::postStep((screenshots ? QStringLiteral("Screen Shot Load View for ") : QStringLiteral("Load View for ")) + key);
-        screen->setRootViewController(self);
-        screen->view()->setFrame(view()->bounds());
-        screen->view()->layoutIfNeeded();
+        loadScreen(*screen);
     });
     SetupProgress::postEnd();
+}
+
+void ScenePlayerRootViewController::preloadMissingScenes(const Cue& cue) {
+    const auto owner = player();
+    for (const auto& screen : screens_.buildMissing(cue, owner ? owner->appearance() : velkaro::Appearance::os16)) loadScreen(*screen);
+}
+
+void ScenePlayerRootViewController::loadScreen(ScenePlayerViewController& screen) {
+    screen.setRootViewController(std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this()));
+    screen.view()->setFrame(view()->bounds());
+    screen.view()->layoutIfNeeded();
 }
 
 void ScenePlayerRootViewController::resetSceneControllers() {

@@ -57,6 +57,8 @@ public:
 
     // Screens.
     void preloadScenes(const CueList& cues);
+    // Loads the cue's screens not made yet, leaving the others, the one on show among them, as they are.
+    void preloadMissingScenes(const Cue& cue);
     void clearSceneViewControllers();
     void resetSceneControllers();
     const SceneScreenCache::Screens& sceneViewControllers() const { return screens_.screens(); }
@@ -215,6 +217,8 @@ public:
     bool isSettingUpScene() const { return settingUpScene_ != 0; }
 
 private:
+    // A made screen joins the root at the root's size, laid out once.
+    void loadScreen(ScenePlayerViewController& screen);
     void finishPresentScene(const std::shared_ptr<ScenePlayerViewController>& incoming, const std::shared_ptr<Cue>& cue,
                             bool animate, const std::function<void()>& completion);
     void hideBanners();

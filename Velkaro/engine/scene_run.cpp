@@ -18,16 +18,28 @@ PlayableScene readPlayableScene(const QString& folder) {
     return playable;
 }
 
-void prepareScene(ScenePlayer& player, const CueList& cues, const std::function<void()>& pump) {
+namespace {
+
+void runWhilePumping(const std::function<void()>& work, const std::function<void()>& pump) {
     std::atomic<bool> done = false;
     std::thread preparation([&] {
-        player.prepare(cues);
+        work();
         done = true;
         // A pump that sleeps until an event comes wakes now.
         foundation::DispatchQueue::main().async([] {});
     });
     while (!done) pump();
     preparation.join();
+}
+
+}  // namespace
+
+void prepareScene(ScenePlayer& player, const CueList& cues, const std::function<void()>& pump) {
+    runWhilePumping([&] { player.prepare(cues); }, pump);
+}
+
+void prepareFirstScreen(ScenePlayer& player, const CueList& cues, const std::function<void()>& pump) {
+    runWhilePumping([&] { player.prepareFirstScreen(cues); }, pump);
 }
 
 }  // namespace velkaro

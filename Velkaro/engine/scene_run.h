@@ -24,5 +24,7 @@ PlayableScene readPlayableScene(const QString& folder);
 // queue with pump; returns when preparation is done. A pump may sleep until an event comes: the end of
 // preparation posts one.
 void prepareScene(ScenePlayer& player, const CueList& cues, const std::function<void()>& pump);
+// The same for what the first screen needs; the player prepares the rest once told to go on behind it.
+void prepareFirstScreen(ScenePlayer& player, const CueList& cues, const std::function<void()>& pump);
 
 }  // namespace velkaro

@@ -38,6 +38,21 @@ void SceneScreenCache::build(const CueList& cues, Appearance look) {
     }
 }
 
+std::vector<std::shared_ptr<ScenePlayerViewController>> SceneScreenCache::buildMissing(const Cue& cue, Appearance look) {
+    std::vector<std::shared_ptr<ScenePlayerViewController>> made;
+    const QString key = cue.sceneKey(look);
+    const auto add = [&](Screens& cache) {
+        if (cache.contains(key)) return;
+        if (auto screen = SceneScreenRegistry::make(key, look)) {
+            keep(cache, key, screen);
+            made.push_back(std::move(screen));
+        }
+    };
+    add(screens_);
+    if (cue.needsSecondSceneViewController()) add(secondScreens_);
+    return made;
+}
+
 void SceneScreenCache::clear() {
     for (auto* cache : {&screens_, &secondScreens_}) {
         const auto dropped = std::exchange(*cache, {});

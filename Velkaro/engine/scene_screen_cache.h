@@ -7,6 +7,7 @@
 
 #include <map>
 #include <memory>
+#include <vector>
 
 namespace velkaro {
 
@@ -27,6 +28,8 @@ public:
     // Makes the screens the cues ask for in the look: a cue that does not reuse its key's screen gets a
     // new one in its place.
     void build(const CueList& cues, Appearance look);
+    // Makes only the screens of the cue's key that are not there yet, so a screen on show stays; the new ones.
+    std::vector<std::shared_ptr<ScenePlayerViewController>> buildMissing(const Cue& cue, Appearance look);
     void clear();
 
     const Screens& screens() const { return screens_; }

@@ -161,7 +161,7 @@ void SceneViewController::beginPreparation(const CueList& cues) {
     std::weak_ptr<SceneViewController> weak = self();
     const auto preparing = player;
     foundation::DispatchQueue::global().async([weak, preparing, cues] {
-        preparing->prepare(cues);
+        preparing->prepareFirstScreen(cues);
         foundation::DispatchQueue::main().async(foundation::guard(weak, [](SceneViewController& screen) { screen.checkThemeCompatibility(); }));
     });
 }
@@ -197,6 +197,7 @@ void SceneViewController::startPreparedScene() {
     isPreparingScene = false;
     if (isSelectingCue) toggleCueSkipping();
     player->playNextCue(true);
+    player->prepareRestBehind();
     auto& center = foundation::NotificationCenter::defaultCenter();
     center.post(SetupProgress::progress, nullptr, {{SetupProgress::messageKey, QString()}});
     if (const auto hud = hud_.lock()) hud->hide(true);

@@ -1,0 +1,159 @@
+#include "Velkaro/engine/engine_test_support.h"
+
+#include "Velkaro/engine/placeholder_scene_view_controller.h"
+#include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/test_scene_fixture.h"
+
+#include <QCoreApplication>
+#include <QThreadPool>
+
+#include <gtest/gtest.h>
+
+namespace velkaro {
+namespace {
+
+using namespace velkaro::testing;
+
+// A player that shows its scene's first screen as the preview does, the rest prepared behind it. The
+// workers' results reach the main thread only when it turns, so a test sees each stage in between.
+class FirstScreenScene {
+public:
+    FirstScreenScene() : player(std::make_shared<ScenePlayer>()) {}
+    ~FirstScreenScene() { player->endScene(); }
+
+    void start(const CueList& cues) {
+        prepareFirstScreen(*player, cues, [this] { foundation::pumpMainLoop(clock.clock(), 0.02); });
+        root = player->rootViewControllerWithEndAction({});
+        player->playNextCue(true);
+        player->prepareRestBehind();
+    }
+    // One worker's slice done and handed to the main thread. The main queue turns meanwhile, for work
+    // that waits for it.
+    void turn() {
+        while (!QThreadPool::globalInstance()->waitForDone(0)) QCoreApplication::processEvents();
+        foundation::pumpMainLoop(clock.clock());
+    }
+
+    void turnUntilIdle() {
+        for (int slice = 0; slice < 20; ++slice) turn();
+    }
+    QString shown() const {
+        const auto screen = std::dynamic_pointer_cast<PlaceholderSceneViewController>(root->currentViewController());
+        return screen ? screen->sceneKey() : QStringLiteral("-");
+    }
+    QStringList loadedScreens() const {
+        QStringList keys;
+        for (const auto& [key, screen] : root->sceneViewControllers()) keys << key;
+        return keys;
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<ScenePlayer> player;
+    std::shared_ptr<ScenePlayerRootViewController> root;
+};
+
+CueList fourScreens() {
+    return {makeCue("Sleep", "A"), makeCue("Instructions", "B"), makeCue("Email", "C"), makeCue("ScrollingImage", "D")};
+}
+
+TEST(FirstScreenPreparationTest, TheFirstScreenShowsBeforeTheLastCueIsPrepared) {
+    FirstScreenScene scene;
+    scene.start(fourScreens());
+    EXPECT_EQ(scene.shown(), "Sleep");
+    EXPECT_EQ(scene.loadedScreens(), QStringList({"Sleep"}));
+
+    scene.turnUntilIdle();
+    EXPECT_EQ(scene.shown(), "Sleep");
+    EXPECT_EQ(scene.loadedScreens(), QStringList({"Email", "Instructions", "ScrollingImage", "Sleep"}));
+    scene.root->goToNextStep();
+    EXPECT_EQ(scene.shown(), "Instructions");
+}
+
+TEST(FirstScreenPreparationTest, AStepWaitsOnlyForItsOwnCue) {
+    FirstScreenScene scene;
+    const CueList cues = fourScreens();
+    scene.start(cues);
+    QStringList loadedWhenRun;
+    scene.player->onCueRun = [&](const std::shared_ptr<Cue>& cue) {
+        if (cue == cues[3]) loadedWhenRun = scene.loadedScreens();
+    };
+    scene.player->goToCue(cues[3]);
+    EXPECT_EQ(scene.shown(), "Sleep");
+    scene.turn();
+    scene.turn();
+    EXPECT_EQ(scene.shown(), "ScrollingImage");
+    EXPECT_EQ(scene.player->currentCue, cues[3]);
+    // The cue being prepared when the step came was let finish; the one after it was left for later.
+    EXPECT_EQ(loadedWhenRun, QStringList({"Instructions", "ScrollingImage", "Sleep"}));
+    scene.turnUntilIdle();
+    EXPECT_TRUE(scene.loadedScreens().contains("Email"));
+    EXPECT_EQ(scene.shown(), "ScrollingImage");
+}
+
+// The second scene arrives while the first still prepares behind its screen, and with a step of the
+// first waiting for a cue.
+TEST(FirstScreenPreparationTest, ASceneReplacedMidPreparationShowsNothingOfTheOldOne) {
+    FirstScreenScene scene;
+    const CueList old = fourScreens();
+    scene.start(old);
+    scene.player->goToCue(old[3]);
+    scene.player->endScene();
+
+    scene.start({makeCue("Photo", "P"), makeCue("Sleep", "S")});
+    scene.turnUntilIdle();
+    EXPECT_EQ(scene.shown(), "Photo");
+    EXPECT_EQ(scene.loadedScreens(), QStringList({"Photo", "Sleep"}));
+    EXPECT_EQ(scene.player->currentCue->labelTag, "P");
+    for (const auto& cue : old) EXPECT_FALSE(cue->isRunning) << cue->labelTag.toStdString();
+}
+
+TEST(FirstScreenPreparationTest, PicturesOfNextScreensAreTakenBeforeTheFirstScreenShows) {
+    const QString capture = setting("Picture", R"({"TypeID": "ScreenCaptureImageFileSetting", "UseNextScreen": true})");
+    const CueList cues = {makeCue("Sleep", "A"), makeCue("Instructions", "B"), makeCue("Email", "C", {capture}),
+                          makeCue("ScrollingImage", "D")};
+    FirstScreenScene scene;
+    scene.start(cues);
+    EXPECT_EQ(scene.shown(), "Sleep");
+    EXPECT_EQ(scene.loadedScreens(), QStringList({"Sleep"}));
+    const auto picture = std::dynamic_pointer_cast<ScreenCaptureImageFileSetting>(cues[2]->settings.front()->settingType);
+    ASSERT_TRUE(picture);
+    EXPECT_FALSE(picture->capturedImage.isNull());
+}
+
+// Two looks as groups; the second theme comes after two screens.
+const QByteArray twoThemes = R"({"UserID": "", "ExportAppVersion": "1016", "ExportDate": "2024\/05\/01",
+    "GroupSettings": [
+      {"TypeID": "GroupSetting", "GroupTypeID": "Theme", "GroupName": "early", "Settings": [
+        {"SettingName": "Time", "SettingType": {"TypeID": "TextSetting", "Text": "9:41"}}]},
+      {"TypeID": "GroupSetting", "GroupTypeID": "Theme", "GroupName": "late", "Settings": [
+        {"SettingName": "Time", "SettingType": {"TypeID": "TextSetting", "Text": "10:09"}}]}],
+    "Cues": [
+      {"TypeTag": "SetTheme", "LabelTag": "T1", "Settings": [{"SettingName": "Theme", "SettingType":
+        {"TypeID": "GroupSetting", "GroupTypeID": "Theme", "GroupName": "early"}}]},
+      {"TypeTag": "Sleep", "LabelTag": "A", "Settings": []},
+      {"TypeTag": "Instructions", "LabelTag": "B", "Settings": []},
+      {"TypeTag": "SetTheme", "LabelTag": "T2", "Settings": [{"SettingName": "Theme", "SettingType":
+        {"TypeID": "GroupSetting", "GroupTypeID": "Theme", "GroupName": "late"}}]},
+      {"TypeTag": "Email", "LabelTag": "C", "Settings": []}]})";
+
+TEST(FirstScreenPreparationTest, ALaterThemeWaitsUntilTheSceneReachesIt) {
+    testsupport::TempFolder folder;
+    const PlayableScene playable = readPlayableScene(writeSceneFolder(folder, QStringLiteral("themes"), twoThemes));
+    ASSERT_EQ(playable.cues.size(), 5u);
+    FirstScreenScene scene;
+    scene.start(playable.cues);
+    scene.turnUntilIdle();
+    EXPECT_EQ(scene.player->time(), "9:41");
+    EXPECT_EQ(scene.loadedScreens(), QStringList({"Instructions", "Sleep"}));
+
+    scene.root->goToNextStep();
+    EXPECT_EQ(scene.shown(), "Instructions");
+    EXPECT_EQ(scene.player->time(), "9:41");
+    scene.root->goToNextStep();
+    scene.turnUntilIdle();
+    EXPECT_EQ(scene.player->time(), "10:09");
+    EXPECT_EQ(scene.shown(), "Email");
+}
+
+}  // namespace
+}  // namespace velkaro
