@@ -72,6 +72,7 @@ void exportScene(const Scene& scene, const QString& destination) {
 
 struct ChildRun {
     double seconds = 0;
+    double cpuSeconds = 0;  // on all of the child's threads
     double peakMegabytes = 0;
     int steps = 0;  // lines the render printed for cues run
 };
@@ -95,6 +96,7 @@ ChildRun runChild(const std::vector<QByteArray>& arguments, const QString& outpu
     if (wait4(child, &status, 0, &usage) != child || !WIFEXITED(status) || WEXITSTATUS(status) != 0) qFatal("the render failed");
     run.seconds = double(timer.nsecsElapsed()) / 1e9;
     run.peakMegabytes = double(usage.ru_maxrss) / 1024;
+    run.cpuSeconds = double(usage.ru_utime.tv_sec + usage.ru_stime.tv_sec) + double(usage.ru_utime.tv_usec + usage.ru_stime.tv_usec) / 1e6;
     QFile output(outputFile);
     if (output.open(QIODevice::ReadOnly))
         for (const QByteArray& line : output.readAll().split('\n')) run.steps += line.size() > 4 && line[3] == ' ' ? 1 : 0;
@@ -159,6 +161,41 @@ void BM_CatalogueRender(benchmark::State& state) {
     state.counters["mb_per_cue"] = (large.peakMegabytes - small.peakMegabytes) / ((copies - 1) * cues);
 }
 BENCHMARK(BM_CatalogueRender)->Iterations(1)->Unit(benchmark::kSecond);
+
+// A scene of ordinary screen cues with no jump, so that every cue is one step and one picture: the cost a
+// further cue adds to a render, from scenes of 70 and 350 cues (ms_per_cue and cpu_ms_per_cue, the latter
+// on all of the render's threads; mb_per_cue).
+std::shared_ptr<Scene> screenCueScene(int count) {
+    static const QStringList tags = {"SolidColor", "Sleep", "Progress", "Dialer", "LockScreen", "Stopwatch", "Incoming"};
+    auto scene = Scene::make();
+    for (int i = 0; i < count; ++i) scene->insertCues(CueData::makeCueForTypeTag(tags[i % tags.size()]));
+    return scene;
+}
+
+void BM_RenderPerCue(benchmark::State& state) {
+    registerAllCueClasses();
+    QTemporaryDir work;
+    constexpr int fewer = 70;
+    constexpr int more = 350;
+    const QString small = work.filePath(QStringLiteral("fewer.vkoscene"));
+    const QString large = work.filePath(QStringLiteral("more.vkoscene"));
+    exportScene(*screenCueScene(fewer), small);
+    exportScene(*screenCueScene(more), large);
+    ChildRun few;
+    ChildRun many;
+    for (auto _ : state) {
+        few = render(small, work, QStringLiteral("fewer"));
+        many = render(large, work, QStringLiteral("more"));
+    }
+    // A new scene's own cues come first in both.
+    if (many.steps - few.steps != more - fewer) qFatal("a cue of the scene was not played once");
+    state.counters["render_s"] = many.seconds;
+    state.counters["peak_mb"] = many.peakMegabytes;
+    state.counters["ms_per_cue"] = 1000 * (many.seconds - few.seconds) / (more - fewer);
+    state.counters["cpu_ms_per_cue"] = 1000 * (many.cpuSeconds - few.cpuSeconds) / (more - fewer);
+    state.counters["mb_per_cue"] = (many.peakMegabytes - few.peakMegabytes) / (more - fewer);
+}
+BENCHMARK(BM_RenderPerCue)->Iterations(1)->Unit(benchmark::kSecond);
 
 }  // namespace
 

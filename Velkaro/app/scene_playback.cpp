@@ -39,6 +39,7 @@
 #include <cmath>
 #include <csignal>
 
+#include <malloc.h>
 #include <signal.h>
 
 namespace velkaro {
@@ -112,6 +113,17 @@ public:
 private:
     struct sigaction interrupt_ {}, terminate_ {};
 };
+
+// A render makes and drops whole frames all the time (each picture, each transition's snapshot). The
+// allocator would hand blocks that large straight back to the system, so that every frame faults its
+// pages in afresh; kept in the heap, they are reused.
+constexpr int frameSizedAllocations = 64 << 20;
+constexpr int heapKeptFree = 256 << 20;
+
+void keepFramesInTheHeap() {
+    mallopt(M_MMAP_THRESHOLD, frameSizedAllocations);
+    mallopt(M_TRIM_THRESHOLD, heapKeptFree);
+}
 
 void useDevice(const QString& device) {
     if (!device.isEmpty()) ui::Device::current().setProfile(ui::Device::profileFor(device));
@@ -323,6 +335,7 @@ private:
 
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device,
                                                   const FrameObserver& observer) {
+    keepFramesInTheHeap();
     useDevice(device);
     installPlayerScreens();
     foundation::ScopedVirtualClock clock;

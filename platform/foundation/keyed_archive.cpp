@@ -1,5 +1,6 @@
 #include "platform/foundation/keyed_archive.h"
 
+#include "platform/foundation/binary_plist.h"
 #include "platform/foundation/plist_limits.h"
 
 #include <plist/plist.h>
@@ -119,39 +120,35 @@ using PlistOwner = std::unique_ptr<void, PlistDeleter>;
 // ---- KeyedArchiver ----
 
 struct KeyedArchiver::State {
-    // $objects by UID; encodedData() copies them into the archive.
-    std::vector<plist_t> objects;
-    PlistOwner top{plist_new_dict()};
-    plist_t current = nullptr;  // the dict that receives the keys being encoded
+    // $objects by UID.
+    std::vector<PlistNode> objects;
+    PlistNode top = PlistNode::dictionary();
+    // The object whose keys are being encoded, by UID; none while encoding into $top. A UID, since the
+    // objects move as more are added.
+    std::optional<uint64_t> current;
     std::map<const Coding*, uint64_t> objectUids;
     std::vector<CodingPtr> keptAlive;  // so that no encoded address is reused while encoding
     std::map<QString, uint64_t> stringUids;
     std::map<QString, uint64_t> classUids;
 
-    State() {
-        objects.push_back(plist_new_string(nullObjectName));
-        current = top.get();
-    }
-    ~State() {
-        for (plist_t node : objects) plist_free(node);
-    }
+    State() { objects.push_back(PlistNode::string(QString::fromLatin1(nullObjectName))); }
 
     uint64_t reserve() {
-        objects.push_back(nullptr);
+        objects.push_back(PlistNode::dictionary());
         return objects.size() - 1;
     }
 
-    uint64_t add(plist_t node) {
-        objects.push_back(node);
+    uint64_t add(PlistNode node) {
+        objects.push_back(std::move(node));
         return objects.size() - 1;
     }
 
-    void set(const QString& key, plist_t node) { plist_dict_set_item(current, storedKey(key).constData(), node); }
+    void set(const QString& key, PlistNode node) { (current ? objects[*current] : top).set(storedKey(key), std::move(node)); }
 
     uint64_t stringUid(const QString& string) {
         const auto found = stringUids.find(string);
         if (found != stringUids.end()) return found->second;
-        const uint64_t uid = add(plist_new_string(string.toUtf8().constData()));
+        const uint64_t uid = add(PlistNode::string(string));
         stringUids.emplace(string, uid);
         return uid;
     }
@@ -159,53 +156,51 @@ struct KeyedArchiver::State {
     uint64_t classUid(const QString& className) {
         const auto found = classUids.find(className);
         if (found != classUids.end()) return found->second;
-        plist_t classDict = plist_new_dict();
-        plist_dict_set_item(classDict, "$classname", plist_new_string(className.toUtf8().constData()));
-        plist_t classes = plist_new_array();
-        plist_array_append_item(classes, plist_new_string(className.toUtf8().constData()));
-        plist_array_append_item(classes, plist_new_string(rootClassName.toUtf8().constData()));
-        plist_dict_set_item(classDict, "$classes", classes);
-        const uint64_t uid = add(classDict);
+        PlistNode classDict = PlistNode::dictionary();
+        classDict.set("$classname", PlistNode::string(className));
+        PlistNode classes = PlistNode::array();
+        classes.append(PlistNode::string(className));
+        classes.append(PlistNode::string(rootClassName));
+        classDict.set("$classes", std::move(classes));
+        const uint64_t uid = add(std::move(classDict));
         classUids.emplace(className, uid);
         return uid;
     }
 
     // A new object dict of a class; the caller fills it.
-    plist_t newObject(const QString& className) {
-        plist_t dict = plist_new_dict();
-        plist_dict_set_item(dict, "$class", plist_new_uid(classUid(className)));
+    PlistNode newObject(const QString& className) {
+        PlistNode dict = PlistNode::dictionary();
+        dict.set("$class", PlistNode::uid(classUid(className)));
         return dict;
     }
 
-    plist_t uidArray(const std::vector<uint64_t>& uids) {
-        plist_t array = plist_new_array();
-        for (const uint64_t uid : uids) plist_array_append_item(array, plist_new_uid(uid));
+    static PlistNode uidArray(const std::vector<uint64_t>& uids) {
+        PlistNode array = PlistNode::array();
+        for (const uint64_t uid : uids) array.append(PlistNode::uid(uid));
         return array;
     }
 
-    uint64_t dataUid(const QByteArray& bytes) {
-        return add(plist_new_data(bytes.constData(), static_cast<uint64_t>(bytes.size())));
-    }
+    uint64_t dataUid(const QByteArray& bytes) { return add(PlistNode::data(bytes)); }
 
     uint64_t valueUid(const ArchivedValue& value) {
         if (const auto* text = std::get_if<QString>(&value)) return stringUid(*text);
         if (const auto* bytes = std::get_if<QByteArray>(&value)) return dataUid(*bytes);
-        if (const auto* integer = std::get_if<qint64>(&value)) return add(plist_new_uint(static_cast<uint64_t>(*integer)));
-        if (const auto* real = std::get_if<double>(&value)) return add(plist_new_real(*real));
-        return add(plist_new_bool(std::get<bool>(value)));
+        if (const auto* integer = std::get_if<qint64>(&value)) return add(PlistNode::integer(static_cast<uint64_t>(*integer)));
+        if (const auto* real = std::get_if<double>(&value)) return add(PlistNode::real(*real));
+        return add(PlistNode::boolean(std::get<bool>(value)));
     }
 
     uint64_t dictionaryUid(const std::vector<uint64_t>& keyUids, const std::vector<uint64_t>& objectUids) {
-        plist_t dict = newObject(dictionaryClassName);
-        plist_dict_set_item(dict, keysKey, uidArray(keyUids));
-        plist_dict_set_item(dict, objectsKey, uidArray(objectUids));
-        return add(dict);
+        PlistNode dict = newObject(dictionaryClassName);
+        dict.set(keysKey, uidArray(keyUids));
+        dict.set(objectsKey, uidArray(objectUids));
+        return add(std::move(dict));
     }
 
     uint64_t arrayUid(const std::vector<uint64_t>& elementUids) {
-        plist_t dict = newObject(arrayClassName);
-        plist_dict_set_item(dict, objectsKey, uidArray(elementUids));
-        return add(dict);
+        PlistNode dict = newObject(arrayClassName);
+        dict.set(objectsKey, uidArray(elementUids));
+        return add(std::move(dict));
     }
 
     uint64_t stringArrayUid(const QStringList& strings) {
@@ -227,10 +222,10 @@ uint64_t KeyedArchiver::encodeObjectReference(const CodingPtr& object) {
     const uint64_t uid = state.reserve();
     state.objectUids.emplace(object.get(), uid);
     state.keptAlive.push_back(object);
-    plist_t dict = state.newObject(object->archiveClassName());
-    state.objects[uid] = dict;
-    plist_t outer = state.current;
-    state.current = dict;
+    PlistNode dict = state.newObject(object->archiveClassName());
+    state.objects[uid] = std::move(dict);
+    const std::optional<uint64_t> outer = state.current;
+    state.current = uid;
     object->encodeWithCoder(*this);
     state.current = outer;
     return uid;
@@ -239,41 +234,41 @@ uint64_t KeyedArchiver::encodeObjectReference(const CodingPtr& object) {
 void KeyedArchiver::encodeObject(const QString& key, const CodingPtr& object) {
     if (!object) return;
     const uint64_t uid = encodeObjectReference(object);
-    state_->set(key, plist_new_uid(uid));
+    state_->set(key, PlistNode::uid(uid));
 }
 
 void KeyedArchiver::encodeString(const QString& key, const QString& value) {
-    state_->set(key, plist_new_uid(state_->stringUid(value)));
+    state_->set(key, PlistNode::uid(state_->stringUid(value)));
 }
 
-void KeyedArchiver::encodeBool(const QString& key, bool value) { state_->set(key, plist_new_bool(value)); }
+void KeyedArchiver::encodeBool(const QString& key, bool value) { state_->set(key, PlistNode::boolean(value)); }
 
 void KeyedArchiver::encodeInt64(const QString& key, qint64 value) {
     // Stored in the integer's two's-complement bits; negative numbers take eight bytes.
-    state_->set(key, plist_new_uint(static_cast<uint64_t>(value)));
+    state_->set(key, PlistNode::integer(static_cast<uint64_t>(value)));
 }
 
-void KeyedArchiver::encodeFloat(const QString& key, float value) { state_->set(key, plist_new_real(value)); }
-void KeyedArchiver::encodeDouble(const QString& key, double value) { state_->set(key, plist_new_real(value)); }
+void KeyedArchiver::encodeFloat(const QString& key, float value) { state_->set(key, PlistNode::real(value)); }
+void KeyedArchiver::encodeDouble(const QString& key, double value) { state_->set(key, PlistNode::real(value)); }
 
 void KeyedArchiver::encodeUrl(const QString& key, const QUrl& url) {
     State& state = *state_;
     const uint64_t relativeUid = state.stringUid(url.toString(QUrl::FullyEncoded));
-    plist_t dict = state.newObject(urlClassName);
-    plist_dict_set_item(dict, urlBaseKey, plist_new_uid(0));
-    plist_dict_set_item(dict, urlRelativeKey, plist_new_uid(relativeUid));
-    state.set(key, plist_new_uid(state.add(dict)));
+    PlistNode dict = state.newObject(urlClassName);
+    dict.set(urlBaseKey, PlistNode::uid(0));
+    dict.set(urlRelativeKey, PlistNode::uid(relativeUid));
+    state.set(key, PlistNode::uid(state.add(std::move(dict))));
 }
 
 void KeyedArchiver::encodeStringList(const QString& key, const QStringList& strings) {
-    state_->set(key, plist_new_uid(state_->stringArrayUid(strings)));
+    state_->set(key, PlistNode::uid(state_->stringArrayUid(strings)));
 }
 
 void KeyedArchiver::encodeStringListList(const QString& key, const QList<QStringList>& rows) {
     std::vector<uint64_t> rowUids;
     rowUids.reserve(static_cast<size_t>(rows.size()));
     for (const QStringList& row : rows) rowUids.push_back(state_->stringArrayUid(row));
-    state_->set(key, plist_new_uid(state_->arrayUid(rowUids)));
+    state_->set(key, PlistNode::uid(state_->arrayUid(rowUids)));
 }
 
 void KeyedArchiver::encodeObjectList(const QString& key, const std::vector<CodingPtr>& objects) {
@@ -282,7 +277,7 @@ void KeyedArchiver::encodeObjectList(const QString& key, const std::vector<Codin
     for (const CodingPtr& object : objects) {
         if (object) uids.push_back(encodeObjectReference(object));  // a collection cannot hold nothing
     }
-    state_->set(key, plist_new_uid(state_->arrayUid(uids)));
+    state_->set(key, PlistNode::uid(state_->arrayUid(uids)));
 }
 
 void KeyedArchiver::encodeObjectMap(const QString& key, const std::vector<std::pair<QString, CodingPtr>>& entries) {
@@ -294,11 +289,11 @@ void KeyedArchiver::encodeObjectMap(const QString& key, const std::vector<std::p
         keyUids.push_back(state.stringUid(name));
         objectUids.push_back(encodeObjectReference(object));
     }
-    state.set(key, plist_new_uid(state.dictionaryUid(keyUids, objectUids)));
+    state.set(key, PlistNode::uid(state.dictionaryUid(keyUids, objectUids)));
 }
 
 void KeyedArchiver::encodeData(const QString& key, const QByteArray& bytes) {
-    state_->set(key, plist_new_uid(state_->dataUid(bytes)));
+    state_->set(key, PlistNode::uid(state_->dataUid(bytes)));
 }
 
 void KeyedArchiver::encodeValueMap(const QString& key, const ArchivedValueMap& entries) {
@@ -309,24 +304,23 @@ void KeyedArchiver::encodeValueMap(const QString& key, const ArchivedValueMap& e
         keyUids.push_back(state.stringUid(name));
         valueUids.push_back(state.valueUid(value));
     }
-    state.set(key, plist_new_uid(state.dictionaryUid(keyUids, valueUids)));
+    state.set(key, PlistNode::uid(state.dictionaryUid(keyUids, valueUids)));
 }
 
 QByteArray KeyedArchiver::encodedData() {
     State& state = *state_;
-    PlistOwner archive(plist_new_dict());
-    plist_dict_set_item(archive.get(), "$version", plist_new_uint(archiveVersion));
-    plist_dict_set_item(archive.get(), "$archiver", plist_new_string(archiverName));
-    plist_dict_set_item(archive.get(), "$top", plist_copy(state.top.get()));
-    plist_t objects = plist_new_array();
-    for (plist_t node : state.objects) plist_array_append_item(objects, plist_copy(node));
-    plist_dict_set_item(archive.get(), "$objects", objects);
-
-    char* bytes = nullptr;
-    uint32_t length = 0;
-    plist_to_bin(archive.get(), &bytes, &length);
-    QByteArray data(bytes, static_cast<qsizetype>(length));
-    plist_to_bin_free(bytes);
+    // The archive borrows the objects and $top while it is written, and gives them back after.
+    PlistNode archive = PlistNode::dictionary();
+    archive.set("$version", PlistNode::integer(archiveVersion));
+    archive.set("$archiver", PlistNode::string(QString::fromLatin1(archiverName)));
+    archive.set("$top", std::exchange(state.top, PlistNode::dictionary()));
+    PlistNode objects = PlistNode::array();
+    for (PlistNode& node : state.objects) objects.append(std::move(node));
+    archive.set("$objects", std::move(objects));
+    const QByteArray data = binaryPlist(archive);
+    std::vector<PlistNode> parts = archive.takeChildren();
+    state.top = std::move(parts[2]);
+    state.objects = parts[3].takeChildren();
     return data;
 }
 

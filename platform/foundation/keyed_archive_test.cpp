@@ -138,6 +138,32 @@ TEST(KeyedArchive, RoundTripKeepsEveryValueKind) {
     EXPECT_FALSE(back->child);
 }
 
+// The archive is written by our own writer; libplist, which reads it, writes the same bytes for what
+// it read, so files saved now are the files saved before. The table of distinct texts is large enough
+// for three-byte references.
+TEST(KeyedArchive, BytesAreTheLibraryWritersAndATableOfDistinctTextsReadsBack) {
+    auto root = std::make_shared<Node>();
+    root->name = QStringLiteral("root/\u00e9 \U0001F600");
+    root->flag = true;
+    root->count = -1234567890123;
+    root->ratio = 0.1f;
+    root->weight = 0.5;
+    root->url = QUrl::fromLocalFile("/a/b c.png");
+    root->tags = {"one", "", "one"};
+    root->child = std::make_shared<Node>();
+    for (int row = 0; row < 25'000; ++row) root->rows.append({QStringLiteral("name %1").arg(row), QStringLiteral("line %1").arg(row)});
+    const QByteArray data = KeyedArchiver::archivedData(root);
+
+    EXPECT_TRUE(data == binary(readPlist(data).get()));
+    const auto back = unarchiveNode(data);
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->name, root->name);
+    EXPECT_EQ(back->count, root->count);
+    EXPECT_EQ(back->tags, root->tags);
+    EXPECT_EQ(back->rows, root->rows);
+    EXPECT_TRUE(back->child);
+}
+
 TEST(KeyedArchive, SharedObjectIsStoredOnceAndDecodedAsOne) {
     auto shared = std::make_shared<Node>();
     shared->name = "shared";
