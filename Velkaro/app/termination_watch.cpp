@@ -6,7 +6,7 @@
 #include <QFile>
 #include <QMetaObject>
 
-#include <atomic>
+#include <cerrno>
 #include <csignal>
 #include <filesystem>
 #include <mutex>
@@ -49,7 +49,9 @@ ForcedEnd& forcedEnd() {
 // without the program ending on its own.
 void watch() {
     char byte = 0;
-    while (::read(wakePipe[0], &byte, 1) != 1) {}
+    while (::read(wakePipe[0], &byte, 1) != 1) {
+        if (errno != EINTR) return;
+    }
     auto& end = forcedEnd();
     std::chrono::milliseconds grace{};
     {
@@ -64,7 +66,9 @@ void watch() {
         std::error_code ignored;
         std::filesystem::remove_all(end.folder, ignored);
     }
-    if (!end.line.empty()) [[maybe_unused]] const auto written = ::write(STDERR_FILENO, end.line.data(), end.line.size());
+    if (!end.line.empty()) {
+        [[maybe_unused]] const auto written = ::write(STDERR_FILENO, end.line.data(), end.line.size());
+    }
     ::_exit(128 + receivedSignal);
 }
 
