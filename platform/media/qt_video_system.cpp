@@ -6,7 +6,6 @@
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QMediaPlayer>
-#include <QThread>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
