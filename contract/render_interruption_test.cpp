@@ -13,6 +13,10 @@
 
 #include <csignal>
 
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace contract {
 namespace {
 
@@ -39,21 +43,21 @@ protected:
     QString scene() const { return work_.filePath(QStringLiteral("scene.vkoscene")); }
     QString renderFolder() const { return work_.filePath(QStringLiteral("render")); }
 
-    void startRender() {
+    void startRender(const QString& sceneFile = {}) {
         auto environment = QProcessEnvironment::systemEnvironment();
         environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         player_.setProcessEnvironment(environment);
-        player_.start(VELKARO_PROGRAM, {QStringLiteral("--render"), scene(), QStringLiteral("--out"), renderFolder()});
+        player_.start(VELKARO_PROGRAM, {QStringLiteral("--render"), sceneFile.isEmpty() ? scene() : sceneFile, QStringLiteral("--out"), renderFolder()});
         ASSERT_TRUE(player_.waitForStarted(patienceMs));
     }
 
-    // Ended with a line that says why and exit code 1; the earlier pictures and the user's file
+    // Ended with a line that says why and the exit code (1 unless told); the earlier pictures and the user's file
     // are whole, the files named in alsoThere are there besides, and nothing of the render is left beside
     // its folder.
-    void expectEarlierRenderAsItWas(const QByteArray& lineHolds, const QStringList& alsoThere = {}) {
+    void expectEarlierRenderAsItWas(const QByteArray& lineHolds, const QStringList& alsoThere = {}, int exitCode = 1) {
         ASSERT_TRUE(player_.waitForFinished(patienceMs));
         EXPECT_EQ(player_.exitStatus(), QProcess::NormalExit);
-        EXPECT_EQ(player_.exitCode(), 1);
+        EXPECT_EQ(player_.exitCode(), exitCode);
         // The screens' own notes may come first; the last line says what happened.
         const QByteArray errors = player_.readAllStandardError();
         const QByteArray last = errors.trimmed().split('\n').last();
@@ -93,6 +97,26 @@ TEST_P(RenderInterruptionTest, LeavesTheEarlierPicturesAsTheyWere) {
     ASSERT_GE(lines.count('\n'), 3);
     ::kill(static_cast<pid_t>(player_.processId()), GetParam());
     expectEarlierRenderAsItWas("interrupted");
+}
+
+// A render whose main thread is caught for good, here reading a scene file that is a pipe nobody writes
+// to, still ends on the signal, with the signal's code and the same line.
+TEST_P(RenderInterruptionTest, EndsARenderWhoseMainThreadIsCaught) {
+    const testsupport::TempFolder pipeFolder;
+    const QString pipe = pipeFolder.filePath(QStringLiteral("caught.vkoscene"));
+    ASSERT_EQ(::mkfifo(QFile::encodeName(pipe).constData(), 0600), 0);
+    startRender(pipe);
+    // A writer can open the pipe only once the player has opened it to read; then the player waits for
+    // bytes that never come.
+    int writer = -1;
+    const QDeadlineTimer deadline(patienceMs);
+    while ((writer = ::open(QFile::encodeName(pipe).constData(), O_WRONLY | O_NONBLOCK | O_CLOEXEC)) < 0 &&
+           !deadline.hasExpired() && player_.state() == QProcess::Running)
+        player_.waitForFinished(10);
+    ASSERT_GE(writer, 0) << "the player never read the scene file";
+    ::kill(static_cast<pid_t>(player_.processId()), GetParam());
+    expectEarlierRenderAsItWas("interrupted", {}, 128 + GetParam());
+    ::close(writer);
 }
 
 INSTANTIATE_TEST_SUITE_P(Signals, RenderInterruptionTest, ::testing::Values(SIGINT, SIGTERM));

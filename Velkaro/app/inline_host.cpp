@@ -4,6 +4,7 @@
 #include "Velkaro/app/inline_scene_files.h"
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/scene_playback.h"
+#include "Velkaro/app/termination_watch.h"
 
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/device_services.h"
@@ -31,7 +32,6 @@
 #include <QFile>
 #include <QLocale>
 #include <QRandomGenerator>
-#include <QSocketNotifier>
 #include <QTimer>
 
 #include <cmath>
@@ -359,21 +359,6 @@ void readCommands(std::weak_ptr<Session> session) {
     foundation::DispatchQueue::main().async([] { QCoreApplication::exit(0); });
 }
 
-int terminationPipe[2] = {-1, -1};
-
-void noteTermination(int) {
-    const char byte = 1;
-    [[maybe_unused]] const auto written = ::write(terminationPipe[1], &byte, 1);
-}
-
-// The editor ends its child with SIGTERM: the loop quits as at the end of input, so the child's files go.
-void quitOnTermination() {
-    if (::pipe2(terminationPipe, O_CLOEXEC | O_NONBLOCK) != 0) return;
-    auto* notifier = new QSocketNotifier(terminationPipe[0], QSocketNotifier::Read, QCoreApplication::instance());
-    QObject::connect(notifier, &QSocketNotifier::activated, [] { QCoreApplication::exit(0); });
-    std::signal(SIGTERM, noteTermination);
-}
-
 }  // namespace
 
 bool InlineHost::isInlineHost() {
@@ -410,7 +395,9 @@ int InlineHost::run() {
         return 1;
     }
     const auto session = std::make_shared<Session>(InlineSceneFiles(*folder, context), std::move(buffer), framePath);
-    quitOnTermination();
+    // The editor ends its child with SIGTERM: the loop quits as at the end of input, so the child's files go.
+    TerminationWatch termination;
+    termination.quitLoopOnRequest();
     const ui::Size size = Session::reportedSize();
     writeLine(QStringLiteral("VK_INLINE_CONTEXT %1").arg(context));
     writeLine(QStringLiteral("VK_INLINE_SIZE %1 %2 %3")

@@ -2,6 +2,7 @@
 
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/render_folder.h"
+#include "Velkaro/app/termination_watch.h"
 #include "Velkaro/app/temporary_library.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
@@ -37,10 +38,7 @@
 
 #include <algorithm>
 #include <cmath>
-#include <csignal>
-
 #include <malloc.h>
-#include <signal.h>
 
 namespace velkaro {
 
@@ -74,45 +72,6 @@ std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
     loaded.playable = readPlayableScene(*installed);
     return loaded;
 }
-
-// SIGINT or SIGTERM while a render runs is noted, so that the render stops at its next step and leaves
-// the output folder as it was; a second one ends the program as usual.
-volatile std::sig_atomic_t interruptingSignal = 0;
-
-void noteInterruption(int signal) { interruptingSignal = signal; }
-
-class InterruptionWatch {
-public:
-    InterruptionWatch() {
-        interruptingSignal = 0;
-        struct sigaction action {};
-        action.sa_handler = noteInterruption;
-        action.sa_flags = SA_RESETHAND;
-        sigemptyset(&action.sa_mask);
-        sigaction(SIGINT, &action, &interrupt_);
-        sigaction(SIGTERM, &action, &terminate_);
-    }
-    ~InterruptionWatch() {
-        sigaction(SIGINT, &interrupt_, nullptr);
-        sigaction(SIGTERM, &terminate_, nullptr);
-    }
-    InterruptionWatch(const InterruptionWatch&) = delete;
-    InterruptionWatch& operator=(const InterruptionWatch&) = delete;
-
-    bool interrupted() const { return interruptingSignal != 0; }
-    // Once the pictures are being put in place a signal would leave that half done: from then on none
-    // stops the render.
-    void holdOff() const {
-        struct sigaction ignore {};
-        ignore.sa_handler = SIG_IGN;
-        sigemptyset(&ignore.sa_mask);
-        sigaction(SIGINT, &ignore, nullptr);
-        sigaction(SIGTERM, &ignore, nullptr);
-    }
-
-private:
-    struct sigaction interrupt_ {}, terminate_ {};
-};
 
 // A render makes and drops whole frames all the time (each picture, each transition's snapshot). The
 // allocator would hand blocks that large straight back to the system, so that every frame faults its
@@ -339,14 +298,17 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     useDevice(device);
     installPlayerScreens();
     foundation::ScopedVirtualClock clock;
+    // SIGINT or SIGTERM stops the render at its next step, leaving the output folder as it was.
+    TerminationWatch interruption;
+    const QString interruptedReason = QStringLiteral("interrupted: the pictures in ") + outputFolder + QStringLiteral(" are as they were");
+    const auto interrupted = [&interruptedReason] { return std::unexpected(interruptedReason); };
+    interruption.setForcedEnd({}, interruptedReason);
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
+    if (interruption.requested()) return interrupted();
     auto folder = RenderFolder::beside(outputFolder);
     if (!folder) return std::unexpected(folder.error());
-    const InterruptionWatch interruption;
-    const auto interrupted = [&outputFolder] {
-        return std::unexpected(QStringLiteral("interrupted: the pictures in ") + outputFolder + QStringLiteral(" are as they were"));
-    };
+    interruption.setForcedEnd(folder->path(), interruptedReason);
     PlayerAssets::clearUnresolvedNames();
 
     const auto player = ScenePlayer::sharedPlayer();
@@ -361,7 +323,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
         if (player->isPresentingForScreenshot()) clock.advance(preparationStep);
         else QThread::msleep(1);
     });
-    if (interruption.interrupted()) return interrupted();
+    if (interruption.requested()) return interrupted();
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
@@ -371,7 +333,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     player->playNextCue(true);
     std::expected<void, QString> played;
     const std::size_t stepLimit = stepsPerCue * std::max<std::size_t>(loaded->playable.cues.size(), 1);
-    for (std::size_t step = 0; step < stepLimit && !ended && played && !interruption.interrupted(); ++step) {
+    for (std::size_t step = 0; step < stepLimit && !ended && played && !interruption.requested(); ++step) {
         run.settle();
         run.playAwaitedTouches();
         const auto before = run.runs.size();
@@ -391,7 +353,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     if (played) played = run.finishPictures();
     if (!played) return played;
     interruption.holdOff();
-    if (interruption.interrupted()) return interrupted();
+    if (interruption.requested()) return interrupted();
 
     const QStringList unresolved = PlayerAssets::unresolvedNames();
     QTextStream(stdout) << "unresolved assets: " << unresolved.size() << Qt::endl;

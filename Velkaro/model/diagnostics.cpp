@@ -44,9 +44,11 @@ void writeDiagnosticLineOnce(const QString& line) {
     writeDiagnosticLine(line);
 }
 
-void writeFailureLine(const QString& reason) {
+QString failureLine(const QString& reason) {
     const QString program = QCoreApplication::applicationName();
-    writeDiagnosticLine(program.isEmpty() ? reason : program + QStringLiteral(": ") + reason);
+    return program.isEmpty() ? reason : program + QStringLiteral(": ") + reason;
 }
+
+void writeFailureLine(const QString& reason) { writeDiagnosticLine(failureLine(reason)); }
 
 }  // namespace velkaro

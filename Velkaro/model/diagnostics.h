@@ -16,6 +16,8 @@ void writeDiagnosticLine(const QString& line);
 void writeDiagnosticLineOnce(const QString& line);
 
 // A failure's one line on standard error, behind the program's name.
+// "Program: reason", as writeFailureLine writes it.
+QString failureLine(const QString& reason);
 void writeFailureLine(const QString& reason);
 
 }  // namespace velkaro

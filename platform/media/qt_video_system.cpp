@@ -1,11 +1,11 @@
 #include "platform/media/qt_video_system.h"
 
+#include "platform/media/decoder_settling.h"
 #include "platform/media/media_source_gate.h"
 
 #include <QAudioOutput>
 #include <QEventLoop>
 #include <QMediaPlayer>
-#include <QThread>
 #include <QTimer>
 #include <QVideoFrame>
 #include <QVideoSink>
@@ -15,9 +15,13 @@
 #include <algorithm>
 #include <atomic>
 #include <cmath>
+#include <condition_variable>
+#include <functional>
 #include <mutex>
 #include <optional>
+#include <thread>
 #include <utility>
+#include <vector>
 
 namespace media {
 
@@ -30,12 +34,72 @@ constexpr qint64 frameTimeToleranceMicroseconds = 1000;
 // How long one picture stands when the stream does not say, for stepping.
 constexpr double defaultPictureSeconds = 1.0 / 30;
 
-// Runs work on a fresh thread with an event loop of its own and waits for it. The work bounds itself, so
-// the wait ends even when decoding stalls; the calling thread's loop is not needed meanwhile.
-void onOwnThread(const std::function<void()>& work) {
-    std::unique_ptr<QThread> thread(QThread::create(work));
-    thread->start();
-    thread->wait();
+// How long a read's player may take to take its source before the read counts it caught and starts over:
+// the backend seeks as it sets a source, just after it has started the decoder, and a decoder adding its
+// pad meanwhile waits for a lock the seek holds while the seek waits for it, both for good. A source is
+// otherwise taken in milliseconds.
+constexpr std::chrono::seconds sourcePatience{3};
+// Reads begun before one is given up.
+constexpr int readAttempts = 3;
+
+// What a read tells the caller waiting for it.
+struct ReadProgress {
+    // The player has taken its source.
+    std::function<void()> sourceGiven;
+    // The result is final.
+    std::function<void()> deliver;
+};
+
+// How long a read that has its result waits for its thread to let its player go: no longer than that
+// takes when the player has settled.
+constexpr std::chrono::seconds endPatience{2};
+
+// Runs a read on a fresh thread with an event loop of its own and waits for its result and then, briefly,
+// for the thread to end: the read hands over what it found and then waits, on its own, for its player to
+// settle before the player goes. A read whose player is caught taking its source is left behind and begun
+// again; the first result to arrive counts. The read bounds itself, and the wait for it is bounded besides.
+template <class Result>
+Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& read) {
+    struct Exchange {
+        std::mutex mutex;
+        std::condition_variable changed;
+        int given = 0;
+        int deliveredBy = -1;
+        std::vector<bool> ended = std::vector<bool>(readAttempts);
+        Result result{};
+    };
+    const auto exchange = std::make_shared<Exchange>();
+    const auto ending = [&](std::unique_lock<std::mutex>& lock) {
+        exchange->changed.wait_for(lock, endPatience, [&] { return exchange->ended[exchange->deliveredBy]; });
+        return exchange->result;
+    };
+    for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        std::thread([exchange, read, attempt] {
+            Result result{};
+            const auto tell = [&](auto change) {
+                const std::lock_guard lock(exchange->mutex);
+                change();
+                exchange->changed.notify_all();
+            };
+            read(result, ReadProgress{[&] { tell([&] { ++exchange->given; }); },
+                                      [&] {
+                                          tell([&] {
+                                              if (exchange->deliveredBy >= 0) return;
+                                              exchange->result = result;
+                                              exchange->deliveredBy = attempt;
+                                          });
+                                      }});
+            tell([&] { exchange->ended[attempt] = true; });
+        }).detach();
+        std::unique_lock lock(exchange->mutex);
+        const int givenBefore = exchange->given;
+        exchange->changed.wait_for(lock, sourcePatience, [&] { return exchange->deliveredBy >= 0 || exchange->given > givenBefore; });
+        if (exchange->deliveredBy >= 0) return ending(lock);
+        if (exchange->given == givenBefore) continue;
+        exchange->changed.wait_for(lock, 2 * QtVideoSystem::decodeTimeout, [&] { return exchange->deliveredBy >= 0; });
+        return exchange->deliveredBy >= 0 ? ending(lock) : Result{};
+    }
+    return Result{};
 }
 
 // Qt's media backend registers its video sink at primary rank, yet the sink works only when Qt makes it
@@ -51,7 +115,8 @@ void keepQtVideoSinkOutOfAutoplugging() {
 double seconds(qint64 microseconds) { return double(microseconds) / 1e6; }
 
 // A player decoding into a sink on the current thread, its loop ended by the caller's handlers, by a
-// failure or by the timeout.
+// failure or by the timeout. It goes only once its decoder has settled: never stopped (a stop seeks, and
+// a seek can set the decoder linking again), and left undestroyed when it never settles.
 class ThreadPlayer {
 public:
     explicit ThreadPlayer(const QUrl& url) : url_(url) {
@@ -64,7 +129,7 @@ public:
         QTimer::singleShot(QtVideoSystem::decodeTimeout, &loop, [this] { finish(); });
     }
 
-    // Handlers are not called once the grab has finished.
+    // Handlers are not called once the read has finished.
     void onStatus(std::function<void(QMediaPlayer::MediaStatus)> handler) {
         QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, &loop,
                          [this, handler = std::move(handler)](QMediaPlayer::MediaStatus status) {
@@ -77,27 +142,67 @@ public:
                              if (!finished_) handler(frame);
                          });
     }
+    void seek(qint64 milliseconds) {
+        settling_.requested();
+        player.setPosition(milliseconds);
+    }
+    // Runs the read; afterwards, until the decoder settles or the timeout.
     void run() {
-        if (url_.isEmpty()) return;
+        if (url_.isEmpty()) {
+            if (finishedHandler_) finishedHandler_();
+            return;
+        }
+        settling_.requested();
         player.setSource(url_);
+        if (sourceGivenHandler_) sourceGivenHandler_();
         // A back end may fail while the source is set, before the loop runs.
         if (!finished_) loop.exec();
-        player.stop();
+        if (finishedHandler_) finishedHandler_();
+        if (settling_.isSettled()) return;
+        QEventLoop settle;
+        settling_.onSettled([&settle] { settle.quit(); });
+        QTimer::singleShot(QtVideoSystem::decodeTimeout, &settle, [&settle] { settle.quit(); });
+        settle.exec();
+        settling_.onSettled(nullptr);
     }
     void finish() {
         finished_ = true;
         loop.quit();
     }
+    // Called once the read has finished, before the wait for the decoder.
+    void onFinished(std::function<void()> handler) { finishedHandler_ = std::move(handler); }
+    // Called once the player has taken its source.
+    void onSourceGiven(std::function<void()> handler) { sourceGivenHandler_ = std::move(handler); }
+    bool isSettled() const { return settling_.isSettled(); }
 
 private:
     QUrl url_;
     bool finished_ = false;
+    std::function<void()> finishedHandler_;
+    std::function<void()> sourceGivenHandler_;
     QEventLoop loop;
 
 public:
     // The player goes before the sink it decodes into.
     QVideoSink sink;
     QMediaPlayer player;
+
+private:
+    DecoderSettling settling_{player, sink};
+};
+
+// A read's player, destroyed with the read once its decoder has settled, and otherwise left for good:
+// destroying it then could wait for ever.
+class SettledReader {
+public:
+    explicit SettledReader(const QUrl& url) : player_(std::make_unique<ThreadPlayer>(url)) {}
+    ~SettledReader() {
+        if (!player_->isSettled()) static_cast<void>(player_.release());
+    }
+    ThreadPlayer* operator->() const { return player_.get(); }
+
+private:
+    std::unique_ptr<ThreadPlayer> player_;
 };
 
 // Pictures convert on the decoder's thread and reach the main thread through its event loop, as does the
@@ -218,55 +323,56 @@ std::mutex& sharedMutex() {
 }  // namespace
 
 VideoTracks QtVideoSystem::readTracks(const QUrl& url) const {
-    VideoTracks tracks;
-    onOwnThread([&] {
-        ThreadPlayer reader(url);
+    return readOnOwnThread<VideoTracks>([url](VideoTracks& tracks, const ReadProgress& progress) {
+        const SettledReader reader(url);
+        reader->onSourceGiven(progress.sourceGiven);
         // Playable means a picture decodes; the first one also tells the stored size and the turn the track
         // asks for.
-        reader.onStatus([&](QMediaPlayer::MediaStatus status) {
+        reader->onStatus([&](QMediaPlayer::MediaStatus status) {
             if (status != QMediaPlayer::LoadedMedia) return;
-            if (!reader.player.hasVideo()) {
-                reader.finish();
+            if (!reader->player.hasVideo()) {
+                reader->finish();
                 return;
             }
-            tracks.duration = double(std::max<qint64>(reader.player.duration(), 0)) / 1000;
-            reader.player.play();
+            tracks.duration = double(std::max<qint64>(reader->player.duration(), 0)) / 1000;
+            reader->player.play();
         });
-        reader.onFrame([&](const QVideoFrame& frame) {
+        reader->onFrame([&](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
             tracks.playable = true;
             tracks.naturalSize = frame.size();
             tracks.rotationDegrees = static_cast<int>(frame.rotationAngle());
-            reader.finish();
+            reader->finish();
         });
-        reader.run();
+        reader->onFinished(progress.deliver);
+        reader->run();
     });
-    return tracks;
 }
 
 std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double time) const {
     if (!(time > 0)) time = 0;
-    std::optional<VideoPicture> picture;
-    onOwnThread([&] {
-        ThreadPlayer grabber(url);
+    using Picture = std::optional<VideoPicture>;
+    return readOnOwnThread<Picture>([url, time](Picture& picture, const ReadProgress& progress) {
+        const SettledReader grabber(url);
+        grabber->onSourceGiven(progress.sourceGiven);
         QVideoFrame chosen;
         QVideoFrame latest;
         bool wantsLast = false;
         qint64 targetMicroseconds = 0;
-        grabber.onStatus([&](QMediaPlayer::MediaStatus status) {
+        grabber->onStatus([&](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::LoadedMedia) {
-                const qint64 duration = grabber.player.duration();
+                const qint64 duration = grabber->player.duration();
                 wantsLast = time > 0 && time * 1000 >= duration;
                 if (!wantsLast) targetMicroseconds = qint64(time * 1e6);
                 const qint64 start = wantsLast ? duration - lastFrameLeadMilliseconds : targetMicroseconds / 1000;
-                if (start > 0) grabber.player.setPosition(start);
-                grabber.player.play();
+                if (start > 0) grabber->seek(start);
+                grabber->player.play();
             } else if (status == QMediaPlayer::EndOfMedia) {
                 chosen = latest;
-                grabber.finish();
+                grabber->finish();
             }
         });
-        grabber.onFrame([&](const QVideoFrame& frame) {
+        grabber->onFrame([&](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
             latest = frame;
             // Pictures before the requested time show up while a seek settles on a key frame; the one wanted
@@ -277,18 +383,23 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
                                       : frame.startTime() >= targetMicroseconds - frameTimeToleranceMicroseconds);
             if (!wantsLast && reached) {
                 chosen = frame;
-                grabber.finish();
+                grabber->finish();
             }
         });
-        grabber.run();
-        if (!chosen.isValid()) return;
-        // The conversion applies the frame's turn, so the picture comes out upright.
-        QImage image = chosen.toImage();
-        if (image.isNull()) return;
-        const double start = chosen.startTime() < 0 ? time : seconds(chosen.startTime());
-        picture = VideoPicture{std::move(image), start, std::max(start, seconds(chosen.endTime()))};
+        grabber->onFinished([&] {
+            if (chosen.isValid()) {
+                // The conversion applies the frame's turn, so the picture comes out upright.
+                QImage image = chosen.toImage();
+                const double start = chosen.startTime() < 0 ? time : seconds(chosen.startTime());
+                if (!image.isNull()) picture = VideoPicture{std::move(image), start, std::max(start, seconds(chosen.endTime()))};
+            }
+            // Held frames keep the decoder's buffers: they go before the wait for the decoder.
+            chosen = {};
+            latest = {};
+            progress.deliver();
+        });
+        grabber->run();
     });
-    return picture;
 }
 
 std::unique_ptr<VideoPlayback> QtVideoSystem::makePlayback() { return std::make_unique<QtVideoPlayback>(); }
