@@ -13,6 +13,7 @@ MessagesListLook MessagesListLook::forLook(Appearance look, const ui::Device& de
     style.glassCells = byLook<bool>(look, {{os9, false}, {os26, true}, {mouse, false}, {quillon1, true}});
     style.os26AudioRows = byLook<bool>(look, {{os9, false}, {os26, true}});
     style.senderNameInset = byLook<double>(look, {{os9, 52}, {os26, 64}});
+    style.failedKeepsTail = byLook<bool>(look, {{os9, false}, {os18, true}});
     style.centresFailedMark = byLook<bool>(look, {{os9, false}, {os18, true}});
     style.failedFont = byLook<ui::Font>(look, {{os9, ui::Font::boldSystemFont(14)}, {os18, ui::Font::systemFont(12, ui::FontWeight::Medium)}});
     return style;

@@ -54,6 +54,25 @@ TEST_F(MessagesListTest, OneToThreeEmojiStandWithoutABubbleInTheLargeFont) {
     }
 }
 
+TEST_F(MessagesListTest, FromOS18OnAFailedRowKeepsItsTailWhenTheSameSenderFollows) {
+    for (const Appearance look : {Appearance::os17, Appearance::os18}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tLost\n<error>\t0\nMe\tFine\nAnna\tOk\n", {setting("Starting Message", number(2))})},
+                          look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        ASSERT_EQ(list.rows().size(), 2u);
+        ASSERT_TRUE(list.rows()[0].message->isFailed());
+        const auto failed = cellAt(list, 0), fine = cellAt(list, 1);
+        ASSERT_TRUE(failed && fine);
+        // The last row has its tail: the failed one draws the same picture only where it keeps its tail too.
+        const QImage tail = fine->messageBubbleImageView->image().pixels();
+        EXPECT_EQ(failed->messageBubbleImageView->image().pixels() == tail, look >= Appearance::os18);
+    }
+}
+
 TEST_F(MessagesListTest, AReplyPopsInWithTheSendAnimationAndFadesInSlowerWithout) {
     for (const bool sendAnimation : {true, false}) {
         SCOPED_TRACE(sendAnimation);

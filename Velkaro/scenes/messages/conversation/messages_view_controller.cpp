@@ -226,6 +226,7 @@ void MessagesViewController::scrollViewWillEndDragging(ui::ScrollView& scrollVie
 bool MessagesViewController::isTailless(int row) const {
     if (forceTaillessBubble) return true;
     if (row + 1 >= int(rows_.size())) return false;
+    if (style_.failedKeepsTail && rows_[row].message->isFailed()) return false;
     const auto& next = rows_[row + 1];
     return next.dateHeader.isEmpty() && next.message->senderId() == rows_[row].message->senderId();
 }
