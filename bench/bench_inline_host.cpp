@@ -26,6 +26,7 @@ using foundation::InlineFrameBuffer;
 
 constexpr int patienceMs = 60000;
 constexpr int quietMs = 700;
+constexpr int settleLimitMs = 5000;
 
 // The authoring program run as a command, headless; true when it ended well.
 bool runEditor(const QStringList& arguments) {
@@ -136,8 +137,12 @@ public:
         }
         return false;
     }
+    // Until no frame comes for a while, or for settleLimitMs at most: a screen that animates for ever
+    // (a blinking cursor, a shimmer) never goes quiet.
     void settle() {
-        while (waitForFrame(quietMs)) {
+        QElapsedTimer clock;
+        clock.start();
+        while (clock.elapsed() < settleLimitMs && waitForFrame(quietMs)) {
         }
     }
 

@@ -226,9 +226,16 @@ TEST(InlineChildTest, QuickSceneLinesPlayOnlyTheLastAndASceneDuringPlayReplacesI
     const auto playing = waitForPicture(*buffer, child.process, 0);
     ASSERT_TRUE(playing);
 
+    const std::uint64_t rest = settledSequence(*buffer, child.process, playing->second.sequence);
+    const auto atRest = buffer->readFrame(0);
+    ASSERT_TRUE(atRest);
     child.send(control);
     ASSERT_TRUE(child.waitForDiagnostic("inline scene 4: playing")) << child.diagnostics.toStdString();
-    EXPECT_TRUE(waitForPicture(*buffer, child.process, playing->second.sequence));
+    // The same scene again: its first screen at rest is the picture the first one left, so it makes no frame.
+    settledSequence(*buffer, child.process, rest);
+    const auto replaced = buffer->readFrame(0);
+    ASSERT_TRUE(replaced);
+    EXPECT_EQ(replaced->first, atRest->first);
     child.process.closeWriteChannel();
     ASSERT_TRUE(child.process.waitForFinished(patienceMs));
     EXPECT_EQ(child.process.exitCode(), 0);
