@@ -45,18 +45,6 @@ public:
     }
 };
 
-std::shared_ptr<KvtMessagesCollectionViewCell> lastCell(MessagesViewController& list) {
-    auto& collection = *list.collectionView();
-    const auto find = [&collection] {
-        const int count = collection.numberOfItemsInSection(0);
-        return count > 0 ? std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(collection.cellForItem({0, count - 1})) : nullptr;
-    };
-    if (auto cell = find()) return cell;
-    collection.reloadData();
-    collection.layoutIfNeeded();
-    return find();
-}
-
 }  // namespace
 
 MessagesSendFlight::Path MessagesSendFlight::path(ui::Rect field, ui::Rect bubble, double bubblePictureWidth, double croppedWidth,
@@ -95,7 +83,7 @@ std::shared_ptr<MessagesSendFlight> MessagesSendFlight::start(const Scene& scene
 bool MessagesSendFlight::build(const Scene& scene) {
     if (!scene.stage || !scene.list || !scene.input || !scene.input->superview()) return false;
     auto& list = *scene.list;
-    const auto cell = lastCell(list);
+    const auto cell = list.newestCell();
     if (!cell) return false;
     list_ = scene.list;
     cell_ = cell;
