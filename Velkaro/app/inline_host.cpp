@@ -60,8 +60,6 @@ constexpr int frameInterval = 1000 / framesPerSecond;  // ms
 // After input, how soon a render that changed nothing is tried again.
 constexpr int followUpInterval = 4;  // ms
 constexpr int pipeSize = 1024 * 1024;
-// Clock time a first screen and the chrome around it take to come up.
-constexpr double comeUpTime = 0.6;
 
 // The shortest text that reads back as the same double, with ".0" on whole values.
 QString formatNumber(double value) {
@@ -211,8 +209,7 @@ private:
             // The first frame shows the first screen at rest: not the move there from the last screenshot's,
             // nor the chrome still coming up, which a short preparation no longer gives the time to.
             fast.pump();
-            for (double passed = 0; passed < ScenePlayback::settleLimit && root_ &&
-                                    (passed < comeUpTime || root_->navigationInTransition() || root_->isSettingUpScene());
+            for (double passed = 0; passed < ScenePlayback::settleLimit && root_ && ScenePlayback::stillComingUp(passed, *root_);
                  passed += FastClock::step)
                 fast.pump();
         }

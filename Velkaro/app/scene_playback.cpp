@@ -172,8 +172,7 @@ public:
             awaitSetUp(clock_.clock(), *root_);
             pump(0.1);
             passed += 0.1;
-        } while (passed < ScenePlayback::settleLimit &&
-                 (passed < 0.6 || root_->navigationInTransition() || root_->isSettingUpScene()));
+        } while (passed < ScenePlayback::settleLimit && ScenePlayback::stillComingUp(passed, *root_));
     }
 
     // One line per cue run up to count: its number, type tag and label, whether a placeholder showed it,
@@ -291,6 +290,12 @@ private:
 };
 
 }  // namespace
+
+bool ScenePlayback::stillComingUp(double passed, const ScenePlayerRootViewController& root) {
+    // Clock time a screen and the chrome around it take to come up.
+    constexpr double comeUpTime = 0.6;
+    return passed < comeUpTime || root.navigationInTransition() || root.isSettingUpScene();
+}
 
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device,
                                                   const FrameObserver& observer) {

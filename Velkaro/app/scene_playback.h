@@ -28,6 +28,9 @@ struct ScenePlayback {
     // Steps a run may take per cue of the scene: a cue steps once, a jump back replays a stretch once.
     static constexpr std::size_t stepsPerCue = 4;
     static constexpr double settleLimit = 3;
+    // A screen shown passed seconds ago is still coming up: within the time it and the chrome around it
+    // take, in a transition, or setting up.
+    static bool stillComingUp(double passed, const ScenePlayerRootViewController& root);
     // Real time a set-up that waits for a worker is given with the clock standing still.
     static constexpr qint64 setUpWaitMilliseconds = 10000;
     // The clock's step while preparation waits for a screen to come up.
