@@ -133,6 +133,20 @@ QString otherScreenTag(const QString& key, Appearance look) {
     return {};
 }
 
+// No cue type plays the placeholder: every screen a cue type asks for, in any look, has its own.
+TEST(PlayerScreens, EveryScreenACueTypeAsksForInAnyLookIsRegistered) {
+    installPlayerScreens();
+    const QStringList registered = SceneScreenRegistry::registeredKeys();
+    QStringList missing;
+    for (int raw = int(Appearance::os9); raw <= int(Appearance::quillon1); ++raw) {
+        for (const auto& row : CueRegistry::rows()) {
+            const QString key = row.sceneKey ? row.sceneKey(Appearance(raw)) : row.typeTag;
+            if (SceneScreenRegistry::isKnownKey(key) && !registered.contains(key) && !missing.contains(key)) missing << key;
+        }
+    }
+    EXPECT_TRUE(missing.isEmpty()) << missing.join(", ").toStdString();
+}
+
 // The root builds a screen once and shows it again for each cue with its key: what it built, the work
 // bound to its lifetime and the end of its step must all survive the other screens in between.
 TEST(PlayerScreens, EveryRegisteredScreenComesBackAfterAnotherScreenAsItWasBuilt) {
