@@ -178,6 +178,18 @@ void AlarmSceneOS26ViewController::applyFakeHomeBarSwitch(const SettingsByName& 
 }
 
 void AlarmSceneOS26ViewController::applyAlarmLayout() {
+    applyAlarmClock();
+    resetStopDrag();
+}
+
+// The lock screen sets its own clock again at every set-up with a glass clock, also when the alarm follows
+// itself without appearing anew: the alarm's clock goes back on top of it each time.
+void AlarmSceneOS26ViewController::applyClockFonts() {
+    LockScreenOS26SceneViewController::applyClockFonts();
+    applyAlarmClock();
+}
+
+void AlarmSceneOS26ViewController::applyAlarmClock() {
     dateStackView->setSpacing(L::stackSpacing);
     dateLabel->setFont(dateLabel->font().withSize(L::labelFontSize));
     dateLabel->setText(alarmText);
@@ -192,7 +204,6 @@ void AlarmSceneOS26ViewController::applyAlarmLayout() {
                                 .colonScale = L::colonScale};
     setTextWithInlineImages(*timeLabel, shown.shortTime(), clock, [&shown](const QString& name) { return shown.namedPicture(name); });
     if (timeHeightConstraint) timeHeightConstraint->setConstant(L::timeHeight);
-    resetStopDrag();
     dateLabel->setTextColor(shown.color(L::labelColor));
     dateLabel->setAlpha(1);
 }

@@ -42,6 +42,7 @@ public:
     void endScene(bool sameScreenFollows) override;
     void end(ui::Control&);
     void updateGlassClock(GlassClock::Completion completion) override;
+    void applyClockFonts() override;
 
     // The knob's travel along the track; 0 before the track is laid out.
     double maximumTravel() const;
@@ -55,6 +56,7 @@ public:
 private:
     void buildSlider();
     void applyAlarmLayout();
+    void applyAlarmClock();
     void applyFakeHomeBarSwitch(const SettingsByName& settings);
     void completeStopDrag();
     void setKnobScale(double scale);

@@ -220,6 +220,34 @@ TEST_F(AlarmScreensTest, TheOS26AlarmPlaysTheChargingMomentOfItsLockScreen) {
     LockScreenCharging::setMaker(nullptr);
 }
 
+// However the alarm arrives, its clock and label show the same: the lock screen under it sets its own clock
+// again at every set-up, also when the alarm follows itself.
+TEST_F(AlarmScreensTest, TheOS26AlarmShowsItsOwnClockAndLabelHoweverItArrives) {
+    ui::ScopedDevice phone(ui::Device::profileFor("iPhone16,1"));
+    std::optional<QImage> firstClock, firstLabel;
+    forEachArrival([&](const QString& label) { return alarm(label, {setting("Label", text("Gym"))}); },
+                   [&](ScreenStage& stage, Arrival arrival) {
+                       const auto screen = stage.shown<AlarmSceneOS26ViewController>();
+                       ASSERT_TRUE(screen);
+                       const QImage shown = stage.render();
+                       const double scale = shown.width() / stage.window()->bounds().width();
+                       const auto crop = [&](const ui::View& view) {
+                           const ui::Rect frame = view.convertRect(view.bounds(), stage.window().get());
+                           return shown.copy(QRectF(frame.minX() * scale, frame.minY() * scale, frame.width() * scale, frame.height() * scale).toRect());
+                       };
+                       const QImage clock = crop(*screen->timeLabel), label = crop(*screen->dateLabel);
+                       ASSERT_FALSE(clock.isNull());
+                       if (arrival == Arrival::first) {
+                           firstClock = clock;
+                           firstLabel = label;
+                           return;
+                       }
+                       EXPECT_TRUE(clock == *firstClock);
+                       EXPECT_TRUE(label == *firstLabel);
+                   },
+                   QStringLiteral("Instructions"), Appearance::os26);
+}
+
 // Above a home button the padlock hangs over the clock. The preload lays the screen out before the set-up
 // moves the clock down from above the screen, and the padlock follows it there with its size whole.
 TEST_F(AlarmScreensTest, TheOS26AlarmAboveAHomeButtonKeepsItsPadlockThroughThePreload) {
