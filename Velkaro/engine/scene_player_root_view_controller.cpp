@@ -233,6 +233,7 @@ void ScenePlayerRootViewController::presentScene(const std::shared_ptr<ScenePlay
     const auto& root = view();
     if (root->alpha() == 0) root->setAlpha(1);
     hideBanners();
+    hideChromaPanel();
     auto incoming = screen;
     const auto outgoing = current_;
     const auto owner = player();

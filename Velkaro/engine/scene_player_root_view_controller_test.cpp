@@ -484,6 +484,28 @@ TEST(ScenePlayerRootViewControllerTest, ShiftCAndHToggleTheChromaPanelAndCancell
     ChromaPanelSlot::setMaker(nullptr);
 }
 
+// The next screen takes the panel away, as a second chord would.
+TEST(ScenePlayerRootViewControllerTest, TheNextScreenTakesTheChromaPanelAway) {
+    std::vector<std::shared_ptr<CountingPanel>> made;
+    ChromaPanelSlot::setMaker([&made](std::function<void()>) {
+        made.push_back(ui::make<CountingPanel>());
+        return made.back();
+    });
+    PreparedScene scene(CueList{makeCue("Instructions", "A"), makeCue("Instructions", "B")});
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.root->toggleChromaPanel();
+    ASSERT_EQ(made.size(), 1u);
+    ASSERT_EQ(made.front()->view()->superview(), scene.root->view());
+    scene.root->goToNextStep();
+    scene.pump(1);
+    ASSERT_EQ(scene.current(), "B");
+    EXPECT_FALSE(scene.root->chromaMainView());
+    EXPECT_FALSE(made.front()->view()->superview());
+    EXPECT_FALSE(made.front()->parent());
+    ChromaPanelSlot::setMaker(nullptr);
+}
+
 // "Use proximity" switches the sensor at set-up and on show; the root blanks while the sensor is
 // covered; the next screen without the setting, and the scene's end, switch it off.
 TEST(ScenePlayerRootViewControllerTest, UseProximityBlanksTheRootWhileTheSensorIsCovered) {
