@@ -237,8 +237,7 @@ INSTANTIATE_TEST_SUITE_P(
 // The families that came after: photos and video, web and mail, the social feeds, the system screens, the
 // notifications, FaceTime, the home screens, Instagram and the other messaging apps; an older look and the newest.
 // What still differs:
-// - the camera screens' last-photo thumbnail: after another screen the custom camera shows none and the video
-//   recorder shows one (not traced yet);
+// - the camera screens: the test-pattern camera's marker runs along the picture with the clock;
 // - the scrolling web page scrolls on from its start, which the other screen's transition moves later;
 // - the os26 alarm's animated bell and the power-off slider's gleam run on from a start the other screen moves;
 // - the classic lock screen under the notifications outlines its clock only as it comes on screen (as in the lock
