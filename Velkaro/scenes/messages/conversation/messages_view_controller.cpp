@@ -320,7 +320,7 @@ void MessagesViewController::applyAudioBottomLabelInsets(ui::Label& label, const
     const double box = round ? 23 : 16;
     const double top = AudioMessageOS26::captionBaseline(outgoing, round) - ((box - font.lineHeight()) / 2 + font.ascender());
     const bool lastStatusRow = outgoingStatusIndex == row && row == int(rows_.size()) - 1;
-    label.setTextInsets({.top = top, .bottom = usesOS27MessagesLayout && lastStatusRow ? 4.0 : 0.0});
+    label.setTextInsets({.top = top, .bottom = usesOS27MessagesLayout && lastStatusRow ? os27LastStatusRoom : 0.0});
 }
 
 void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path) {
@@ -576,9 +576,12 @@ double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollect
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
     if (isFailedOutgoing(path) || (inRange(path) && (rows_[path.item].isEdited || !rows_[path.item].timeText.isEmpty())))
         return markedLineHeight;
-    const double status = inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty() ? statusLineHeight : 0;
-    // The raise hint and the keep note sit under a voice bubble.
     const auto voice = inRange(path) ? audioOf(*rows_[path.item].message) : nullptr;
+    const bool statusRow = inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty();
+    // The os27 rows leave a little more room under the status of the last row.
+    const double lastRowRoom = usesOS27MessagesLayout && path.item == int(rows_.size()) - 1 ? os27LastStatusRoom : 0;
+    const double status = !statusRow ? 0 : voice ? statusLineHeight : markedLineHeight + lastRowRoom;
+    // The raise hint and the keep note sit under a voice bubble.
     const bool notes = voice && (!isOutgoingMessage(*rows_[path.item].message) || voice->audioBottomExpand());
     return notes ? std::max(status, audioNoteLineHeight) : status;
 }

@@ -160,7 +160,9 @@ public:
     static constexpr double fewEmojiFontSize = 50;
 
     static constexpr double dateHeaderHeight = 24;
+    // Under a voice row; a text row's status takes a marked line.
     static constexpr double statusLineHeight = 18;
+    static constexpr double os27LastStatusRoom = 4;
     static constexpr double audioNoteLineHeight = 20;
     // From the os18 look on the failure badge is this small and level with the bubble's middle.
     static constexpr double failedBadgeSide = 20;

@@ -193,6 +193,25 @@ TEST(MessagesViewControllerTest, TheLabelUnderARowShowsTheEditedMarkFirstThenThe
     }
 }
 
+TEST(MessagesViewControllerTest, TheStatusLineIsALineHighAndTheOS27LastRowsFourPointsMore) {
+    struct Case {
+        Appearance look;
+        int statusRow;
+        double height;
+    };
+    const Case cases[] = {{Appearance::os18, 1, 20}, {Appearance::os18, 0, 20}, {Appearance::os27, 1, 24}, {Appearance::os27, 0, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(appearanceRawValue(c.look)) + " row " + std::to_string(c.statusRow));
+        auto made = list(c.look);
+        made->appendMessage(kvt_testing::text(me, QStringLiteral("one")), false);
+        made->appendMessage(kvt_testing::text(me, QStringLiteral("two")), false);
+        made->outgoingStatus = QStringLiteral("Delivered");
+        made->outgoingStatusIndex = c.statusRow;
+        EXPECT_DOUBLE_EQ(made->heightForCellBottomLabel(*made->collectionView(), *made->collectionViewLayout(), {0, c.statusRow}), c.height);
+        EXPECT_DOUBLE_EQ(made->heightForCellBottomLabel(*made->collectionView(), *made->collectionViewLayout(), {0, 1 - c.statusRow}), 0);
+    }
+}
+
 // Every layer under the list, by identifier, with its change stamp and the class of the view that owns it.
 struct LayerStamp {
     std::uint64_t stamp = 0;
