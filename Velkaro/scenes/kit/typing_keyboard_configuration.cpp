@@ -61,7 +61,11 @@ void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, c
     }
     if (configuration.pad) applyPad(keyboard, *configuration.pad, player);
     if (configuration.caretColor) keyboard.caretView->setBackgroundColor(*configuration.caretColor);
-    keyboard.keysBottomPadding = configuration.keysBottomPadding;
+    if (keyboard.keysBottomPadding != configuration.keysBottomPadding) {
+        keyboard.keysBottomPadding = configuration.keysBottomPadding;
+        // The key rows stand on the padding: laid out again though the keyboard's frame stays.
+        view->setNeedsLayout();
+    }
     if (configuration.invisible) {
         for (const auto& subview : view->subviews()) subview->setAlpha(*configuration.invisible ? 0 : 1);
         view->setBackgroundColor(*configuration.invisible ? ui::Color::clear() : configuration.background);

@@ -55,6 +55,18 @@ TEST_F(TypingKeyboardConfigurationTest, EachPadShowsItsPictureAndOnlyTheNumberPa
     }
 }
 
+// The next step's padding stands the key rows anew, though the keyboard's frame stays where it was.
+TEST_F(TypingKeyboardConfigurationTest, ANewBottomPaddingLaysTheKeysOutAgainAtTheSameFrame) {
+    TypingKeyboardConfiguration padded;
+    padded.keysBottomPadding = 12;
+    apply(padded);
+    keyboard->view()->layoutIfNeeded();
+    const double paddedKeys = keyboard->forwardingView->frame().height();
+    apply(TypingKeyboardConfiguration{});
+    keyboard->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(keyboard->forwardingView->frame().height(), paddedKeys + 12);
+}
+
 // A keyboard reused for the next step: what the step before set up goes, what the new step leaves
 // open stays.
 TEST_F(TypingKeyboardConfigurationTest, TheNextStepReplacesTheLastOneButKeepsWhatItLeavesOpen) {

@@ -23,6 +23,7 @@ MessagesConversationLook MessagesConversationLook::forLook(Appearance look, cons
     style.headerBlur = byLook<bool>(look, {{os9, false}, {os27, true}}) && !metrics.pad;
     style.softTopEdge = style.glassHeader && metrics.glassSystem;
     style.titleChevron = byLook<QString>(look, {{os9, QStringLiteral("icon_arrow_messages_os16")}, {os26, QStringLiteral("icon_arrow_messages_os26")}});
+    style.titleShowsFirstWord = byLook<bool>(look, {{os9, false}, {os12, true}});
     style.headerButtonLift = byLook<double>(look, {{os9, 10}, {os26, 0}});
     style.backPicture = byLook<QString>(look, {{os9, QStringLiteral("messages_navigation_back")}, {os17, QStringLiteral("messages_navigation_back_os17")}});
     style.infoPicture = byLook<QString>(look, {{os9, QStringLiteral("icon_messages_facetime_ios15")},

@@ -39,6 +39,8 @@ struct MessagesConversationLook {
     bool softTopEdge = false;
     // After the recipient's name in the title.
     QString titleChevron;
+    // A name of several words shows only its first in the title (unless the full name is asked for).
+    bool titleShowsFirstWord = false;
     // The header buttons sit this much above the middle of their band.
     double headerButtonLift = 10;
     QString backPicture;

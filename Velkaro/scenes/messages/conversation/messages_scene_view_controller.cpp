@@ -469,7 +469,10 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
         QString title = name;
         if (isName) {
             initials = contactInitials(name);
-            if (!read.useFullNameForTitle.on()) title = name.section(u' ', 0, 0);
+            const QStringList words = name.split(u' ');
+            // A first word that starts with a digit ("2nd floor") keeps the whole name.
+            const bool digitFirst = !words.first().isEmpty() && words.first().front().isDigit();
+            if (look().titleShowsFirstWord && words.size() >= 2 && !read.useFullNameForTitle.on() && !digitFirst) title = words.first();
         }
         toolBarCenterView->titleLabel()->setText(title + u' ');
         toolbarImageView->titleLabel()->setText(read.recipientNameForTitle.text());
@@ -571,6 +574,7 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     }
     inputView->setPlaceholder(placeholder);
     list->notDeliveredText = shown.language().text(Language::Text::notDelivered);
+    list->editedText = shown.language().text(Language::Text::edited);
     list->showMoreText = shown.language().text(Language::Text::showMore);
     rightButton->setHidden(forceTextMode || !look().showsInfoButton);
 
@@ -1114,7 +1118,7 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
     auto& list = *messagesViewController;
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (!message.date.isEmpty()) list.addDateHeader(message.date);
-    list.appendMessage(row, animated && !isSettingUp, message.isTopMessage);
+    list.appendMessage(row, animated && !isSettingUp, {.topMessage = message.isTopMessage, .bubbleColor = message.bubbleColor, .timeText = message.time});
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (outgoing && animated && !isSettingUp && !row->isMediaMessage() && list.enableSendAnimation) startSendFlight();
 }

@@ -738,6 +738,34 @@ TEST_F(MessagesSceneTest, TheTitleEndsInAChevronAndTheNewestLooksFadeRowsUnderTh
     }
 }
 
+TEST_F(MessagesSceneTest, TheTitleShortensANameToItsFirstWordFromOS12UnlessItStartsWithADigit) {
+    struct Case {
+        Appearance look;
+        const char* name;
+        bool fullName;
+        const char* title;
+    };
+    const Case cases[] = {
+        {Appearance::os18, "Anna Lee", false, "Anna "},
+        {Appearance::os12, "Anna Lee", false, "Anna "},
+        {Appearance::os11, "Anna Lee", false, "Anna Lee "},
+        {Appearance::os18, "Anna Lee", true, "Anna Lee "},
+        {Appearance::os18, "2nd Floor Office", false, "2nd Floor Office "},
+        {Appearance::os18, "555 0123", false, "555 0123 "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.name) + " on " + std::to_string(appearanceRawValue(c.look)));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Anna\tHey\n",
+                                                   {setting("Recipient Name for Title", text(c.name)), setting("Use Full Name for Title", toggle(c.fullName))})},
+                          c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const QString shown = screen->toolBarCenterView->titleLabel()->attributedText().string();
+        EXPECT_EQ(shown.left(shown.size() - 1), QString::fromUtf8(c.title));
+    }
+}
+
 TEST_F(MessagesSceneTest, TheMouseLookShowsItsHeaderPictureInPlaceOfTheBar) {
     for (const Appearance look : {Appearance::mouse, Appearance::os27}) {
         SCOPED_TRACE(appearanceRawValue(look));

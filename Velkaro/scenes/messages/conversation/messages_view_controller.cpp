@@ -120,13 +120,17 @@ bool MessagesViewController::isFewEmoji(const KvtMessageData& message) {
     return containsOnlyEmoji(text) && characterCount(text) <= fewEmojiLimit;
 }
 
-void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, bool animated, bool topMessage) {
+void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, bool animated, MessageRowMarks marks) {
     const bool outgoing = isOutgoingMessage(*message);
     const bool hasText = message->text() && !message->text()->string().trimmed().isEmpty();
     if (hasText && isFewEmoji(*message))
         collectionViewLayout()->exceptionalFontForIndex()[int(rows_.size())] = ui::Font::systemFont(fewEmojiFontSize);
     const bool media = message->isMediaMessage();
-    rows_.push_back({std::move(message), std::exchange(pendingDateHeader_, QString()), topMessage});
+    rows_.push_back({.message = std::move(message),
+                     .dateHeader = std::exchange(pendingDateHeader_, QString()),
+                     .topMessage = marks.topMessage,
+                     .bubbleColor = std::move(marks.bubbleColor),
+                     .timeText = std::move(marks.timeText)});
     if (outgoing) {
         finishSendingMessage(animated);
     } else {
@@ -181,6 +185,7 @@ void MessagesViewController::clearMessages() {
 void MessagesViewController::replaceMessage(int row, std::shared_ptr<KvtMessage> message) {
     if (row < 0 || row >= int(rows_.size())) return;
     rows_[row].message = std::move(message);
+    rows_[row].isEdited = true;
     collectionViewLayout()->invalidateLayout();
     collectionView()->reloadData();
 }
@@ -251,6 +256,12 @@ std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::
             applyReactionMark(*message, path.item);
             if (record && style_.os26AudioRows) configureAudioRowOS26(*record, path.item);
             configureAudioStatusLabel(*message, path.item);
+            if (rows_[path.item].isEdited) {
+                configureEditedLabel(*message, path.item);
+            } else if (message->cellBottomLabel) {
+                // The script's time takes the label's own colour, which an edited row's cell changed.
+                message->cellBottomLabel->setTextColor(labelColor);
+            }
         }
     }
     return cell;
@@ -279,6 +290,28 @@ void MessagesViewController::configureAudioStatusLabel(KvtMessagesCollectionView
     applyAudioBottomLabelInsets(*label, message, row, isOutgoingMessage(message));
 }
 
+ui::AttributedString MessagesViewController::editedAttributedText(double fontSize) const {
+    const MessagesFontTable fonts = messagesStatusFonts(fontSize, chosenMessageFont);
+    auto font = fonts.find(QStringLiteral("semibold"));
+    if (font == fonts.end()) font = fonts.find(QStringLiteral("regular"));
+    return ui::AttributedString(editedText, {.font = font != fonts.end() ? font->second : ui::Font::systemFont(fontSize, ui::FontWeight::Semibold),
+                                             .foregroundColor = calibrated(editedLabelColor())});
+}
+
+void MessagesViewController::configureEditedLabel(KvtMessagesCollectionViewCell& cell, int row) {
+    const auto& label = cell.cellBottomLabel;
+    if (!label) return;
+    label->setTextColor(calibrated(editedLabelColor()));
+    if (isOutgoingMessage(*rows_[row].message)) {
+        label->setTextAlignment(ui::TextAlignment::Right);
+        label->setTextInsets({.right = editedLabelInset});
+        return;
+    }
+    const double avatar = collectionViewLayout()->incomingAvatarViewSize().width;
+    label->setTextAlignment(ui::TextAlignment::Left);
+    label->setTextInsets({.left = avatar > 0 ? avatar + 6 : editedLabelInset});
+}
+
 void MessagesViewController::applyAudioBottomLabelInsets(ui::Label& label, const KvtMessageData& message, int row, bool outgoing) const {
     const ui::AttributedString& text = label.attributedText();
     const std::optional<ui::Font> own = text.length() > 0 ? text.attributesAt(0).font : std::nullopt;
@@ -287,7 +320,7 @@ void MessagesViewController::applyAudioBottomLabelInsets(ui::Label& label, const
     const double box = round ? 23 : 16;
     const double top = AudioMessageOS26::captionBaseline(outgoing, round) - ((box - font.lineHeight()) / 2 + font.ascender());
     const bool lastStatusRow = outgoingStatusIndex == row && row == int(rows_.size()) - 1;
-    label.setTextInsets({.top = top, .bottom = usesOS27MessagesLayout && lastStatusRow ? 4.0 : 0.0});
+    label.setTextInsets({.top = top, .bottom = usesOS27MessagesLayout && lastStatusRow ? os27LastStatusRoom : 0.0});
 }
 
 void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path) {
@@ -491,7 +524,8 @@ std::shared_ptr<KvtMessageBubbleImageDataSource> MessagesViewController::message
     const bool outgoing = isOutgoingMessage(message);
     // One to three emoji stand on their own, drawn large, without a bubble.
     if (isFewEmoji(message)) return bubble(ui::Color::clear(), !outgoing, isTailless(path.item));
-    return bubble(outgoing ? outgoingColor : incomingColor, !outgoing, isTailless(path.item));
+    const auto& own = rows_[path.item].bubbleColor;
+    return bubble(own ? *own : outgoing ? outgoingColor : incomingColor, !outgoing, isTailless(path.item));
 }
 
 std::shared_ptr<KvtMessagesBubbleImage> MessagesViewController::bubble(const ui::Color& color, bool incoming, bool tailless) {
@@ -513,6 +547,13 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForCellBottomLabel(KvtMessagesCollectionView&,
                                                                                            const ui::IndexPath& path) {
+    if (inRange(path) && rows_[path.item].isEdited) return editedAttributedText(dateFontSize);
+    if (inRange(path) && !rows_[path.item].timeText.isEmpty()) {
+        const MessagesFontTable fonts = messagesStatusFonts(dateFontSize, chosenMessageFont);
+        const auto regular = fonts.find(QStringLiteral("regular"));
+        return ui::AttributedString(rows_[path.item].timeText,
+                                    {.font = regular != fonts.end() ? regular->second : ui::Font::systemFont(dateFontSize, ui::FontWeight::Regular)});
+    }
     if (isFailedOutgoing(path)) {
         return ui::AttributedString(notDeliveredText, {.font = style_.failedFont, .foregroundColor = failedColor});
     }
@@ -533,10 +574,14 @@ double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollect
 }
 
 double MessagesViewController::heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
-    if (isFailedOutgoing(path)) return failedLineHeight;
-    const double status = inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty() ? statusLineHeight : 0;
-    // The raise hint and the keep note sit under a voice bubble.
+    if (isFailedOutgoing(path) || (inRange(path) && (rows_[path.item].isEdited || !rows_[path.item].timeText.isEmpty())))
+        return markedLineHeight;
     const auto voice = inRange(path) ? audioOf(*rows_[path.item].message) : nullptr;
+    const bool statusRow = inRange(path) && outgoingStatusIndex == path.item && !outgoingStatus.isEmpty();
+    // The os27 rows leave a little more room under the status of the last row.
+    const double lastRowRoom = usesOS27MessagesLayout && path.item == int(rows_.size()) - 1 ? os27LastStatusRoom : 0;
+    const double status = !statusRow ? 0 : voice ? statusLineHeight : markedLineHeight + lastRowRoom;
+    // The raise hint and the keep note sit under a voice bubble.
     const bool notes = voice && (!isOutgoingMessage(*rows_[path.item].message) || voice->audioBottomExpand());
     return notes ? std::max(status, audioNoteLineHeight) : status;
 }

@@ -17,6 +17,14 @@
 
 namespace velkaro {
 
+// What the script gives a row of the list besides its message.
+struct MessageRowMarks {
+    // The first of the other side's rows after another sender's.
+    bool topMessage = false;
+    std::optional<ui::Color> bubbleColor;
+    QString timeText;
+};
+
 // The conversation's message list: the rows posted so far, the status line under the performer's
 // last row, the date headers and the bubbles in the colours of the set-up.
 class MessagesViewController : public KvtMessagesViewController {
@@ -29,13 +37,19 @@ public:
         QString dateHeader;
         // The first of the other side's rows after another sender's: its sender's name stands over it.
         bool topMessage = false;
+        // The script's colour for this row's bubble, over the list's colour for its side.
+        std::optional<ui::Color> bubbleColor;
+        // The script's time for the row, under its bubble.
+        QString timeText;
+        // An edit replaced the row's text: the edited mark stands under it.
+        bool isEdited = false;
     };
     const std::vector<Row>& rows() const { return rows_; }
 
     // Appends a row; an outgoing one slides in as sent, an incoming one ends the typing bubble. Animated,
     // the new row pops in (a fade with the send animation off); the performer's typed text is left to
     // the send flight.
-    void appendMessage(std::shared_ptr<KvtMessage> message, bool animated, bool topMessage = false);
+    void appendMessage(std::shared_ptr<KvtMessage> message, bool animated, MessageRowMarks marks = {});
     bool enableSendAnimation = true;
     static constexpr double popInDuration = 0.3;
     static constexpr double fadeInDuration = 0.4;
@@ -44,7 +58,7 @@ public:
     // A date header over the next row appended.
     void addDateHeader(const QString& text) { pendingDateHeader_ = text; }
     void clearMessages();
-    // An edit of an earlier row.
+    // An edit of an earlier row: the new text, marked as edited.
     void replaceMessage(int row, std::shared_ptr<KvtMessage> message);
     // Reactions on earlier rows; emptied with the rows.
     MessagesReactions reactions;
@@ -146,13 +160,19 @@ public:
     static constexpr double fewEmojiFontSize = 50;
 
     static constexpr double dateHeaderHeight = 24;
+    // Under a voice row; a text row's status takes a marked line.
     static constexpr double statusLineHeight = 18;
-    static constexpr double failedLineHeight = 20;
+    static constexpr double os27LastStatusRoom = 4;
     static constexpr double audioNoteLineHeight = 20;
     // From the os18 look on the failure badge is this small and level with the bubble's middle.
     static constexpr double failedBadgeSide = 20;
     // Under a failed row of the performer's, in the language of the scene.
     QString notDeliveredText = QStringLiteral("Not Delivered");
+    // Under an edited row, in the language of the scene.
+    QString editedText = QStringLiteral("Edited");
+    static ui::Color editedLabelColor() { return {5 / 255.0, 138 / 255.0, 254 / 255.0, 1}; }
+    // The edited mark, the script's time and a failed row's note each take one line under the bubble.
+    static constexpr double markedLineHeight = 20;
     // The voice captions' truncation link, in the language of the scene.
     QString showMoreText = QStringLiteral("Show More");
     // The scene player's calibration of a colour at full level; none leaves colours as they are.
@@ -178,6 +198,10 @@ private:
     ui::Color calibrated(const ui::Color& color) const { return calibrate ? calibrate(color) : color; }
     // The status under an os26 voice bubble is a size smaller and lined up with its caption.
     void configureAudioStatusLabel(KvtMessagesCollectionViewCell& cell, int row);
+    // The edited mark sits under the bubble's near edge: clear of the avatar on the other side's rows.
+    void configureEditedLabel(KvtMessagesCollectionViewCell& cell, int row);
+    ui::AttributedString editedAttributedText(double fontSize) const;
+    static constexpr double editedLabelInset = 8;
     ui::AttributedString statusAttributedText(double fontSize) const;
     // The earlier reactions as discs behind the mark; a row without them clears the cell's stack.
     void applyReactionStack(KvtMessagesCollectionViewCell& cell, int row, const ui::Image* icon);

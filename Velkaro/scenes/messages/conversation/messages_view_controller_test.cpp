@@ -65,6 +65,23 @@ TEST(MessagesViewControllerTest, ANewBubbleColourMakesNewPicturesInThatColour) {
     EXPECT_EQ(bubbleOf(*made, 1), bubbleOf(*made, 1)) << "the other side keeps its picture";
 }
 
+TEST(MessagesViewControllerTest, ARowWithItsOwnColourIsPaintedInItAndItsNeighboursKeepTheirSide) {
+    auto made = list();
+    made->appendMessage(kvt_testing::text(them, QStringLiteral("a")), false);
+    made->appendMessage(kvt_testing::text(me, QStringLiteral("b")), false, {.bubbleColor = ui::Color(1, 0, 0, 1)});
+    made->appendMessage(kvt_testing::text(them, QStringLiteral("c")), false);
+    made->appendMessage(kvt_testing::text(me, QStringLiteral("d")), false);
+    const auto centre = [&made](int row) {
+        const QImage picture = bubbleOf(*made, row)->messageBubbleImage().pixels();
+        return picture.pixelColor(picture.width() / 2, picture.height() / 2);
+    };
+    EXPECT_GT(centre(1).red(), 200);
+    EXPECT_LT(centre(1).blue(), 60);
+    EXPECT_GT(centre(3).blue(), 200) << "the next row of mine keeps the list's colour";
+    EXPECT_LT(centre(3).red(), 60);
+    EXPECT_EQ(bubbleOf(*made, 0), bubbleOf(*made, 2)) << "the other side's rows share their bubble";
+}
+
 std::shared_ptr<KvtMessage> voice(MessagesViewController& made, const QString& sender) {
     auto media = std::make_shared<MessagesAudioItem>(MessagesAudioItem::Content{.duration = 3, .caption = QStringLiteral("Hi")}, sender == me,
                                                      made.look());
@@ -135,6 +152,64 @@ TEST(MessagesViewControllerTest, TextRowsAndVoiceRowsWithoutTheStatusKeepTheFull
     const auto font = bottomLabelOf(*made, 1)->attributedText().attributesAt(0).font;
     ASSERT_TRUE(font);
     EXPECT_DOUBLE_EQ(font->pointSize(), made->dateFontSize);
+}
+
+TEST(MessagesViewControllerTest, TheLabelUnderARowShowsTheEditedMarkFirstThenTheScriptsTimeThenTheFailure) {
+    struct Case {
+        const char* name;
+        bool outgoing;
+        bool edited;
+        const char* time;
+        bool failed;
+        const char* shown;
+        double insetLeft;
+        double insetRight;
+    };
+    const Case cases[] = {
+        {"edited over time and failure", true, true, "9:41", true, "Edited", 0, 8},
+        // Clear of the other side's 30-point avatar column.
+        {"edited, the other side's", false, true, "", false, "Edited", 36, 0},
+        {"time over failure", true, false, "9:41", true, "9:41", 0, 0},
+        {"time, the other side's", false, false, "Yesterday", false, "Yesterday", 0, 0},
+        {"failure alone", true, false, "", true, "Not Delivered", 0, 0},
+        {"nothing", false, false, "", false, "", 0, 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto made = list();
+        const QString sender = c.outgoing ? me : them;
+        auto row = kvt_testing::text(sender, QStringLiteral("first"));
+        row->setIsFailed(c.failed);
+        made->appendMessage(row, false, {.timeText = QString::fromLatin1(c.time)});
+        if (c.edited) made->replaceMessage(0, kvt_testing::text(sender, QStringLiteral("second")));
+        const auto label = bottomLabelOf(*made, 0);
+        ASSERT_TRUE(label);
+        EXPECT_EQ(label->attributedText().string(), QString::fromLatin1(c.shown));
+        EXPECT_DOUBLE_EQ(made->heightForCellBottomLabel(*made->collectionView(), *made->collectionViewLayout(), {0, 0}),
+                         *c.shown ? MessagesViewController::markedLineHeight : 0);
+        EXPECT_DOUBLE_EQ(label->textInsets().left, c.insetLeft);
+        EXPECT_DOUBLE_EQ(label->textInsets().right, c.insetRight);
+        if (c.edited) EXPECT_EQ(label->attributedText().attributesAt(0).foregroundColor, MessagesViewController::editedLabelColor());
+    }
+}
+
+TEST(MessagesViewControllerTest, TheStatusLineIsALineHighAndTheOS27LastRowsFourPointsMore) {
+    struct Case {
+        Appearance look;
+        int statusRow;
+        double height;
+    };
+    const Case cases[] = {{Appearance::os18, 1, 20}, {Appearance::os18, 0, 20}, {Appearance::os27, 1, 24}, {Appearance::os27, 0, 20}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(appearanceRawValue(c.look)) + " row " + std::to_string(c.statusRow));
+        auto made = list(c.look);
+        made->appendMessage(kvt_testing::text(me, QStringLiteral("one")), false);
+        made->appendMessage(kvt_testing::text(me, QStringLiteral("two")), false);
+        made->outgoingStatus = QStringLiteral("Delivered");
+        made->outgoingStatusIndex = c.statusRow;
+        EXPECT_DOUBLE_EQ(made->heightForCellBottomLabel(*made->collectionView(), *made->collectionViewLayout(), {0, c.statusRow}), c.height);
+        EXPECT_DOUBLE_EQ(made->heightForCellBottomLabel(*made->collectionView(), *made->collectionViewLayout(), {0, 1 - c.statusRow}), 0);
+    }
 }
 
 // Every layer under the list, by identifier, with its change stamp and the class of the view that owns it.
