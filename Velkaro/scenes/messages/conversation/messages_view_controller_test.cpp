@@ -68,7 +68,7 @@ TEST(MessagesViewControllerTest, ANewBubbleColourMakesNewPicturesInThatColour) {
 TEST(MessagesViewControllerTest, ARowWithItsOwnColourIsPaintedInItAndItsNeighboursKeepTheirSide) {
     auto made = list();
     made->appendMessage(kvt_testing::text(them, QStringLiteral("a")), false);
-    made->appendMessage(kvt_testing::text(me, QStringLiteral("b")), false, {.bubbleColor = ui::Color(1, 0, 0, 1)});
+    made->appendMessage(kvt_testing::text(me, QStringLiteral("b")), false, {.bubbleColor = ui::Color(1, 0, 0, 1), .timeText = {}});
     made->appendMessage(kvt_testing::text(them, QStringLiteral("c")), false);
     made->appendMessage(kvt_testing::text(me, QStringLiteral("d")), false);
     const auto centre = [&made](int row) {
@@ -180,7 +180,7 @@ TEST(MessagesViewControllerTest, TheLabelUnderARowShowsTheEditedMarkFirstThenThe
         const QString sender = c.outgoing ? me : them;
         auto row = kvt_testing::text(sender, QStringLiteral("first"));
         row->setIsFailed(c.failed);
-        made->appendMessage(row, false, {.timeText = QString::fromLatin1(c.time)});
+        made->appendMessage(row, false, {.bubbleColor = std::nullopt, .timeText = QString::fromLatin1(c.time)});
         if (c.edited) made->replaceMessage(0, kvt_testing::text(sender, QStringLiteral("second")));
         const auto label = bottomLabelOf(*made, 0);
         ASSERT_TRUE(label);
@@ -189,7 +189,9 @@ TEST(MessagesViewControllerTest, TheLabelUnderARowShowsTheEditedMarkFirstThenThe
                          *c.shown ? MessagesViewController::markedLineHeight : 0);
         EXPECT_DOUBLE_EQ(label->textInsets().left, c.insetLeft);
         EXPECT_DOUBLE_EQ(label->textInsets().right, c.insetRight);
-        if (c.edited) EXPECT_EQ(label->attributedText().attributesAt(0).foregroundColor, MessagesViewController::editedLabelColor());
+        if (c.edited) {
+            EXPECT_EQ(label->attributedText().attributesAt(0).foregroundColor, MessagesViewController::editedLabelColor());
+        }
     }
 }
 
