@@ -217,7 +217,7 @@ void AudioPlayerLockScreenOS26SceneViewController::layoutTopRightSlideView() {
     }
     removePlacementConstraints(*topRightSlideView);
     topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    bar.pinUnderRightIcons(topRightSlideView, shown->statusBarState().connectionType == Network::off);
+    bar.pinUnderRightIcons(topRightSlideView);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
