@@ -105,7 +105,7 @@ void AlarmSceneOS26ViewController::buildSlider() {
         stopDragGlassView->layer()->setCornerRadius(L::stopButtonHeight / 2);
         stopDragGlassView->setClipsToBounds(true);
     }
-    stopDragButton->setImage(look().namedPicture(L::knobPicture), ui::ControlStateNormal);
+    stopDragButton->setImage(look().picture(L::knobPicture), ui::ControlStateNormal);
     stopDragButton->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     stopDragButton->setAdjustsImageWhenHighlighted(false);
     stopDragButton->layer()->setCornerRadius(L::stopButtonHeight / 2);

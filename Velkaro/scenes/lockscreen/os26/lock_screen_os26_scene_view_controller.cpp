@@ -737,7 +737,7 @@ void Screen::layoutPasscodeKeypad(bool animated) {
     passcodeMode = true;
     const double width = view()->frame().width();
     keypadDotsStackView->setDistribution(ui::StackViewDistribution::EqualSpacing);
-    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, width, look().namedPicture(QStringLiteral("keypad_dot")), keypadImage);
+    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, width, look().picture(QStringLiteral("keypad_dot")), keypadImage);
     const bool island = metrics_.hasDynamicIsland;
     PasscodeEntry::Code code{passcode, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance};
     code.islandUnlockEnd = island ? (useFaceID ? faceIDUnlockEndDelay : islandUnlockEndDelay) : 0;

@@ -72,7 +72,7 @@ void List::viewDidLoad() {
         updated->setFont(ui::Font::systemFont(12, ui::FontWeight::Light));
         updated->sizeToFit();
         auto picture = [&](const QString& name) {
-            return ui::BarButtonItem::withImage(shown().namedPicture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal));
+            return ui::BarButtonItem::withImage(shown().picture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal));
         };
         bottomToolBar->setItems({picture(QStringLiteral("email_bottom_left")), ui::BarButtonItem::flexibleSpace(),
                                  ui::BarButtonItem::withCustomView(updated), ui::BarButtonItem::flexibleSpace(),

@@ -88,7 +88,7 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeFilterToggle() 
     auto container = ui::make<ui::View>();
     container->setFrame({0, 0, 2 * half, toggleHeight});
     auto background = ui::make<ui::ImageView>();
-    background->setImage(look().namedPicture(QStringLiteral("recents_toggle_bg_os27")).resizable({0, toggleCapInset, 0, toggleCapInset}));
+    background->setImage(look().picture(QStringLiteral("recents_toggle_bg_os27")).resizable({0, toggleCapInset, 0, toggleCapInset}));
     background->setFrame(container->bounds());
     container->addSubview(background);
     // The pill stays under All: nothing filters.
@@ -232,7 +232,7 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneRecentsViewController::cellForRow
         row->dateLabel->setTextColor(secondaryTextColor);
         row->subLabel->setTextColor(secondaryTextColor);
     }
-    if (style_.infoImage) row->infoButton->setImage(look().namedPicture(*style_.infoImage), ui::ControlStateNormal);
+    if (style_.infoImage) row->infoButton->setImage(look().picture(*style_.infoImage), ui::ControlStateNormal);
     row->setNeedsLayout();
     return cell;
 }
