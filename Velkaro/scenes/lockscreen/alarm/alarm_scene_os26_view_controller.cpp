@@ -39,8 +39,8 @@ void AlarmSceneOS26ViewController::viewDidLoad() {
     root->sendSubviewToBack(blackView);
 
     const ScreenLook shown = look();
-    snoozeButton = ui::make<CrossFadeImageButton>(capped(shown.namedPicture(L::snoozeNormalPicture)),
-                                                  capped(shown.namedPicture(L::snoozeHighlightedPicture)), AlarmLook::snoozeTitle);
+    snoozeButton = ui::make<CrossFadeImageButton>(capped(shown.picture(L::snoozeNormalPicture)),
+                                                  capped(shown.picture(L::snoozeHighlightedPicture)), AlarmLook::snoozeTitle);
     root->setBackgroundColor(ui::Color::black());
     root->addSubview(snoozeButton);
     snoozeButton->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -190,7 +190,7 @@ void AlarmSceneOS26ViewController::applyAlarmLayout() {
                                 .spacing = L::clockKerning,
                                 .digitScale = L::digitScale,
                                 .colonScale = L::colonScale};
-    setTextWithInlineImages(*timeLabel, shown.shortTime(), clock, [&shown](const QString& name) { return shown.namedPicture(name); });
+    setTextWithInlineImages(*timeLabel, shown.shortTime(), clock, [&shown](const QString& name) { return shown.picture(name); });
     if (timeHeightConstraint) timeHeightConstraint->setConstant(L::timeHeight);
     resetStopDrag();
     dateLabel->setTextColor(shown.color(L::labelColor));

@@ -263,8 +263,8 @@ void LockScreenSceneBase::applyKeypadLook() {
     const ScreenLook shown = look();
     keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
     keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
-    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
+    keypadImage = shown.picture(QStringLiteral("keypad_dot"));
+    keypadOnImage = shown.picture(QStringLiteral("keypad_dot_on"));
 }
 
 void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {

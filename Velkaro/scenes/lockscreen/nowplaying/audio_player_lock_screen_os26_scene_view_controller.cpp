@@ -237,7 +237,7 @@ void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
 
 void AudioPlayerLockScreenOS26SceneViewController::play(const Step& step) {
     const ScreenLook& look = step.screenLook;
-    const auto named = [&](const QString& name) { return look.namedPicture(name); };
+    const auto named = [&](const QString& name) { return look.picture(name); };
     styleGlassViews();
     setBackgroundBlurred(false);
     applyLockWallpaper();

@@ -410,7 +410,7 @@ void EmailMainViewController::installBackButton(const ScreenLook& shown) {
         return;
     }
     auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
-    button->setImage(shown.namedPicture(QStringLiteral("messages_navigation_back_os17")), ui::ControlStateNormal);
+    button->setImage(shown.picture(QStringLiteral("messages_navigation_back_os17")), ui::ControlStateNormal);
     button->setTitle(backButtonTitle, ui::ControlStateNormal);
     button->setTitleColor(shown.color(ui::Color(0.01, 0.47, 1.0)), ui::ControlStateNormal);
     button->titleLabel()->setFont(ui::Font::systemFont(18));

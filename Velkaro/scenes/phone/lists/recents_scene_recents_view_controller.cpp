@@ -135,7 +135,7 @@ void RecentsSceneRecentsViewController::showDictation(const ScreenLook& screenLo
     // stay templates in the search glass's grey.
     ui::Image icon;
     if (style_.dictationIsPicture) {
-        icon = screenLook.namedPicture(style_.dictationIcon);
+        icon = screenLook.picture(style_.dictationIcon);
         if (!calibrates) icon = icon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     } else {
         icon = ui::Symbol::image(style_.dictationIcon);
@@ -189,7 +189,7 @@ void RecentsSceneRecentsViewController::applyLook(const PhoneListStep& step) {
         separatorLeftInset = 32;
         tableView->setTableHeaderView(ui::make<ui::View>());
     }
-    const auto picture = [&](const QString& name) { return screenLook.namedPicture(name); };
+    const auto picture = [&](const QString& name) { return screenLook.picture(name); };
     outgoingImage = picture(style_.outgoingImage);
     facetimeImage = picture(style_.facetimeImage);
     if (style_.incomingImage) incomingImage = picture(*style_.incomingImage);
