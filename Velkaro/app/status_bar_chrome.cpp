@@ -94,7 +94,7 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
 
     bar.statusBarStyle = state.statusBarStyle == StatusBarState::Content::light ? StatusBarStyle::lightContent
                                                                                  : StatusBarStyle::darkContent;
-    bar.connectionType = state.connectionType;
+    bar.connectionType = player.network;
     bar.enableDynamicIslandMode = state.enableDynamicIslandMode;
     bar.enableDynamicIslandMode2 = state.enableDynamicIslandMode2;
     if (bar.middleSpaceWidthConstraint) bar.middleSpaceWidthConstraint->setConstant(state.middleSpaceWidth);
@@ -119,7 +119,7 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
     bar.lockImageView->setHidden(!state.showsLock);
     bar.updateLockIcon();
     bar.updateTimeVisibility(false);
-    bar.setLocationMode(state.locationMode);
+    bar.setLocationMode(player.locationIcon);
     bar.updateAppearance();
     bar.updateAirplaneMode();
     if (bar.statusDotMode != state.statusDotMode) {

@@ -95,7 +95,7 @@ TEST(ChromeStatusBarHost, WritesTheRootStateAndThePlayersValuesIntoTheBar) {
 
     StatusBarState state;
     state.statusBarStyle = StatusBarState::Content::light;
-    state.connectionType = Network::mobile5g;
+    player->network = Network::mobile5g;
     state.disableAnimation = true;
     host.update(state, *player);
     root->layoutIfNeeded();
@@ -105,14 +105,18 @@ TEST(ChromeStatusBarHost, WritesTheRootStateAndThePlayersValuesIntoTheBar) {
     EXPECT_EQ(bar.carrierLabel->text(), "Vela");
     EXPECT_EQ(bar.timeLabel->text(), "     ");
     EXPECT_EQ(bar.signalLevelView()->level, 2);
+    EXPECT_TRUE(bar.locationView->isHidden()) << "no arrow until the theme asks for one";
     EXPECT_NEAR(bar.frame().y() + bar.frame().height() / 2, 29.5, 1e-6);
 
     // A later look with dark content re-chooses every picture; the bar is built only once.
     player->setAppearance(Appearance::os14);
     state.statusBarStyle = StatusBarState::Content::dark;
-    state.connectionType = Network::wifi;
+    player->network = Network::wifi;
+    player->locationIcon = LocationMode::normal;
     host.update(state, *player);
     EXPECT_EQ(bar.wifiView->image().assetName(), "status_wifi_black");
+    EXPECT_FALSE(bar.locationView->isHidden());
+    EXPECT_FALSE(bar.locationView->image().isNull());
     EXPECT_TRUE(std::dynamic_pointer_cast<ScenePlayerStatusSignalOS13View>(bar.signalLevelView()));
     EXPECT_EQ(bar.leftStackView->superview(), bar.leftSpaceView);
     EXPECT_EQ(bar.leftSpaceView->superview().get(), &bar);

@@ -57,8 +57,8 @@ std::vector<QByteArray> ScenePlayerOverlayImageView::frameFiles(const SettingRea
 }
 
 void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, const std::shared_ptr<Cue>& cue) {
-    ScenePlayer::sharedPlayer()->applyCommonSettings(screenSettingsTable().read(settings),
-                                                     screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{}), cue, false);
+    const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
+    ScenePlayer::sharedPlayer()->applyCommonSettings(screenSettingsTable().read(settings), own, own.statusBar.choice<StatusBarChoice>(), cue, false);
     const OverlayImageCue::Settings values = OverlayImageCue::settingsTable().read(settings);
 
     if (const auto image = values.image.as<ImageFileSetting>()) {

@@ -27,8 +27,8 @@ std::optional<DynamicIslandStyle> islandStyleFor(std::optional<StatusBarStyleCho
 
 }  // namespace
 
-void ScenePlayer::applyCommonSettings(const ScreenSettings& values, const ScreenSettings& own, const std::shared_ptr<Cue>& cue,
-                                      bool ignoreStatusBar) {
+void ScenePlayer::applyCommonSettings(const ScreenSettings& values, const ScreenSettings& own, std::optional<StatusBarChoice> statusBar,
+                                      const std::shared_ptr<Cue>& cue, bool ignoreStatusBar) {
     const auto root = root_;
     if (!root) return;
     StatusBarState& bar = root->statusBarState_;
@@ -54,7 +54,7 @@ void ScenePlayer::applyCommonSettings(const ScreenSettings& values, const Screen
     }
     if (own.statusBar) {
         if (own.transitionType.choice<ScreenTransition>() == ScreenTransition::cut) bar.disableAnimation = true;
-        if (const auto choice = own.statusBar.choice<StatusBarChoice>()) root->applyStatusBarChoice(*choice);
+        if (statusBar) root->applyStatusBarChoice(*statusBar);
         bar.disableAnimation = false;
     }
     if (own.statusBarStyle) {

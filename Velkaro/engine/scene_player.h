@@ -67,9 +67,10 @@ public:
     static QImage colorMatrixImage(const QImage& image, const ui::Color& color);
 
     // The settings every screen applies the same way (status bar, home bar, proximity, island), as the
-    // screen read them once: those of the map it got (which may hold a call's group) and the cue's own.
-    void applyCommonSettings(const ScreenSettings& values, const ScreenSettings& own, const std::shared_ptr<Cue>& cue,
-                             bool ignoreStatusBar);
+    // screen read them once: those of the map it got (which may hold a call's group) and the cue's own,
+    // with the cue's "StatusBar" choice as it parsed it.
+    void applyCommonSettings(const ScreenSettings& values, const ScreenSettings& own, std::optional<StatusBarChoice> statusBar,
+                             const std::shared_ptr<Cue>& cue, bool ignoreStatusBar);
 
     std::function<void()> didEndAction;
     // Told of every cue the player runs (the tooling lists them).

@@ -247,12 +247,9 @@ void ScenePlayerRootViewController::presentScene(const std::shared_ptr<ScenePlay
         }
     }
     if (endOutgoing && outgoing) outgoing->endSceneBeforeNext(outgoing == incoming, incoming);
-    if (outgoing) {
-        ui::SharedElementTransition::setIdentifier(
-            *outgoing->view(), incoming->usePreviousScreenTransition ? ui::previousScreenIdentifier : QString());
-    }
-    ui::SharedElementTransition::setIdentifier(
-        *incoming->view(), outgoing && outgoing->useNextScreenTransition ? ui::nextScreenIdentifier : QString());
+    using Mark = ScenePlayerViewController::TransitionMark;
+    if (outgoing) outgoing->setTransitionMark(incoming->usePreviousScreenTransition ? Mark::previousScreen : Mark::none);
+    incoming->setTransitionMark(outgoing && outgoing->useNextScreenTransition ? Mark::nextScreen : Mark::none);
     std::weak_ptr<ViewController> weak = weak_from_this();
     const std::uint64_t setUp = settingUpScene_ = ++setUpsAsked_;
     incoming->setupSceneWithCompletion(settings, cue, [weak, incoming, cue, animate, completion, setUp] {

@@ -405,6 +405,7 @@ TEST(ScenePlayerRootViewControllerTest, ScreensNameThePreviousAndNextScreenForTh
     ASSERT_EQ(scene.current(), "B");
     EXPECT_EQ(identifier(email), ui::previousScreenIdentifier);
     EXPECT_EQ(identifier(image), ui::nextScreenIdentifier);
+    EXPECT_EQ(image->transitionMark(), ScenePlayerViewController::TransitionMark::nextScreen);
 
     email->useNextScreenTransition = false;
     image->usePreviousScreenTransition = false;
@@ -415,6 +416,7 @@ TEST(ScenePlayerRootViewControllerTest, ScreensNameThePreviousAndNextScreenForTh
     ASSERT_EQ(scene.current(), "D");
     EXPECT_EQ(identifier(email), QString());
     EXPECT_EQ(identifier(image), QString());
+    EXPECT_EQ(image->transitionMark(), ScenePlayerViewController::TransitionMark::none);
 }
 
 // A chroma-key panel that counts how often it came on show.

@@ -124,20 +124,20 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     if (root) root->fakeHomeBar()->setHidden(true);
 
     const ScreenSettings own = screenSettingsTable().read(setupCue ? setupCue->settingsByName() : SettingsByName{});
+    cueStatusBar = own.statusBar.choice<StatusBarChoice>();
     const bool late = !owner->pastCues.empty() && owner->pastCues.back()->typeRow().flags.nextScreenAppliesCommonSettingsLate;
     if (late) {
         after<ScenePlayerViewController>(0.2, [values, own, setupCue](ScenePlayerViewController& screen) {
-            screen.player()->applyCommonSettings(values, own, setupCue, screen.ignoreStatusBar);
+            screen.player()->applyCommonSettings(values, own, screen.cueStatusBar, setupCue, screen.ignoreStatusBar);
         });
     } else {
-        owner->applyCommonSettings(values, own, setupCue, ignoreStatusBar);
+        owner->applyCommonSettings(values, own, cueStatusBar, setupCue, ignoreStatusBar);
     }
     didSetupStatusBar = true;
     if (const auto transition = own.transitionType.choice<ScreenTransition>()) transitionType = transitionKindOf(*transition);
     if (root && root->fakeHomeBar()->backgroundColor()) fakeHomeBarColor = *root->fakeHomeBar()->backgroundColor();
-    if (!ignoreStatusBar) {
-        if (own.statusBar) currentStatusBar = own.statusBar.choice<StatusBarChoice>();
-    }
+    // A choice the rows do not know clears the kept one, as a cue without the setting does not.
+    if (!ignoreStatusBar && own.statusBar) currentStatusBar = cueStatusBar;
     useCacheImage = setupCue && setupCue->keepsOwnScreenshot();
     if (root && !ignoreOrientation) root->setRotation(enableRotation, forceOrientation);
     // The end of the step before switched the sensor off, and the same screen does not appear again.
@@ -269,14 +269,22 @@ void ScenePlayerViewController::applyStatusBarStyle() {
     root->fakeHomeBar()->setBackgroundColor(player()->calibratedColor(fakeHomeBarColor));
 }
 
+void ScenePlayerViewController::setTransitionMark(TransitionMark mark) {
+    transitionMark_ = mark;
+    using Shared = ui::SharedElementTransition;
+    switch (mark) {
+    case TransitionMark::none: Shared::setIdentifier(*view(), QString()); break;
+    case TransitionMark::previousScreen: Shared::setIdentifier(*view(), ui::previousScreenIdentifier); break;
+    case TransitionMark::nextScreen: Shared::setIdentifier(*view(), ui::nextScreenIdentifier); break;
+    }
+}
+
 void ScenePlayerViewController::viewWillAppear(bool animated) {
     const auto root = rootViewController();
     const auto owner = player();
     if (root) {
-        root->changeStatusBar([&owner](StatusBarState& bar) {
-            bar.connectionType = owner->network;
-            bar.locationMode = owner->locationIcon;
-        });
+        // The theme may have changed the bar's values while another screen showed.
+        root->statusValuesDidChange();
         if (!ignoreOrientation) root->setRotation(enableRotation, forceOrientation);
     }
     didSetupStatusBar = false;

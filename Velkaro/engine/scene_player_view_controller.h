@@ -127,6 +127,12 @@ public:
     void viewWillDisappear(bool animated) override;
     bool prefersStatusBarHidden() const override { return true; }
 
+    // How the root marks the screen's whole view for a transition's shared elements: as the screen the
+    // next one grows out of, as the one the screen before zooms into, or not at all.
+    enum class TransitionMark { none, previousScreen, nextScreen };
+    void setTransitionMark(TransitionMark mark);
+    TransitionMark transitionMark() const { return transitionMark_; }
+
     bool useCacheImage = false;
     double cacheImageDuration = 0.2;
     std::shared_ptr<Cue> cue;
@@ -147,7 +153,10 @@ public:
     QImage normalBackgroundImage;
     QImage blurBackgroundImage;
     bool enableBackgroundBlur = false;
+    // The last "StatusBar" choice a set-up applied, kept while cues without one follow.
     std::optional<StatusBarChoice> currentStatusBar;
+    // The cue's own "StatusBar" choice as this set-up read it; none when the cue gives none.
+    std::optional<StatusBarChoice> cueStatusBar;
     ui::Color fakeHomeBarColor = ui::Color::white(0.5);
 
 protected:
@@ -157,6 +166,7 @@ private:
     void showBackground(const QImage& image, const QImage& blurred);
 
     std::weak_ptr<ScenePlayerRootViewController> rootViewController_;
+    TransitionMark transitionMark_ = TransitionMark::none;
     std::shared_ptr<ui::ImageView> backgroundImageView_;
     std::shared_ptr<ui::View> backgroundBlurView_;
     std::shared_ptr<ui::ImageView> cacheImageOverlayView_;

@@ -17,7 +17,8 @@ class ScenePlayer;
 // lock, or a coloured pill.
 enum class DynamicIslandStyle { call, lock, blue, green, gray };
 
-// What the scene screens set on the imitated status bar; the bar draws it with the player's values.
+// What the scene screens set on the imitated status bar; the bar draws it with the player's values,
+// which alone hold what the theme sets (the network and the location arrow among them).
 struct StatusBarState {
     enum class Content { dark, light };
     using Dot = StatusBarDotMode;
@@ -29,8 +30,6 @@ struct StatusBarState {
     Content statusBarStyle = Content::dark;
     bool enableStatusColor = false;
     bool enablePhoneIcon = false;
-    Network connectionType = Network::wifi;
-    LocationMode locationMode = LocationMode::none;
     bool enableDynamicIslandMode = false;
     bool enableDynamicIslandMode2 = false;
     // The padlock beside the time, as a call rings on a locked phone with a home button.

@@ -53,6 +53,8 @@ public:
     // found picture goes through the calibration. When none is there the most specific name is
     // counted among the player's unresolved pictures and the picture is empty.
     ui::Image namedPicture(const QString& base, std::initializer_list<LookStep<QString>> suffixes = {}) const;
+    // The picture of that name alone, with no look steps: the screens' plain "a picture by its name".
+    ui::Image picture(const QString& name) const { return namedPicture(name); }
     // The names namedPicture tries, in order.
     QStringList pictureNames(const QString& base, std::initializer_list<LookStep<QString>> suffixes = {}) const;
 

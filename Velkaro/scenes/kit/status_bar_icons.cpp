@@ -40,10 +40,6 @@ void StatusBarIcons::pinUnderRightIcons(const std::shared_ptr<ui::View>& line) c
     if (bar_) pinUnderRightIcons(line, *bar_);
 }
 
-void StatusBarIcons::pinUnderRightIcons(const std::shared_ptr<ui::View>& line, bool offline) const {
-    if (bar_) pin(line, *bar_, offline);
-}
-
 void StatusBarIcons::pinUnderRightIcons(const std::shared_ptr<ui::View>& line, const ScenePlayerStatusBarView& bar) {
     pin(line, bar, bar.connectionType == Network::off);
 }

@@ -28,8 +28,6 @@ public:
     // The line notched phones show under the right icons: 2.5 pt tall, 8 pt below the signal, from the
     // signal's middle to the battery's (from edge to edge without service).
     void pinUnderRightIcons(const std::shared_ptr<ui::View>& line) const;
-    // The same where the screen knows better whether there is service than the bar shows yet.
-    void pinUnderRightIcons(const std::shared_ptr<ui::View>& line, bool offline) const;
     static void pinUnderRightIcons(const std::shared_ptr<ui::View>& line, const ScenePlayerStatusBarView& bar);
     // Whether the view is one of the bar's own, as an accessory the host put there is.
     bool holds(const ui::View& view) const;

@@ -193,19 +193,19 @@ void PowerOffSceneOS27ViewController::play(const Step& step) {
     sosSlider.label->setText(step.screenLook.language().emergencyCall().toLower());
 
     const ScreenLook& look = step.screenLook;
-    powerSlider.background->setImage(trackPicture(look.namedPicture(L::power.track)));
-    poweringOffBackground->setImage(trackPicture(look.namedPicture(L::poweringOff)));
-    const ui::Image rim = look.namedPicture(L::glassRim);
+    powerSlider.background->setImage(trackPicture(look.picture(L::power.track)));
+    poweringOffBackground->setImage(trackPicture(look.picture(L::poweringOff)));
+    const ui::Image rim = look.picture(L::glassRim);
     for (const auto& [slider, pictures] : {std::pair{&powerSlider, &L::power}, std::pair{&medicalSlider, &L::medical},
                                            std::pair{&sosSlider, &L::sos}}) {
-        if (slider != &powerSlider) slider->background->setImage(trackPicture(look.namedPicture(pictures->track)));
-        slider->knobImageView->setImage(look.namedPicture(pictures->knob));
+        if (slider != &powerSlider) slider->background->setImage(trackPicture(look.picture(pictures->track)));
+        slider->knobImageView->setImage(look.picture(pictures->knob));
         slider->glassRimView->setImage(rim);
-        slider->glassIconView->setImage(look.namedPicture(pictures->glassIcon));
+        slider->glassIconView->setImage(look.picture(pictures->glassIcon));
     }
-    cancelButton->setImage(look.namedPicture(L::cancelButton), ui::ControlStateNormal);
-    findableLine->icon->setImage(look.namedPicture(L::findIcon).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
-    slideToCallLine->icon->setImage(look.namedPicture(L::phoneIcon).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+    cancelButton->setImage(look.picture(L::cancelButton), ui::ControlStateNormal);
+    findableLine->icon->setImage(look.picture(L::findIcon).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+    slideToCallLine->icon->setImage(look.picture(L::phoneIcon).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
     resetSliders();
     // The three gleams run in step.
     const double now = foundation::Clock::shared().now();

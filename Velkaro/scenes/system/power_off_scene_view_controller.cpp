@@ -82,7 +82,7 @@ std::shared_ptr<ui::View> PowerOffSceneViewController::makeKnob(const ui::Color&
     knob->layer()->setMasksToBounds(true);
     root->addSubview(knob);
     knob->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto icon = ui::make<ui::ImageView>(screenLook().namedPicture(picture));
+    const auto icon = ui::make<ui::ImageView>(screenLook().picture(picture));
     knob->addSubview(icon);
     icon->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto own = ui::anchors(knob), image = ui::anchors(icon);
@@ -144,9 +144,9 @@ void PowerOffSceneViewController::buildPowerTrack() {
 
     ui::AttributedString findable;
     const ui::TextAttributes greyText{.font = ui::Font::systemFont(15), .foregroundColor = ui::Color::white(0.83)};
-    makeImageAttachmentString(findable, screenLook().namedPicture(L::findPicture), true);
+    makeImageAttachmentString(findable, screenLook().picture(L::findPicture), true);
     findable.append(L::findableText, greyText);
-    makeImageAttachmentString(findable, screenLook().namedPicture(L::disclosurePicture), true);
+    makeImageAttachmentString(findable, screenLook().picture(L::disclosurePicture), true);
     powerOffDescriptionLabel->setAttributedText(findable);
     root->addSubview(powerOffDescriptionLabel);
     powerOffDescriptionLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -174,7 +174,7 @@ void PowerOffSceneViewController::buildSosTrack() {
     sosDragView->layer()->setMasksToBounds(true);
     root->addSubview(sosDragView);
     sosDragView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const ui::Image sos = screenLook().namedPicture(L::sosPicture);
+    const ui::Image sos = screenLook().picture(L::sosPicture);
     const auto icon = ui::make<ui::ImageView>(sos);
     sosDragView->addSubview(icon);
     icon->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -207,7 +207,7 @@ void PowerOffSceneViewController::buildCancel() {
     cancelLabel = makeLabel(screenLook().language().cancel(), ui::Font::systemFont(16));
     const auto& label = cancelLabel;
     root->addSubview(label);
-    const auto close = ui::make<ui::ImageView>(screenLook().namedPicture(L::closePicture));
+    const auto close = ui::make<ui::ImageView>(screenLook().picture(L::closePicture));
     close->setUserInteractionEnabled(false);
     root->addSubview(close);
     close->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -23,7 +23,7 @@ void SmartHomeLightningSceneViewController::viewDidLoad() {
     SceneScreen::viewDidLoad();
     const auto& root = view();
     travel = SmartHomeTravel::forHeight(root->frame().height());
-    const auto background = ui::make<ui::ImageView>(screenLook().namedPicture(L::backgroundPicture));
+    const auto background = ui::make<ui::ImageView>(screenLook().picture(L::backgroundPicture));
     root->addSubview(background);
     pinEdgesToSuperview(background);
 
@@ -48,7 +48,7 @@ void SmartHomeLightningSceneViewController::viewDidLoad() {
         ui::LayoutConstraint::activate({slot.height.constraintEqualToConstant(L::columnHeight), slot.top.constraintEqualTo(edges.top)});
         auto ring = ui::make<SmartHomeRingView>();
         auto label = ui::make<ui::Label>();
-        auto knob = ui::make<ui::ImageView>(screenLook().namedPicture(L::knobPicture));
+        auto knob = ui::make<ui::ImageView>(screenLook().picture(L::knobPicture));
         for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{ring, label, knob}) {
             root->addSubview(part);
             part->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -70,7 +70,7 @@ void StopwatchSceneViewController::viewDidLoad() {
     tabBar->setTranslucent(true);
     std::vector<std::shared_ptr<ui::TabBarItem>> items;
     for (const auto& tab : StopwatchLook::tabs()) {
-        items.push_back(std::make_shared<ui::TabBarItem>(tab.title, look.namedPicture(tab.picture), int(items.size())));
+        items.push_back(std::make_shared<ui::TabBarItem>(tab.title, look.picture(tab.picture), int(items.size())));
     }
     tabBar->setItems(std::move(items));
 

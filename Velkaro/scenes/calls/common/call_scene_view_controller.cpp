@@ -146,7 +146,7 @@ std::optional<ui::FontWeight> CallSceneViewController::nameFontWeight(const Sett
 void CallSceneViewController::shareCallElements(ui::View& name, ui::View& status, ui::View& endButton) {
     using Shared = ui::SharedElementTransition;
     // The root marked the view as the target of the zoom the screen before plays into this one.
-    if (Shared::identifier(*view()) == ui::nextScreenIdentifier) return;
+    if (transitionMark() == TransitionMark::nextScreen) return;
     Shared::setIdentifier(*view(), QStringLiteral("CallBackground"));
     Shared::setIdentifier(name, QStringLiteral("CallSenderLabel"));
     Shared::setIdentifier(status, QStringLiteral("CallTimeLabel"));

@@ -140,7 +140,7 @@ private:
     std::vector<std::shared_ptr<ui::View>> answerControls() const;
     // The step ends now, whatever the call's state.
     void endStep();
-    ui::Image picture(const QString& name) const { return screenLook().namedPicture(name); }
+    ui::Image picture(const QString& name) const { return screenLook().picture(name); }
 
     FaceTimeForm form_ = FaceTimeForm::blurredPanel;
     FaceTimeLook look_;

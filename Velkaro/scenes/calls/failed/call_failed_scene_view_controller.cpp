@@ -29,8 +29,8 @@ void CallFailedSceneViewController::viewDidLoad() {
         root->addSubview(part);
     }
     const ScreenLook look = screenLook();
-    cancelButton->setImage(look.namedPicture(cancelImageName), ui::ControlStateNormal);
-    callBackButton->setImage(look.namedPicture(callBackImageName), ui::ControlStateNormal);
+    cancelButton->setImage(look.picture(cancelImageName), ui::ControlStateNormal);
+    callBackButton->setImage(look.picture(callBackImageName), ui::ControlStateNormal);
 
     const double side = CallFailedMetrics::forDevice(ui::Device::current()).buttonSide;
     const auto edges = ui::anchors(root);

@@ -302,7 +302,7 @@ void IncomingCallSceneViewController::buildViewsOfTheScreen() {
     voicemailCenterlabelStackView->setAlpha(0);
 }
 
-ui::Image IncomingCallSceneViewController::picture(const QString& name) const { return screenLook().namedPicture(name); }
+ui::Image IncomingCallSceneViewController::picture(const QString& name) const { return screenLook().picture(name); }
 
 ui::Image IncomingCallSceneViewController::rawPicture(const QString& name) const {
     const auto& catalog = ui::AssetCatalog::shared();

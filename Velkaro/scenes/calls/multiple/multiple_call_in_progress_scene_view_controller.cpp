@@ -88,7 +88,7 @@ std::shared_ptr<ui::Label> MultipleCallInProgressSceneViewController::endLabel()
     return look_.roles.endInGrid ? labelAt(GridPosition::bottomCenter) : nullptr;
 }
 
-ui::Image MultipleCallInProgressSceneViewController::picture(const QString& name) const { return screenLook().namedPicture(name); }
+ui::Image MultipleCallInProgressSceneViewController::picture(const QString& name) const { return screenLook().picture(name); }
 
 std::shared_ptr<CuePlayer> MultipleCallInProgressSceneViewController::callState() const { return host()->cuePlayer(); }
 

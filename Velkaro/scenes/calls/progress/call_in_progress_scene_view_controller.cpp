@@ -130,7 +130,7 @@ QString CallInProgressSceneViewController::speakerLabelText() const {
 }
 
 ui::Image CallInProgressSceneViewController::picture(const QString& name) const {
-    return screenLook().namedPicture(name);
+    return screenLook().picture(name);
 }
 
 void CallInProgressSceneViewController::viewDidLoad() {

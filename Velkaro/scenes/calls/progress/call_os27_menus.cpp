@@ -49,7 +49,7 @@ void CallOS27Menus::updateRoute(const std::shared_ptr<ui::View>& root, const ui:
     if (!holder) return;
     const ui::Size size = audioButton.bounds().size;
     const ui::Point centre = holder->convertPoint(audioButton.center(), root.get());
-    routeMenu->setPictures(look.namedPicture(CallAudioMenuView::checkMarkName), look.namedPicture(CallAudioMenuView::plateName));
+    routeMenu->setPictures(look.picture(CallAudioMenuView::checkMarkName), look.picture(CallAudioMenuView::plateName));
     routeMenu->configure(rows, {{centre.x - size.width / 2, centre.y - size.height / 2}, size}, calibration_);
 }
 

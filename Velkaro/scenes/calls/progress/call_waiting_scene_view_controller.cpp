@@ -114,9 +114,9 @@ void CallWaitingSceneViewController::viewDidLoad() {
 
     const auto symbol = [](const QString& name) { return ui::Symbol::image(name, ui::SymbolConfiguration{.pointSize = 28}); };
     for (const auto& button : {declineButton, acceptButton}) button->setImage(symbol(QStringLiteral("phone.fill")), ui::ControlStateNormal);
-    voicemailButton->setImage(screenLook.namedPicture(voicemailIcon), ui::ControlStateNormal);
+    voicemailButton->setImage(screenLook.picture(voicemailIcon), ui::ControlStateNormal);
     remindMeButton->setImage(symbol(QStringLiteral("clock.fill")), ui::ControlStateNormal);
-    messageButton->setImage(screenLook.namedPicture(messageIcon), ui::ControlStateNormal);
+    messageButton->setImage(screenLook.picture(messageIcon), ui::ControlStateNormal);
     // The hang-up receiver lies on its side.
     declineButton->imageView()->setTransform(ui::AffineTransform::rotation(3 * M_PI / 4));
     for (const auto& button : {declineButton, acceptButton, voicemailButton, remindMeButton, messageButton}) {

@@ -94,7 +94,7 @@ SignalSceneViewController::SignalSceneViewController()
 
 std::shared_ptr<RenderContainerView> SignalSceneViewController::cameraPicture() const { return videoCallCameraPicture(); }
 
-ui::Image SignalSceneViewController::picture(const QString& name) const { return screenLook().namedPicture(name); }
+ui::Image SignalSceneViewController::picture(const QString& name) const { return screenLook().picture(name); }
 
 // View loading: the incoming call's views, then the backdrop with its marks, the banner, the in-call row
 // and the three ringing buttons.

@@ -39,8 +39,8 @@ void AlarmSceneOS26ViewController::viewDidLoad() {
     root->sendSubviewToBack(blackView);
 
     const ScreenLook shown = look();
-    snoozeButton = ui::make<CrossFadeImageButton>(capped(shown.namedPicture(L::snoozeNormalPicture)),
-                                                  capped(shown.namedPicture(L::snoozeHighlightedPicture)), AlarmLook::snoozeTitle);
+    snoozeButton = ui::make<CrossFadeImageButton>(capped(shown.picture(L::snoozeNormalPicture)),
+                                                  capped(shown.picture(L::snoozeHighlightedPicture)), AlarmLook::snoozeTitle);
     root->setBackgroundColor(ui::Color::black());
     root->addSubview(snoozeButton);
     snoozeButton->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -105,7 +105,7 @@ void AlarmSceneOS26ViewController::buildSlider() {
         stopDragGlassView->layer()->setCornerRadius(L::stopButtonHeight / 2);
         stopDragGlassView->setClipsToBounds(true);
     }
-    stopDragButton->setImage(look().namedPicture(L::knobPicture), ui::ControlStateNormal);
+    stopDragButton->setImage(look().picture(L::knobPicture), ui::ControlStateNormal);
     stopDragButton->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     stopDragButton->setAdjustsImageWhenHighlighted(false);
     stopDragButton->layer()->setCornerRadius(L::stopButtonHeight / 2);
@@ -202,7 +202,7 @@ void AlarmSceneOS26ViewController::applyAlarmClock() {
                                 .spacing = L::clockKerning,
                                 .digitScale = L::digitScale,
                                 .colonScale = L::colonScale};
-    setTextWithInlineImages(*timeLabel, shown.shortTime(), clock, [&shown](const QString& name) { return shown.namedPicture(name); });
+    setTextWithInlineImages(*timeLabel, shown.shortTime(), clock, [&shown](const QString& name) { return shown.picture(name); });
     if (timeHeightConstraint) timeHeightConstraint->setConstant(L::timeHeight);
     dateLabel->setTextColor(shown.color(L::labelColor));
     dateLabel->setAlpha(1);

@@ -162,7 +162,7 @@ void LockScreenSceneViewController::loadUnlockFrames() {
     }
     for (const auto& [icon, name] : {std::pair{lightSlideImageView, QStringLiteral("lock_light_iphonex")},
                                      std::pair{cameraSlideImageView, QStringLiteral("lock_camera_iphonex")}}) {
-        const ui::Image raw = shown.namedPicture(name);
+        const ui::Image raw = shown.picture(name);
         const ui::Image plain = ui::AssetCatalog::shared().image(name);
         icon->setImage(tint && !plain.isNull() ? shown.picture(tintedImage(plain, *tint)) : raw);
         icon->sizeToFit();
@@ -199,7 +199,7 @@ void LockScreenSceneViewController::playLockStep(const LockStep& step) {
         topBar->setFrame({{(width - 100) / 2, 6}, {100, 16}});
         topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
         topBar->setHidden(isFaceIDDevice());
-        bottomBarImageView->setImage(shown.namedPicture(rows.bottomIcon));
+        bottomBarImageView->setImage(shown.picture(rows.bottomIcon));
         bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     }
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{

@@ -205,7 +205,7 @@ void LockScreenSceneBase::placeHomeButtonPadlock(ui::LayoutConstraint& hintBotto
     belowTheTop->setPriority(ui::layout_priority::required - 1);
     belowTheTop->setActive(true);
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    pageImageView->setImage(look().namedPicture(QStringLiteral("icon_lock_page_iphone_legacy")));
+    pageImageView->setImage(look().picture(QStringLiteral("icon_lock_page_iphone_legacy")));
 }
 
 void LockScreenSceneBase::placeShortcutCircles(const std::shared_ptr<ui::View>& holder, const ui::LayoutAnchor& bottom,
@@ -254,7 +254,7 @@ void LockScreenSceneBase::placeBackgroundOverlay(const std::shared_ptr<ui::Image
         root->insertSubview(overlay, 0);
     }
     pinEdgesToSuperview(overlay);
-    overlay->setImage(look().namedPicture(LockScreenAssets::notificationOverlay));
+    overlay->setImage(look().picture(LockScreenAssets::notificationOverlay));
     overlay->setContentMode(ui::ContentMode::ScaleToFill);
     overlay->setAlpha(0);
 }
@@ -263,8 +263,8 @@ void LockScreenSceneBase::applyKeypadLook() {
     const ScreenLook shown = look();
     keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
     keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
-    keypadImage = shown.namedPicture(QStringLiteral("keypad_dot"));
-    keypadOnImage = shown.namedPicture(QStringLiteral("keypad_dot_on"));
+    keypadImage = shown.picture(QStringLiteral("keypad_dot"));
+    keypadOnImage = shown.picture(QStringLiteral("keypad_dot_on"));
 }
 
 void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
@@ -386,7 +386,7 @@ void LockScreenSceneBase::placeKeypad() {
 }
 
 void LockScreenSceneBase::showPasscodeKeypad(long long code) {
-    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, view()->frame().width(), look().namedPicture(QStringLiteral("keypad_dot")),
+    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, view()->frame().width(), look().picture(QStringLiteral("keypad_dot")),
                                       keypadImage);
     entry->begin({code, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance});
     keypadView->loadViewIfNeeded();

@@ -106,7 +106,7 @@ std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const Set
                 if (const QImage picture = custom->loadImage(); !picture.isNull()) record->icon = ui::Image(picture);
             }
         } else {
-            record->icon = shown.namedPicture(NotificationScreenOS13Look::classicIconPicture(shown.look(), type));
+            record->icon = shown.picture(NotificationScreenOS13Look::classicIconPicture(shown.look(), type));
         }
     }
     if (const auto attachment = read.attachmentImage.as<ImageFileSetting>()) {

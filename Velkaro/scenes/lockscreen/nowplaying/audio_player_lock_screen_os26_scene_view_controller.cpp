@@ -217,7 +217,7 @@ void AudioPlayerLockScreenOS26SceneViewController::layoutTopRightSlideView() {
     }
     removePlacementConstraints(*topRightSlideView);
     topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
-    bar.pinUnderRightIcons(topRightSlideView, shown->statusBarState().connectionType == Network::off);
+    bar.pinUnderRightIcons(topRightSlideView);
 }
 
 void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
@@ -237,7 +237,7 @@ void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
 
 void AudioPlayerLockScreenOS26SceneViewController::play(const Step& step) {
     const ScreenLook& look = step.screenLook;
-    const auto named = [&](const QString& name) { return look.namedPicture(name); };
+    const auto named = [&](const QString& name) { return look.picture(name); };
     styleGlassViews();
     setBackgroundBlurred(false);
     applyLockWallpaper();

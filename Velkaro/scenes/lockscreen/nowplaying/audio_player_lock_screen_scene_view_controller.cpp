@@ -146,8 +146,8 @@ void AudioPlayerLockScreenSceneViewController::buildPanel() {
 
     const ScreenLook look = screenLook();
     showTransportImages(false);
-    playButton->setImage(look.namedPicture(QStringLiteral("audio_player_play")), ui::ControlStateNormal);
-    playButton->setImage(look.namedPicture(QStringLiteral("audio_player_pause")), ui::ControlStateSelected);
+    playButton->setImage(look.picture(QStringLiteral("audio_player_play")), ui::ControlStateNormal);
+    playButton->setImage(look.picture(QStringLiteral("audio_player_pause")), ui::ControlStateSelected);
 
     const auto play = ui::anchors(placed(playButton, content));
     constrain({play.top.constraintEqualTo(slider.bottom, 32), play.centerX.constraintEqualTo(panel.centerX)});
@@ -178,7 +178,7 @@ void AudioPlayerLockScreenSceneViewController::viewDidLayoutSubviews() {
 void AudioPlayerLockScreenSceneViewController::play(const Step& step) {
     const ScreenLook& look = step.screenLook;
     const NowPlayingLook& rows = step.look;
-    const auto named = [&](const char* name) { return look.namedPicture(QString::fromLatin1(name)); };
+    const auto named = [&](const char* name) { return look.picture(QString::fromLatin1(name)); };
     timeSlider->setThumbImage(named("thumb_mini"), ui::ControlStateNormal);
     timeSlider->setThumbImage(named("thumb_large"), ui::ControlStateFocused);
     volumeSlider->setThumbImage(named("thumb_mid"), ui::ControlStateNormal);

@@ -22,8 +22,8 @@ NowPlayingDevice NowPlayingDevice::current() { return {.runsGlassSystem = ui::De
 
 void showTransportPictures(const ScreenLook& look, ui::Button& backward, ui::Button& forward, bool podcast) {
     const NowPlayingLook rows = NowPlayingLook::forLook(look.look());
-    backward.setImage(look.namedPicture(podcast ? NowPlayingLook::podcastBackwardPicture : rows.backwardPicture), ui::ControlStateNormal);
-    forward.setImage(look.namedPicture(podcast ? NowPlayingLook::podcastForwardPicture : rows.forwardPicture), ui::ControlStateNormal);
+    backward.setImage(look.picture(podcast ? NowPlayingLook::podcastBackwardPicture : rows.backwardPicture), ui::ControlStateNormal);
+    forward.setImage(look.picture(podcast ? NowPlayingLook::podcastForwardPicture : rows.forwardPicture), ui::ControlStateNormal);
 }
 
 }  // namespace velkaro

@@ -172,10 +172,10 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     applyLockWallpaper();
     setBackgroundBlurred(false);
     pressHomeLabel->setHidden(false);
-    topBar->setImage(shown.namedPicture(QStringLiteral("LockTopIcon")));
+    topBar->setImage(shown.picture(QStringLiteral("LockTopIcon")));
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
     topBar->setHidden(isFaceIDDevice());
-    bottomBarImageView->setImage(shown.namedPicture(QStringLiteral("LockBottomIcon_os16")));
+    bottomBarImageView->setImage(shown.picture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
         circle->setHidden(false);
@@ -326,7 +326,7 @@ void LockScreenOS16SceneViewController::showClock() {
     }
     const ScreenLook shown = look();
     setTextWithInlineImages(*timeLabel, shown.shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2},
-                            [&shown](const QString& name) { return shown.namedPicture(name); });
+                            [&shown](const QString& name) { return shown.picture(name); });
 }
 
 void LockScreenOS16SceneViewController::applyClockFonts() {

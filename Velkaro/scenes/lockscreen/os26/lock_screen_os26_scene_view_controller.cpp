@@ -109,8 +109,8 @@ void Screen::buildFaceIDBranch() {
     pressHomeLabel->setFont(ui::Font::boldSystemFont(18));
     bottomBarImageView->setHidden(true);
     const ScreenLook shown = look();
-    lightSlideImageView->setImage(shown.namedPicture(QStringLiteral("lock_light_iphonex")));
-    cameraSlideImageView->setImage(shown.namedPicture(QStringLiteral("lock_camera_iphonex")));
+    lightSlideImageView->setImage(shown.picture(QStringLiteral("lock_light_iphonex")));
+    cameraSlideImageView->setImage(shown.picture(QStringLiteral("lock_camera_iphonex")));
     for (const auto& [circle, edge] : {std::pair{leftBlurSlideView, leftSlideEdgeView}, std::pair{rightBlurSlideView, rightSlideEdgeView}}) {
         swipeView->addSubview(circle);
         circle->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -246,11 +246,11 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     bgImageView->setFrame(root->bounds());
     setBackgroundBlurred(false);
     pressHomeLabel->setHidden(false);
-    topBar->setImage(shown.namedPicture(QStringLiteral("LockTopIcon")));
+    topBar->setImage(shown.picture(QStringLiteral("LockTopIcon")));
     topBar->setFrame({{(root->frame().width() - 100) / 2, 6}, {100, 16}});
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
     topBar->setHidden(isFaceIDDevice());
-    bottomBarImageView->setImage(shown.namedPicture(QStringLiteral("LockBottomIcon_os16")));
+    bottomBarImageView->setImage(shown.picture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     const bool notification = std::dynamic_pointer_cast<NotificationScreenCue>(cue) != nullptr;
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
@@ -385,7 +385,7 @@ void Screen::styleShortcutButtons() {
         }
     }
     const QString& edgeName = lockLook_.shortcutEdgeImageName;
-    const ui::Image edge = edgeName.isEmpty() ? ui::Image() : shown.namedPicture(edgeName);
+    const ui::Image edge = edgeName.isEmpty() ? ui::Image() : shown.picture(edgeName);
     leftSlideEdgeView->setImage(edge);
     rightSlideEdgeView->setImage(edge);
 }
@@ -425,7 +425,7 @@ void Screen::applyTimeDigitImages() {
                                 .digitScale = 1,
                                 .colonScale = 1};
     const ScreenLook shown = look();
-    setTextWithInlineImages(*timeLabel, shown.shortTime(), style, [&shown](const QString& name) { return shown.namedPicture(name); });
+    setTextWithInlineImages(*timeLabel, shown.shortTime(), style, [&shown](const QString& name) { return shown.picture(name); });
     after<Screen>(0, [](Screen& screen) {
         screen.view()->layoutIfNeeded();
         screen.updateGlassClock({});
@@ -737,7 +737,7 @@ void Screen::layoutPasscodeKeypad(bool animated) {
     passcodeMode = true;
     const double width = view()->frame().width();
     keypadDotsStackView->setDistribution(ui::StackViewDistribution::EqualSpacing);
-    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, width, look().namedPicture(QStringLiteral("keypad_dot")), keypadImage);
+    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, width, look().picture(QStringLiteral("keypad_dot")), keypadImage);
     const bool island = metrics_.hasDynamicIsland;
     PasscodeEntry::Code code{passcode, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance};
     code.islandUnlockEnd = island ? (useFaceID ? faceIDUnlockEndDelay : islandUnlockEndDelay) : 0;

@@ -31,7 +31,7 @@ void List::useLook(const EmailListLook& look, const ScreenLook& screenLook) {
     const ui::Image microphone =
         ui::Symbol::image(look.searchMicrophone, {.weight = look.searchEveryLayout ? ui::FontWeight::Medium : ui::FontWeight::Regular});
     style_ = RowStyle{screenLook.color(look.rowGrey), screenLook.color(selectedGrey),
-                      screenLook.namedPicture(QStringLiteral("icon_email_attachment")), screenLook.picture(microphone)};
+                      screenLook.picture(QStringLiteral("icon_email_attachment")), screenLook.picture(microphone)};
 }
 
 void List::loadInLook(const ScreenLook& screenLook) {
@@ -72,7 +72,7 @@ void List::viewDidLoad() {
         updated->setFont(ui::Font::systemFont(12, ui::FontWeight::Light));
         updated->sizeToFit();
         auto picture = [&](const QString& name) {
-            return ui::BarButtonItem::withImage(shown().namedPicture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal));
+            return ui::BarButtonItem::withImage(shown().picture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal));
         };
         bottomToolBar->setItems({picture(QStringLiteral("email_bottom_left")), ui::BarButtonItem::flexibleSpace(),
                                  ui::BarButtonItem::withCustomView(updated), ui::BarButtonItem::flexibleSpace(),
@@ -153,7 +153,7 @@ void List::installRightButtons(const ScreenLook& shown) {
         double width = 0, height = 0;
         for (const char* name : {"button_email_list_select", "button_email_list_more"}) {
             auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
-            button->setImage(shown.namedPicture(QString::fromLatin1(name)).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal),
+            button->setImage(shown.picture(QString::fromLatin1(name)).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal),
                              ui::ControlStateNormal);
             button->sizeToFit();
             width += button->frame().size.width;
@@ -185,7 +185,7 @@ void List::installBackButton(const ScreenLook& shown) {
         leftButton->sizeToFit();
         return;
     }
-    leftButton->setImage(shown.namedPicture(look_->backPicture), ui::ControlStateNormal);
+    leftButton->setImage(shown.picture(look_->backPicture), ui::ControlStateNormal);
     leftButton->setTitleColor(shown.color(backBlue), ui::ControlStateNormal);
     leftButton->titleLabel()->setFont(ui::Font::systemFont(18));
     if (look_->backTitleInsets) leftButton->setTitleEdgeInsets(*look_->backTitleInsets);

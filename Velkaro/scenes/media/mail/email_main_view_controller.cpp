@@ -74,8 +74,8 @@ void EmailMainViewController::viewDidLoad() {
     bottomToolBar = ui::make<ui::Toolbar>();
     ipadReplyButton = ui::make<ui::ImageView>();
     if (loading_) {
-        attachImageView->setImage(shown().namedPicture(QStringLiteral("icon_email_attachment")));
-        ipadReplyButton->setImage(shown().namedPicture(QStringLiteral("ipados26_mail_reply_blue")));
+        attachImageView->setImage(shown().picture(QStringLiteral("icon_email_attachment")));
+        ipadReplyButton->setImage(shown().picture(QStringLiteral("ipados26_mail_reply_blue")));
     }
     view()->addSubview(scrollView);
     if (!loading_) return;
@@ -107,7 +107,7 @@ void EmailMainViewController::buildPhoneLayout() {
         std::vector<std::shared_ptr<ui::BarButtonItem>> items;
         for (const char* name : {"icon_email_bottom_trash", "icon_email_bottom_folder", "icon_email_bottom_reply", "icon_email_bottom_compose"}) {
             if (!items.empty()) items.push_back(ui::BarButtonItem::flexibleSpace());
-            items.push_back(ui::BarButtonItem::withImage(shown().namedPicture(QString::fromLatin1(name))));
+            items.push_back(ui::BarButtonItem::withImage(shown().picture(QString::fromLatin1(name))));
         }
         bottomToolBar->setItems(items);
     }
@@ -121,8 +121,8 @@ void EmailMainViewController::buildPhoneLayout() {
         scrollView->addSubview(gradient_);
     } else {
         summaryBar_ = ui::make<ui::View>();
-        summaryLeft_ = ui::make<ui::ImageView>(shown().namedPicture(QStringLiteral("icon_email_1message_os26")));
-        summaryRight_ = ui::make<ui::ImageView>(shown().namedPicture(built_->summarizeIcon));
+        summaryLeft_ = ui::make<ui::ImageView>(shown().picture(QStringLiteral("icon_email_1message_os26")));
+        summaryRight_ = ui::make<ui::ImageView>(shown().picture(built_->summarizeIcon));
         summaryBar_->addSubview(summaryLeft_);
         summaryBar_->addSubview(summaryRight_);
         scrollView->addSubview(summaryBar_);
@@ -410,7 +410,7 @@ void EmailMainViewController::installBackButton(const ScreenLook& shown) {
         return;
     }
     auto button = ui::make<ui::Button>(ui::ButtonType::Custom);
-    button->setImage(shown.namedPicture(QStringLiteral("messages_navigation_back_os17")), ui::ControlStateNormal);
+    button->setImage(shown.picture(QStringLiteral("messages_navigation_back_os17")), ui::ControlStateNormal);
     button->setTitle(backButtonTitle, ui::ControlStateNormal);
     button->setTitleColor(shown.color(ui::Color(0.01, 0.47, 1.0)), ui::ControlStateNormal);
     button->titleLabel()->setFont(ui::Font::systemFont(18));

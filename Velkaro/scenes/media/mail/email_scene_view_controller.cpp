@@ -73,7 +73,7 @@ void Screen::play(const Step& step) {
     if (values.from) message.senderLabel->setText(values.from.text());
     if (values.to) {
         ui::AttributedString recipient(values.to.text());
-        const ui::Image arrow = shown.namedPicture(nameArrow);
+        const ui::Image arrow = shown.picture(nameArrow);
         if (!arrow.isNull()) makeImageAttachmentString(recipient, paddedWithInsets(arrow, {0, nameArrowGap, 0, 0}), true);
         message.receiverLabel->setAttributedText(recipient);
     }

@@ -32,7 +32,7 @@ std::shared_ptr<ui::BarButtonItem> squareImageItem(const ui::Image& picture, dou
 }
 
 std::shared_ptr<ui::BarButtonItem> scaledTemplateItem(const ScreenLook& look, const QString& name, const ui::Color& tint) {
-    const ui::Image picture = look.namedPicture(name);
+    const ui::Image picture = look.picture(name);
     auto item = ui::BarButtonItem::withImage({});
     item->setTintColor(tint);
     if (picture.isNull()) return item;
@@ -46,7 +46,7 @@ std::shared_ptr<ui::BarButtonItem> scaledTemplateItem(const ScreenLook& look, co
 }
 
 std::shared_ptr<ui::ImageView> templateIconView(const ScreenLook& look, const QString& name, double height) {
-    const ui::Image picture = look.namedPicture(name);
+    const ui::Image picture = look.picture(name);
     auto view = ui::make<ui::ImageView>();
     view->setTintColor(ui::Color::black());
     view->setContentMode(ui::ContentMode::ScaleAspectFit);

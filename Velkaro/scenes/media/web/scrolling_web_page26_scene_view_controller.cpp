@@ -27,7 +27,7 @@ ui::Color labelColor() { return ui::Color::dynamic(ui::Color::black(), ui::Color
 ui::Image symbol(const QString& name) { return ui::Symbol::image(name); }
 
 ui::Image tinted(const ScreenLook& look, const QString& name) {
-    return look.namedPicture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    return look.picture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
 }
 
 }  // namespace

@@ -32,7 +32,7 @@ constexpr double lockSide = 14;
 constexpr double addressFieldHeight = 44;
 
 ui::Image addressIcon(const ScreenLook& look, const AddressIcon& icon) {
-    ui::Image picture = look.namedPicture(icon.name);
+    ui::Image picture = look.picture(icon.name);
     if (look.isDark()) picture = look.picture(tintedImage(picture, ui::Color::whiteColor()));
     if (!icon.scaledToFit) return picture;
     return paddedWithInsets(scaledDownToFit(picture, addressIconSide, addressIconSide),
@@ -165,10 +165,10 @@ void Screen::buildBottomBar() {
     ui::LayoutConstraint::activate({bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right),
                                     bottomBarBottomLayout, bar.height.constraintEqualToConstant(bottomBarHeight)});
     const ScreenLook shown = screenLook();
-    backButton = toolbarButton(shown.namedPicture(QStringLiteral("WebViewBackwardButton_on")), {8, 4, 0, 4});
-    forwardButton = toolbarButton(shown.namedPicture(QStringLiteral("WebViewForwardButton")), {8, 4, 0, 4});
-    actionButton = toolbarButton(shown.namedPicture(QStringLiteral("WebViewExport")), {8, 0, 0, 0});
-    bookmarkButton = toolbarButton(shown.namedPicture(QStringLiteral("WebViewBookmark")), {8, 0, 0, 0});
+    backButton = toolbarButton(shown.picture(QStringLiteral("WebViewBackwardButton_on")), {8, 4, 0, 4});
+    forwardButton = toolbarButton(shown.picture(QStringLiteral("WebViewForwardButton")), {8, 4, 0, 4});
+    actionButton = toolbarButton(shown.picture(QStringLiteral("WebViewExport")), {8, 0, 0, 0});
+    bookmarkButton = toolbarButton(shown.picture(QStringLiteral("WebViewBookmark")), {8, 0, 0, 0});
 }
 
 void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
@@ -185,7 +185,7 @@ void Screen::play(const Step& step) {
     const auto& values = step.settings;
     const auto& shown = step.screenLook;
 
-    tabButton = toolbarButton(shown.namedPicture(step.look.tabButton), {8, 0, 0, 0});
+    tabButton = toolbarButton(shown.picture(step.look.tabButton), {8, 0, 0, 0});
     bottomToolBar->setItems({ui::BarButtonItem::fixedSpace(20), backButton, ui::BarButtonItem::flexibleSpace(), forwardButton,
                              ui::BarButtonItem::flexibleSpace(), actionButton, ui::BarButtonItem::flexibleSpace(),
                              bookmarkButton, ui::BarButtonItem::flexibleSpace(), tabButton, ui::BarButtonItem::fixedSpace(20)});
@@ -195,7 +195,7 @@ void Screen::play(const Step& step) {
         bar->setBarTintColor(barColor);
         bar->setBarStyle(shown.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
     }
-    encryptIcon->setImage(shown.namedPicture(step.look.lockIcon));
+    encryptIcon->setImage(shown.picture(step.look.lockIcon));
     expandBars();
 
     const double width = view()->bounds().size.width;

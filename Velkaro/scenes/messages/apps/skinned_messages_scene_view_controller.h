@@ -45,7 +45,7 @@ protected:
     // 3 pixels a point when asked.
     static std::optional<ui::Image> skinPicture(const SettingRead& read, const ScreenLook& look, bool atPhoneScale);
     // A named picture of the app, calibrated.
-    static ui::Image appPicture(const ScreenLook& look, const QString& name) { return look.namedPicture(name); }
+    static ui::Image appPicture(const ScreenLook& look, const QString& name) { return look.picture(name); }
 
     // The custom skin's pictures, shared by the apps that offer them.
     void showBackground(const SkinStep& step);

@@ -92,7 +92,8 @@ protected:
     // The camera message "Hi", then a reply.
     std::shared_ptr<Cue> cameraConversation() { return conversation("A", "Me\t<camera>Hi\nAnna\tNice\n"); }
 
-    // The open camera takes a shot; the loop turns until `arrived` holds.
+    // The open camera takes a shot; its answer comes back through the capture and main queues and is
+    // waited for with the clock still, so a late answer fails instead of being overtaken by the clock.
     ::testing::AssertionResult shootUntil(ScreenStage& stage, const std::function<bool()>& arrived) {
         const auto screen = stage.shown<MessagesSceneViewController>();
         const auto camera = screen ? screen->attachmentSteps().cameraViewController() : nullptr;
@@ -100,7 +101,6 @@ protected:
         camera->record();
         if (!rig.waitFor([&] {
                 rig.settle();
-                stage.pump(0.1);
                 return arrived();
             }))
             return ::testing::AssertionFailure() << "the shot never arrived";
@@ -469,10 +469,9 @@ TEST_F(MessagesMediaTest, WithoutSkipPreviewTheOlderPreviewShowsTheShotAndItsSen
         const qsizetype before = photos.entryList(QDir::Files).size();
         const ui::Size shown = preview->imageView->image().size();
         preview->done();
-        // The library saves on its own queue.
+        // The library saves on its own queue: waited for as that answer, with the clock still.
         EXPECT_TRUE(rig.waitFor([&] {
             rig.settle();
-            stage.pump(0.1);
             return !steps.attachmentImages().empty();
         }));
         stage.pump(1);

@@ -55,6 +55,31 @@ protected:
         }
         return texts;
     }
+
+    // The other side's typing bubble as it shows: the footer's height under the rows (none while it is
+    // hidden) and the dark dot pixels drawn inside its bubble, above the input bar.
+    struct TypingBubble {
+        double height = 0;
+        int dotPixels = 0;
+    };
+    static TypingBubble typingBubble(ScreenStage& stage, const MessagesSceneViewController& screen) {
+        const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+            screen.messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+        stage.window()->layoutIfNeeded();
+        if (!footer || !footer->window() || footer->isHidden() || footer->frame().height() <= 0) return {};
+        const ui::Rect bubble = footer->bubbleImageView->convertRect(footer->bubbleImageView->bounds(), stage.window().get());
+        const ui::Rect input = screen.inputView->convertRect(screen.inputView->bounds(), stage.window().get());
+        EXPECT_LT(bubble.maxY(), input.minY()) << "the bubble stands above the input bar";
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        // The pale bubble on white carries the darker dots.
+        int dotPixels = 0;
+        for (int y = std::max(0, int(bubble.minY() * scale)); y < std::min(shown.height(), int(bubble.maxY() * scale)); ++y) {
+            for (int x = std::max(0, int(bubble.minX() * scale)); x < std::min(shown.width(), int(bubble.maxX() * scale)); ++x)
+                dotPixels += qGray(shown.pixel(x, y)) < 190;
+        }
+        return {footer->frame().height(), dotPixels};
+    }
 };
 
 const QByteArray road = "Me\tHi\n<status>\tDelivered\nAnna\tHello there!\n";
@@ -97,23 +122,9 @@ TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThe
     EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
     stage.pump(0.2);
     // The bubble shows under the last row, sized for the reply, with its dots drawn in.
-    const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
-        screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
-    ASSERT_TRUE(footer);
-    EXPECT_GE(footer->frame().height(), 28);
-    EXPECT_TRUE(footer->bubbleImageView->isAnimating());
-    stage.window()->layoutIfNeeded();
-    const ui::Rect bubble = footer->bubbleImageView->convertRect(footer->bubbleImageView->bounds(), stage.window().get());
-    const QImage shown = stage.render();
-    const double scale = shown.width() / stage.window()->bounds().width();
-    ASSERT_GT(bubble.width(), 0);
-    EXPECT_LT(bubble.maxY(), screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get()).minY());
-    // The pale bubble on white carries the darker dots.
-    int dotPixels = 0;
-    for (int y = int(bubble.minY() * scale); y < int(bubble.maxY() * scale); ++y) {
-        for (int x = int(bubble.minX() * scale); x < int(bubble.maxX() * scale); ++x) dotPixels += qGray(shown.pixel(x, y)) < 190;
-    }
-    EXPECT_GT(dotPixels, 50);
+    const TypingBubble typing = typingBubble(stage, *screen);
+    EXPECT_GE(typing.height, 28);
+    EXPECT_GT(typing.dotPixels, 50);
     picture(stage, "road-5-bubble");
     stage.pump(1.0);
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
@@ -151,13 +162,21 @@ TEST_F(MessagesSceneTest, WithTheRemoteTriggerRepliesWaitForEnterAndStatusLinesS
     EXPECT_EQ(screen->messagesViewController->outgoingStatus, "Delivered");
     stage.pump(30);
     EXPECT_EQ(screen->messagesViewController->rows().size(), 1u);
-    EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
+    EXPECT_EQ(typingBubble(stage, *screen).height, 0) << "no bubble before the remote";
     stage.key(Qt::Key_Return);
-    EXPECT_TRUE(screen->messagesViewController->showTypingIndicator());
-    stage.pump(30);
+    stage.pump(1);
+    // The remote brings the bubble, and it stays while the reply waits for the next press.
+    for (int wait = 0; wait < 2; ++wait) {
+        const TypingBubble typing = typingBubble(stage, *screen);
+        EXPECT_GE(typing.height, 28);
+        EXPECT_GT(typing.dotPixels, 50);
+        stage.pump(30);
+    }
     EXPECT_EQ(screen->messagesViewController->rows().size(), 1u);
     stage.key(Qt::Key_Return);
+    stage.pump(1);
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
+    EXPECT_EQ(typingBubble(stage, *screen).height, 0) << "the reply takes the bubble's place";
     picture(stage, "remote-reply");
 }
 
@@ -320,15 +339,35 @@ TEST_F(MessagesSceneTest, AnIncomingRowIsPostedWholeWhileThePerformerHasTypedPar
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: H", "Anna: A long answer"}));
 }
 
+// Stands in for the running cue and counts the screen's end-of-action hook.
+class EndCountingCue : public Cue {
+public:
+    explicit EndCountingCue(const Cue& like) : Cue(like.typeRow(), {}) {}
+    void sceneWillEnd() override { ++ends; }
+    int ends = 0;
+};
+
 TEST_F(MessagesSceneTest, TheCursorStopsAtTheEndAndTheThreadEndReachesTheCueOnce) {
-    ScreenStage stage({conversation("A", "Anna\tOne\n", {setting("Starting Message", number(5))})});
+    const auto cue = conversation("A", "Me\tHi\n");
+    ScreenStage stage({cue});
     stage.start();
     const auto screen = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->currentMessageIndex(), 1);
+    const auto counting = std::make_shared<EndCountingCue>(*cue);
+    stage.scene().player->currentCue = counting;
+    stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    EXPECT_EQ(counting->ends, 0);
+    stage.key(Qt::Key_Return);
+    EXPECT_EQ(counting->ends, 1) << "sending the last message ends the thread";
+    // Presses after the end, and a cursor set past it, type nothing and tell the cue no more.
+    for (const Qt::Key key : {Qt::Key_Down, Qt::Key_Return, Qt::Key_Up, Qt::Key_Down, Qt::Key_Return}) stage.key(key);
     screen->setCurrentMessageIndex(7);
+    stage.pump(5);
     EXPECT_EQ(screen->currentMessageIndex(), 1);
-    EXPECT_EQ(rowTexts(*screen), QStringList{"Anna: One"});
+    EXPECT_EQ(counting->ends, 1);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: Hi"});
+    EXPECT_EQ(screen->inputView->text(), "");
 }
 
 TEST_F(MessagesSceneTest, StartingMessagesPostRowsShowTheStatusLineAndTheNextOutgoingRowClearsIt) {
@@ -816,13 +855,24 @@ TEST_F(MessagesSceneTest, OnlyTheDefaultRecipientBubbleTurnsDarkInDarkMode) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.red);
-        ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Recipient Bubble Color", colour(c.red, c.green, c.blue))})});
+        ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Recipient Bubble Color", colour(c.red, c.green, c.blue)),
+                                                     setting("Starting Message", number(1))})});
         stage.scene().player->setDarkMode(c.dark);
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
-        EXPECT_EQ(screen->messagesViewController->incomingColor.toQt().rgb(), c.drawn.rgb());
-        EXPECT_EQ(screen->messagesViewController->pageColor, c.dark ? ui::Color::black() : ui::Color::whiteColor());
+        // A pixel inside the bubble, below its round top edge, and one of the page beside it.
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(
+            screen->messagesViewController->collectionView()->cellForItem({0, 0}));
+        ASSERT_TRUE(cell);
+        stage.window()->layoutIfNeeded();
+        const ui::Rect bubble = cell->messageBubbleContainerView->convertRect(cell->messageBubbleContainerView->bounds(), stage.window().get());
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const auto at = [&](double x, double y) { return shown.pixelColor(int(x * scale), int(y * scale)).rgb(); };
+        ASSERT_GT(bubble.width(), 0);
+        EXPECT_EQ(at(bubble.center().x, bubble.minY() + 3), c.drawn.rgb());
+        EXPECT_EQ(at(bubble.maxX() + 20, bubble.center().y), (c.dark ? QColor(Qt::black) : QColor(Qt::white)).rgb());
     }
 }
 

@@ -213,17 +213,18 @@ void MessagesSendFlight::fly(const Scene& scene) {
         }),
         foundation::guard(weak, [](MessagesSendFlight& flight, bool) {
             if (!flight.container_) return;
-            if (const auto list = flight.list_.lock()) list->scrollToBottom(true);
+            foundation::guard(flight.list_, [](MessagesViewController& list) { list.scrollToBottom(true); })();
             flight.land();
         }));
 }
 
 void MessagesSendFlight::land() {
-    if (const auto cell = cell_.lock()) {
-        if (cell->messageBubbleContainerView) cell->messageBubbleContainerView->setHidden(false);
-        if (cell->messageBubbleImageView) cell->messageBubbleImageView->setHidden(false);
-        cell->setHidden(false);
-    }
+    // The list may have let the cell go while the bubble flew.
+    foundation::guard(cell_, [](KvtMessagesCollectionViewCell& cell) {
+        if (cell.messageBubbleContainerView) cell.messageBubbleContainerView->setHidden(false);
+        if (cell.messageBubbleImageView) cell.messageBubbleImageView->setHidden(false);
+        cell.setHidden(false);
+    })();
     if (container_) container_->removeFromSuperview();
     container_.reset();
 }

@@ -82,14 +82,14 @@ void MessagesImageListViewController::buildBottomBar() {
     const auto nothing = [](ui::BarButtonItem&) {};
     if (viewerLook_.glassBottomBar) {
         const auto symbol = [](const char* name) { return ui::Symbol::image(QString::fromLatin1(name)); };
-        bottomToolBar->setItems({ui::BarButtonItem::withImage(look_.namedPicture(QStringLiteral("icon_messages_images_menu3")), ui::BarButtonItemStyle::Plain, nothing),
+        bottomToolBar->setItems({ui::BarButtonItem::withImage(look_.picture(QStringLiteral("icon_messages_images_menu3")), ui::BarButtonItemStyle::Plain, nothing),
                                  ui::BarButtonItem::withImage(symbol("arrowshape.turn.up.left"), ui::BarButtonItemStyle::Plain, nothing),
                                  ui::BarButtonItem::flexibleSpace(),
                                  ui::BarButtonItem::withImage(symbol("square.and.arrow.down"), ui::BarButtonItemStyle::Plain, nothing),
                                  ui::BarButtonItem::withImage(symbol("square.and.arrow.up"), ui::BarButtonItemStyle::Plain, nothing)});
     } else {
         bottomToolBar->setItems({ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Action, nothing), ui::BarButtonItem::flexibleSpace(),
-                                 ui::BarButtonItem::withImage(look_.namedPicture(QStringLiteral("icon_messages_images_menu")), ui::BarButtonItemStyle::Plain, nothing)});
+                                 ui::BarButtonItem::withImage(look_.picture(QStringLiteral("icon_messages_images_menu")), ui::BarButtonItemStyle::Plain, nothing)});
     }
 }
 
@@ -237,7 +237,7 @@ void MessagesImageListViewController::updateTitle() {
         return;
     }
     const QString words = look_.language().photo();
-    const ui::Image chevron = look_.namedPicture(QStringLiteral("icon_messages_image_list_dropdown"));
+    const ui::Image chevron = look_.picture(QStringLiteral("icon_messages_image_list_dropdown"));
     if (chevron.isNull()) {
         titleLabel->setText(words);
         return;

@@ -5,6 +5,7 @@
 
 #include <QCoreApplication>
 #include <QThread>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -33,9 +34,11 @@ TEST(KvtLocationMediaItemTest, ATileForAnEarlierPlaceIsDropped) {
     int completions = 0;
     item->setLocation(KvtLocation{1, 1}, [&] { ++completions; });
     item->setLocation(KvtLocation{2, 2}, [&] { completions += 10; });
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completions >= 10; }));
-    for (int turn = 0; turn < 20; ++turn) QCoreApplication::processEvents();
+    // Both tiles drawn, both answers wait on the main queue; delivered, only the newest place's counts.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(20000));
+    QCoreApplication::sendPostedEvents();
     EXPECT_EQ(completions, 10) << "only the newest place's tile is kept";
+    EXPECT_FALSE(item->cachedMapSnapshotImage().isNull());
     item->setLocation(std::nullopt);
     EXPECT_EQ(item->mediaView(), nullptr);
 }

@@ -408,15 +408,36 @@ TEST(KvtMessagesViewControllerTest, HidingAHiddenTypingIndicatorLeavesTheLayout)
     ASSERT_TRUE(made->collectionViewLayout()->isPrepared());
     made->setShowTypingIndicator(false);
     EXPECT_TRUE(made->collectionViewLayout()->isPrepared());
+    // The height the conversation gives a short reply's bubble.
+    made->extraBubbleHeight = 44;
     made->setShowTypingIndicator(true);
     EXPECT_FALSE(made->collectionViewLayout()->isPrepared());
-    made->extraBubbleHeight = 44;
     made->view()->layoutIfNeeded();
     const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
         made->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
     ASSERT_NE(footer, nullptr);
-    EXPECT_EQ(footer->frame().height(), 44);
     EXPECT_NE(footer->bubbleImageView->layer()->animation(KvtMessagesTypingIndicatorFooterView::pulsingKey), nullptr);
+
+    // What shows: the bubble painted under the last row, every painted line of it inside the footer.
+    const ui::Rect place = footer->convertRect(footer->bounds(), made->view().get());
+    const auto lastRow = made->collectionView()->cellForItem({0, 2});
+    ASSERT_NE(lastRow, nullptr);
+    EXPECT_GE(place.minY(), lastRow->convertRect(lastRow->bounds(), made->view().get()).maxY());
+    const ui::Rect bubble = footer->bubbleImageView->convertRect(footer->bubbleImageView->bounds(), made->view().get());
+    const QImage image = ui::OffscreenHost(made->view(), {375, 667}, 1).render();
+    int first = -1, last = -1;
+    for (int y = int(place.minY()) - 10; y < int(place.maxY()) + 10; ++y) {
+        for (int x = int(bubble.minX()); x < int(bubble.maxX()); ++x) {
+            if (image.pixelColor(x, y) == QColor(Qt::white)) continue;
+            if (first < 0) first = y;
+            last = y;
+            break;
+        }
+    }
+    ASSERT_GE(first, 0) << "the bubble is painted";
+    EXPECT_GE(first, int(place.minY()));
+    EXPECT_LT(last, int(place.maxY()));
+    EXPECT_GE(last - first + 1, 30) << "the whole bubble, not a sliver of it";
 }
 
 TEST(KvtMessagesViewControllerTest, LoadEarlierHeaderReportsItsButton) {

@@ -136,7 +136,7 @@ void MessageThreadsRootSceneViewController::applyBarItems(const MessageThreadsLi
     switch (step.look.rightItem) {
     case ThreadsRightItem::buttonGroup: item->setRightBarButtonItem(nullptr); break;
     case ThreadsRightItem::compose: item->setRightBarButtonItem(ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Compose)); break;
-    case ThreadsRightItem::popupPicture: item->setRightBarButtonItem(ui::BarButtonItem::withImage(screen.namedPicture(popupPicture))); break;
+    case ThreadsRightItem::popupPicture: item->setRightBarButtonItem(ui::BarButtonItem::withImage(screen.picture(popupPicture))); break;
     case ThreadsRightItem::filterSymbol: item->setRightBarButtonItem(ui::BarButtonItem::withImage(ui::Symbol::image(filterSymbol))); break;
     }
     if (step.look.editItemWidth) {
@@ -148,8 +148,8 @@ void MessageThreadsRootSceneViewController::applyBarItems(const MessageThreadsLi
         item->setLeftBarButtonItem(nullptr);
     }
     btnEdit->setHidden(!step.look.groupShowsFirst);
-    if (step.look.groupShowsFirst) btnEdit->setImage(screen.namedPicture(step.look.groupFirstPicture), ui::ControlStateNormal);
-    btnSearch->setImage(screen.namedPicture(step.look.groupSecondPicture), ui::ControlStateNormal);
+    if (step.look.groupShowsFirst) btnEdit->setImage(screen.picture(step.look.groupFirstPicture), ui::ControlStateNormal);
+    btnSearch->setImage(screen.picture(step.look.groupSecondPicture), ui::ControlStateNormal);
 }
 
 void MessageThreadsRootSceneViewController::applySearch(const MessageThreadsListStep& step) {
@@ -160,7 +160,7 @@ void MessageThreadsRootSceneViewController::applySearch(const MessageThreadsList
     search->setBarTintColor(screen.color(ui::Color(0.8, 0.8, 0.8, 0.8)));
     const auto field = search->searchTextField();
     if (const auto glass = std::dynamic_pointer_cast<ui::ImageView>(field->leftView()))
-        glass->setImage(step.look.systemSearchIcon ? ui::Symbol::image(ui::SearchBar::searchSymbolName) : screen.namedPicture(searchPicture));
+        glass->setImage(step.look.systemSearchIcon ? ui::Symbol::image(ui::SearchBar::searchSymbolName) : screen.picture(searchPicture));
     if (!step.look.systemSearchIcon) {
         field->setBackgroundColor(screen.color(ui::Color::white(0.98)));
         field->layer()->setCornerRadius(10);
@@ -171,7 +171,7 @@ void MessageThreadsRootSceneViewController::applySearch(const MessageThreadsList
     std::shared_ptr<ui::View> microphone;
     switch (step.look.microphone) {
     case ThreadsMicrophone::none: break;
-    case ThreadsMicrophone::picture: microphone = ui::make<ui::ImageView>(screen.namedPicture(step.look.microphoneName)); break;
+    case ThreadsMicrophone::picture: microphone = ui::make<ui::ImageView>(screen.picture(step.look.microphoneName)); break;
     case ThreadsMicrophone::symbol: {
         auto symbol = ui::make<ui::ImageView>(ui::Symbol::image(step.look.microphoneName, {17, ui::FontWeight::Medium}));
         symbol->setTintColor(dark ? ui::Color::whiteColor() : ui::Color::white(0.5));
@@ -179,7 +179,7 @@ void MessageThreadsRootSceneViewController::applySearch(const MessageThreadsList
         break;
     }
     case ThreadsMicrophone::templatePicture: {
-        auto picture = ui::make<ui::ImageView>(screen.namedPicture(step.look.microphoneName).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
+        auto picture = ui::make<ui::ImageView>(screen.picture(step.look.microphoneName).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
         picture->setTintColor(dark ? ui::Color::whiteColor() : ui::Color::black());
         const ui::Size size = picture->image().size();
         picture->setFrame({0, 0, size.width, size.height});
@@ -259,7 +259,7 @@ void MessageThreadsRootSceneViewController::fillCell(MessageThreadsSceneTableVie
     } else {
         const ui::Image disclosure = ui::AssetCatalog::shared().image(disclosurePicture);
         cell.disclosureImageView->setImage(style.chevronTint ? screen.picture(tintedImage(disclosure, ui::Color::white(*style.chevronTint)))
-                                                             : screen.namedPicture(disclosurePicture));
+                                                             : screen.picture(disclosurePicture));
     }
     if (dark) cell.setSeparatorColor(screen.color(darkSeparator));
     cell.deleteButton->setBackgroundColor(screen.color(deleteRed));

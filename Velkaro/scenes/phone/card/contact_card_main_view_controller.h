@@ -77,7 +77,7 @@ public:
 
 private:
     ui::Color calibrated(const ui::Color& color) const { return looks_->currentLook().color(color); }
-    ui::Image picture(const QString& name) const { return looks_->currentLook().namedPicture(name); }
+    ui::Image picture(const QString& name) const { return looks_->currentLook().picture(name); }
     std::shared_ptr<ui::View> makeButtonRow();
     void layoutHeaderContents();
     // The large header at the top of the content, stretched up to the table's top when pulled past it.

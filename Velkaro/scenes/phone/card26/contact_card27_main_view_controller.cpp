@@ -114,7 +114,7 @@ std::vector<ContactCard27MainViewController::Field> ContactCard27MainViewControl
 ui::Image makeContactCard27InitialsImage(const QString& name, const ScreenLook& look, bool hidesTexts) {
     const QString initials = contactInitials(name);
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[a-zA-Z]+")).match(initials);
-    const ui::Image disc = look.namedPicture(initialsDisc);
+    const ui::Image disc = look.picture(initialsDisc);
     if (!match.hasMatch() || disc.isNull()) return makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, look.kit());
     const QString letters = hidesTexts ? QString() : match.captured();
     constexpr double scale = 3;

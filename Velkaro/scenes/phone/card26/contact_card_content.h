@@ -32,7 +32,7 @@ protected:
     ui::Color calibrated(const ui::Color& color) const { return screenLook().color(color); }
     // The picture through the look's calibration.
     ui::Image look(const ui::Image& image) const { return screenLook().picture(image); }
-    ui::Image picture(const QString& name) const { return screenLook().namedPicture(name); }
+    ui::Image picture(const QString& name) const { return screenLook().picture(name); }
 
     void endStep() const {
         if (didEndAction) didEndAction();

@@ -164,8 +164,7 @@ void DialerSceneViewController::play(const Step& step) {
         bar.statusBarStyle = StatusBarState::Content::dark;
         bar.visible = true;
     });
-    const ScreenSettings own = screenSettingsTable().read(cue ? cue->settingsByName() : SettingsByName{});
-    if (const auto choice = own.statusBar.choice<StatusBarChoice>()) step.host.applyStatusBarChoice(*choice);
+    if (cueStatusBar) step.host.applyStatusBarChoice(*cueStatusBar);
 
     run_.sequence.reset(step.settings.numberToDial.text());
     numberLabel->setText(QString());

@@ -44,7 +44,7 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneFavoriteViewController::cellForRo
     const QString icon = style_.faceTimeIcon && record.isFaceTime ? *style_.faceTimeIcon
                          : screenLook.isDark()                    ? QStringLiteral("icon_recents_call_dark")
                                                                   : QStringLiteral("icon_recents_call_os15");
-    row->iconView->setImage(screenLook.namedPicture(icon));
+    row->iconView->setImage(screenLook.picture(icon));
     row->setNeedsLayout();
     return cell;
 }

@@ -88,7 +88,7 @@ std::shared_ptr<ui::View> RecentsSceneRecentsViewController::makeFilterToggle() 
     auto container = ui::make<ui::View>();
     container->setFrame({0, 0, 2 * half, toggleHeight});
     auto background = ui::make<ui::ImageView>();
-    background->setImage(look().namedPicture(QStringLiteral("recents_toggle_bg_os27")).resizable({0, toggleCapInset, 0, toggleCapInset}));
+    background->setImage(look().picture(QStringLiteral("recents_toggle_bg_os27")).resizable({0, toggleCapInset, 0, toggleCapInset}));
     background->setFrame(container->bounds());
     container->addSubview(background);
     // The pill stays under All: nothing filters.
@@ -135,7 +135,7 @@ void RecentsSceneRecentsViewController::showDictation(const ScreenLook& screenLo
     // stay templates in the search glass's grey.
     ui::Image icon;
     if (style_.dictationIsPicture) {
-        icon = screenLook.namedPicture(style_.dictationIcon);
+        icon = screenLook.picture(style_.dictationIcon);
         if (!calibrates) icon = icon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     } else {
         icon = ui::Symbol::image(style_.dictationIcon);
@@ -189,7 +189,7 @@ void RecentsSceneRecentsViewController::applyLook(const PhoneListStep& step) {
         separatorLeftInset = 32;
         tableView->setTableHeaderView(ui::make<ui::View>());
     }
-    const auto picture = [&](const QString& name) { return screenLook.namedPicture(name); };
+    const auto picture = [&](const QString& name) { return screenLook.picture(name); };
     outgoingImage = picture(style_.outgoingImage);
     facetimeImage = picture(style_.facetimeImage);
     if (style_.incomingImage) incomingImage = picture(*style_.incomingImage);
@@ -232,7 +232,7 @@ std::shared_ptr<ui::TableViewCell> RecentsSceneRecentsViewController::cellForRow
         row->dateLabel->setTextColor(secondaryTextColor);
         row->subLabel->setTextColor(secondaryTextColor);
     }
-    if (style_.infoImage) row->infoButton->setImage(look().namedPicture(*style_.infoImage), ui::ControlStateNormal);
+    if (style_.infoImage) row->infoButton->setImage(look().picture(*style_.infoImage), ui::ControlStateNormal);
     row->setNeedsLayout();
     return cell;
 }

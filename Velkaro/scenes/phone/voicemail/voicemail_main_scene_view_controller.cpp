@@ -201,7 +201,7 @@ std::shared_ptr<ui::TableViewCell> VoicemailMainSceneViewController::cellForRow(
     if (const auto playing = std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) {
         playing->show(message, look);
     } else {
-        if (identifier == closedCellOS26) row->transcriptMark = look.namedPicture(QStringLiteral("icon_voicemail_head_os26"));
+        if (identifier == closedCellOS26) row->transcriptMark = look.picture(QStringLiteral("icon_voicemail_head_os26"));
         row->configure(*message, look);
     }
     row->separator->setBackgroundColor(headerSeparator_->backgroundColor().value_or(ui::Color::white(2 / 3.0)));

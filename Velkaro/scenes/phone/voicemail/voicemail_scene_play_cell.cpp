@@ -20,8 +20,8 @@ std::shared_ptr<ui::Label> timeLabel(ui::TextAlignment alignment) {
 }  // namespace
 
 VoicemailControlPictures VoicemailControlPictures::of(const ScreenLook& look) {
-    return {look.namedPicture(QStringLiteral("icon_voicemail_play")), look.namedPicture(QStringLiteral("icon_voicemail_pause")),
-            look.namedPicture(QStringLiteral("icon_voicemail_speaker")), look.namedPicture(QStringLiteral("icon_voicemail_speaker_off"))};
+    return {look.picture(QStringLiteral("icon_voicemail_play")), look.picture(QStringLiteral("icon_voicemail_pause")),
+            look.picture(QStringLiteral("icon_voicemail_speaker")), look.picture(QStringLiteral("icon_voicemail_speaker_off"))};
 }
 
 VoicemailScenePlayCell::VoicemailScenePlayCell(const QString& reuseIdentifier, bool withTranscript)

@@ -72,7 +72,7 @@ std::shared_ptr<ui::Button> actionButton(const char* symbol, const QString& titl
 ui::Image titleArrow(const ScreenLook& look) {
     const QString name = QStringLiteral("icon_arrow_messages_os26");
     if (!ui::AssetCatalog::shared().contains(name)) return {};
-    const ui::Image arrow = scaledDownToFit(look.namedPicture(name), 14, 14);
+    const ui::Image arrow = scaledDownToFit(look.picture(name), 14, 14);
     if (arrow.isNull()) return {};
     return tintedImage(paddedWithInsets(arrow, {0, 2, 0, 0}), ui::Color::white(0.5)).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal);
 }

@@ -90,11 +90,11 @@ void InstagramHome26TableViewCell::configure(const std::shared_ptr<InstagramPost
     commentCountLabel->setFont(ui::Font::systemFont(countSize + extra, ui::FontWeight::Semibold));
     dateLabel->setFont(ui::Font::systemFont(dateSize + extra));
 
-    likeImageView->setImage(look.namedPicture(look_.heart));
-    commentImageView->setImage(look.namedPicture(look_.comment));
-    shareImageView->setImage(look.namedPicture(look_.share));
-    bookmarkImageView->setImage(look.namedPicture(look_.bookmark));
-    locationDisclosureImageView->setImage(look.namedPicture(look_.locationArrow));
+    likeImageView->setImage(look.picture(look_.heart));
+    commentImageView->setImage(look.picture(look_.comment));
+    shareImageView->setImage(look.picture(look_.share));
+    bookmarkImageView->setImage(look.picture(look_.bookmark));
+    locationDisclosureImageView->setImage(look.picture(look_.locationArrow));
     profileImageView->layer()->setCornerRadius(look_.profileSide / 2);
 
     showName(*nameLabel, data.screenName, data.hasCheckmark, look);

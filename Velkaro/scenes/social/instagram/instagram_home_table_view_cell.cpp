@@ -85,10 +85,10 @@ void InstagramHomeTableViewCell::configure(const std::shared_ptr<InstagramPost>&
     likeCountLabel->setFont(ui::Font::systemFont(smallSize + extra, ui::FontWeight::Semibold));
     commentCountLabel->setFont(ui::Font::systemFont(smallSize + extra, ui::FontWeight::Regular));
     dateLabel->setFont(ui::Font::systemFont(dateSize + extra, ui::FontWeight::Regular));
-    likeImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_favorite"), isV2)));
-    commentImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_message"), isV2)));
-    shareImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_send"), isV2)));
-    bookmarkImageView->setImage(look.namedPicture(suffixed(QStringLiteral("instagram_icon_bookmark"), isV2)));
+    likeImageView->setImage(look.picture(suffixed(QStringLiteral("instagram_icon_favorite"), isV2)));
+    commentImageView->setImage(look.picture(suffixed(QStringLiteral("instagram_icon_message"), isV2)));
+    shareImageView->setImage(look.picture(suffixed(QStringLiteral("instagram_icon_send"), isV2)));
+    bookmarkImageView->setImage(look.picture(suffixed(QStringLiteral("instagram_icon_bookmark"), isV2)));
     profileImageView->layer()->setCornerRadius(isV2 ? 16 : 25);
     showName(*nameLabel, data.screenName, data.hasCheckmark, look);
     locationLabel->setText(data.location);

@@ -30,7 +30,7 @@ ui::Image pictureFromFile(const std::optional<QString>& file) {
 void showName(ui::Label& label, const QString& name, bool badge, const ScreenLook& look) {
     label.setText(name);
     if (!badge) return;
-    const ui::Image check = look.namedPicture(QStringLiteral("instagram_user_blue_check"));
+    const ui::Image check = look.picture(QStringLiteral("instagram_user_blue_check"));
     if (check.size().width <= 0) return;
     ui::AttributedString text(name, {.font = label.font()});
     makeImageAttachmentString(text, paddedWithInsets(resizedToScreenScale(check, badgeSize, badgeSize), {0, badgeGap, 0, 0}), true);

@@ -105,7 +105,7 @@ void InstagramPostSceneViewController::showLibrary(const Step& step, const std::
         }
     }
     const ScreenLook shown = step.screenLook;
-    page->pictureNamed = [shown](const QString& name) { return shown.namedPicture(name); };
+    page->pictureNamed = [shown](const QString& name) { return shown.picture(name); };
     navigationViewController->setViewControllers({page}, false);
     view()->layoutIfNeeded();
 }

@@ -136,7 +136,7 @@ void InstagramSceneViewController::buildTabBar(const std::shared_ptr<ui::View>& 
 void InstagramSceneViewController::applyBarImages(const Step& step) {
     const InstagramFeedLook& look = step.look;
     const ScreenLook& pictures = step.screenLook;
-    const auto named = [&pictures](const QString& name) { return name.isEmpty() ? ui::Image() : pictures.namedPicture(name); };
+    const auto named = [&pictures](const QString& name) { return name.isEmpty() ? ui::Image() : pictures.picture(name); };
     leftBarImageView->setImage(named(look.leftImage));
     centerBarImageView->setImage(named(look.centerImage));
     rightBarImageView->setImage(named(look.rightImage));

@@ -59,7 +59,7 @@ LiveStreamSceneViewController::LiveStreamSceneViewController(const LiveStreamSty
       countLabelView(ui::make<ui::Label>()),
       countIconView(ui::make<ui::ImageView>()) {}
 
-ui::Image LiveStreamSceneViewController::picture(const QString& name) const { return screenLook().namedPicture(name); }
+ui::Image LiveStreamSceneViewController::picture(const QString& name) const { return screenLook().picture(name); }
 
 void LiveStreamSceneViewController::viewDidLoad() {
     SceneScreen::viewDidLoad();

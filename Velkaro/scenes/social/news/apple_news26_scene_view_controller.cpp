@@ -81,16 +81,16 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
 void Screen::play(const Step& step) {
     const auto& shown = step.screenLook;
     std::vector<std::shared_ptr<ui::TabBarItem>> tabs;
-    for (const AppleNews26Tab& tab : step.look.tabs) tabs.push_back(std::make_shared<ui::TabBarItem>(tab.title, shown.namedPicture(tab.asset)));
-    if (step.look.hasSearchTab) tabs.push_back(std::make_shared<ui::TabBarItem>(QString(), shown.namedPicture(searchTabAsset)));
+    for (const AppleNews26Tab& tab : step.look.tabs) tabs.push_back(std::make_shared<ui::TabBarItem>(tab.title, shown.picture(tab.asset)));
+    if (step.look.hasSearchTab) tabs.push_back(std::make_shared<ui::TabBarItem>(QString(), shown.picture(searchTabAsset)));
     tabBar->setItems(tabs);
     tabBar->setSelectedItem(tabs.front());
     tabBar->setTintColor(shown.color(newsAccent));
 
     auto item = std::make_shared<ui::NavigationItem>();
-    item->setLeftBarButtonItem(ui::BarButtonItem::withImage(shown.namedPicture(backSymbol)));
+    item->setLeftBarButtonItem(ui::BarButtonItem::withImage(shown.picture(backSymbol)));
     std::vector<std::shared_ptr<ui::BarButtonItem>> actions;
-    for (const QString& symbol : actionSymbols) actions.push_back(ui::BarButtonItem::withImage(shown.namedPicture(symbol)));
+    for (const QString& symbol : actionSymbols) actions.push_back(ui::BarButtonItem::withImage(shown.picture(symbol)));
     item->setRightBarButtonItems(actions);
     navigationBar->setItems({item}, false);
     navigationBar->setBarStyle(ui::BarStyle::Black);

@@ -142,7 +142,7 @@ void Screen::play(const Step& step) {
 
     std::vector<std::shared_ptr<ui::TabBarItem>> tabs;
     for (const NewsTab& tab : newsTabs) {
-        tabs.push_back(std::make_shared<ui::TabBarItem>(QString::fromUtf8(tab.title), shown.namedPicture(QString::fromUtf8(tab.asset))));
+        tabs.push_back(std::make_shared<ui::TabBarItem>(QString::fromUtf8(tab.title), shown.picture(QString::fromUtf8(tab.asset))));
     }
     bottomToolBar->setItems(tabs);
     bottomToolBar->setSelectedItem(tabs.front());
@@ -180,7 +180,7 @@ void Screen::setIcons(const Step& step) {
         const auto edge = ui::anchors(group);
         std::shared_ptr<ui::ImageView> previous;
         for (const QString& name : names) {
-            auto icon = ui::make<ui::ImageView>(step.screenLook.namedPicture(name));
+            auto icon = ui::make<ui::ImageView>(step.screenLook.picture(name));
             icon->setTranslatesAutoresizingMaskIntoConstraints(false);
             ui::setContentCompressionResistancePriority(*icon, ui::layout_priority::required, ui::LayoutAxis::Horizontal);
             group->addSubview(icon);

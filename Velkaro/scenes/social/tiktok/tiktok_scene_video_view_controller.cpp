@@ -44,7 +44,7 @@ TiktokSceneVideoViewController::~TiktokSceneVideoViewController() {
 }
 
 ui::Image TiktokSceneVideoViewController::picture(const QString& name) const {
-    return name.isEmpty() ? ui::Image() : screenLook_.namedPicture(name);
+    return name.isEmpty() ? ui::Image() : screenLook_.picture(name);
 }
 
 void TiktokSceneVideoViewController::viewDidLoad() {

@@ -70,8 +70,8 @@ void TiktokSceneViewController::viewDidLoad() {
 void TiktokSceneViewController::play(const Step& step) {
     const TiktokCue::Settings& settings = step.settings;
     if (!settings.assets || !settings.contents || !settings.loop) return;
-    tabImageView->setImage(step.screenLook.namedPicture(step.look.tabPicture));
-    officialTitle->setImage(step.screenLook.namedPicture(step.look.titlePicture));
+    tabImageView->setImage(step.screenLook.picture(step.look.tabPicture));
+    officialTitle->setImage(step.screenLook.picture(step.look.titlePicture));
     placeTitle(step.look.titlePlacement);
     enableLoop = settings.loop.on();
     const auto prepared = std::dynamic_pointer_cast<TiktokCue>(cue);

@@ -39,12 +39,12 @@ void BlueSkyFeedSceneViewController::play(const Step& step) {
         chrome.tableView->reloadData();
     }
     chrome.bottomView->setBackgroundColor(pictures.color(ui::Color::whiteColor()));
-    chrome.iconView->setImage(pictures.namedPicture(step.look.menuIcon));
-    chrome.tweetIconView->setImage(pictures.namedPicture(step.look.compose));
-    chrome.topCenterImageView->setImage(pictures.namedPicture(step.look.logo));
-    chrome.topRightImageView->setImage(pictures.namedPicture(step.look.rightIcon));
+    chrome.iconView->setImage(pictures.picture(step.look.menuIcon));
+    chrome.tweetIconView->setImage(pictures.picture(step.look.compose));
+    chrome.topCenterImageView->setImage(pictures.picture(step.look.logo));
+    chrome.topRightImageView->setImage(pictures.picture(step.look.rightIcon));
     std::vector<ui::Image> bottomTabs, topTabs;
-    for (const QString& name : step.look.bottomTabs) bottomTabs.push_back(pictures.namedPicture(name));
+    for (const QString& name : step.look.bottomTabs) bottomTabs.push_back(pictures.picture(name));
     for (const QString& name : step.look.topTabs) topTabs.push_back(ui::AssetCatalog::shared().image(name));
     chrome.setBottomTabs(bottomTabs);
     chrome.showTopTabs(view(), topTabs);

@@ -15,7 +15,7 @@ constexpr double dotOffset = 4;
 
 std::vector<ui::Image> calibratedPictures(const ScreenLook& look, const QStringList& names) {
     std::vector<ui::Image> pictures;
-    for (const QString& name : names) pictures.push_back(look.namedPicture(name));
+    for (const QString& name : names) pictures.push_back(look.picture(name));
     return pictures;
 }
 
@@ -82,9 +82,9 @@ void TwitterFeedSceneViewController::play(const Step& step) {
     }
     chrome.bottomView->setBackgroundColor(step.screenLook.color(ui::Color::whiteColor()));
     const TwitterFeedArtwork& artwork = step.look.artwork(useX);
-    chrome.tweetIconView->setImage(step.screenLook.namedPicture(artwork.compose));
-    chrome.topCenterImageView->setImage(step.screenLook.namedPicture(artwork.logo));
-    chrome.topRightImageView->setImage(step.screenLook.namedPicture(artwork.rightIcon));
+    chrome.tweetIconView->setImage(step.screenLook.picture(artwork.compose));
+    chrome.topCenterImageView->setImage(step.screenLook.picture(artwork.logo));
+    chrome.topRightImageView->setImage(step.screenLook.picture(artwork.rightIcon));
     chrome.setBottomTabs(calibratedPictures(step.screenLook, artwork.bottomTabs));
     if (useX) {
         chrome.showTopTabs(view(), rawPictures(artwork.topTabs));

@@ -125,12 +125,12 @@ void TwitterProfileHeaderView::buildViews() {
 }
 
 void TwitterProfileHeaderView::setPictures(const ScreenLook& look) {
-    backButton->setImage(look.namedPicture(Look::back), ui::ControlStateNormal);
-    writeButton->setImage(look.namedPicture(Look::compose), ui::ControlStateNormal);
-    searchButton->setImage(look.namedPicture(Look::search), ui::ControlStateNormal);
-    verifiedIcon->setImage(look.namedPicture(Look::verified));
-    locationIconView->setImage(look.namedPicture(Look::pin));
-    headerTabImageView->setImage(look.namedPicture(Look::tabStrip));
+    backButton->setImage(look.picture(Look::back), ui::ControlStateNormal);
+    writeButton->setImage(look.picture(Look::compose), ui::ControlStateNormal);
+    searchButton->setImage(look.picture(Look::search), ui::ControlStateNormal);
+    verifiedIcon->setImage(look.picture(Look::verified));
+    locationIconView->setImage(look.picture(Look::pin));
+    headerTabImageView->setImage(look.picture(Look::tabStrip));
 }
 
 void TwitterProfileHeaderView::makeConstraints() {

@@ -30,7 +30,7 @@ void HomeSearchView::setUp() {
 }
 
 void HomeSearchView::applyStyle(const HomeScreenLook& look, const ScreenLook& screenLook) {
-    imageView->setImage(screenLook.namedPicture(look.searchImageName));
+    imageView->setImage(screenLook.picture(look.searchImageName));
     imageHeight_ = look.searchImageHeight.value_or(0);
     label->setTextColor(screenLook.color(ui::Color::whiteColor()));
     label->setFont(look.searchFont(screenLook.language()));
