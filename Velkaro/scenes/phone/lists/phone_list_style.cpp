@@ -26,6 +26,7 @@ RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
     style.keepsRows = byLook<bool>(look, {{os9, false}, {os17, true}, {os18, false}});
     style.lightSeparatorColor = byLook<ui::Color>(look, {{os9, paleSeparator}, {os26, greySeparator}});
     style.photoWidth = byLook<double>(look, {{os9, 44}, {os27, 44.88}});
+    style.separatorRightInset = byLook<double>(look, {{os9, 0}, {os27, 16}});
     style.infoButtonTrailing = byLook<double>(look, {{os9, 14}, {os27, 20}});
     style.dateSpacing = byLook<double>(look, {{os9, 12}, {os27, 8.33}});
     style.directionOnly = byLook<bool>(look, {{os9, false}, {os26, true}});

@@ -25,6 +25,8 @@ struct RecentsListStyle {
     bool keepsRows;
     // The rows' separators in light mode.
     ui::Color lightSeparatorColor;
+    // From os27 on the rows' separators stop short of the right edge too.
+    double separatorRightInset;
     // A row's photo width and the info button's and date's spacing.
     double photoWidth, infoButtonTrailing, dateSpacing;
     QString outgoingImage, facetimeImage;

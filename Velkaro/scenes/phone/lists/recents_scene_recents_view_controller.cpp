@@ -181,12 +181,12 @@ void RecentsSceneRecentsViewController::applyLook(const PhoneListStep& step) {
     if (style_.search) {
         showDictation(screenLook, step.calibrates);
         defaultCellName = style_.cellName;
-        separatorLeftInset = 72;
+        tableView->setSeparatorInset({0, 72, 0, style_.separatorRightInset});
         tableView->setTableHeaderView(searchBar);
         searchBar->setFrame({0, 0, view()->bounds().size.width, ui::SearchBar::barHeight});
     } else if (!style_.keepsRows) {
         defaultCellName = style_.cellName;
-        separatorLeftInset = 32;
+        tableView->setSeparatorInset({0, 32, 0, 0});
         tableView->setTableHeaderView(ui::make<ui::View>());
     }
     const auto picture = [&](const QString& name) { return screenLook.namedPicture(name); };

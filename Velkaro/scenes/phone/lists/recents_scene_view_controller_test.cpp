@@ -173,13 +173,15 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
         bool dark;
         RecentsTitleControl title;
         bool search;
-    } cases[] = {{Appearance::os16, false, RecentsTitleControl::segments, false},
-                 {Appearance::os17, false, RecentsTitleControl::segments, false},
-                 {Appearance::os18, true, RecentsTitleControl::segments, true},
-                 {Appearance::os26, false, RecentsTitleControl::tabBarTitle, true},
-                 {Appearance::os26, true, RecentsTitleControl::tabBarTitle, true},
-                 {Appearance::os27, true, RecentsTitleControl::tabBarTitle, true},
-                 {Appearance::os27, false, RecentsTitleControl::filterToggle, true}};
+        // The line under a row; os17 keeps the table's own.
+        ui::EdgeInsets separator;
+    } cases[] = {{Appearance::os16, false, RecentsTitleControl::segments, false, {0, 32, 0, 0}},
+                 {Appearance::os17, false, RecentsTitleControl::segments, false, {0, 16, 0, 0}},
+                 {Appearance::os18, true, RecentsTitleControl::segments, true, {0, 72, 0, 0}},
+                 {Appearance::os26, false, RecentsTitleControl::tabBarTitle, true, {0, 72, 0, 0}},
+                 {Appearance::os26, true, RecentsTitleControl::tabBarTitle, true, {0, 72, 0, 0}},
+                 {Appearance::os27, true, RecentsTitleControl::tabBarTitle, true, {0, 72, 0, 16}},
+                 {Appearance::os27, false, RecentsTitleControl::filterToggle, true, {0, 72, 0, 16}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.dark);
         ScreenStage stage({recents("a", {setting("Type", choice("Recents"))})}, c.look);
@@ -231,6 +233,10 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
         }
         }
         EXPECT_EQ(list->tableView->tableHeaderView() == list->searchBar, c.search);
+        list->tableView->layoutIfNeeded();
+        const auto firstRow = list->tableView->cellForRow(ui::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(firstRow);
+        EXPECT_EQ(firstRow->separatorInset(), c.separator);
         if (c.search) {
             // The dictation microphone, a template in the glass's grey while the player does not calibrate.
             const bool drawn = c.look == Appearance::os27;
