@@ -11,6 +11,11 @@ const ui::Color greySeparator(231 / 255.0, 231 / 255.0, 231 / 255.0);
 
 }  // namespace
 
+PhoneDictationStyle PhoneDictationStyle::forLook(Appearance look) {
+    return {byLook<QString>(look, {{os9, QStringLiteral("mic.fill")}, {os26, QStringLiteral("microphone")}, {os27, QStringLiteral("recents_dictation_os27")}}),
+            byLook<bool>(look, {{os9, false}, {os27, true}})};
+}
+
 RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
     using enum RecentsTitleControl;
     using Picture = std::optional<QString>;
@@ -38,9 +43,7 @@ RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
     style.incomingImage = dark ? std::nullopt : byLook<Picture>(look, {{os9, std::nullopt}, {os26, QStringLiteral("recents_incoming_os26")}});
     style.infoImage = byLook<Picture>(
         look, {{os9, std::nullopt}, {os26, QStringLiteral("button_recents_info_os26")}, {os27, QStringLiteral("button_recents_info_os27")}});
-    style.dictationIcon = byLook<QString>(
-        look, {{os9, QStringLiteral("mic.fill")}, {os26, QStringLiteral("microphone")}, {os27, QStringLiteral("recents_dictation_os27")}});
-    style.dictationIsPicture = byLook<bool>(look, {{os9, false}, {os27, true}});
+    style.dictation = PhoneDictationStyle::forLook(look);
     style.dictationShift = byLook<double>(look, {{os9, 0}, {os27, -2.3333333333333335}});
     return style;
 }
@@ -68,6 +71,8 @@ ContactsListStyle ContactsListStyle::forLook(Appearance look, double titleFontSi
     style.myCardTitleSize = byLook<double>(look, {{os9, 18}, {os27, 16}});
     style.myCardSubtitleSize = byLook<double>(look, {{os9, 14}, {os27, 16}});
     style.weighsOneWordNames = byLook<bool>(look, {{os9, false}, {os15, true}});
+    style.dictation = PhoneDictationStyle::forLook(look);
+    style.dictationShift = byLook<ui::Point>(look, {{os9, {0, 0}}, {os27, {-7.0 / 3, 1.0 / 3}}});
     return style;
 }
 

@@ -4,12 +4,21 @@
 #include "Velkaro/cues/recents_cue.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/device.h"
+#include "platform/ui/values/geometry.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace velkaro {
+
+// The search bar's dictation microphone: a system symbol, or from os27 on our own picture.
+struct PhoneDictationStyle {
+    QString icon;
+    bool isPicture;
+
+    static PhoneDictationStyle forLook(Appearance look);
+};
 
 // What the title area of the recent-calls list shows.
 enum class RecentsTitleControl { segments, tabBarTitle, filterToggle };
@@ -34,10 +43,8 @@ struct RecentsListStyle {
     // From os26 on a call shows only its direction; before, FaceTime and outgoing calls their own icon.
     bool directionOnly;
     std::optional<QString> infoImage;
-    // The search bar's dictation microphone: a system symbol, or from os27 on our own picture, moved
-    // left by dictationShift.
-    QString dictationIcon;
-    bool dictationIsPicture;
+    // The dictation microphone, from os27 on moved left by dictationShift.
+    PhoneDictationStyle dictation;
     double dictationShift;
 
     static RecentsListStyle forLook(Appearance look, bool dark);
@@ -67,6 +74,9 @@ struct ContactsListStyle {
     double myCardTitleSize, myCardSubtitleSize;
     // From os15 on a one-word name is semibold as the sort word of a longer one; before it stays plain.
     bool weighsOneWordNames;
+    // The search bar's dictation microphone, from os27 on moved left and down.
+    PhoneDictationStyle dictation;
+    ui::Point dictationShift;
 
     static ContactsListStyle forLook(Appearance look, double titleFontSize, double subtitleFontSize, double headerTitleFontSize);
 };

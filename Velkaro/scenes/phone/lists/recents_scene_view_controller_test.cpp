@@ -387,6 +387,42 @@ TEST_F(RecentsSceneTest, ContactsShowMyCardFromOs16OnWithTheUserName) {
     }
 }
 
+// The contacts' search bar sits in the bar under its titles in every look, above the first row, with the
+// look's dictation microphone.
+TEST_F(RecentsSceneTest, ContactsSearchUnderTheBarsTitlesWithTheLooksMicrophone) {
+    const struct {
+        Appearance look;
+        QString symbol;
+        ui::Point shift;
+    } cases[] = {{Appearance::os16, "mic.fill", {0, 0}}, {Appearance::os26, "microphone", {0, 0}}, {Appearance::os27, QString(), {-7.0 / 3, 1.0 / 3}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({recents("a", {setting("Type", choice("Contacts")), setting("User Name", text("Dana Fox")),
+                                         setting("Minimize Top UI", toggle(false))})},
+                          c.look);
+        stage.start();
+        stage.pump();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        const auto contacts = screen->contactsList();
+        const auto search = contacts->searchController->searchBar();
+        const auto bar = screen->fakeContacts->navigationBar();
+        ASSERT_EQ(search->superview(), bar);
+        EXPECT_EQ(search->placeholder(), "Search");
+        const ui::Rect field = search->convertRect(search->bounds(), screen->view().get());
+        EXPECT_NEAR(field.maxY(), bar->convertRect(bar->bounds(), screen->view().get()).maxY(), 1e-9);
+        // At rest "My Card" starts under the field.
+        ASSERT_TRUE(contacts->tableView->tableHeaderView());
+        const auto header = contacts->tableView->tableHeaderView();
+        EXPECT_GE(header->convertRect(header->bounds(), screen->view().get()).minY(), field.maxY() - 1e-9);
+        EXPECT_TRUE(search->showsBookmarkButton());
+        const ui::Image expected = c.symbol.isEmpty() ? ui::AssetCatalog::shared().image(QStringLiteral("recents_dictation_os27")) : ui::Symbol::image(c.symbol);
+        EXPECT_EQ(search->bookmarkImage().pixels(), expected.pixels());
+        EXPECT_EQ(search->bookmarkPositionAdjustment(), c.shift);
+    }
+}
+
 // The lists draw with their screen's look without holding it: a scene that ends frees its lists.
 TEST_F(RecentsSceneTest, RepeatedScenesFreeEveryList) {
     std::vector<std::weak_ptr<RecentsRootSceneViewController>> lists;
