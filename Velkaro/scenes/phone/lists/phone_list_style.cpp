@@ -73,6 +73,9 @@ ContactsListStyle ContactsListStyle::forLook(Appearance look, double titleFontSi
     style.weighsOneWordNames = byLook<bool>(look, {{os9, false}, {os15, true}});
     style.dictation = PhoneDictationStyle::forLook(look);
     style.dictationShift = byLook<ui::Point>(look, {{os9, {0, 0}}, {os27, {-7.0 / 3, 1.0 / 3}}});
+    style.backArrow = byLook<std::optional<QString>>(
+        look, {{os9, std::nullopt}, {os26, QStringLiteral("chevron.backward")}, {os27, QStringLiteral("contacts_back_os27")}});
+    style.backArrowIsPicture = byLook<bool>(look, {{os9, false}, {os27, true}});
     return style;
 }
 

@@ -77,6 +77,10 @@ struct ContactsListStyle {
     // The search bar's dictation microphone, from os27 on moved left and down.
     PhoneDictationStyle dictation;
     ui::Point dictationShift;
+    // From os26 on a back arrow on the bar's left that leads nowhere: a system symbol, or from os27 on
+    // our own picture drawn as a template.
+    std::optional<QString> backArrow;
+    bool backArrowIsPicture;
 
     static ContactsListStyle forLook(Appearance look, double titleFontSize, double subtitleFontSize, double headerTitleFontSize);
 };

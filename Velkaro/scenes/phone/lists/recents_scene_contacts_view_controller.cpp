@@ -9,6 +9,7 @@
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/bars/search_bar.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -143,6 +144,13 @@ void RecentsSceneContactsViewController::applyLook(const PhoneListStep& step) {
     headerTitleLabel->setFont(ui::Font::systemFont(metrics.myCardTitleSize, ui::FontWeight::Semibold));
     headerSubtitleLabel->setFont(ui::Font::systemFont(metrics.myCardSubtitleSize));
     headerTitleLabel->setTextColor(labelColor(screenLook.isDark()));
+    if (metrics.backArrow) {
+        // A missing picture leaves the button without one.
+        const ui::Image arrow = metrics.backArrowIsPicture
+                                    ? screenLook.namedPicture(*metrics.backArrow).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate).withAlignmentRectInsets({-2.0 / 3, 0, 0, -3})
+                                    : ui::Symbol::image(*metrics.backArrow);
+        ui::navigationItem(*this)->setLeftBarButtonItem(ui::BarButtonItem::withImage(arrow));
+    }
     showHeaderWhenNamed();
     showDictation(*searchController->searchBar(), screenLook, step.calibrates, metrics.dictation, metrics.dictationShift);
     tableView->reloadData();

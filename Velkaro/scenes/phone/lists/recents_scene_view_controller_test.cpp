@@ -7,7 +7,9 @@
 #include "Velkaro/scenes/phone/lists/recents_scene_contacts_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_recents_view_controller.h"
+#include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_bar.h"
+#include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -388,13 +390,16 @@ TEST_F(RecentsSceneTest, ContactsShowMyCardFromOs16OnWithTheUserName) {
 }
 
 // The contacts' search bar sits in the bar under its titles in every look, above the first row, with the
-// look's dictation microphone.
-TEST_F(RecentsSceneTest, ContactsSearchUnderTheBarsTitlesWithTheLooksMicrophone) {
+// look's dictation microphone; from os26 on a back arrow stands on the bar's left.
+TEST_F(RecentsSceneTest, ContactsSearchUnderTheBarsTitlesWithTheLooksMicrophoneAndBackArrow) {
     const struct {
         Appearance look;
         QString symbol;
         ui::Point shift;
-    } cases[] = {{Appearance::os16, "mic.fill", {0, 0}}, {Appearance::os26, "microphone", {0, 0}}, {Appearance::os27, QString(), {-7.0 / 3, 1.0 / 3}}};
+        QString backSymbol, backPicture;
+    } cases[] = {{Appearance::os16, "mic.fill", {0, 0}, {}, {}},
+                 {Appearance::os26, "microphone", {0, 0}, "chevron.backward", {}},
+                 {Appearance::os27, QString(), {-7.0 / 3, 1.0 / 3}, {}, "contacts_back_os27"}};
     for (const auto& c : cases) {
         SCOPED_TRACE(appearanceRawValue(c.look));
         ScreenStage stage({recents("a", {setting("Type", choice("Contacts")), setting("User Name", text("Dana Fox")),
@@ -420,6 +425,18 @@ TEST_F(RecentsSceneTest, ContactsSearchUnderTheBarsTitlesWithTheLooksMicrophone)
         const ui::Image expected = c.symbol.isEmpty() ? ui::AssetCatalog::shared().image(QStringLiteral("recents_dictation_os27")) : ui::Symbol::image(c.symbol);
         EXPECT_EQ(search->bookmarkImage().pixels(), expected.pixels());
         EXPECT_EQ(search->bookmarkPositionAdjustment(), c.shift);
+        const auto back = ui::navigationItem(*contacts)->leftBarButtonItem();
+        if (c.backSymbol.isEmpty() && c.backPicture.isEmpty()) {
+            EXPECT_FALSE(back);
+            continue;
+        }
+        ASSERT_TRUE(back);
+        ASSERT_TRUE(back->view());
+        EXPECT_EQ(back->view()->superview(), bar);
+        const ui::Image arrow = c.backPicture.isEmpty() ? ui::Symbol::image(c.backSymbol) : ui::AssetCatalog::shared().image(c.backPicture);
+        ASSERT_FALSE(arrow.isNull());
+        EXPECT_EQ(back->image().pixels(), arrow.pixels());
+        if (!c.backPicture.isEmpty()) EXPECT_TRUE(back->image().isTemplate());
     }
 }
 
