@@ -53,7 +53,9 @@ FavoritesListStyle FavoritesListStyle::forLook(Appearance look, bool french) {
             byLook<QString>(look, {{os9, QStringLiteral("Default")}, {os18, QStringLiteral("DefaultOS18")}}),
             french || byLook<bool>(look, {{os9, false}, {os17, true}}),
             byLook<ui::Color>(look, {{os9, paleSeparator}, {os26, greySeparator}}),
-            byLook<std::optional<QString>>(look, {{os9, std::nullopt}, {os26, QStringLiteral("recents_facetime_os26")}})};
+            byLook<std::optional<QString>>(look, {{os9, std::nullopt}, {os26, QStringLiteral("recents_facetime_os26")}}),
+            byLook<std::optional<double>>(look, {{os9, std::nullopt}, {os18, 72}}),
+            byLook<double>(look, {{os9, 0}, {os26, 16}})};
 }
 
 ContactsListStyle ContactsListStyle::forLook(Appearance look, double titleFontSize, double subtitleFontSize, double headerTitleFontSize) {

@@ -58,6 +58,10 @@ struct FavoritesListStyle {
     ui::Color lightSeparatorColor;
     // From os26 on a FaceTime record shows the FaceTime picture instead of the call icon.
     std::optional<QString> faceTimeIcon;
+    // From os18 on the rows' separators start after the photo; from os26 on, in light mode, they also
+    // stop short of the right edge.
+    std::optional<double> separatorLeftInset;
+    double lightSeparatorRightInset;
 
     static FavoritesListStyle forLook(Appearance look, bool french);
 };

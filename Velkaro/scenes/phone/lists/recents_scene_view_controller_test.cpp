@@ -389,6 +389,34 @@ TEST_F(RecentsSceneTest, ContactsShowMyCardFromOs16OnWithTheUserName) {
     }
 }
 
+// The favourites' separators start after the photo from os18 on and, in light mode from os26 on, stop
+// short of the right edge.
+TEST_F(RecentsSceneTest, FavouritesSeparatorsFollowTheLookAndMode) {
+    const struct {
+        Appearance look;
+        bool dark;
+        ui::EdgeInsets separator;
+    } cases[] = {{Appearance::os17, false, {0, 16, 0, 0}},
+                 {Appearance::os18, false, {0, 72, 0, 0}},
+                 {Appearance::os26, false, {0, 72, 0, 16}},
+                 {Appearance::os26, true, {0, 72, 0, 0}},
+                 {Appearance::os27, false, {0, 72, 0, 16}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.dark);
+        ScreenStage stage({recents("a", {setting("Type", choice("Favorites"))})}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        const auto list = screen->favoriteList();
+        list->tableView->layoutIfNeeded();
+        const auto firstRow = list->tableView->cellForRow(ui::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(firstRow);
+        EXPECT_EQ(firstRow->separatorInset(), c.separator);
+    }
+}
+
 // The contacts' search bar sits in the bar under its titles in every look, above the first row, with the
 // look's dictation microphone; from os26 on a back arrow stands on the bar's left.
 TEST_F(RecentsSceneTest, ContactsSearchUnderTheBarsTitlesWithTheLooksMicrophoneAndBackArrow) {
