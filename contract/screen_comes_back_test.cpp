@@ -159,13 +159,13 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
 }
 
-// The Recents list on the island phone; the os26 card's section plates when the card follows itself; the
+// The Recents lists' initials pictures on the island phone; the os26 card's section plates when the card follows itself; the
 // conversation's keyboard rows after another screen.
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndMessages, ScreenComesBackTest,
-    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents"}},
+    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents", "iPhone16,1 009-Recents"}},
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
-                                    {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 020-Recents", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
+                                    {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
                                     {"iPhone16,1 017-Messages", "iPhone16,1 025-Messages", "iPhone16,1 027-Messages", "iPhone16,1 035-Messages", "iPhone16,1 037-Messages", "iPhone16,1 041-Messages", "iPhone16,1 043-Messages", "iPhone16,1 045-Messages", "iPhone16,1 047-Messages", "iPhone12,8 041-Messages", "iPhone12,8 045-Messages",
                                      // The caret's blink phase in the last conversations, since the photo panel and
