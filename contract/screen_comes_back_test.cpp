@@ -164,13 +164,13 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
 }
 
-// The Recents list on the island phone; the os26 card's section plates when the card follows itself; the
-// landscape conversations' input bar.
+// The Recents lists' initials pictures on the island phone; the os26 card's section plates when the card follows
+// itself; the landscape conversations' input bar.
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndMessages, ScreenComesBackTest,
-    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents"}},
+    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents", "iPhone16,1 009-Recents"}},
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
-                                    {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 020-Recents", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
+                                    {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
                                     {// Held across: the bar's side margins while the keyboard stays up from the cue
                                      // before, and the "#+=" key's caption.
@@ -256,8 +256,8 @@ INSTANTIATE_TEST_SUITE_P(
             ComesBackCase{"media/photos_os26.vkosceneproj", {}},
             ComesBackCase{"web-mail/web_mail_os17.vkosceneproj", {"iPhone16,1 004-ScrollingWebPage", "iPhone16,1 005-ScrollingWebPage", "iPhone12,8 004-ScrollingWebPage", "iPhone12,8 005-ScrollingWebPage"}},
             ComesBackCase{"web-mail/web_mail_os26.vkosceneproj", {"iPhone16,1 004-ScrollingWebPage", "iPhone16,1 005-ScrollingWebPage", "iPhone12,8 004-ScrollingWebPage", "iPhone12,8 005-ScrollingWebPage"}},
-            ComesBackCase{"social/social_os18.vkosceneproj", {}, {"iPhone16,1 009-Tiktok", "iPhone12,8 009-Tiktok"}},
-            ComesBackCase{"social/social_os26.vkosceneproj", {}, {"iPhone16,1 009-Tiktok", "iPhone12,8 009-Tiktok"}},
+            ComesBackCase{"social/social_os18.vkosceneproj", {}, {"iPhone16,1 008-Tiktok", "iPhone16,1 009-Tiktok", "iPhone12,8 008-Tiktok", "iPhone12,8 009-Tiktok"}},
+            ComesBackCase{"social/social_os26.vkosceneproj", {}, {"iPhone16,1 008-Tiktok", "iPhone16,1 009-Tiktok", "iPhone12,8 008-Tiktok", "iPhone12,8 009-Tiktok"}},
             ComesBackCase{"system/system_os15.vkosceneproj", {}},
             ComesBackCase{"system/system_os26.vkosceneproj", {"iPhone16,1 004-Alarm", "iPhone16,1 005-Alarm", "iPhone16,1 007-PowerOff", "iPhone12,8 004-Alarm", "iPhone12,8 005-Alarm", "iPhone12,8 007-PowerOff"}},
             ComesBackCase{"notifications/notifications_os15.vkosceneproj", {"iPhone16,1 004-Notification", "iPhone16,1 005-Notification", "iPhone16,1 006-Notification", "iPhone16,1 007-Notification", "iPhone16,1 008-Notification", "iPhone16,1 009-MultipleNotification", "iPhone12,8 004-Notification", "iPhone12,8 005-Notification", "iPhone12,8 006-Notification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},

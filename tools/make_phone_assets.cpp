@@ -442,6 +442,14 @@ int main(int argc, char** argv) {
         p.setBrush(QColor(48, 40, 104));
         p.drawEllipse(QRectF(9, 6, 4, 4));
     });
+    // The os27 contacts list's back arrow, shown as a template in the bar's tint.
+    draw(QStringLiteral("contacts_back_os27"), 12, 20, [](QPainter& p) {
+        QPen pen(Qt::black, 2.6);
+        pen.setCapStyle(Qt::RoundCap);
+        pen.setJoinStyle(Qt::RoundJoin);
+        p.setPen(pen);
+        p.drawPolyline(QPolygonF({QPointF(10, 2), QPointF(2, 10), QPointF(10, 18)}));
+    });
     draw(QStringLiteral("contact_card_divider_os27"), 1040.0 / 3, 1, [](QPainter& p) { p.fillRect(QRectF(0, 0, 1040.0 / 3, 1), QColor(255, 255, 255, 46)); });
     return picture_drawing::finish();
 }

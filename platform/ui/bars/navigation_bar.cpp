@@ -240,8 +240,10 @@ std::shared_ptr<VisualEffectView> NavigationBar::glassPlate(const BarButtonItem&
 void NavigationBar::layoutSubviews() {
     View::layoutSubviews();
     auto top = topItem();
-    // With a large title the items keep the standard row at the top and the title takes the row below.
-    const Rect area = largeTitleShown_ ? Rect(bounds().origin, {bounds().width(), std::min(bounds().height(), barHeight)}) : bounds();
+    // With a large title or a search row the items keep the standard row at the top; the title and
+    // the search bar take the rows below.
+    const bool rowsBelow = largeTitleShown_ || shownSearchBar();
+    const Rect area = rowsBelow ? Rect(bounds().origin, {bounds().width(), std::min(bounds().height(), barHeight)}) : bounds();
     if (largeTitleShown_)
         largeTitleLabel_->setFrame({area.minX() + edgeMargin, area.maxY(), std::max(0.0, area.width() - 2 * edgeMargin), largeTitleHeight});
     if (const auto search = shownSearchBar()) {

@@ -123,6 +123,22 @@ TEST_F(NavigationBarTest, ASearchBarShowsUnderTheTitlesUntilAToolbarTakesItThrou
     EXPECT_EQ(search->searchBar()->superview().get(), bar.get());
 }
 
+// Without a large title the search row still lies inside the bar, under the standard row that keeps
+// the title and the items.
+TEST_F(NavigationBarTest, UnderASmallTitleTheSearchBarTakesTheRowBelowTheTitle) {
+    const auto item = push("Contacts");
+    item->setRightBarButtonItem(BarButtonItem::withSystemItem(BarButtonSystemItem::Add));
+    const auto search = std::make_shared<SearchController>();
+    item->setSearchController(search);
+    const double height = bar->sizeThatFits({barWidth, 0}).height;
+    EXPECT_EQ(height, NavigationBar::barHeight + NavigationBar::searchRowHeight);
+    bar->setFrame({0, 0, barWidth, height});
+    root->layoutIfNeeded();
+    EXPECT_EQ(search->searchBar()->frame(), Rect(0, NavigationBar::barHeight, barWidth, NavigationBar::searchRowHeight));
+    EXPECT_NEAR(bar->titleLabel()->frame().midY(), NavigationBar::barHeight / 2, 1e-9);
+    EXPECT_NEAR(item->rightBarButtonItem()->view()->frame().midY(), NavigationBar::barHeight / 2, 1e-9);
+}
+
 TEST_F(NavigationBarTest, BackTitleComesFromTheItemBelow) {
     struct Case {
         QString title;

@@ -16,7 +16,32 @@ constexpr double compactItemPadding = 12;  // beside each tab when the bar is on
 
 TabBar::TabBar() : TabBar(Rect(0, 0, 0, barHeight)) {}
 
-TabBar::TabBar(const Rect& frame) : View(frame) {}
+TabBar::TabBar(const Rect& frame) : View(frame) { appearance_.applyBackdrop(*layer(), traitCollection()); }
+
+void TabBar::setBarStyle(BarStyle style) {
+    appearance_.style = style;
+    appearanceChanged();
+}
+
+void TabBar::setBarTintColor(std::optional<Color> color) {
+    appearance_.barTintColor = std::move(color);
+    appearanceChanged();
+}
+
+void TabBar::setTranslucent(bool translucent) {
+    appearance_.translucent = translucent;
+    appearanceChanged();
+}
+
+void TabBar::traitCollectionDidChange(const TraitCollection& previous) {
+    View::traitCollectionDidChange(previous);
+    appearanceChanged();
+}
+
+void TabBar::appearanceChanged() {
+    setNeedsDisplay();
+    appearance_.applyBackdrop(*layer(), traitCollection());
+}
 
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items, bool animated) {
     setNeedsDisplay();

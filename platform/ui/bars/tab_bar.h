@@ -47,11 +47,11 @@ public:
     const std::optional<Color>& unselectedItemTintColor() const { return unselectedTint_; }
     void setUnselectedItemTintColor(std::optional<Color> color);
     BarStyle barStyle() const { return appearance_.style; }
-    void setBarStyle(BarStyle style) { setNeedsDisplay(); appearance_.style = style; }
+    void setBarStyle(BarStyle style);
     const std::optional<Color>& barTintColor() const { return appearance_.barTintColor; }
-    void setBarTintColor(std::optional<Color> color) { setNeedsDisplay(); appearance_.barTintColor = std::move(color); }
+    void setBarTintColor(std::optional<Color> color);
     bool isTranslucent() const { return appearance_.translucent; }
-    void setTranslucent(bool translucent) { setNeedsDisplay(); appearance_.translucent = translucent; }
+    void setTranslucent(bool translucent);
     // The line along the bar's top (a rail's right); off for a bar used as a title.
     bool showsHairline() const { return showsHairline_; }
     void setShowsHairline(bool shows);
@@ -68,10 +68,12 @@ public:
     void layoutSubviews() override;
     void draw(QPainter& painter, const Rect& rect) override;
     void tintColorDidChange() override { refresh(); }
+    void traitCollectionDidChange(const TraitCollection& previous) override;
 
 private:
     void rebuildButtons();
     void refresh();
+    void appearanceChanged();
     void userSelected(const std::shared_ptr<TabBarItem>& item);
 
     std::vector<std::shared_ptr<TabBarItem>> items_;

@@ -197,6 +197,39 @@ TEST_F(TabBarTest, TheHairlineCanBeLeftOff) {
     }
 }
 
+// Black and white stripes under a bar: a translucent bar blurs them into one grey under its fill,
+// a clear bar (laid on its page) leaves them sharp.
+TEST_F(TabBarTest, ATranslucentBarBlursWhatLiesBeneath) {
+    const struct {
+        std::optional<Color> tint;
+        bool translucent;
+        int minSpread, maxSpread;
+    } cases[] = {{std::nullopt, true, 0, 3}, {Color::clear(), true, 200, 255}, {std::nullopt, false, 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.minSpread * 10 + c.translucent);
+        auto stage = ui::make<View>(Rect(0, 0, barWidth, TabBar::barHeight));
+        for (int stripe = 0; stripe < int(barWidth / 4); ++stripe) {
+            auto line = ui::make<View>(Rect(stripe * 4, 0, 2, TabBar::barHeight));
+            line->setBackgroundColor(Color::black());
+            stage->addSubview(line);
+        }
+        auto bar = ui::make<TabBar>(Rect(0, 0, barWidth, TabBar::barHeight));
+        bar->setBarTintColor(c.tint);
+        bar->setTranslucent(c.translucent);
+        bar->setShowsHairline(false);
+        stage->addSubview(bar);
+        const QImage image = OffscreenHost(stage, {barWidth, TabBar::barHeight}, 1).render(Color::whiteColor());
+        int low = 255, high = 0;
+        for (int x = 100; x < 300; ++x) {
+            const int red = image.pixelColor(x, 20).red();
+            low = std::min(low, red);
+            high = std::max(high, red);
+        }
+        EXPECT_GE(high - low, c.minSpread);
+        EXPECT_LE(high - low, c.maxSpread);
+    }
+}
+
 TEST_F(TabBarTest, RendersTabsWithABadge) {
     tabBar->setBarStyle(BarStyle::Black);
     tabBar->setTintColor(Color(1, 0.58, 0));

@@ -1,5 +1,7 @@
 #include "platform/ui/bars/toolbar_appearance.h"
 
+#include "platform/ui/effects/blur_effect.h"
+
 #include <QPainter>
 
 namespace ui {
@@ -14,6 +16,26 @@ Color ToolbarAppearance::backgroundColor(const TraitCollection& traits) const {
     bool dark = style == BarStyle::Black || traits.isDark();
     Color base = barTintColor ? barTintColor->resolved(traits) : (dark ? Color::white(0.11) : Color::white(0.97));
     return translucent ? base.withAlpha(base.alpha() * translucentAlpha) : base.withAlpha(1);
+}
+
+std::vector<BackdropFilter> ToolbarAppearance::backdropFilters(const TraitCollection& traits) const {
+    const double alpha = backgroundColor(traits).alpha();
+    if (!translucent || alpha <= 0 || alpha >= 1) return {};
+    return BlurEffect(BlurEffectStyle::SystemChromeMaterial).backdropFilters(traits);
+}
+
+void ToolbarAppearance::applyBackdrop(Layer& layer, const TraitCollection& traits) const {
+    std::vector<BackdropFilter> filters = backdropFilters(traits);
+    if (filters.empty()) {
+        if (FilterBackdrop::of(layer)) layer.setBackdropEffect(nullptr);
+        return;
+    }
+    std::shared_ptr<FilterBackdrop> backdrop = FilterBackdrop::of(layer);
+    if (!backdrop) {
+        backdrop = std::make_shared<FilterBackdrop>();
+        layer.setBackdropEffect(backdrop);
+    }
+    backdrop->setFilters(std::move(filters));
 }
 
 void ToolbarAppearance::draw(QPainter& painter, const Rect& bounds, std::optional<BarHairlineEdge> edge,

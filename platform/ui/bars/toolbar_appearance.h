@@ -1,10 +1,12 @@
 #pragma once
 
+#include "platform/ui/effects/visual_effect.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
 #include "platform/ui/values/trait_collection.h"
 
 #include <optional>
+#include <vector>
 
 class QPainter;
 
@@ -17,7 +19,8 @@ enum class BarStyle { Default, Black };
 enum class BarHairlineEdge { Top, Bottom, Right };
 
 // The background every bar draws, navigation bars and tab bars as much as toolbars: the style's
-// colour, or the bar tint, see-through when translucent, and a hairline on one edge.
+// colour, or the bar tint, see-through when translucent over a blur of what lies beneath, and a
+// hairline on one edge.
 struct ToolbarAppearance {
     static constexpr double translucentAlpha = 0.94;
 
@@ -26,6 +29,10 @@ struct ToolbarAppearance {
     bool translucent = true;
 
     Color backgroundColor(const TraitCollection& traits) const;
+    // The blur behind a translucent fill; none when the fill is opaque or clear (a bar laid on its page).
+    std::vector<BackdropFilter> backdropFilters(const TraitCollection& traits) const;
+    // Puts that blur on the bar's own layer, or takes it off.
+    void applyBackdrop(Layer& layer, const TraitCollection& traits) const;
     // No edge: no hairline.
     void draw(QPainter& painter, const Rect& bounds, std::optional<BarHairlineEdge> edge, const TraitCollection& traits) const;
 };

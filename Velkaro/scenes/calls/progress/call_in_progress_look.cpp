@@ -49,6 +49,7 @@ CallInProgressLook CallInProgressLook::forLook(Appearance look, const Metrics& m
     style.roundBackdropOnEnd = byLook<bool>(look, {{os14, true}, {os16, false}});
     style.ending = byLook<CallEnding>(look, {{os9, CallEnding::fade}, {os26, CallEnding::cutOutIcons}, {os27, CallEnding::dimmedPlates}});
     style.keypadMatchesGridGaps = byLook<bool>(look, {{os17, true}});
+    style.keypadLightensBlur = byLook<bool>(look, {{os17, true}, {os26, false}});
     style.postersAnimate = byLook<bool>(look, {{os17, true}});
     style.platesAndMenus = byLook<bool>(look, {{os27, true}});
     style.moreMenuBounces = metrics.systemBouncesMenus;

@@ -79,6 +79,9 @@ struct CallInProgressLook {
     CallEnding ending = CallEnding::fade;
     // The keypad's columns line up with the grid's.
     bool keypadMatchesGridGaps = false;
+    // The shown keypad lightens the blurred wallpaper; from os26 on the blur is a picture that the
+    // keypad leaves as it is.
+    bool keypadLightensBlur = false;
     // A contact poster's name and type animate into place before the call starts.
     bool postersAnimate = false;
     // Plates behind the buttons, press animations, the route and More menus over the screen.

@@ -138,6 +138,14 @@ void CallInProgressSceneViewController::viewDidLoad() {
     addChild(outputDeviceListViewController);
     outputDeviceListViewController->setUpTableView(screenLook().followingKit());
     view()->setBackgroundColor(ui::Color::black());
+    keypadBlurTint = ui::make<ui::View>();
+    keypadBlurTint->setBackgroundColor(ui::Color::white(1, 0.5));
+    keypadBlurTint->setUserInteractionEnabled(false);
+    keypadBlurTint->setAlpha(0);
+    keypadBlurTint->setFrame(view()->bounds());
+    keypadBlurTint->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    // Just above the wallpaper, under the blur that softens it.
+    view()->insertSubviewAbove(keypadBlurTint, backgroundImageView());
     buildGrid();
     buildEndButton();
     buildKeypad();
@@ -844,6 +852,7 @@ void CallInProgressSceneViewController::setCallButtonsVisibility(double gridAlph
 void CallInProgressSceneViewController::showKeypad() {
     if (look().plainControls) return;
     keyNumberValues.clear();
+    if (look().keypadLightensBlur) keypadBlurTint->setAlpha(enableBackgroundBlur ? 1 : 0);
     view()->bringSubviewToFront(backButtonForKeypad);
     ui::View::animate(keypadFadeDuration, foundation::guard(weakSelf<CallInProgressSceneViewController>(), [](CallInProgressSceneViewController& screen) {
         screen.setCallButtonsVisibility(0, 1, shownKeypadBottomSpace);
@@ -861,6 +870,7 @@ void CallInProgressSceneViewController::setUpGridButtonAgain(CallSceneButton& bu
 
 void CallInProgressSceneViewController::hideKeypad(bool animated) {
     setUpGridButtonAgain(*keypadButton());
+    keypadBlurTint->setAlpha(0);
     if (!animated) {
         setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
         return;
@@ -875,6 +885,7 @@ void CallInProgressSceneViewController::viewWillAppear(bool animated) {
     backButtonForKeypad->setHidden(true);
     if (!clock_.usesSharedClock()) updateTimeLabel();
     setUpGridButtonAgain(*keypadButton());
+    keypadBlurTint->setAlpha(0);
     setCallButtonsVisibility(1, 0, hiddenKeypadBottomSpace);
     keypadView->setAlpha(0);
     keypadView->setHidden(false);

@@ -58,6 +58,8 @@ public:
     std::shared_ptr<ui::ImageView> endButtonPressView;
     std::shared_ptr<ui::ImageView> infoImageView;
     std::shared_ptr<ui::View> keypadView;
+    // White at half strength under the wallpaper's blur while the keypad shows, so the blur lightens.
+    std::shared_ptr<ui::View> keypadBlurTint;
     std::shared_ptr<ui::StackView> keypadStackView;
     std::vector<std::shared_ptr<CallSceneButton>> keypadButtons;
     std::shared_ptr<ui::Button> backButtonForKeypad;

@@ -726,6 +726,38 @@ TEST_F(CallInProgressTest, KeypadTypesIntoTheNameLineUntilHidden) {
     EXPECT_EQ(screen->keypadView->alpha(), 0);
 }
 
+// From os17 on the shown keypad lightens the blurred background; hiding it brings the blur back.
+TEST_F(CallInProgressTest, TheShownKeypadLightensTheBlurredBackgroundFromOs17Before26) {
+    const struct {
+        Appearance look;
+        bool lightens;
+    } cases[] = {{Appearance::os16, false}, {Appearance::os17, true}, {Appearance::os18, true}, {Appearance::os26, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({progress("a", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Mum"))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto backgroundAt = [&] {
+            const QImage picture = stage.render();
+            const double scale = picture.width() / stage.window()->bounds().width();
+            // Beside the keys, under the name.
+            return picture.pixelColor(static_cast<int>(4 * scale), static_cast<int>(stage.window()->bounds().height() * 0.3 * scale)).lightness();
+        };
+        const int before = backgroundAt();
+        stage.tap(*screen->keypadButton());
+        stage.pump(0.3);
+        const int shown = backgroundAt();
+        if (c.lightens)
+            EXPECT_GT(shown, before + 20);
+        else
+            EXPECT_EQ(shown, before);
+        stage.tap(*screen->backButtonForKeypad);
+        stage.pump(0.3);
+        EXPECT_EQ(backgroundAt(), before);
+    }
+}
+
 TEST_F(CallInProgressTest, AudioRoutesStartAtTheDefaultStepWithKeysAndAreRemembered) {
     QDir(folder.path()).mkdir("assets");
     QImage icon(6, 6, QImage::Format_ARGB32);

@@ -26,6 +26,7 @@ LockScreenOS16Look::Metrics LockScreenOS16Look::Metrics::forDevice(const ui::Dev
     metrics.isIphone16Pro = family.isIphone16Pro();
     metrics.islandTop = family.isIphoneAir() ? 18 : family.isIphone16Pro() ? 12 : 9;
     metrics.clockScale = family.isIPad() ? 1.6 : 1.0;
+    metrics.systemDrawsGlass = device.isSystemVersionAtLeast(26);
     return metrics;
 }
 
@@ -47,6 +48,7 @@ LockScreenOS16Look LockScreenOS16Look::forLook(Appearance look, const Metrics& m
     // The 16 Pro's clock grows with the digit pictures.
     shown.clockScale = shown.digitClock && metrics.isIphone16Pro ? 1.25 : metrics.clockScale;
     shown.mouseFonts = look == Appearance::mouse;
+    shown.glassCircles = metrics.systemDrawsGlass && byLook<bool>(look, {{Appearance::os16, false}, {Appearance::os26, true}});
     return shown;
 }
 

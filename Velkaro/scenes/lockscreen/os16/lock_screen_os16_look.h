@@ -16,6 +16,8 @@ struct LockScreenOS16Look {
         double islandTop = 9;
         // The rounded clock's size against the phone's (a tablet's is larger).
         double clockScale = 1;
+        // The running system draws glass from 26 on.
+        bool systemDrawsGlass = false;
 
         static Metrics forDevice(const ui::Device& device);
     };
@@ -34,6 +36,9 @@ struct LockScreenOS16Look {
     double clockScale = 1;
     // The mouse look's system faces for the clock and the date.
     bool mouseFonts = false;
+    // In light mode the corner circles take the player's glass from os26 on where the system draws it,
+    // else a light blur over a dark veil.
+    bool glassCircles = false;
 
     static LockScreenOS16Look forLook(Appearance look, const Metrics& metrics, const LockScreenSettings& settings);
 };

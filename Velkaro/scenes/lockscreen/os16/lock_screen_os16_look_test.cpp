@@ -56,6 +56,19 @@ TEST(LockScreenOS16Look, EachLookTakesItsRows) {
     }
 }
 
+TEST(LockScreenOS16Look, TheCornerCirclesTakeGlassFromOs26OnlyWhereTheSystemDrawsIt) {
+    const struct {
+        Appearance look;
+        bool systemGlass, glass;
+    } rows[] = {{Appearance::os18, true, false}, {Appearance::os26, false, false}, {Appearance::os26, true, true}, {Appearance::mouse, true, true}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(appearanceOrder(row.look) * 10 + row.systemGlass);
+        LockScreenOS16Look::Metrics metrics;
+        metrics.systemDrawsGlass = row.systemGlass;
+        EXPECT_EQ(LockScreenOS16Look::forLook(row.look, metrics, {}).glassCircles, row.glass);
+    }
+}
+
 TEST(LockScreenOS16Look, TheDeviceSetsTheIslandsTopAndTheClocksScale) {
     struct Row {
         const char* device;

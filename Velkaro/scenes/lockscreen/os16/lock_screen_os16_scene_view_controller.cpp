@@ -10,6 +10,7 @@
 #include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "Velkaro/scenes/lockscreen/common/lock_shortcut_icons.h"
 #include "Velkaro/uikit/inline_image_text.h"
+#include "Velkaro/uikit/player_blur_style.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -157,6 +158,9 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
         if (shown.isDark()) {
             circle->setBackgroundColor(ui::Color::clear());
             circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
+        } else if (shownLook.glassCircles) {
+            circle->setBackgroundColor(ui::Color::clear());
+            applyPlayerBlurStyle(*circle, shown.look(), false);
         } else {
             circle->setBackgroundColor(ui::Color::white(0, 0.6));
             circle->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light));

@@ -11,6 +11,11 @@ const ui::Color greySeparator(231 / 255.0, 231 / 255.0, 231 / 255.0);
 
 }  // namespace
 
+PhoneDictationStyle PhoneDictationStyle::forLook(Appearance look) {
+    return {byLook<QString>(look, {{os9, QStringLiteral("mic.fill")}, {os26, QStringLiteral("microphone")}, {os27, QStringLiteral("recents_dictation_os27")}}),
+            byLook<bool>(look, {{os9, false}, {os27, true}})};
+}
+
 RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
     using enum RecentsTitleControl;
     using Picture = std::optional<QString>;
@@ -26,6 +31,7 @@ RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
     style.keepsRows = byLook<bool>(look, {{os9, false}, {os17, true}, {os18, false}});
     style.lightSeparatorColor = byLook<ui::Color>(look, {{os9, paleSeparator}, {os26, greySeparator}});
     style.photoWidth = byLook<double>(look, {{os9, 44}, {os27, 44.88}});
+    style.separatorRightInset = byLook<double>(look, {{os9, 0}, {os27, 16}});
     style.infoButtonTrailing = byLook<double>(look, {{os9, 14}, {os27, 20}});
     style.dateSpacing = byLook<double>(look, {{os9, 12}, {os27, 8.33}});
     style.directionOnly = byLook<bool>(look, {{os9, false}, {os26, true}});
@@ -37,9 +43,7 @@ RecentsListStyle RecentsListStyle::forLook(Appearance look, bool dark) {
     style.incomingImage = dark ? std::nullopt : byLook<Picture>(look, {{os9, std::nullopt}, {os26, QStringLiteral("recents_incoming_os26")}});
     style.infoImage = byLook<Picture>(
         look, {{os9, std::nullopt}, {os26, QStringLiteral("button_recents_info_os26")}, {os27, QStringLiteral("button_recents_info_os27")}});
-    style.dictationIcon = byLook<QString>(
-        look, {{os9, QStringLiteral("mic.fill")}, {os26, QStringLiteral("microphone")}, {os27, QStringLiteral("recents_dictation_os27")}});
-    style.dictationIsPicture = byLook<bool>(look, {{os9, false}, {os27, true}});
+    style.dictation = PhoneDictationStyle::forLook(look);
     style.dictationShift = byLook<double>(look, {{os9, 0}, {os27, -2.3333333333333335}});
     return style;
 }
@@ -49,7 +53,9 @@ FavoritesListStyle FavoritesListStyle::forLook(Appearance look, bool french) {
             byLook<QString>(look, {{os9, QStringLiteral("Default")}, {os18, QStringLiteral("DefaultOS18")}}),
             french || byLook<bool>(look, {{os9, false}, {os17, true}}),
             byLook<ui::Color>(look, {{os9, paleSeparator}, {os26, greySeparator}}),
-            byLook<std::optional<QString>>(look, {{os9, std::nullopt}, {os26, QStringLiteral("recents_facetime_os26")}})};
+            byLook<std::optional<QString>>(look, {{os9, std::nullopt}, {os26, QStringLiteral("recents_facetime_os26")}}),
+            byLook<std::optional<double>>(look, {{os9, std::nullopt}, {os18, 72}}),
+            byLook<double>(look, {{os9, 0}, {os26, 16}})};
 }
 
 ContactsListStyle ContactsListStyle::forLook(Appearance look, double titleFontSize, double subtitleFontSize, double headerTitleFontSize) {
@@ -67,6 +73,11 @@ ContactsListStyle ContactsListStyle::forLook(Appearance look, double titleFontSi
     style.myCardTitleSize = byLook<double>(look, {{os9, 18}, {os27, 16}});
     style.myCardSubtitleSize = byLook<double>(look, {{os9, 14}, {os27, 16}});
     style.weighsOneWordNames = byLook<bool>(look, {{os9, false}, {os15, true}});
+    style.dictation = PhoneDictationStyle::forLook(look);
+    style.dictationShift = byLook<ui::Point>(look, {{os9, {0, 0}}, {os27, {-7.0 / 3, 1.0 / 3}}});
+    style.backArrow = byLook<std::optional<QString>>(
+        look, {{os9, std::nullopt}, {os26, QStringLiteral("chevron.backward")}, {os27, QStringLiteral("contacts_back_os27")}});
+    style.backArrowIsPicture = byLook<bool>(look, {{os9, false}, {os27, true}});
     return style;
 }
 

@@ -4,12 +4,21 @@
 #include "Velkaro/cues/recents_cue.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/device.h"
+#include "platform/ui/values/geometry.h"
 
 #include <QString>
 
 #include <optional>
 
 namespace velkaro {
+
+// The search bar's dictation microphone: a system symbol, or from os27 on our own picture.
+struct PhoneDictationStyle {
+    QString icon;
+    bool isPicture;
+
+    static PhoneDictationStyle forLook(Appearance look);
+};
 
 // What the title area of the recent-calls list shows.
 enum class RecentsTitleControl { segments, tabBarTitle, filterToggle };
@@ -25,6 +34,8 @@ struct RecentsListStyle {
     bool keepsRows;
     // The rows' separators in light mode.
     ui::Color lightSeparatorColor;
+    // From os27 on the rows' separators stop short of the right edge too.
+    double separatorRightInset;
     // A row's photo width and the info button's and date's spacing.
     double photoWidth, infoButtonTrailing, dateSpacing;
     QString outgoingImage, facetimeImage;
@@ -32,10 +43,8 @@ struct RecentsListStyle {
     // From os26 on a call shows only its direction; before, FaceTime and outgoing calls their own icon.
     bool directionOnly;
     std::optional<QString> infoImage;
-    // The search bar's dictation microphone: a system symbol, or from os27 on our own picture, moved
-    // left by dictationShift.
-    QString dictationIcon;
-    bool dictationIsPicture;
+    // The dictation microphone, from os27 on moved left by dictationShift.
+    PhoneDictationStyle dictation;
     double dictationShift;
 
     static RecentsListStyle forLook(Appearance look, bool dark);
@@ -49,6 +58,10 @@ struct FavoritesListStyle {
     ui::Color lightSeparatorColor;
     // From os26 on a FaceTime record shows the FaceTime picture instead of the call icon.
     std::optional<QString> faceTimeIcon;
+    // From os18 on the rows' separators start after the photo; from os26 on, in light mode, they also
+    // stop short of the right edge.
+    std::optional<double> separatorLeftInset;
+    double lightSeparatorRightInset;
 
     static FavoritesListStyle forLook(Appearance look, bool french);
 };
@@ -65,6 +78,13 @@ struct ContactsListStyle {
     double myCardTitleSize, myCardSubtitleSize;
     // From os15 on a one-word name is semibold as the sort word of a longer one; before it stays plain.
     bool weighsOneWordNames;
+    // The search bar's dictation microphone, from os27 on moved left and down.
+    PhoneDictationStyle dictation;
+    ui::Point dictationShift;
+    // From os26 on a back arrow on the bar's left that leads nowhere: a system symbol, or from os27 on
+    // our own picture drawn as a template.
+    std::optional<QString> backArrow;
+    bool backArrowIsPicture;
 
     static ContactsListStyle forLook(Appearance look, double titleFontSize, double subtitleFontSize, double headerTitleFontSize);
 };

@@ -80,8 +80,8 @@ TEST(PhoneListStyleTest, TheDictationMicrophoneFollowsTheLookInEitherMode) {
         for (const bool dark : {false, true}) {
             SCOPED_TRACE(appearanceRawValue(c.look) * 10 + dark);
             const auto style = RecentsListStyle::forLook(c.look, dark);
-            EXPECT_EQ(style.dictationIcon, c.icon);
-            EXPECT_EQ(style.dictationIsPicture, c.picture);
+            EXPECT_EQ(style.dictation.icon, c.icon);
+            EXPECT_EQ(style.dictation.isPicture, c.picture);
             EXPECT_EQ(style.dictationShift, c.shift);
         }
     }

@@ -89,7 +89,6 @@ std::shared_ptr<ui::TableViewCell> RecentsRootSceneViewController::cellForRow(ui
 void RecentsRootSceneViewController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
     cell.setBackgroundColor(ui::Color::clear());
     cell.setSeparatorColor(separatorColor);
-    if (separatorLeftInset) cell.setSeparatorLeftInset(*separatorLeftInset);
     auto selected = ui::make<ui::View>();
     selected->setBackgroundColor(calibrated(ui::Color::white(look().isDark() ? 0.15 : 0.9)));
     cell.setSelectedBackgroundView(std::move(selected));

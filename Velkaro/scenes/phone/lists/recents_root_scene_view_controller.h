@@ -39,7 +39,6 @@ public:
     // The rows' separator colour.
     ui::Color separatorColor = ui::Color::white(0.0, 0.1);
     // The rows' separator inset from the left; none keeps the cells' own.
-    std::optional<double> separatorLeftInset;
 
     const std::vector<RecentsCue::RecentsData>& dataList() const { return dataList_; }
     virtual void setDataList(std::vector<RecentsCue::RecentsData> records);

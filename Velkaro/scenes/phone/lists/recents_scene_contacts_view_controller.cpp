@@ -4,9 +4,12 @@
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/phone/lists/phone_dictation.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/bars/search_bar.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -83,6 +86,7 @@ int RecentsSceneContactsViewController::numberOfRowsInSection(ui::TableView&, in
 }
 
 void RecentsSceneContactsViewController::viewDidLoad() {
+    searchController->searchBar()->setPlaceholder(look().language().search());
     RecentsRootSceneViewController::viewDidLoad();
     for (const bool photo : {false, true}) {
         tableView->registerCell(photo ? QStringLiteral("DefaultOS26") : QStringLiteral("Default"), [photo](const QString& identifier) {
@@ -104,7 +108,10 @@ void RecentsSceneContactsViewController::viewDidLoad() {
         headerView->addSubview(piece);
     showHeaderWhenNamed();
     setTitle(look().language().contactsTitle());
-    ui::navigationItem(*this)->setRightBarButtonItem(ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Add));
+    const auto item = ui::navigationItem(*this);
+    item->setSearchController(searchController);
+    item->setHidesSearchBarWhenScrolling(false);
+    item->setRightBarButtonItem(ui::BarButtonItem::withSystemItem(ui::BarButtonSystemItem::Add));
 }
 
 void RecentsSceneContactsViewController::showHeaderWhenNamed() {
@@ -137,7 +144,15 @@ void RecentsSceneContactsViewController::applyLook(const PhoneListStep& step) {
     headerTitleLabel->setFont(ui::Font::systemFont(metrics.myCardTitleSize, ui::FontWeight::Semibold));
     headerSubtitleLabel->setFont(ui::Font::systemFont(metrics.myCardSubtitleSize));
     headerTitleLabel->setTextColor(labelColor(screenLook.isDark()));
+    if (metrics.backArrow) {
+        // A missing picture leaves the button without one.
+        const ui::Image arrow = metrics.backArrowIsPicture
+                                    ? screenLook.picture(*metrics.backArrow).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate).withAlignmentRectInsets({-2.0 / 3, 0, 0, -3})
+                                    : ui::Symbol::image(*metrics.backArrow);
+        ui::navigationItem(*this)->setLeftBarButtonItem(ui::BarButtonItem::withImage(arrow));
+    }
     showHeaderWhenNamed();
+    showDictation(*searchController->searchBar(), screenLook, step.calibrates, metrics.dictation, metrics.dictationShift);
     tableView->reloadData();
     view()->setNeedsLayout();
 }

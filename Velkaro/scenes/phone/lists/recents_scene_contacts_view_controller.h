@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/phone/lists/phone_list_style.h"
 #include "Velkaro/scenes/phone/lists/recents_root_scene_view_controller.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/bars/search_controller.h"
 #include "platform/ui/controls/label.h"
 
 namespace velkaro {
@@ -36,6 +37,8 @@ public:
     std::shared_ptr<ui::View> headerView;
     std::shared_ptr<ui::ImageView> headerIconView;
     std::shared_ptr<ui::Label> headerTitleLabel, headerSubtitleLabel;
+    // Under the bar's titles; searching finds nothing.
+    std::shared_ptr<ui::SearchController> searchController = std::make_shared<ui::SearchController>();
 
     void setDataList(std::vector<RecentsCue::RecentsData> records) override;
     void viewDidLoad() override;

@@ -28,6 +28,10 @@ void RecentsSceneFavoriteViewController::applyLook(const PhoneListStep& step) {
     item->setLeftBarButtonItem(style_.editOnLeft ? editButton() : add);
     item->setRightBarButtonItem(style_.editOnLeft ? add : editButton());
     separatorColor = calibrated(screenLook.isDark() ? ui::Color(50 / 255.0, 50 / 255.0, 53 / 255.0) : style_.lightSeparatorColor);
+    if (style_.separatorLeftInset) {
+        tableView->setSeparatorInset({0, *style_.separatorLeftInset, 0, screenLook.isDark() ? 0 : style_.lightSeparatorRightInset});
+        tableView->setTableHeaderView(ui::make<ui::View>());
+    }
 }
 
 std::shared_ptr<ui::TableViewCell> RecentsSceneFavoriteViewController::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {

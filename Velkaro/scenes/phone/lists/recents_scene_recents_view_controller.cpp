@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/phone/lists/recents_scene_recents_view_controller.h"
 
 #include "Velkaro/model/language.h"
+#include "Velkaro/scenes/phone/lists/phone_dictation.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/uikit/text_image.h"
 #include "platform/ui/bars/navigation_bar.h"
@@ -130,22 +131,6 @@ void RecentsSceneRecentsViewController::colourSegments(bool dark, bool glass) {
     }
 }
 
-void RecentsSceneRecentsViewController::showDictation(const ScreenLook& screenLook, bool calibrates) {
-    // Calibration whitens a symbol and calibrates our picture into its own colours; without it both
-    // stay templates in the search glass's grey.
-    ui::Image icon;
-    if (style_.dictationIsPicture) {
-        icon = screenLook.picture(style_.dictationIcon);
-        if (!calibrates) icon = icon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
-    } else {
-        icon = ui::Symbol::image(style_.dictationIcon);
-        if (calibrates) icon = screenLook.picture(icon.withTintColor(ui::Color::whiteColor()));
-    }
-    searchBar->setBookmarkImage(icon);
-    searchBar->setBookmarkPositionAdjustment({style_.dictationShift, 0});
-    searchBar->setShowsBookmarkButton(true);
-}
-
 void RecentsSceneRecentsViewController::applyLook(const PhoneListStep& step) {
     const ScreenLook& screenLook = step.screenLook;
     const bool dark = screenLook.isDark();
@@ -179,14 +164,14 @@ void RecentsSceneRecentsViewController::applyLook(const PhoneListStep& step) {
     }
     // The os17 look keeps the cells, the separators and the table's top as they were.
     if (style_.search) {
-        showDictation(screenLook, step.calibrates);
+        showDictation(*searchBar, screenLook, step.calibrates, style_.dictation, {style_.dictationShift, 0});
         defaultCellName = style_.cellName;
-        separatorLeftInset = 72;
+        tableView->setSeparatorInset({0, 72, 0, style_.separatorRightInset});
         tableView->setTableHeaderView(searchBar);
         searchBar->setFrame({0, 0, view()->bounds().size.width, ui::SearchBar::barHeight});
     } else if (!style_.keepsRows) {
         defaultCellName = style_.cellName;
-        separatorLeftInset = 32;
+        tableView->setSeparatorInset({0, 32, 0, 0});
         tableView->setTableHeaderView(ui::make<ui::View>());
     }
     const auto picture = [&](const QString& name) { return screenLook.picture(name); };

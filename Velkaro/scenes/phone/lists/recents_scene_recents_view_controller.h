@@ -38,7 +38,6 @@ private:
     std::shared_ptr<ui::View> makeTabBarTitle() const;
     std::shared_ptr<ui::View> makeFilterToggle() const;
     void colourSegments(bool dark, bool glass);
-    void showDictation(const ScreenLook& screenLook, bool calibrates);
 
     RecentsListStyle style_ = RecentsListStyle::forLook(velkaro::Appearance::os16, false);
 };

@@ -7,7 +7,9 @@
 #include "Velkaro/scenes/phone/lists/recents_scene_contacts_view_controller.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_recents_view_controller.h"
+#include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_bar.h"
+#include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/bars/tab_bar.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -173,13 +175,15 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
         bool dark;
         RecentsTitleControl title;
         bool search;
-    } cases[] = {{Appearance::os16, false, RecentsTitleControl::segments, false},
-                 {Appearance::os17, false, RecentsTitleControl::segments, false},
-                 {Appearance::os18, true, RecentsTitleControl::segments, true},
-                 {Appearance::os26, false, RecentsTitleControl::tabBarTitle, true},
-                 {Appearance::os26, true, RecentsTitleControl::tabBarTitle, true},
-                 {Appearance::os27, true, RecentsTitleControl::tabBarTitle, true},
-                 {Appearance::os27, false, RecentsTitleControl::filterToggle, true}};
+        // The line under a row; os17 keeps the table's own.
+        ui::EdgeInsets separator;
+    } cases[] = {{Appearance::os16, false, RecentsTitleControl::segments, false, {0, 32, 0, 0}},
+                 {Appearance::os17, false, RecentsTitleControl::segments, false, {0, 16, 0, 0}},
+                 {Appearance::os18, true, RecentsTitleControl::segments, true, {0, 72, 0, 0}},
+                 {Appearance::os26, false, RecentsTitleControl::tabBarTitle, true, {0, 72, 0, 0}},
+                 {Appearance::os26, true, RecentsTitleControl::tabBarTitle, true, {0, 72, 0, 0}},
+                 {Appearance::os27, true, RecentsTitleControl::tabBarTitle, true, {0, 72, 0, 16}},
+                 {Appearance::os27, false, RecentsTitleControl::filterToggle, true, {0, 72, 0, 16}}};
     for (const auto& c : cases) {
         SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.dark);
         ScreenStage stage({recents("a", {setting("Type", choice("Recents"))})}, c.look);
@@ -231,6 +235,10 @@ TEST_F(RecentsSceneTest, TheRecentsTitleSearchAndTopFadeFollowTheLook) {
         }
         }
         EXPECT_EQ(list->tableView->tableHeaderView() == list->searchBar, c.search);
+        list->tableView->layoutIfNeeded();
+        const auto firstRow = list->tableView->cellForRow(ui::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(firstRow);
+        EXPECT_EQ(firstRow->separatorInset(), c.separator);
         if (c.search) {
             // The dictation microphone, a template in the glass's grey while the player does not calibrate.
             const bool drawn = c.look == Appearance::os27;
@@ -378,6 +386,85 @@ TEST_F(RecentsSceneTest, ContactsShowMyCardFromOs16OnWithTheUserName) {
         EXPECT_EQ(contacts->tableView->tableHeaderView() != nullptr, c.header);
         if (c.header) { EXPECT_EQ(contacts->headerTitleLabel->text(), "Dana Fox"); }
         EXPECT_EQ(contacts->sectionIndexTitles(*contacts->tableView).size(), 27);
+    }
+}
+
+// The favourites' separators start after the photo from os18 on and, in light mode from os26 on, stop
+// short of the right edge.
+TEST_F(RecentsSceneTest, FavouritesSeparatorsFollowTheLookAndMode) {
+    const struct {
+        Appearance look;
+        bool dark;
+        ui::EdgeInsets separator;
+    } cases[] = {{Appearance::os17, false, {0, 16, 0, 0}},
+                 {Appearance::os18, false, {0, 72, 0, 0}},
+                 {Appearance::os26, false, {0, 72, 0, 16}},
+                 {Appearance::os26, true, {0, 72, 0, 0}},
+                 {Appearance::os27, false, {0, 72, 0, 16}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.dark);
+        ScreenStage stage({recents("a", {setting("Type", choice("Favorites"))})}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        const auto list = screen->favoriteList();
+        list->tableView->layoutIfNeeded();
+        const auto firstRow = list->tableView->cellForRow(ui::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(firstRow);
+        EXPECT_EQ(firstRow->separatorInset(), c.separator);
+    }
+}
+
+// The contacts' search bar sits in the bar under its titles in every look, above the first row, with the
+// look's dictation microphone; from os26 on a back arrow stands on the bar's left.
+TEST_F(RecentsSceneTest, ContactsSearchUnderTheBarsTitlesWithTheLooksMicrophoneAndBackArrow) {
+    const struct {
+        Appearance look;
+        QString symbol;
+        ui::Point shift;
+        QString backSymbol, backPicture;
+    } cases[] = {{Appearance::os16, "mic.fill", {0, 0}, {}, {}},
+                 {Appearance::os26, "microphone", {0, 0}, "chevron.backward", {}},
+                 {Appearance::os27, QString(), {-7.0 / 3, 1.0 / 3}, {}, "contacts_back_os27"}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({recents("a", {setting("Type", choice("Contacts")), setting("User Name", text("Dana Fox")),
+                                         setting("Minimize Top UI", toggle(false))})},
+                          c.look);
+        stage.start();
+        stage.pump();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        const auto contacts = screen->contactsList();
+        const auto search = contacts->searchController->searchBar();
+        const auto bar = screen->fakeContacts->navigationBar();
+        ASSERT_EQ(search->superview(), bar);
+        EXPECT_EQ(search->placeholder(), "Search");
+        const ui::Rect field = search->convertRect(search->bounds(), screen->view().get());
+        EXPECT_NEAR(field.maxY(), bar->convertRect(bar->bounds(), screen->view().get()).maxY(), 1e-9);
+        // At rest "My Card" starts under the field.
+        ASSERT_TRUE(contacts->tableView->tableHeaderView());
+        const auto header = contacts->tableView->tableHeaderView();
+        EXPECT_GE(header->convertRect(header->bounds(), screen->view().get()).minY(), field.maxY() - 1e-9);
+        EXPECT_TRUE(search->showsBookmarkButton());
+        const ui::Image expected = c.symbol.isEmpty() ? ui::AssetCatalog::shared().image(QStringLiteral("recents_dictation_os27")) : ui::Symbol::image(c.symbol);
+        EXPECT_EQ(search->bookmarkImage().pixels(), expected.pixels());
+        EXPECT_EQ(search->bookmarkPositionAdjustment(), c.shift);
+        const auto back = ui::navigationItem(*contacts)->leftBarButtonItem();
+        if (c.backSymbol.isEmpty() && c.backPicture.isEmpty()) {
+            EXPECT_FALSE(back);
+            continue;
+        }
+        ASSERT_TRUE(back);
+        ASSERT_TRUE(back->view());
+        EXPECT_EQ(back->view()->superview(), bar);
+        const ui::Image arrow = c.backPicture.isEmpty() ? ui::Symbol::image(c.backSymbol) : ui::AssetCatalog::shared().image(c.backPicture);
+        ASSERT_FALSE(arrow.isNull());
+        EXPECT_EQ(back->image().pixels(), arrow.pixels());
+        if (!c.backPicture.isEmpty()) EXPECT_TRUE(back->image().isTemplate());
     }
 }
 

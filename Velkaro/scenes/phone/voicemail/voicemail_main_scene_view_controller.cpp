@@ -160,7 +160,9 @@ void VoicemailMainSceneViewController::dimRows(bool dimmed) {
 }
 
 void VoicemailMainSceneViewController::dimRow(VoicemailSceneCell& row, bool dimmed) const {
-    const ui::Color text = dimmed ? ui::Color(0, 0, 0, 0.5) : ui::Color::black();
+    // The row's own name colour, so a dark list's rows stay white while they dim.
+    const ui::Color ink = row.nameColor(screenLook());
+    const ui::Color text = dimmed ? ink.withAlpha(0.5) : ink;
     row.nameLabel->setTextColor(text);
     row.dateLabel->setTextColor(text);
     row.infoButton->setTintColor(screenLook().color(dimmed ? voicemailBlue.withAlpha(0.5) : voicemailBlue));
@@ -205,7 +207,7 @@ std::shared_ptr<ui::TableViewCell> VoicemailMainSceneViewController::cellForRow(
         row->configure(*message, look);
     }
     row->separator->setBackgroundColor(headerSeparator_->backgroundColor().value_or(ui::Color::white(2 / 3.0)));
-    row->nameLabel->setTextColor(look.isDark() ? look.color(ui::Color::whiteColor()) : ui::Color::black());
+    row->nameLabel->setTextColor(row->nameColor(look));
     // A row opened at set-up opens before the table makes its rows; those made later dim too.
     if (rowsDimmed_ && !std::dynamic_pointer_cast<VoicemailScenePlayCell>(cell)) dimRow(*row, true);
     return cell;

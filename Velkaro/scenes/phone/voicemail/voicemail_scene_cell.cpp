@@ -69,7 +69,11 @@ void VoicemailSceneCell::configure(const VoicemailCue::VoicemailData& message, c
 void VoicemailSceneCell::applyFontSizes(const ScreenLook& look) {
     nameLabel->setFont(nameLabel->font().withSize(titleFontSize));
     for (const auto& label : {subLabel, dateLabel, durationLabel}) label->setFont(label->font().withSize(subtitleFontSize));
-    nameLabel->setTextColor(look.isDark() ? look.color(ui::Color::whiteColor()) : ui::Color::black());
+    nameLabel->setTextColor(nameColor(look));
+}
+
+ui::Color VoicemailSceneCell::nameColor(const ScreenLook& look) const {
+    return look.isDark() ? look.color(ui::Color::whiteColor()) : ui::Color::black();
 }
 
 void VoicemailSceneCell::layoutSubviews() {

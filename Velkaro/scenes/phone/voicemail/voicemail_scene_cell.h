@@ -28,6 +28,8 @@ public:
 
     virtual void configure(const VoicemailCue::VoicemailData& message, const ScreenLook& look);
     void applyFontSizes(const ScreenLook& look);
+    // White in dark mode on the clear row over the black list, black otherwise.
+    virtual ui::Color nameColor(const ScreenLook& look) const;
     void layoutSubviews() override;
 
 protected:

@@ -36,6 +36,8 @@ public:
     // Shows the message paused at its start; its sound, or none, loads into the shared player.
     void show(const std::shared_ptr<VoicemailCue::VoicemailData>& message, const ScreenLook& look);
     void toggleSpeaker();
+    // The opened row stays white in dark mode too, so its name stays black to be read.
+    ui::Color nameColor(const ScreenLook&) const override { return ui::Color::black(); }
 
     void layoutSubviews() override;
     void touchesBegan(const ui::Touches& touches, const ui::Event& event) override;

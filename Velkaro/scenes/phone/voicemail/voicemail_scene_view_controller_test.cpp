@@ -438,6 +438,46 @@ TEST_F(VoicemailSceneTest, TheOs26PlayerStandsOnBlackInDarkModeWithWhiteTextsAnd
     }
 }
 
+// The opened row keeps its white ground in dark mode, in place and on the player, so the caller's
+// name must be drawn dark on it, not in the list's white; the other rows dim on black in white.
+TEST_F(VoicemailSceneTest, TheOpenedRowsNameShowsOnItsWhiteGroundInDarkMode) {
+    for (const Appearance look : {Appearance::os15, Appearance::os17, Appearance::os18}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({voicemail("a", {setting("Start on Message", number(1))})}, look);
+        stage.scene().player->setDarkMode(true);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        std::shared_ptr<VoicemailScenePlayCell> row = openRow(*screen);
+        if (const auto playerScreen = std::dynamic_pointer_cast<VoicemailPlayerSceneViewController>(screen->voicemail->topViewController())) {
+            playerScreen->view()->layoutIfNeeded();
+            const auto cells = playCellsOf(playerScreen->tableView);
+            ASSERT_EQ(cells.size(), 1u);
+            row = cells.front();
+        }
+        ASSERT_TRUE(row);
+        ASSERT_EQ(row->nameLabel->text(), "Ben Adams");
+        const QImage picture = stage.render();
+        const double scale = picture.width() / stage.window()->bounds().width();
+        const auto pixelsOf = [&](const ui::Label& label, auto&& counts) {
+            const ui::Rect box = label.convertRect(label.bounds(), stage.window().get());
+            int counted = 0;
+            for (int y = static_cast<int>(box.minY() * scale); y < static_cast<int>(box.maxY() * scale); ++y)
+                for (int x = static_cast<int>(box.minX() * scale); x < static_cast<int>(box.maxX() * scale); ++x)
+                    if (counts(picture.pixelColor(x, y).lightness())) ++counted;
+            return counted;
+        };
+        EXPECT_GT(pixelsOf(*row->nameLabel, [](int lightness) { return lightness < 80; }), 20);
+        // In place, the closed rows on the black list dim in white, not in black.
+        if (look == Appearance::os15) {
+            ASSERT_TRUE(rowAt(*screen, 0));
+            ASSERT_EQ(rowAt(*screen, 0)->nameLabel->text(), "Anna Zeller");
+            EXPECT_GT(pixelsOf(*rowAt(*screen, 0)->nameLabel, [](int lightness) { return lightness > 80; }), 20);
+        }
+    }
+}
+
 // The player's bar stands below the status bar each time the scene comes back to it, also after it was
 // set up off the window; only a light home-button phone keeps the strip above the app.
 TEST_F(VoicemailSceneTest, ThePlayersBarStandsBelowTheStatusBarEveryTime) {
