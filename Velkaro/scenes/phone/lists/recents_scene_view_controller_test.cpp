@@ -464,7 +464,9 @@ TEST_F(RecentsSceneTest, ContactsSearchUnderTheBarsTitlesWithTheLooksMicrophoneA
         const ui::Image arrow = c.backPicture.isEmpty() ? ui::Symbol::image(c.backSymbol) : ui::AssetCatalog::shared().image(c.backPicture);
         ASSERT_FALSE(arrow.isNull());
         EXPECT_EQ(back->image().pixels(), arrow.pixels());
-        if (!c.backPicture.isEmpty()) EXPECT_TRUE(back->image().isTemplate());
+        if (!c.backPicture.isEmpty()) {
+            EXPECT_TRUE(back->image().isTemplate());
+        }
     }
 }
 
