@@ -20,6 +20,8 @@
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/color_calibration.h"
 
+#include <QCoreApplication>
+
 #include <mutex>
 
 namespace velkaro {
@@ -295,7 +297,14 @@ bool ScenePlayer::changesWholePlayer(const Cue& cue) {
 }
 
 void ScenePlayer::prepareRestBehind() {
-    if (behind_) behind_->start();
+    if (!behind_) return;
+    // Once the main thread turns no more, a preparation waiting for it would hold the exit for ever.
+    if (const auto* application = QCoreApplication::instance(); application && !std::exchange(cancelsBehindAtQuit_, true)) {
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application, [weak = weak_from_this()] {
+            if (const auto player = weak.lock(); player && player->behind_) player->behind_->cancel();
+        });
+    }
+    behind_->start();
 }
 
 std::shared_ptr<CuePreparationQueue> ScenePlayer::makeQueueBehind(std::size_t firstUnprepared) {
