@@ -6,32 +6,51 @@
 
 #include <condition_variable>
 #include <cstddef>
+#include <map>
 #include <mutex>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace scenefile {
 
-// A large file's entry encrypted block by block by the workers that deflated the blocks. The keys run
-// through the whole entry, so a block waits for the one before it, and the first waits for the header, which
-// the writer makes once it knows the file's CRC.
+// A large file's entry encrypted block by block as the workers deflate the blocks. The keys run through the
+// whole entry, so block k is encrypted only after every block before it, and block 0 only after the header,
+// which needs the whole file's CRC: the chain opens once the CRCs of all its blocks are in, on the thread
+// that brought the last, while the writer may still be at an earlier entry. A worker never waits for its
+// turn: it hands its block over, and whoever encrypts the block before it encrypts it next.
 class EncryptionChain {
 public:
-    explicit EncryptionChain(const QByteArray& password) : waiting_(TraditionalEncryption(password)) {}
+    EncryptionChain(const QByteArray& password, std::size_t blocks)
+        : waiting_(TraditionalEncryption(password)), checksums_(blocks) {}
 
-    // The writer's part: the encrypted header, which lets block 0 go.
-    QByteArray open(quint32 crc);
-    // Encrypts block number `block` in place once every block before it has been; false when the chain was
-    // broken off first.
-    bool encryptInTurn(std::size_t block, QByteArray& bytes);
-    // Releases every waiting worker without encrypting: the archive is abandoned.
+    // Block number `block`'s CRC and length; the last to come opens the chain, and blocks handed over already
+    // are encrypted on the caller's thread before it returns.
+    void addChecksum(std::size_t block, quint32 crc, qint64 length);
+    // The encrypted header, once the chain is open; empty when it was broken off first.
+    QByteArray header();
+    // Block number `block`, encrypted in place once every block before it has been. The bytes must stay where
+    // they are until encrypted() says so.
+    void handOver(std::size_t block, QByteArray& bytes);
+    // Waits until block number `block` is encrypted; false when the chain was broken off first.
+    bool encrypted(std::size_t block);
+    // Leaves every block not encrypted yet as it is and lets the writer's wait go: the archive is abandoned.
     void breakOff();
 
 private:
+    // Encrypts the blocks whose turn has come, one at a time, outside the lock; one thread at a time does.
+    void encryptWaiting(std::unique_lock<std::mutex>& lock);
+
     std::mutex mutex_;
-    std::condition_variable turn_;
+    std::condition_variable changed_;
     TraditionalEncryption waiting_;
     std::optional<TraditionalEncryption> keys_;
+    QByteArray header_;
+    std::vector<std::optional<std::pair<quint32, qint64>>> checksums_;
+    std::size_t checksumsIn_ = 0;
+    std::map<std::size_t, QByteArray*> handedOver_;
     std::size_t nextBlock_ = 0;
+    bool encrypting_ = false;
     bool broken_ = false;
 };
 

@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <zlib.h>
+
 #include <thread>
 #include <vector>
 
@@ -20,45 +22,65 @@ QByteArray blockBytes(int number)
     return bytes;
 }
 
-// Blocks handed in from last to first, each on a thread of its own, join into the stream one pass would
-// make: the reading side decrypts them in order.
-TEST(EncryptionChainTest, BlocksFinishedInAnyOrderAreEncryptedInTheirOwn)
+quint32 crcOf(const QByteArray& bytes)
+{
+    return quint32(crc32(0, reinterpret_cast<const Bytef*>(bytes.constData()), uInt(bytes.size())));
+}
+
+// Blocks handed over from last to first, each from a thread of its own that goes on at once, some before the
+// chain opens on its last CRC, join into the stream one pass would make: the reading side decrypts them in order.
+TEST(EncryptionChainTest, BlocksHandedOverInAnyOrderAreEncryptedInTheirOwn)
 {
     constexpr int blocks = 6;
-    constexpr quint32 crc = 0x89abcdef;
-    EncryptionChain chain(password);
+    EncryptionChain chain(password, blocks);
     std::vector<QByteArray> encrypted;
-    for (int block = 0; block < blocks; ++block)
+    QByteArray whole;
+    for (int block = 0; block < blocks; ++block) {
         encrypted.push_back(blockBytes(block));
+        whole += blockBytes(block);
+    }
     std::vector<std::thread> workers;
-    std::vector<char> done(blocks, 0);
-    for (int block = blocks - 1; block >= 0; --block)
-        workers.emplace_back([&, block] { done[std::size_t(block)] = chain.encryptInTurn(std::size_t(block), encrypted[std::size_t(block)]); });
-    const QByteArray header = chain.open(crc);
+    for (int block = blocks - 1; block >= 2; --block)
+        workers.emplace_back([&, block] { chain.handOver(std::size_t(block), encrypted[std::size_t(block)]); });
     for (auto& worker : workers)
         worker.join();
+    for (int block = blocks - 1; block >= 0; --block) {
+        EXPECT_EQ(encrypted[5], blockBytes(5)) << "before the header and block 0";
+        chain.addChecksum(std::size_t(block), crcOf(blockBytes(block)), blockBytes(block).size());
+    }
+    const QByteArray header = chain.header();
+    chain.handOver(1, encrypted[1]);
+    chain.handOver(0, encrypted[0]);
+    for (int block = 0; block < blocks; ++block)
+        EXPECT_TRUE(chain.encrypted(std::size_t(block))) << block;
 
     TraditionalDecryption reader(password);
-    ASSERT_TRUE(reader.acceptsHeader(header.constData(), std::uint8_t(crc >> 24)));
+    ASSERT_TRUE(reader.acceptsHeader(header.constData(), std::uint8_t(crcOf(whole) >> 24)));
     for (int block = 0; block < blocks; ++block) {
-        EXPECT_TRUE(done[std::size_t(block)]) << block;
         QByteArray bytes = encrypted[std::size_t(block)];
         reader.decrypt(bytes.data(), bytes.size());
         EXPECT_EQ(bytes, blockBytes(block)) << block;
     }
 }
 
-TEST(EncryptionChainTest, BreakingOffReleasesTheWaitingBlocksUnencrypted)
+TEST(EncryptionChainTest, BreakingOffLeavesTheWaitingBlocksUnencryptedAndEndsTheWaits)
 {
-    EncryptionChain chain(password);
+    EncryptionChain chain(password, 2);
     QByteArray second = blockBytes(1);
+    chain.handOver(1, second);
+    chain.addChecksum(0, 0, 10);
+    chain.addChecksum(1, 0, 10);  // open, but block 0 never comes
     bool encrypted = true;
-    std::thread worker([&] { encrypted = chain.encryptInTurn(1, second); });
-    chain.open(0);  // block 0 never comes
+    std::thread writer([&] { encrypted = chain.encrypted(1); });
     chain.breakOff();
-    worker.join();
+    writer.join();
     EXPECT_FALSE(encrypted);
     EXPECT_EQ(second, blockBytes(1));
+
+    EncryptionChain unopened(password, 2);
+    unopened.addChecksum(0, 0, 10);
+    unopened.breakOff();
+    EXPECT_TRUE(unopened.header().isEmpty());
 }
 
 }  // namespace

@@ -35,6 +35,13 @@ constexpr int encryptedFlag = 1;
 // Deflated bytes the workers may hold ahead of the writer, in results and in the buffers they are filling.
 constexpr std::int64_t heldBytesBudget = 40 * 1024 * 1024;
 
+// Jobs begun ahead of the writer. Wide enough that the workers reach the next large files, whose chains then
+// encrypt beside the one being written; the held bytes stay within the budget anyway.
+std::size_t jobWindow(std::size_t threads)
+{
+    return 8 * threads + 2;
+}
+
 // An entry's source: a file, or bytes in memory.
 struct SourceFile {
     QString entryName;
@@ -85,10 +92,9 @@ std::vector<WriteJob> jobsFor(const std::vector<SourceFile>& sources, const ZipW
     return jobs;
 }
 
-// With a password the workers encrypt too, off the writer: a whole file's entry with keys of its own, a large
-// file's block in its turn in its entry's chain.
-JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optional<QByteArray>& password,
-               EncryptionChain* chain)
+// With a password the workers encrypt too, off the writer: a whole file's entry with keys of its own here, a
+// large file's block once it is handed to its entry's chain.
+JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optional<QByteArray>& password)
 {
     const QString path = source.info.filePath();
     const auto outcome = [](auto result) {
@@ -100,12 +106,8 @@ JobOutcome run(const WriteJob& job, const SourceFile& source, const std::optiona
             deflated->deflated = TraditionalEncryption(*password).encryptedEntry(deflated->crc, deflated->deflated);
         return outcome(std::move(deflated));
     }
-    if (const auto* block = std::get_if<Block>(&job.part)) {
-        auto deflated = deflateFileBlock(path, block->offset, block->length, block->last);
-        if (deflated && chain && !chain->encryptInTurn(block->number, deflated->deflated))
-            return JobOutcome{{}, QStringLiteral("the archive was abandoned")};
-        return outcome(std::move(deflated));
-    }
+    if (const auto* block = std::get_if<Block>(&job.part))
+        return outcome(deflateFileBlock(path, block->offset, block->length, block->last));
     const auto& block = std::get<Checksum>(job.part);
     const auto crc = crcOfFileBlock(path, block.offset, block.length);
     return crc ? JobOutcome{{*crc, block.length, {}}, {}} : JobOutcome{{}, crc.error()};
@@ -190,8 +192,11 @@ protected:
         if (!target_.scramble)
             return file_.write(data, length);
         scrambled_.resize(qsizetype(length));
+        // Through a plain pointer: the array's own index operator checks for sharing at every byte.
+        char* scrambled = scrambled_.data();
+        const quint8 key = *target_.scramble;
         for (qint64 index = 0; index < length; ++index)
-            scrambled_[qsizetype(index)] = char(quint8(data[index]) ^ *target_.scramble);
+            scrambled[index] = char(quint8(data[index]) ^ key);
         return file_.write(scrambled_.constData(), length);
     }
 
@@ -302,19 +307,31 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
     const std::optional<QByteArray> passwordBytes = password ? std::optional(password->toUtf8()) : std::nullopt;
     // One chain per large file's entry, when there is a password.
     std::vector<std::unique_ptr<EncryptionChain>> chains(sources.size());
-    for (const WriteJob& job : jobs) {
-        if (passwordBytes && std::holds_alternative<Block>(job.part) && !chains[job.source])
-            chains[job.source] = std::make_unique<EncryptionChain>(*passwordBytes);
+    if (passwordBytes) {
+        std::vector<std::size_t> blocks(sources.size());
+        for (const WriteJob& job : jobs)
+            blocks[job.source] += std::holds_alternative<Checksum>(job.part) ? 1 : 0;
+        for (std::size_t source = 0; source < sources.size(); ++source) {
+            if (blocks[source] > 0)
+                chains[source] = std::make_unique<EncryptionChain>(*passwordBytes, blocks[source]);
+        }
     }
     ParallelJobs workers(
-        jobs.size(), threads, 2 * threads + 2,
+        jobs.size(), threads, jobWindow(threads),
         [&](std::size_t index, std::size_t) {
             const WriteJob& job = jobs[index];
-            outcomes[index] = run(job, sources[job.source], passwordBytes, chains[job.source].get());
-            return outcomes[index].error.isEmpty();
+            outcomes[index] = run(job, sources[job.source], passwordBytes);
+            if (!outcomes[index].error.isEmpty())
+                return false;
+            const auto& chain = chains[job.source];
+            if (const auto* block = std::get_if<Block>(&job.part); block && chain)
+                chain->handOver(block->number, outcomes[index].piece.deflated);
+            if (const auto* checksum = std::get_if<Checksum>(&job.part); checksum && chain)
+                chain->addChecksum(checksum->number, outcomes[index].piece.crc, outcomes[index].piece.size);
+            return true;
         },
         [&](std::size_t index) { return costOf(jobs[index], sources[jobs[index].source]); }, heldBytesBudget);
-    // However the writing ends, workers waiting in a chain are let go before the pool waits for them.
+    // However the writing ends, the chains let their blocks go before the pool waits for the workers.
     struct ChainRelease {
         std::vector<std::unique_ptr<EncryptionChain>>& chains;
         ~ChainRelease()
@@ -342,7 +359,12 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
         }
         return std::nullopt;
     };
-    const auto write = [&](const DeflatedPiece& piece) { return writer.write(piece.deflated); };
+    // A large file's block goes out once its chain has encrypted it.
+    const auto write = [&](const DeflatedPiece& piece) {
+        const auto& chain = chains[jobs[index].source];
+        const auto* block = std::get_if<Block>(&jobs[index].part);
+        return (!chain || !block || chain->encrypted(block->number)) && writer.write(piece.deflated);
+    };
     double position = 0;
     while (index < jobs.size()) {
         const std::size_t sourceIndex = jobs[index].source;
@@ -357,9 +379,9 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                 return fail(outcomes[index].error);
             whole = std::move(outcomes[index++].piece);
         }
-        // A large file's encryption header opens its chain; a small file's entry came encrypted whole.
+        // A large file's encryption header comes from its chain; a small file's entry came encrypted whole.
         if (const auto& chain = chains[sourceIndex]; blocked && chain)
-            whole.deflated = chain->open(whole.crc);
+            whole.deflated = chain->header();
         if (!writer.open(source, whole.crc, whole.size, passwordBytes.has_value()) || !writer.write(whole.deflated))
             return fail(writeError);
         DeflatedPiece deflated;

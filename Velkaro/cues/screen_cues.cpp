@@ -8,6 +8,7 @@
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/cues/lock_screen_settings.h"
 #include "Velkaro/cues/photo_frame_settings.h"
+#include "Velkaro/cues/preparation_cancellation.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/cues/tap_type_choice.h"
@@ -17,7 +18,6 @@
 #include "Velkaro/model/calibration_context.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
-#include "platform/foundation/dispatch.h"
 #include "platform/ui/views/view.h"
 
 #include <QFileInfo>
@@ -420,7 +420,7 @@ void CallerPictureCue::calibrateSettings(CuePlayer& player) {
             profile->capturedImage = imaging::PackedPicture(picture->pixels());
         }
     }
-    foundation::DispatchQueue::main().sync([] { CameraFrontEnd::shared().switchToFrontCamera(); });
+    PreparationCancellation::current()->runOnMainThread([] { CameraFrontEnd::shared().switchToFrontCamera(); });
     Cue::calibrateSettings(player);
 }
 

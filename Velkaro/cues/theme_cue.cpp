@@ -3,11 +3,11 @@
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_family.h"
+#include "Velkaro/cues/preparation_cancellation.h"
 #include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/group_setting.h"
 #include "Velkaro/model/value_settings.h"
-#include "platform/foundation/dispatch.h"
 
 
 namespace velkaro {
@@ -91,7 +91,7 @@ ThemeCue::ThemeCue(const CueTypeRow& row, const foundation::JsonObject& record) 
 }
 
 void ThemeCue::prepare(CuePlayer& player, const std::shared_ptr<Cue>& next) {
-    foundation::DispatchQueue::main().sync([this, &player] { applyTheme(player); });
+    PreparationCancellation::current()->runOnMainThread([this, &player] { applyTheme(player); });
     Cue::calibrateSettings(player);
 }
 

@@ -32,9 +32,15 @@ void CuePreparationQueue::whenPrepared(std::size_t index, std::function<void()> 
 std::optional<std::size_t> CuePreparationQueue::cancel() {
     requested_.reset();
     ready_ = nullptr;
-    const std::lock_guard lock(jobMutex_);
-    cancelled_ = true;
-    return preparingSettings_ ? inFlight_ : std::nullopt;
+    std::optional<std::size_t> preparing;
+    {
+        const std::lock_guard lock(jobMutex_);
+        cancelled_ = true;
+        if (preparingSettings_) preparing = inFlight_;
+    }
+    // After the flag, so a worker that gives up its wait finds its settings are its own to undo.
+    cancellation_->cancel();
+    return preparing;
 }
 
 std::optional<std::size_t> CuePreparationQueue::nextToPrepare() const {
@@ -70,7 +76,10 @@ void CuePreparationQueue::prepareOnWorker(std::size_t index) {
             preparingSettings_ = !skip;
         }
         if (!skip) {
-            work_.prepareSettings(index);
+            {
+                const PreparationCancellation::Scope current(cancellation_);
+                work_.prepareSettings(index);
+            }
             bool undo = false;
             {
                 const std::lock_guard lock(jobMutex_);

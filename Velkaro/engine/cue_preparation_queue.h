@@ -1,5 +1,7 @@
 #pragma once
 
+#include "Velkaro/cues/preparation_cancellation.h"
+
 #include <cstddef>
 #include <functional>
 #include <memory>
@@ -12,7 +14,8 @@ namespace velkaro {
 // A scene's cues prepared one at a time in cue order behind the screen on show: a cue's settings on a
 // worker, then its screens on the main thread in a slice of their own, so frames go on in between. A
 // cue whose preparation changes what the whole player shows waits until the scene reaches it. A step
-// that reaches a cue not prepared yet has that cue prepared next and runs once it is.
+// that reaches a cue not prepared yet has that cue prepared next and runs once it is. A worker holds the
+// queue while it prepares: the queue never waits for one.
 class CuePreparationQueue : public std::enable_shared_from_this<CuePreparationQueue> {
 public:
     struct Work {
@@ -35,8 +38,9 @@ public:
     // Runs ready on the main thread once the cue is prepared (at once when it is); a later request takes
     // the place of an earlier one that still waits.
     void whenPrepared(std::size_t index, std::function<void()> ready);
-    // Nothing more is prepared or run. The cue whose settings a worker prepares right now, if any: they
-    // are the worker's to undo, nobody else may touch them.
+    // Nothing more is prepared or run, and a preparation waiting for the main thread gives up. The cue
+    // whose settings a worker prepares right now, if any: they are the worker's to undo, nobody else may
+    // touch them.
     std::optional<std::size_t> cancel();
 
     // Held by every preparation of settings, of any scene, so two never run at once.
@@ -59,6 +63,8 @@ private:
     std::mutex jobMutex_;
     bool cancelled_ = false;
     bool preparingSettings_ = false;
+    // The current one of the worker's thread while it prepares settings.
+    const std::shared_ptr<PreparationCancellation> cancellation_ = std::make_shared<PreparationCancellation>();
 };
 
 }  // namespace velkaro

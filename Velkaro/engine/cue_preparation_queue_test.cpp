@@ -1,11 +1,16 @@
 #include "Velkaro/engine/engine_test_support.h"
 
+#include "Velkaro/engine/cue_preparation_queue.h"
+
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/test_scene_fixture.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
+
+#include <atomic>
+#include <semaphore>
 
 #include <gtest/gtest.h>
 
@@ -153,6 +158,63 @@ TEST(FirstScreenPreparationTest, ALaterThemeWaitsUntilTheSceneReachesIt) {
     scene.turnUntilIdle();
     EXPECT_EQ(scene.player->time(), "10:09");
     EXPECT_EQ(scene.shown(), "Email");
+}
+
+// One cue left to prepare, whose preparation waits for the main thread to run a part of it.
+class MainThreadWaitingQueue {
+public:
+    MainThreadWaitingQueue() {
+        CuePreparationQueue::Work work;
+        work.prepareSettings = [this](std::size_t) {
+            inPreparation.release();
+            answered = PreparationCancellation::current()->runOnMainThread([this] { mainPartRan = true; });
+        };
+        work.loadScreens = [this](std::size_t) { screensLoaded = true; };
+        work.discard = [this](std::size_t index) { discarded = int(index); };
+        queue = std::make_shared<CuePreparationQueue>(2, 1, std::move(work));
+    }
+    // Until every worker has ended and what they handed to the main thread has run.
+    void drain() {
+        while (!QThreadPool::globalInstance()->waitForDone(0)) QCoreApplication::processEvents();
+        foundation::pumpMainLoop(clock.clock());
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<CuePreparationQueue> queue;
+    std::binary_semaphore inPreparation{0};
+    std::atomic<bool> answered = false;
+    bool mainPartRan = false;
+    bool screensLoaded = false;
+    std::atomic<int> discarded = -1;
+};
+
+TEST(CuePreparationQueueTest, APreparationWaitingForTheMainThreadGetsItsPartRun) {
+    MainThreadWaitingQueue scene;
+    scene.queue->start();
+    scene.drain();
+    EXPECT_TRUE(scene.answered);
+    EXPECT_TRUE(scene.mainPartRan);
+    EXPECT_TRUE(scene.screensLoaded);
+    EXPECT_TRUE(scene.queue->isPrepared(1));
+}
+
+// As at quit: the main thread turns no more while the worker waits for it, and the scene ends.
+TEST(CuePreparationQueueTest, ACancelledQueueEndsWhileItsPreparationWaitsForTheMainThread) {
+    MainThreadWaitingQueue scene;
+    scene.queue->start();
+    scene.inPreparation.acquire();
+    EXPECT_EQ(scene.queue->cancel(), std::optional<std::size_t>(1));
+    const std::weak_ptr<CuePreparationQueue> gone = scene.queue;
+    scene.queue.reset();
+    // A bound against a hang only: the worker ends without a turn of the main thread.
+    ASSERT_TRUE(QThreadPool::globalInstance()->waitForDone(120000));
+    EXPECT_FALSE(scene.answered);
+    EXPECT_EQ(scene.discarded, 1);
+
+    scene.drain();
+    EXPECT_FALSE(scene.mainPartRan);
+    EXPECT_FALSE(scene.screensLoaded);
+    EXPECT_TRUE(gone.expired());
 }
 
 }  // namespace

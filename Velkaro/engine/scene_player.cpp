@@ -3,6 +3,7 @@
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/delay_cue.h"
 #include "Velkaro/cues/device_services.h"
+#include "Velkaro/cues/preparation_cancellation.h"
 #include "Velkaro/cues/reaction_frames.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/cues/tap_to_advance_overlay_cue.h"
@@ -19,37 +20,11 @@
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/color_calibration.h"
 
-#include <chrono>
-#include <condition_variable>
+#include <QCoreApplication>
+
 #include <mutex>
 
 namespace velkaro {
-
-namespace {
-
-// Raised once on the main thread, waited for on the preparation thread, which wakes as soon as it is.
-class DoneSignal {
-public:
-    void raise() {
-        {
-            const std::lock_guard lock(mutex_);
-            done_ = true;
-        }
-        raised_.notify_all();
-    }
-    // False when limit seconds of real time pass first.
-    bool waitFor(double limit) {
-        std::unique_lock lock(mutex_);
-        return raised_.wait_for(lock, std::chrono::duration<double>(limit), [this] { return done_; });
-    }
-
-private:
-    std::mutex mutex_;
-    std::condition_variable raised_;
-    bool done_ = false;
-};
-
-}  // namespace
 
 const std::shared_ptr<ScenePlayer>& ScenePlayer::sharedPlayer() {
     static const std::shared_ptr<ScenePlayer> player = std::make_shared<ScenePlayer>();
@@ -113,19 +88,22 @@ void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass,
 }
 
 bool ScenePlayer::presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatusBar) {
-    const auto done = std::make_shared<DoneSignal>();
+    const auto cancellation = PreparationCancellation::current();
+    // Raised on the main thread, read under the cancellation's lock.
+    const auto done = std::make_shared<bool>(false);
     bool hasRoot = false;
-    foundation::DispatchQueue::main().sync([&] {
+    const bool asked = cancellation->runOnMainThread([&] {
         if (!root_) return;
         hasRoot = true;
         presentingForScreenshot_ = true;
-        root_->presentForScreenshot(cue, hideStatusBar, [weak = weak_from_this(), done] {
+        root_->presentForScreenshot(cue, hideStatusBar, [weak = weak_from_this(), cancellation, done] {
             if (const auto player = weak.lock()) player->presentingForScreenshot_ = false;
-            done->raise();
+            cancellation->tell([&] { *done = true; });
         });
     });
-    if (!hasRoot) return false;
-    if (done->waitFor(presentationWaitLimit)) return true;
+    if (!asked || !hasRoot) return false;
+    if (cancellation->waitUntil([&] { return *done; }, presentationWaitLimit)) return true;
+    if (cancellation->isCancelled()) return false;
     QTextStream(stdout) << "preparation: the screen of " << cue->displayName() << " did not come up in time\n";
     return false;
 }
@@ -133,7 +111,7 @@ bool ScenePlayer::presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatu
 QImage ScenePlayer::takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnScreen) {
     if (!cue || !presentAndWait(cue, forOwnScreen)) return {};
     QImage picture;
-    foundation::DispatchQueue::main().sync([&] {
+    PreparationCancellation::current()->runOnMainThread([&] {
         if (root_) picture = root_->renderForScreenshot(forOwnScreen);
     });
     if (forOwnScreen && cue->screenshot.isNull()) cue->screenshot = imaging::PackedPicture(picture);
@@ -319,7 +297,14 @@ bool ScenePlayer::changesWholePlayer(const Cue& cue) {
 }
 
 void ScenePlayer::prepareRestBehind() {
-    if (behind_) behind_->start();
+    if (!behind_) return;
+    // Once the main thread turns no more, a preparation waiting for it would hold the exit for ever.
+    if (const auto* application = QCoreApplication::instance(); application && !std::exchange(cancelsBehindAtQuit_, true)) {
+        QObject::connect(application, &QCoreApplication::aboutToQuit, application, [weak = weak_from_this()] {
+            if (const auto player = weak.lock(); player && player->behind_) player->behind_->cancel();
+        });
+    }
+    behind_->start();
 }
 
 std::shared_ptr<CuePreparationQueue> ScenePlayer::makeQueueBehind(std::size_t firstUnprepared) {

@@ -105,6 +105,7 @@ private:
     std::shared_ptr<ScenePlayerRootViewController> root_;
     // The cues still prepared behind the scene on show.
     std::shared_ptr<CuePreparationQueue> behind_;
+    bool cancelsBehindAtQuit_ = false;
     bool presentingForScreenshot_ = false;
     // Counts the runs of cues; a completion belongs to one run.
     std::uint64_t runNumber_ = 0;

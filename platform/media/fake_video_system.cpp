@@ -4,6 +4,7 @@
 #include "platform/foundation/lifetime.h"
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 #include <map>
 #include <mutex>
@@ -36,6 +37,7 @@ struct FakeVideoSystem::State {
     mutable std::mutex mutex;
     std::map<QUrl, FakeVideoClip> clips;
     bool repeatsEndNotices = false;
+    std::atomic<int> livePlaybacks = 0;
 
     std::optional<FakeVideoClip> clip(const QUrl& url) const {
         std::lock_guard lock(mutex);
@@ -53,7 +55,10 @@ namespace {
 
 class FakeVideoPlayback : public VideoPlayback {
 public:
-    explicit FakeVideoPlayback(std::shared_ptr<const FakeVideoSystem::State> system) : system_(std::move(system)) {}
+    explicit FakeVideoPlayback(std::shared_ptr<FakeVideoSystem::State> system) : system_(std::move(system)) {
+        ++system_->livePlaybacks;
+    }
+    ~FakeVideoPlayback() override { --system_->livePlaybacks; }
 
     void load(const QUrl& url) override {
         stopTicking();
@@ -134,7 +139,7 @@ private:
         }, lifetime_.token());
     }
 
-    std::shared_ptr<const FakeVideoSystem::State> system_;
+    std::shared_ptr<FakeVideoSystem::State> system_;
     std::optional<FakeVideoClip> clip_;
     double position_ = 0;
     bool playing_ = false;
@@ -157,6 +162,8 @@ void FakeVideoSystem::setRepeatsEndNotices(bool repeats) {
     std::lock_guard lock(state_->mutex);
     state_->repeatsEndNotices = repeats;
 }
+
+int FakeVideoSystem::livePlaybacks() const { return state_->livePlaybacks; }
 
 VideoPicture FakeVideoSystem::pictureOf(const FakeVideoClip& clip, double seconds) {
     const qint64 frame = frameIndex(clip, seconds);

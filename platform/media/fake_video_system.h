@@ -30,6 +30,8 @@ public:
     void addClip(const QUrl& url, FakeVideoClip clip);
     // Back ends may tell of one end more than once; told to, the fake tells of each end again on the next turn.
     void setRepeatsEndNotices(bool repeats);
+    // Players made and not yet destroyed: each one stands for a decoder a real system would hold.
+    int livePlaybacks() const;
 
     // The picture a clip shows at a time: upright, at or past the end the last one.
     static VideoPicture pictureOf(const FakeVideoClip& clip, double seconds);

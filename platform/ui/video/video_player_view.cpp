@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace ui {
 
@@ -44,7 +45,30 @@ media::VideoPlayback& VideoPlayerView::playback() {
     return *playback_;
 }
 
+void VideoPlayerView::didMoveToWindow() {
+    View::didMoveToWindow();
+    if (window()) unpark();
+    else park();
+}
+
+void VideoPlayerView::park() {
+    if (!playback_ || parked_) return;
+    parked_ = Parked{playback_->currentTime(), playback_->duration(), playback_->isPlaying()};
+    playback_.reset();
+}
+
+void VideoPlayerView::unpark() {
+    const auto parked = std::exchange(parked_, std::nullopt);
+    if (!parked) return;
+    auto& player = playback();
+    player.load(url_);
+    // A seek to the start would only ask for the picture the load brings anyway.
+    if (parked->position > 0) player.seek(parked->position);
+    if (parked->playing) player.play();
+}
+
 void VideoPlayerView::loadVideo(const QUrl& url) {
+    parked_.reset();
     url_ = url;
     framesShown_ = 0;
     endReported_ = false;
@@ -54,26 +78,42 @@ void VideoPlayerView::loadVideo(const QUrl& url) {
 }
 
 void VideoPlayerView::play() {
-    if (playback_) playback_->play();
+    if (parked_) {
+        // From the end it starts over, as a live player would.
+        if (parked_->duration > 0 && parked_->position >= parked_->duration) parked_->position = 0;
+        parked_->playing = true;
+    } else if (playback_) {
+        playback_->play();
+    }
 }
 
 void VideoPlayerView::pause() {
-    if (playback_) playback_->pause();
+    if (parked_) parked_->playing = false;
+    else if (playback_) playback_->pause();
 }
 
-bool VideoPlayerView::isPlaying() const { return playback_ && playback_->isPlaying(); }
+bool VideoPlayerView::isPlaying() const { return parked_ ? parked_->playing : playback_ && playback_->isPlaying(); }
 
+// A seek or a step shows a new picture, which only a decoder can give: the player comes back for it.
 void VideoPlayerView::seek(double seconds) {
+    unpark();
     if (playback_) playback_->seek(std::isnan(seconds) ? 0 : seconds);
 }
 
 void VideoPlayerView::step(int count) {
+    unpark();
     if (playback_) playback_->step(count);
 }
 
-double VideoPlayerView::currentTime() const { return playback_ ? playback_->currentTime() : 0; }
+double VideoPlayerView::currentTime() const {
+    if (parked_) return parked_->position;
+    return playback_ ? playback_->currentTime() : 0;
+}
 
-double VideoPlayerView::duration() const { return playback_ ? playback_->duration() : 0; }
+double VideoPlayerView::duration() const {
+    if (parked_) return parked_->duration;
+    return playback_ ? playback_->duration() : 0;
+}
 
 void VideoPlayerView::setVolume(float volume) {
     volume_ = std::isnan(volume) ? 0 : std::clamp(volume, 0.0f, 1.0f);

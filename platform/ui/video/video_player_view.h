@@ -20,7 +20,9 @@ enum class VideoGravity { ResizeAspect, ResizeAspectFill, Resize };
 
 // Shows one video through a player of its own, made by the shared video system at the first load: every
 // decoded picture becomes the layer's contents. Loading and decoding run off the main thread; pictures
-// and the end arrive on it.
+// and the end arrive on it. A view taken out of its window lets its player (and the decoder behind it) go
+// and keeps its last picture, where it stood and whether it played; put back, it loads the video again
+// there and plays on if it played. Meanwhile it stands still.
 class VideoPlayerView : public View {
 public:
     VideoPlayerView();
@@ -66,7 +68,19 @@ public:
     // Pictures shown since the last load.
     int framesShown() const { return framesShown_; }
 
+protected:
+    void didMoveToWindow() override;
+
 private:
+    // What a view out of its window keeps of the player it let go.
+    struct Parked {
+        double position = 0;
+        double duration = 0;
+        bool playing = false;
+    };
+
+    void park();
+    void unpark();
     media::VideoPlayback& playback();
     void showPicture(const QImage& picture);
     void reachedEnd();
@@ -82,6 +96,7 @@ private:
     bool endReported_ = false;
     int framesShown_ = 0;
     std::unique_ptr<media::VideoPlayback> playback_;
+    std::optional<Parked> parked_;
 };
 
 }  // namespace ui

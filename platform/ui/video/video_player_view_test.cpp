@@ -6,6 +6,7 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/views/window.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
@@ -186,6 +187,70 @@ TEST_F(VideoPlayerViewFakeTest, NothingArrivesForAViewThatIsGone) {
     EXPECT_TRUE(gone.expired());
     pass(2);
     EXPECT_EQ(ends, 0);
+}
+
+TEST_F(VideoPlayerViewFakeTest, OutOfItsWindowTheViewLetsItsDecoderGoAndPutBackPlaysOnFromThere) {
+    const struct {
+        const char* state;
+        bool playing;
+        double position;
+        QColor colour;
+        // Where it stands a little over half a second after it is back.
+        double later;
+        QColor laterColour;
+    } cases[] = {
+        {"playing", true, 0.2, red, 0.7, blue},
+        {"paused", false, 0.7, blue, 0.7, blue},
+    };
+    for (const auto& c : cases) {
+        auto window = ui::make<Window>(Rect(0, 0, 64, 48));
+        view = ui::make<VideoPlayerView>(Rect(0, 0, 64, 48));
+        window->addSubview(view);
+        view->loadVideo(clip);
+        view->seek(c.position);
+        if (c.playing) view->play();
+        pass();
+        ASSERT_EQ(video.system().livePlaybacks(), 1) << c.state;
+
+        view->removeFromSuperview();
+        EXPECT_EQ(video.system().livePlaybacks(), 0) << c.state;
+        pass(2);
+        EXPECT_EQ(shown(), c.colour) << c.state;
+        EXPECT_DOUBLE_EQ(view->currentTime(), c.position) << c.state;
+        EXPECT_EQ(view->isPlaying(), c.playing) << c.state;
+
+        window->addSubview(view);
+        EXPECT_EQ(video.system().livePlaybacks(), 1) << c.state;
+        pass();
+        EXPECT_EQ(shown(), c.colour) << c.state;
+        pass(0.55);
+        EXPECT_NEAR(view->currentTime(), c.later, 1e-9) << c.state;
+        EXPECT_EQ(shown(), c.laterColour) << c.state;
+        EXPECT_EQ(view->isPlaying(), c.playing) << c.state;
+        window.reset();
+        view.reset();
+        EXPECT_EQ(video.system().livePlaybacks(), 0) << c.state;
+    }
+}
+
+TEST_F(VideoPlayerViewFakeTest, OutOfItsWindowAPauseHoldsAndASeekBringsThePictureThere) {
+    auto window = ui::make<Window>(Rect(0, 0, 64, 48));
+    window->addSubview(view);
+    view->loadVideo(clip);
+    view->play();
+    pass(0.2);
+    view->removeFromSuperview();
+    view->pause();
+    window->addSubview(view);
+    pass(1);
+    EXPECT_FALSE(view->isPlaying());
+    EXPECT_DOUBLE_EQ(view->currentTime(), 0.2);
+
+    view->removeFromSuperview();
+    view->seek(0.75);
+    pass();
+    EXPECT_EQ(shown(), blue);
+    EXPECT_DOUBLE_EQ(view->currentTime(), 0.75);
 }
 
 // Real playback of the clip fixture, on the machine's decoders.
