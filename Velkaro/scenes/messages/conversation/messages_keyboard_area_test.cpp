@@ -168,23 +168,35 @@ TEST_F(MessagesKeyboardAreaTest, TheSubIconsFoldAwayBehindTheChevronOnlyUpToOs16
     }
 }
 
-// The os27 bar's sides follow the keyboard (20 in, 28 out), and on the plain conversation without app strip its
-// field rests 28 above the screen's edge while the keyboard is out.
-TEST_F(MessagesKeyboardAreaTest, TheOs27BarMovesItsSidesAndRestsNearTheEdgeWithTheKeyboardOut) {
-    ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, Appearance::os27);
-    stage.start();
-    const auto screen = stage.shown<MessagesSceneViewController>();
-    ASSERT_TRUE(screen && screen->isKeyboardShown());
-    const ui::Rect bounds = screen->view()->bounds();
-    const auto icon = [&] { return inScreen(*screen, *screen->inputView->attachButton()); };
-    const auto field = [&] { return inScreen(*screen, *screen->inputView->fieldView()); };
-    EXPECT_NEAR(icon().minX(), MessagesInputLook::keyboardShownSideMargin, 1e-6);
-    EXPECT_NEAR(field().maxX(), bounds.maxX() - MessagesInputLook::keyboardShownSideMargin, 1e-6);
-    screen->hideKeyboard(false);
-    stage.pump(0.1);
-    EXPECT_NEAR(icon().minX(), MessagesInputLook::keyboardHiddenSideMargin, 1e-6);
-    EXPECT_NEAR(field().maxX(), bounds.maxX() - MessagesInputLook::keyboardHiddenSideMargin, 1e-6);
-    EXPECT_NEAR(field().maxY(), bounds.maxY() - MessagesInputLook::restingFieldBottom, 1e-6);
+// The sub icon moves in with the keyboard from os26: on os27 both sides of the bar (20 in, 28 out) and on the plain
+// conversation without app strip its field rests 28 above the screen's edge while the keyboard is out; on os26
+// the sub icon alone (12 in, 20 out) with the field 20 from the right side.
+TEST_F(MessagesKeyboardAreaTest, TheNewestBarsMoveTheirSidesWithTheKeyboard) {
+    struct Case {
+        Appearance look;
+        double iconShown, iconHidden, rightShown, rightHidden;
+        bool rests;
+    };
+    const Case cases[] = {{Appearance::os27, 20, 28, 20, 28, true}, {Appearance::os26, 12, 20, 20, 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->isKeyboardShown());
+        const ui::Rect bounds = screen->view()->bounds();
+        const auto icon = [&] { return inScreen(*screen, *screen->inputView->attachButton()); };
+        const auto field = [&] { return inScreen(*screen, *screen->inputView->fieldView()); };
+        EXPECT_NEAR(icon().minX(), c.iconShown, 1e-6);
+        EXPECT_NEAR(field().maxX(), bounds.maxX() - c.rightShown, 1e-6);
+        screen->hideKeyboard(false);
+        stage.pump(0.1);
+        EXPECT_NEAR(icon().minX(), c.iconHidden, 1e-6);
+        EXPECT_NEAR(field().maxX(), bounds.maxX() - c.rightHidden, 1e-6);
+        if (c.rests) {
+            EXPECT_NEAR(field().maxY(), bounds.maxY() - MessagesInputLook::restingFieldBottom, 1e-6);
+        }
+    }
 }
 
 class MessagesKeyboardPanelTest : public MessagesKeyboardAreaTest {

@@ -39,6 +39,11 @@ std::optional<double> MessagesInputLook::sideMargin(Appearance look, bool keyboa
     return keyboardVisible ? keyboardShownSideMargin : keyboardHiddenSideMargin;
 }
 
+std::optional<double> MessagesInputLook::subIconMargin(Appearance look, bool keyboardVisible) {
+    if (!LookTests{look}.os26AndLater() || sideMargin(look, keyboardVisible)) return std::nullopt;
+    return keyboardVisible ? keyboardShownSubIconMargin : keyboardHiddenSubIconMargin;
+}
+
 bool MessagesInputLook::animatesContentLayout() { return DeviceFamily().isIphoneX(); }
 
 QString MessagesInputLook::appStripOnPictureName(Appearance look, const QString& languageSuffix, bool dark) {

@@ -55,12 +55,16 @@ struct MessagesInputLook {
     static constexpr double keyboardShownSideMargin = 20;
     static constexpr double keyboardHiddenSideMargin = 28;
     static constexpr double restingFieldBottom = 28;
+    static constexpr double keyboardShownSubIconMargin = 12;
+    static constexpr double keyboardHiddenSubIconMargin = 20;
 
     static MessagesInputLook forLook(Appearance look);
     // The chevron that unfolds the sub icons.
     static QString expandPictureName(Appearance look, bool dark);
     // The os27 family on a phone moves the bar's sides with the keyboard; none elsewhere.
     static std::optional<double> sideMargin(Appearance look, bool keyboardVisible);
+    // Elsewhere from os26 the sub icon alone moves in with the keyboard; none before os26.
+    static std::optional<double> subIconMargin(Appearance look, bool keyboardVisible);
     // Notched phones lay the screen out once more after the keyboard moves.
     static bool animatesContentLayout();
     // The app strip's picture while the panel is open (os16 to os18).

@@ -120,6 +120,7 @@ void MessageskeyboardController::buildBar() {
     root->addSubview(bar);
     // The bar is the screen's from step to step: nothing of the last controller's folding or margins stays.
     inputBar_->setSideMargin(std::nullopt);
+    inputBar_->setSubIconMargin(std::nullopt);
     inputBar_->setSubIconShift(0);
     inputBar_->setSubIconPicture({});
     inputBar_->subIcon()->setHidden(false);
@@ -270,12 +271,14 @@ void MessageskeyboardController::placeOverlays() {
 
 void MessageskeyboardController::showLayout() {
     if (look_ && MessagesInputLook::sideMargin(look_->look(), true)) applySideMargins(true);
+    else applySubIconMargin(true);
     if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(0);
     frameReport();
 }
 
 void MessageskeyboardController::hideLayout() {
     if (look_ && MessagesInputLook::sideMargin(look_->look(), false)) applySideMargins(false);
+    else applySubIconMargin(false);
     if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(keyboardHeight());
     frameReport();
 }
@@ -321,6 +324,11 @@ void MessageskeyboardController::applySideMargins(bool keyboardVisible) {
     if (!margin) return;
     inputBar_->setSideMargin(*margin);
     updateRestingConstraint(!keyboardVisible);
+}
+
+void MessageskeyboardController::applySubIconMargin(bool keyboardVisible) {
+    if (!look_ || !inputBar_) return;
+    if (const auto margin = MessagesInputLook::subIconMargin(look_->look(), keyboardVisible)) inputBar_->setSubIconMargin(*margin);
 }
 
 void MessageskeyboardController::updateRestingConstraint(bool keyboardHidden) {

@@ -96,6 +96,7 @@ private:
     void layoutContent();
     void frameReport();
     void applySideMargins(bool keyboardVisible);
+    void applySubIconMargin(bool keyboardVisible);
     void updateRestingConstraint(bool keyboardHidden);
     void animateContentLayout();
     void placeOverlays();
