@@ -26,6 +26,7 @@ MessagesInputLook MessagesInputLook::forLook(Appearance look) {
     out.keyboardMovesOffPanel = byLook<bool>(look, {{os9, false}, {os26, true}});
     out.panelOnPictures = byLook<bool>(look, {{os9, false}, {os16, true}, {os26, false}});
     out.panelOnSubIcon = byLook<bool>(look, {{os9, false}, {os16, true}, {os17, false}});
+    out.attachmentMenuGate = byLook<bool>(look, {{os9, false}, {os17, true}});
     return out;
 }
 
@@ -52,6 +53,10 @@ QString MessagesInputLook::appStripOnPictureName(Appearance look, const QString&
 
 bool MessagesInputLook::usesNewerCameraPreview(Appearance look) {
     return LookTests{look}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
+}
+
+bool MessagesInputLook::usesAudioMessageButton(Appearance look) {
+    return LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
 }
 
 bool MessagesInputLook::hasGlassSendButton() { return ui::Device::current().isSystemVersionAtLeast(26); }

@@ -41,6 +41,8 @@ struct MessagesInputLook {
     bool panelOnPictures = false;
     // Only os16's sub icon has an "_on" picture; os17 and os18 keep theirs.
     bool panelOnSubIcon = false;
+    // From os17 a camera or voice message's first press opens the attachment menu; the next goes on.
+    bool attachmentMenuGate = false;
 
     // The os16 sub icon while the panel is open, and its closed picture.
     static inline const QString subIconOnPictureName = QStringLiteral("messages_sub_icon_os15_on");
@@ -75,6 +77,8 @@ struct MessagesInputLook {
     static bool usesNewerCameraPreview(Appearance look);
     // The newer preview's glass send button needs a running system of 26 or later.
     static bool hasGlassSendButton();
+    // The os27 family on a phone: the send button stands for the audio button while nothing is typed.
+    static bool usesAudioMessageButton(Appearance look);
 };
 
 }  // namespace velkaro
