@@ -270,14 +270,6 @@ void MessagesAttachmentSteps::layoutAttachments(double barTop, double width, con
         panel_->view()->setNeedsLayout();
         if (!look.keyboardMovesOffPanel) front.push_back(panel_->view());
     }
-    if (recorder_->isViewLoaded() && recorder_->view()->superview()) {
-        // The panel takes the whole bar's width at its own height, over the field's middle.
-        const auto field = screen_.inputView->fieldView();
-        const ui::Rect shown = field->superview() ? field->superview()->convertRect(field->frame(), root.get()) : field->frame();
-        const double height = recorder_->style().panelHeight();
-        recorder_->view()->setFrame({0, shown.midY() - height / 2, width, height});
-        front.push_back(recorder_->view());
-    }
     if (attachmentPopupView_) front.push_back(attachmentPopupView_);
     // Reordered only when out of order: a new order of the screen's views has its constraints solved anew.
     const auto& shown = root->subviews();
@@ -508,6 +500,8 @@ void MessagesAttachmentSteps::hideRecorder() {
     recorder_->cancel();
     recorder_->didSendCallback = nullptr;
     if (!recorder_->isViewLoaded()) return;
+    // The bar comes back in the panel's place.
+    if (const auto& keyboard = screen_.keyboardController()) keyboard->hideAudioRecorder();
     recorder_->view()->removeFromSuperview();
     recorder_->removeFromParent();
 }
@@ -526,8 +520,9 @@ void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
     }
     if (!isRecorderVisible()) {
         screen_.addChild(recorder_);
-        screen_.view()->addSubview(recorder_->view());
         recorder_->view()->setBackgroundColor(screen_.messagesViewController->pageColor);
+        if (const auto& keyboard = screen_.keyboardController()) keyboard->showAudioRecorder(recorder_->view(), recorder_->style().panelHeight());
+        else screen_.view()->addSubview(recorder_->view());
         recorder_->startRecording(message->audioDuration);
         screen_.view()->setNeedsLayout();
         screen_.view()->layoutIfNeeded();

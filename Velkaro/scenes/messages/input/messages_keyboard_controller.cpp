@@ -36,6 +36,7 @@ MessageskeyboardController::MessageskeyboardController(const std::shared_ptr<ui:
 
 MessageskeyboardController::~MessageskeyboardController() {
     if (const auto pan = pan_.lock(); pan && panAction_) pan->removeAction(panAction_);
+    removeRecorderPanel();
     ui::LayoutConstraint::deactivate(constraints_);
     if (restingBottom_) restingBottom_->setActive(false);
     if (keyboardArea_) ui::removeLayoutGuide(areaView_, keyboardArea_);
@@ -118,7 +119,9 @@ void MessageskeyboardController::buildBar() {
     const ScreenLook& shown = *look_;
     const auto& bar = messageInputView_;
     root->addSubview(bar);
-    // The bar is the screen's from step to step: nothing of the last controller's folding or margins stays.
+    // The bar is the screen's from step to step: nothing of the last controller's folding, margins or
+    // recorder stays.
+    bar->setHidden(false);
     inputBar_->setSideMargin(std::nullopt);
     inputBar_->setSubIconMargin(std::nullopt);
     inputBar_->setSubIconShift(0);
@@ -378,6 +381,37 @@ void MessageskeyboardController::expandSubIcons() {
         controller.placeOverlays();
     }));
     inputBar_->updateCaretPosition();
+}
+
+// --- the recorder ---
+
+void MessageskeyboardController::showAudioRecorder(const std::shared_ptr<ui::View>& panel, double height) {
+    if (recorderPanel_ || !panel || !messageInputView_) return;
+    recorderPanel_ = panel;
+    areaView_->addSubview(panel);
+    panel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto edges = ui::anchors(areaView_), row = ui::anchors(messageInputView_), own = ui::anchors(panel);
+    recorderConstraints_ = {own.left.constraintEqualTo(edges.left), own.right.constraintEqualTo(edges.right),
+                            own.centerY.constraintEqualTo(row.centerY), own.height.constraintEqualToConstant(std::max(0.0, height))};
+    ui::LayoutConstraint::activate(recorderConstraints_);
+    messageInputView_->setHidden(true);
+    frameReport();
+}
+
+void MessageskeyboardController::hideAudioRecorder() {
+    if (!recorderPanel_) return;
+    removeRecorderPanel();
+    frameReport();
+}
+
+void MessageskeyboardController::removeRecorderPanel() {
+    if (!recorderPanel_) return;
+    ui::LayoutConstraint::deactivate(recorderConstraints_);
+    recorderConstraints_.clear();
+    // Only the panel this controller placed leaves: another may hold it by now.
+    if (recorderPanel_->superview() == areaView_) recorderPanel_->removeFromSuperview();
+    recorderPanel_.reset();
+    if (messageInputView_) messageInputView_->setHidden(false);
 }
 
 // --- the drag ---

@@ -86,6 +86,13 @@ public:
 
     void handlePanGesture(ui::GestureRecognizer& recognizer);
 
+    // The voice recorder's panel takes the bar's row at its own height, over the bar's middle, and the
+    // bar hides; hiding the panel brings the bar back. Each lays out and reports the frame; showing a
+    // panel while one is shown does nothing.
+    void showAudioRecorder(const std::shared_ptr<ui::View>& panel, double height);
+    void hideAudioRecorder();
+    bool isAudioRecorderShown() const { return recorderPanel_ != nullptr; }
+
 private:
     void buildKeyboardArea();
     void buildBar();
@@ -100,6 +107,7 @@ private:
     void updateRestingConstraint(bool keyboardHidden);
     void animateContentLayout();
     void placeOverlays();
+    void removeRecorderPanel();
     void slide(bool animated, void (MessageskeyboardController::*layout)(), Completion completion, bool reportAfterwards);
     std::shared_ptr<ui::View> content() const { return contentView.lock(); }
     std::optional<double> contentWidth() const;
@@ -126,6 +134,8 @@ private:
     ui::LayoutConstraintPtr appStripSize_;
     ui::LayoutConstraintPtr inputBottom_;
     ui::LayoutConstraintPtr restingBottom_;
+    std::shared_ptr<ui::View> recorderPanel_;
+    std::vector<ui::LayoutConstraintPtr> recorderConstraints_;
     std::weak_ptr<ui::PanGestureRecognizer> pan_;
     int panAction_ = 0;
     bool isVisible_ = false;
