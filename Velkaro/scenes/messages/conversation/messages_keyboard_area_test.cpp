@@ -5,6 +5,9 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/uikit/adjustable_blur_view.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/layers/layer.h"
 #include "platform/ui/values/device.h"
 
 #include <QDir>
@@ -197,6 +200,77 @@ TEST_F(MessagesKeyboardAreaTest, TheNewestBarsMoveTheirSidesWithTheKeyboard) {
             EXPECT_NEAR(field().maxY(), bounds.maxY() - MessagesInputLook::restingFieldBottom, 1e-6);
         }
     }
+}
+
+// The sheet under the keys: none before os26; on the os27 phone the plain plate (its picture is not drawn) in
+// the panel's colour; elsewhere from os26 glass on a running system of 26, the frosted pair of blurs on 27 and
+// an effect view without effect below 26. Each sheet lies first in the keyboard's view, over it whole.
+TEST_F(MessagesKeyboardAreaTest, TheKeysLieOnTheLooksSheet) {
+    enum class Sheet { none, plain, glass, frosted, plate };
+    struct Case {
+        Appearance look;
+        bool dark;
+        int system;
+        Sheet sheet;
+        QColor plate;
+    };
+    const Case cases[] = {
+        {Appearance::os18, false, 26, Sheet::none, {}},           {Appearance::os26, false, 25, Sheet::plain, {}},
+        {Appearance::os26, false, 26, Sheet::glass, {}},          {Appearance::os26, true, 27, Sheet::frosted, {}},
+        {Appearance::os27, false, 26, Sheet::plate, QColor(226, 228, 231)}, {Appearance::os27, true, 27, Sheet::plate, QColor(8, 8, 8)},
+    };
+    const QVersionNumber before = ui::Device::current().systemVersion();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 1000 + c.system * 10 + c.dark);
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system, 0));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& sheet = screen->keyboardController()->keyboardPanel();
+        ASSERT_EQ(sheet != nullptr, c.sheet != Sheet::none);
+        if (!sheet) continue;
+        const auto& keys = screen->keyboardController()->keyboardViewController->view();
+        ASSERT_FALSE(keys->subviews().empty());
+        EXPECT_EQ(keys->subviews().front(), sheet);
+        EXPECT_EQ(sheet->frame(), keys->bounds());
+        const auto effect = std::dynamic_pointer_cast<ui::VisualEffectView>(sheet);
+        switch (c.sheet) {
+        case Sheet::plain:
+            ASSERT_TRUE(effect);
+            EXPECT_FALSE(effect->effect());
+            break;
+        case Sheet::glass:
+            ASSERT_TRUE(effect);
+            EXPECT_TRUE(std::dynamic_pointer_cast<ui::GlassEffect>(effect->effect()));
+            EXPECT_EQ(sheet->layer()->cornerRadius(), 24);
+            EXPECT_EQ(sheet->layer()->maskedCorners(), ui::MinXMinYCorner | ui::MaxXMinYCorner);
+            break;
+        case Sheet::frosted: {
+            // The rounded pair of blurs, then the rim.
+            ASSERT_EQ(sheet->subviews().size(), 2u);
+            const auto& rounded = sheet->subviews().front();
+            EXPECT_EQ(rounded->layer()->cornerRadius(), 24);
+            ASSERT_EQ(rounded->subviews().size(), 2u);
+            const auto frosted = std::dynamic_pointer_cast<VisualEffectView>(rounded->subviews()[0]);
+            const auto saturated = std::dynamic_pointer_cast<VisualEffectView>(rounded->subviews()[1]);
+            ASSERT_TRUE(frosted && saturated);
+            EXPECT_DOUBLE_EQ(frosted->blurRadius(), 3.8);
+            EXPECT_NEAR(frosted->colorTintAlpha(), 0.239, 1e-9);
+            EXPECT_DOUBLE_EQ(saturated->saturation(), 1.216);
+            break;
+        }
+        case Sheet::plate:
+            EXPECT_EQ(sheet->backgroundColor().value_or(ui::Color::clear()).toQt().rgb(), c.plate.rgb());
+            EXPECT_EQ(sheet->layer()->cornerRadius(), 24);
+            EXPECT_EQ(sheet->layer()->maskedCorners(), ui::MinXMinYCorner | ui::MaxXMinYCorner);
+            break;
+        case Sheet::none:
+            break;
+        }
+    }
+    ui::Device::current().setSystemVersion(before);
 }
 
 class MessagesKeyboardPanelTest : public MessagesKeyboardAreaTest {

@@ -55,6 +55,14 @@ bool MessagesInputLook::usesNewerCameraPreview(Appearance look) {
     return LookTests{look}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
 }
 
+MessagesInputLook::KeyboardPanel MessagesInputLook::keyboardPanel(Appearance look) {
+    if (!LookTests{look}.os26AndLater()) return KeyboardPanel::none;
+    const ui::Device& device = ui::Device::current();
+    if (LookTests{look}.os27AndLater() && device.idiom() != ui::UserInterfaceIdiom::Pad) return KeyboardPanel::plate;
+    if (device.isSystemVersionAtLeast(27)) return KeyboardPanel::frostedGlass;
+    return device.isSystemVersionAtLeast(26) ? KeyboardPanel::glass : KeyboardPanel::plain;
+}
+
 bool MessagesInputLook::usesAudioMessageButton(Appearance look) {
     return LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
 }

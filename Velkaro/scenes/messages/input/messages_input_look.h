@@ -77,6 +77,10 @@ struct MessagesInputLook {
     static bool usesNewerCameraPreview(Appearance look);
     // The newer preview's glass send button needs a running system of 26 or later.
     static bool hasGlassSendButton();
+    // The sheet under the keys: the os27 phone's plate; from os26 elsewhere glass on a running system of
+    // 26, frosted glass on 27, an effect view without effect below 26; none before os26.
+    enum class KeyboardPanel { none, plate, glass, frostedGlass, plain };
+    static KeyboardPanel keyboardPanel(Appearance look);
     // The os27 family on a phone: the send button stands for the audio button while nothing is typed.
     static bool usesAudioMessageButton(Appearance look);
 };

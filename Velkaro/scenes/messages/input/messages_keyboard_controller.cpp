@@ -45,6 +45,7 @@ MessageskeyboardController::~MessageskeyboardController() {
         keyboardViewController->didChangeMode = nullptr;
         keyboardViewController->didUpdateKeyboardFrame = nullptr;
     }
+    if (keyboardPanel_) keyboardPanel_->removeFromSuperview();
     areaView_->removeFromSuperview();
 }
 
@@ -112,6 +113,13 @@ void MessageskeyboardController::buildKeyboardArea() {
     constraints_.insert(constraints_.end(), {over.left.constraintEqualTo(keys.left), over.right.constraintEqualTo(keys.right),
                                              over.top.constraintEqualTo(keys.top), over.bottom.constraintEqualTo(keys.bottom)});
     keyboard->setHidden(keyboardPicture_->isShown() || covered_);
+
+    keyboardPanel_ = MessagesKeyboardPanel::make(MessagesInputLook::keyboardPanel(shown.look()), shown);
+    if (keyboardPanel_) {
+        keyboard->insertSubview(keyboardPanel_, 0);
+        keyboardPanel_->setFrame(keyboard->bounds());
+        keyboardPanel_->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    }
 }
 
 void MessageskeyboardController::buildBar() {

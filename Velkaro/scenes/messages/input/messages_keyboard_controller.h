@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/messages/input/messages_app_strip.h"
 #include "Velkaro/scenes/messages/input/messages_input_bar.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_area_view.h"
+#include "Velkaro/scenes/messages/input/messages_keyboard_panel.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
 #include "platform/foundation/lifetime.h"
@@ -75,6 +76,8 @@ public:
     const MessagesAppStrip& appStrip() const { return appStrip_; }
     const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
     const std::shared_ptr<ui::Button>& expandButton() const { return expandButton_; }
+    // The sheet under the keys from os26; none before.
+    const std::shared_ptr<ui::View>& keyboardPanel() const { return keyboardPanel_; }
     const std::shared_ptr<ui::ImageView>& micHoverView() const { return micHoverView_; }
     // Where the keyboard's place stands below the screen's bottom: 0 shown, its height hidden.
     double keyboardBottomSpace() const { return keyboardBottomSpace_ ? keyboardBottomSpace_->constant() : 0; }
@@ -124,6 +127,7 @@ private:
     MessagesAppStrip appStrip_;
     std::unique_ptr<MessagesKeyboardPicture> keyboardPicture_;
     std::shared_ptr<ui::Button> expandButton_;
+    std::shared_ptr<ui::View> keyboardPanel_;
     std::shared_ptr<ui::ImageView> micHoverView_;
     std::vector<ui::LayoutConstraintPtr> constraints_;
     std::shared_ptr<ui::LayoutGuide> keyboardArea_;
