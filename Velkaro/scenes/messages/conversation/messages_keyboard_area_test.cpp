@@ -99,6 +99,41 @@ TEST_F(MessagesKeyboardAreaTest, TheAppStripSitsBetweenTheBarAndTheKeyboardWhenS
     }
 }
 
+// On the emoji page the app strip shows "Search Emoji" in place of its picture before os26; from os26 the page
+// lies clear on the look's sheet and the strip keeps no search bar. Back on the letters the strip is as before.
+TEST_F(MessagesKeyboardAreaTest, TheEmojiPageSwapsTheAppStripsPictureForASearchBarBeforeOs26) {
+    for (const Appearance look : {Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n", {setting("iOS App Bar", choice("Visible"))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->isKeyboardShown());
+        auto& keyboard = *screen->keyboardViewController;
+        const auto& strip = screen->appStrip();
+        keyboard.emojiMode = true;
+        keyboard.applyEmojiMode();
+        stage.pump(0.1);
+        const auto& search = screen->keyboardController()->searchView();
+        if (look == Appearance::os26) {
+            EXPECT_FALSE(search);
+            EXPECT_TRUE(keyboard.view()->backgroundColor().value_or(ui::Color::black()).isClear());
+        } else {
+            ASSERT_TRUE(search);
+            EXPECT_EQ(search->superview(), strip.view());
+            EXPECT_EQ(search->frame(), strip.view()->bounds());
+            EXPECT_EQ(search->placeholder(), "Search Emoji");
+            EXPECT_EQ(search->backgroundColor().value_or(ui::Color::clear()).toQt().rgb(), QColor(237, 237, 237).rgb());
+            EXPECT_FALSE(search->isUserInteractionEnabled());
+        }
+        EXPECT_TRUE(strip.imageView()->isHidden());
+        keyboard.emojiMode = false;
+        keyboard.applyEmojiMode();
+        stage.pump(0.1);
+        EXPECT_FALSE(screen->keyboardController()->searchView());
+        EXPECT_FALSE(strip.imageView()->isHidden());
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
 

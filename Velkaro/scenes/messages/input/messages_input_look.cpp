@@ -27,6 +27,7 @@ MessagesInputLook MessagesInputLook::forLook(Appearance look) {
     out.panelOnPictures = byLook<bool>(look, {{os9, false}, {os16, true}, {os26, false}});
     out.panelOnSubIcon = byLook<bool>(look, {{os9, false}, {os16, true}, {os17, false}});
     out.attachmentMenuGate = byLook<bool>(look, {{os9, false}, {os17, true}});
+    out.emojiSearchBar = byLook<bool>(look, {{os9, true}, {os26, false}});
     return out;
 }
 

@@ -41,6 +41,9 @@ struct MessagesInputLook {
     bool panelOnPictures = false;
     // Only os16's sub icon has an "_on" picture; os17 and os18 keep theirs.
     bool panelOnSubIcon = false;
+    // Before os26 the app strip shows a search bar while the keyboard is on its emoji page; from os26 the
+    // emoji page lies on the clear sheet instead.
+    bool emojiSearchBar = true;
     // From os17 a camera or voice message's first press opens the attachment menu; the next goes on.
     bool attachmentMenuGate = false;
 

@@ -1,9 +1,11 @@
 #include "Velkaro/scenes/messages/input/messages_keyboard_controller.h"
 
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/input/messages_input_look.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/ui/controls/text_field.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
@@ -22,6 +24,9 @@ constexpr float appStripSizePriority = 300;
 constexpr float appStripSafeBottomPriority = 900;
 constexpr double micHoverGap = 4;
 constexpr double expandButtonLift = 4;
+constexpr double emojiSearchFieldDarkWhite = 68 / 255.0;
+constexpr double emojiSearchBarWhite = 237 / 255.0;
+constexpr double plainGrey = 0.5;
 
 }  // namespace
 
@@ -43,9 +48,11 @@ MessageskeyboardController::~MessageskeyboardController() {
     // The keyboard and the bar are the screen's; the next set-up's controller takes them into its own area.
     if (keyboardViewController) {
         keyboardViewController->didChangeMode = nullptr;
+        keyboardViewController->emojiModeCallback = nullptr;
         keyboardViewController->didUpdateKeyboardFrame = nullptr;
     }
     if (keyboardPanel_) keyboardPanel_->removeFromSuperview();
+    if (searchView_) searchView_->removeFromSuperview();
     areaView_->removeFromSuperview();
 }
 
@@ -64,6 +71,7 @@ void MessageskeyboardController::buildInterface(const ScreenLook& look, bool key
         panAction_ = pan->addTarget(std::static_pointer_cast<MessageskeyboardController>(shared_from_this()),
                                     &MessageskeyboardController::handlePanGesture);
     keyboardViewController->didChangeMode = guarded([](MessageskeyboardController& controller) { controller.keyboardModeDidChange(); });
+    keyboardViewController->emojiModeCallback = guarded([](MessageskeyboardController& controller, bool on) { controller.emojiModeDidChange(on); });
     // After the keyboard's own layout pass, not inside it.
     keyboardViewController->didUpdateKeyboardFrame = guarded([](MessageskeyboardController& controller) {
         foundation::DispatchQueue::main().async(controller.guarded([](MessageskeyboardController& later) { later.notifyFrameChange(); }));
@@ -199,6 +207,47 @@ void MessageskeyboardController::keyboardModeDidChange() {
     if (keyboardPicture_) keyboardPicture_->keyboardModeDidChange(*keyboardViewController, contentWidth());
     updateKeyboardHeight();
     notifyFrameChange();
+}
+
+void MessageskeyboardController::emojiModeDidChange(bool on) {
+    if (!look_ || !keyboardViewController) return;
+    const ScreenLook& shown = *look_;
+    emojiMode_ = on;
+    const auto& keys = keyboardViewController->view();
+    const auto& strip = appStrip_.view();
+    if (on && !MessagesInputLook::forLook(shown.look()).emojiSearchBar) {
+        // The emoji page lies on the look's sheet.
+        if (keyboardViewController->emojiView) keyboardViewController->emojiView->setBackgroundColor(ui::Color::clear());
+        keys->setBackgroundColor(ui::Color::clear());
+    } else if (on && !searchView_) {
+        searchView_ = ui::make<ui::SearchBar>();
+        searchView_->setUserInteractionEnabled(false);
+        searchView_->setSearchBarStyle(ui::SearchBarStyle::Minimal);
+        const auto& field = searchView_->searchTextField();
+        searchView_->setPlaceholder(shown.language().text(Language::Text::searchEmoji));
+        const ui::Color grey = shown.color(ui::Color::white(plainGrey));
+        field->placeholderLabel()->setTextColor(grey);
+        if (shown.isDark()) {
+            field->setBackgroundColor(shown.color(ui::Color::white(emojiSearchFieldDarkWhite)));
+            if (const auto& magnifier = field->leftView()) magnifier->setTintColor(grey);
+        } else {
+            field->setBackgroundColor(shown.color(ui::Color::whiteColor()));
+            searchView_->setBarTintColor(keys->backgroundColor());
+        }
+        strip->addSubview(searchView_);
+        searchView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+        const auto bar = ui::anchors(searchView_), edges = ui::anchors(strip), safe = ui::anchors(ui::safeAreaLayoutGuide(strip));
+        ui::LayoutConstraint::activate({bar.left.constraintEqualTo(safe.left), bar.right.constraintEqualTo(safe.right),
+                                        bar.top.constraintEqualTo(edges.top), bar.bottom.constraintEqualTo(edges.bottom)});
+        searchView_->setBackgroundColor(shown.color(ui::Color::white(emojiSearchBarWhite)));
+    } else if (!on && searchView_) {
+        searchView_->removeFromSuperview();
+        searchView_.reset();
+    }
+    if (appStrip_.isOn()) {
+        strip->setBackgroundColor(keys->backgroundColor());
+        appStrip_.imageView()->setHidden(on);
+    }
 }
 
 void MessageskeyboardController::updateKeyboardHeight() {

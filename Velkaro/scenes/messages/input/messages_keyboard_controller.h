@@ -9,6 +9,7 @@
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
 #include "platform/foundation/lifetime.h"
+#include "platform/ui/bars/search_bar.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layout/layout_constraint.h"
@@ -76,6 +77,8 @@ public:
     const MessagesAppStrip& appStrip() const { return appStrip_; }
     const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
     const std::shared_ptr<ui::Button>& expandButton() const { return expandButton_; }
+    // The app strip's search bar while the keyboard is on its emoji page (before os26); none otherwise.
+    const std::shared_ptr<ui::SearchBar>& searchView() const { return searchView_; }
     // The sheet under the keys from os26; none before.
     const std::shared_ptr<ui::View>& keyboardPanel() const { return keyboardPanel_; }
     const std::shared_ptr<ui::ImageView>& micHoverView() const { return micHoverView_; }
@@ -101,6 +104,7 @@ private:
     void buildBar();
     void applyAppBar();
     void keyboardModeDidChange();
+    void emojiModeDidChange(bool on);
     void showLayout();
     void hideLayout();
     void layoutContent();
@@ -128,6 +132,8 @@ private:
     std::unique_ptr<MessagesKeyboardPicture> keyboardPicture_;
     std::shared_ptr<ui::Button> expandButton_;
     std::shared_ptr<ui::View> keyboardPanel_;
+    std::shared_ptr<ui::SearchBar> searchView_;
+    bool emojiMode_ = false;
     std::shared_ptr<ui::ImageView> micHoverView_;
     std::vector<ui::LayoutConstraintPtr> constraints_;
     std::shared_ptr<ui::LayoutGuide> keyboardArea_;
