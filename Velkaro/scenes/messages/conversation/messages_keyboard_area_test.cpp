@@ -99,6 +99,34 @@ TEST_F(MessagesKeyboardAreaTest, TheAppStripSitsBetweenTheBarAndTheKeyboardWhenS
     }
 }
 
+// While the performer drags the keyboard down the list keeps its bottom inset; once the drag ends (and the
+// keyboard slid out) the list takes the bar's new place.
+TEST_F(MessagesKeyboardAreaTest, AKeyboardDragLeavesTheListsInsetAloneUntilItEnds) {
+    ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen && screen->isKeyboardShown());
+    const auto& list = *screen->messagesViewController->collectionView();
+    const double resting = list.contentInset().bottom;
+    const ui::Rect area = screen->view()->bounds();
+    const ui::Point from{area.midX(), area.height() * 0.3};
+    auto& fingers = stage.fingers();
+    const int finger = fingers.down(from);
+    for (int step = 1; step <= 10; ++step) {
+        fingers.move(finger, {from.x, from.y + step * 12});
+        stage.pump(0.016);
+    }
+    const auto& controller = *screen->keyboardController();
+    ASSERT_TRUE(controller.isDragging());
+    EXPECT_GT(controller.keyboardBottomSpace(), 50);
+    EXPECT_EQ(list.contentInset().bottom, resting);
+    fingers.up(finger, {from.x, from.y + 120});
+    stage.pump(1);
+    EXPECT_FALSE(controller.isDragging());
+    EXPECT_FALSE(screen->isKeyboardShown());
+    EXPECT_LT(list.contentInset().bottom, resting - 100);
+}
+
 // On the emoji page the app strip shows "Search Emoji" in place of its picture before os26; from os26 the page
 // lies clear on the look's sheet and the strip keeps no search bar. Back on the letters the strip is as before.
 TEST_F(MessagesKeyboardAreaTest, TheEmojiPageSwapsTheAppStripsPictureForASearchBarBeforeOs26) {

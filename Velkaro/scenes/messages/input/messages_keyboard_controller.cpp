@@ -473,6 +473,10 @@ void MessageskeyboardController::removeRecorderPanel() {
 
 // --- the drag ---
 
+void MessageskeyboardController::setIgnoresListInsets(bool ignores) {
+    foundation::guard(messagesViewController, [ignores](KvtMessagesViewController& list) { list.ignoreUpdateInsets = ignores; })();
+}
+
 void MessageskeyboardController::handlePanGesture(ui::GestureRecognizer& recognizer) {
     const auto root = content();
     if (!root || !root->window() || !isVisible_) return;
@@ -481,6 +485,7 @@ void MessageskeyboardController::handlePanGesture(ui::GestureRecognizer& recogni
     switch (recognizer.state()) {
     case ui::GestureRecognizerState::Changed: {
         isPanning_ = true;
+        setIgnoresListInsets(true);
         const double travel = pan->translation(root->window().get()).y;
         if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(std::clamp(travel, 0.0, std::max(0.0, keyboardHeight())));
         frameReport();
@@ -490,6 +495,7 @@ void MessageskeyboardController::handlePanGesture(ui::GestureRecognizer& recogni
     case ui::GestureRecognizerState::Cancelled:
     case ui::GestureRecognizerState::Failed: {
         const auto settle = guarded([](MessageskeyboardController& controller) {
+            controller.setIgnoresListInsets(false);
             controller.isPanning_ = false;
             ui::View::animate(slideDuration, controller.guarded([](MessageskeyboardController& later) { later.frameReport(); }));
         });

@@ -8,6 +8,7 @@
 #include "Velkaro/scenes/messages/input/messages_keyboard_panel.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/bars/search_bar.h"
 #include "platform/ui/controls/button.h"
@@ -35,6 +36,8 @@ public:
                                const std::shared_ptr<KvtMessagesKeyboardControllerDelegate>& delegate);
     ~MessageskeyboardController() override;
 
+    // The list under the bar, which keeps its insets while the keyboard is dragged.
+    std::weak_ptr<KvtMessagesViewController> messagesViewController;
     // Handed over before buildInterface: the screen's view, its keyboard and its input bar.
     std::weak_ptr<ui::View> contentView;
     std::shared_ptr<VirtualKeyboardViewController> keyboardViewController;
@@ -115,6 +118,7 @@ private:
     void animateContentLayout();
     void placeOverlays();
     void removeRecorderPanel();
+    void setIgnoresListInsets(bool ignores);
     void slide(bool animated, void (MessageskeyboardController::*layout)(), Completion completion, bool reportAfterwards);
     std::shared_ptr<ui::View> content() const { return contentView.lock(); }
     std::optional<double> contentWidth() const;
