@@ -457,12 +457,18 @@ void headerAndInputPictures() {
     const auto glass = [](QPainter& p, QRectF box) {
         QPainterPath shape;
         shape.addRoundedRect(box, box.height() / 2, box.height() / 2);
+        // Translucent, so that the same plate reads as glass over the light page and the dark one.
         QLinearGradient sheen(box.topLeft(), box.bottomLeft());
-        sheen.setColorAt(0, QColor(255, 255, 255, 235));
-        sheen.setColorAt(1, QColor(246, 246, 248, 235));
+        sheen.setColorAt(0, QColor(255, 255, 255, 72));
+        sheen.setColorAt(1, QColor(246, 246, 248, 48));
         p.fillPath(shape, sheen);
         p.setPen(QPen(QColor(0, 0, 0, 22), 0.6));
         p.drawPath(shape);
+        QLinearGradient rim(box.topLeft(), box.bottomLeft());
+        rim.setColorAt(0, QColor(255, 255, 255, 110));
+        rim.setColorAt(0.5, QColor(255, 255, 255, 0));
+        p.setPen(QPen(QBrush(rim), 0.6));
+        p.drawPath(shape.translated(0, 0.6));
     };
     draw(QStringLiteral("messages_add_bg_os27"), 38, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 37, 37}); });
     draw(QStringLiteral("messages_input_field_os27"), 60, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 59, 37}); });

@@ -14,6 +14,9 @@ constexpr double sideMargin = 8;
 constexpr double textInset = 12;
 // Room the mouse look leaves right of the field for its send icon.
 constexpr double mouseSendRoom = 44;
+// The rounded ends of the os27 plates, kept as drawn when they stretch.
+constexpr double plateCapInset = 20.33;
+constexpr double fieldCapsuleMaximumRadius = 20;
 
 }  // namespace
 
@@ -59,15 +62,18 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
     // With nothing to send the button shows the microphone.
     sendButton_->setImage(PlayerAssets::asset(style.micPictureName), ui::ControlStateDisabled);
     ui::Image subIcon;
+    // In a container the icon keeps to its own box inside it.
+    const ui::Size iconBox = style.subIconContainer ? style.subIconContainer->iconSize : style.subIconSize;
     if (!style.subIconPictureName.isEmpty()) {
         subIcon = PlayerAssets::asset(style.subIconPictureName);
+        if (style.subIconContainer && !subIcon.isNull()) subIcon = scaledDownToFit(subIcon, iconBox.width, iconBox.height);
         if (style.subIconTint && !subIcon.isNull()) subIcon = subIcon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     } else {
         ui::SymbolConfiguration plus;
         plus.pointSize = style.symbolPointSize;
         plus.weight = style.subIconTint ? ui::FontWeight::Regular : ui::FontWeight::Semibold;
         // A large symbol is drawn fitted into the icon's box.
-        subIcon = scaledDownToFit(ui::Symbol::image(QStringLiteral("plus"), plus), style.subIconSize.width, style.subIconSize.height)
+        subIcon = scaledDownToFit(ui::Symbol::image(QStringLiteral("plus"), plus), iconBox.width, iconBox.height)
                       .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     }
     lookSubIcon_ = subIcon;
@@ -86,8 +92,78 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
     // Inside the field the icon lies over it; beside it, behind it as before.
     if (style.subIconInField) insertSubviewAbove(attachButton_, fieldView_);
     else insertSubviewBelow(attachButton_, fieldView_);
+    applyGrounds(style);
     setText(text());
     setNeedsLayout();
+}
+
+namespace {
+
+// A plain holder casting the shadow, a glass capsule in it and a plate over the glass.
+void makeGround(std::shared_ptr<ui::View>& holder, std::shared_ptr<ui::VisualEffectView>& glass, std::shared_ptr<ui::ImageView>& plate) {
+    if (holder) return;
+    holder = ui::make<ui::View>();
+    glass = ui::make<ui::VisualEffectView>();
+    plate = ui::make<ui::ImageView>();
+    holder->setUserInteractionEnabled(false);
+    holder->addSubview(glass);
+    glass->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    glass->setClipsToBounds(true);
+    glass->contentView()->addSubview(plate);
+    plate->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    holder->layer()->setShadowColor(ui::Color::black());
+    holder->layer()->setShadowRadius(30);
+    holder->layer()->setShadowOffset({0, 1});
+}
+
+}  // namespace
+
+void KvtMessagesInputView::applyGrounds(const Style& style) {
+    const auto glass = [](const std::optional<ui::GlassEffectStyle>& kind) {
+        return kind ? ui::GlassEffect::withStyle(*kind) : std::shared_ptr<ui::GlassEffect>();
+    };
+    // A plate is stretched from its rounded ends, which stay as drawn.
+    const auto plate = [](const QString& name) {
+        const ui::Image picture = name.isEmpty() ? ui::Image() : PlayerAssets::asset(name);
+        if (picture.isNull()) return picture;
+        const double cap = std::min({plateCapInset, std::floor((picture.size().width - 1) / 2), std::floor((picture.size().height - 1) / 2)});
+        return picture.resizable(ui::EdgeInsets{cap, cap, cap, cap}, ui::ImageResizingMode::Tile);
+    };
+    // Only the looks that draw them carry the grounds in their tree.
+    if (style.fieldGlass || !style.fieldPlateName.isEmpty()) {
+        makeGround(fieldHolder_, fieldGlass_, fieldPlate_);
+        insertSubviewBelow(fieldHolder_, fieldView_);
+        fieldGlass_->setEffect(glass(style.fieldGlass));
+        fieldPlate_->setImage(plate(style.fieldPlateName));
+        fieldHolder_->layer()->setShadowOpacity(style.fieldShadowOpacity);
+    } else if (fieldHolder_) {
+        fieldHolder_->removeFromSuperview();
+    }
+    if (const auto& container = style.subIconContainer) {
+        makeGround(subIconHolder_, subIconGlass_, subIconPlate_);
+        insertSubviewBelow(subIconHolder_, attachButton_);
+        subIconGlass_->setEffect(glass(container->glass));
+        subIconPlate_->setImage(plate(container->plateName));
+        subIconHolder_->layer()->setShadowOpacity(container->shadowOpacity);
+    } else if (subIconHolder_) {
+        subIconHolder_->removeFromSuperview();
+    }
+}
+
+void KvtMessagesInputView::placeSubIcon(const ui::Rect& frame) {
+    attachButton_->setFrame(frame);
+    // A skin draws its own icon, with no container behind it.
+    const auto& container = skinLayout_ ? std::nullopt : style_.subIconContainer;
+    // The os27 plus sits a third of a point above the container's centre; elsewhere the icon is centred.
+    const double lift = container ? container->iconLift : 0;
+    attachButton_->setImageEdgeInsets({-lift, 0, lift, 0});
+    if (subIconHolder_) subIconHolder_->setHidden(!container || attachButton_->isHidden());
+    if (!container || !subIconHolder_) return;
+    subIconHolder_->setFrame(frame);
+    subIconGlass_->setFrame(subIconHolder_->bounds());
+    subIconGlass_->setCornerConfiguration(container->glass ? ui::CornerConfiguration::capsuleShape()
+                                                           : ui::CornerConfiguration::fixed(container->cornerRadius));
+    subIconPlate_->setFrame(subIconGlass_->contentView()->bounds());
 }
 
 void KvtMessagesInputView::setText(const QString& text) {
@@ -105,6 +181,11 @@ void KvtMessagesInputView::setSendableWithoutText(bool sendable) {
 
 void KvtMessagesInputView::setSideMargin(std::optional<double> margin) {
     sideMargin_ = margin;
+    setNeedsLayout();
+}
+
+void KvtMessagesInputView::setSubIconMargin(std::optional<double> margin) {
+    subIconMargin_ = margin;
     setNeedsLayout();
 }
 
@@ -140,7 +221,8 @@ void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b)
     const double icon = std::min(sideButtonEdge, skin.fieldLeft - 2 * sideMargin);
     const bool subIcon = skin.showsSubIcon && icon > 0;
     attachButton_->setHidden(!subIcon);
-    attachButton_->setFrame(subIcon ? ui::Rect{b.minX() + (skin.fieldLeft - icon) / 2, field.midY() - icon / 2, icon, icon} : ui::Rect{});
+    placeSubIcon(subIcon ? ui::Rect{b.minX() + (skin.fieldLeft - icon) / 2, field.midY() - icon / 2, icon, icon} : ui::Rect{});
+    if (fieldHolder_) fieldHolder_->setHidden(true);
     attachButton_->layer()->setCornerRadius(0);
     const double textWidth = std::max(0.0, field.size.width - textInset - send - skin.sendRight - 4);
     textLabel_->setFrame({textInset, 0, textWidth, height});
@@ -167,14 +249,24 @@ void KvtMessagesInputView::layoutSubviews() {
     }
     const double top = (barHeight - fieldHeight) / 2;
     const ui::Size icon = style_.subIconSize;
-    // The sides' margin, and the sub icon folded away to the left with the field taking its room.
+    // The sides' margins, and the sub icon folded away to the left with the field taking its room.
     const double outer = sideMargin_.value_or(sideMargin);
-    const double fieldX = style_.subIconInField ? outer : outer + sideMargin + icon.width - subIconShift_;
-    const double fieldRight = style_.subIconInField ? mouseSendRoom : outer;
+    const double iconLeft = subIconMargin_.value_or(outer);
+    const double fieldX = style_.subIconInField ? outer : iconLeft + style_.subIconGap + icon.width - subIconShift_;
+    const double fieldRight = style_.subIconInField ? mouseSendRoom : sideMargin_.value_or(style_.fieldRightMargin);
     const ui::Rect field{b.minX() + fieldX, top, std::max(0.0, b.size.width - fieldX - fieldRight), fieldHeight};
-    const double iconX = style_.subIconInField ? field.minX() + sideMargin : b.minX() + outer - subIconShift_;
-    attachButton_->setFrame({iconX, top + (fieldHeight - icon.height) / 2, icon.width, icon.height});
+    const double iconX = style_.subIconInField ? field.minX() + sideMargin : b.minX() + iconLeft - subIconShift_;
+    // A container stands on the field's bottom line; a bare icon on its centre.
+    const double iconY = style_.subIconContainer ? field.maxY() - icon.height : top + (fieldHeight - icon.height) / 2;
+    placeSubIcon({iconX, iconY, icon.width, icon.height});
     attachButton_->layer()->setCornerRadius(style_.subIconDisc ? std::min(icon.width, icon.height) / 2 : 0);
+    if (fieldHolder_) {
+        fieldHolder_->setHidden(false);
+        fieldHolder_->setFrame(field);
+        fieldGlass_->setFrame(fieldHolder_->bounds());
+        fieldGlass_->setCornerConfiguration(ui::CornerConfiguration::capsuleShape(fieldCapsuleMaximumRadius));
+        fieldPlate_->setFrame(fieldGlass_->contentView()->bounds());
+    }
     placeSideSend(b);
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(fieldHeight / 2);

@@ -5,7 +5,10 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_send_button.h"
 #include "Velkaro/scenes/messages/input/messages_input_bar.h"
 #include "platform/ui/controls/button.h"
+#include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/views/view.h"
 
 #include <memory>
@@ -50,6 +53,25 @@ public:
         QString sideSendPictureName;
         bool showsSendButton = true;
         ui::Color caretColor = ui::Color::systemBlue();
+        // From os26 the field lies on a glass capsule where the running system has glass, with the os27
+        // phone's drawn plate over it below system 27; the os26 field casts a faint shadow.
+        std::optional<ui::GlassEffectStyle> fieldGlass;
+        QString fieldPlateName;
+        double fieldShadowOpacity = 0;
+        // From os26 (with glass, or always on an os27 phone) the sub icon sits in a round container: its
+        // glass, its drawn plate, its corner radius and shadow, and the icon's own box inside it.
+        struct SubIconContainer {
+            std::optional<ui::GlassEffectStyle> glass;
+            QString plateName;
+            double cornerRadius = 18;
+            double shadowOpacity = 0;
+            ui::Size iconSize;
+            double iconLift = 0;
+        };
+        std::optional<SubIconContainer> subIconContainer;
+        // The gap between the sub icon and the field, and the field's distance from the bar's right side.
+        double subIconGap = 8;
+        double fieldRightMargin = 8;
     };
     static Style styleFor(Appearance look, bool dark);
 
@@ -73,6 +95,11 @@ public:
     // The mouse look's send icon right of the field; hidden on the other looks.
     const std::shared_ptr<ui::Button>& sideSendButton() const { return sideSendButton_; }
     const std::shared_ptr<ui::View>& fieldView() const { return fieldView_; }
+    // The field's glass capsule (and plate) behind it, and the sub icon's round container behind the icon.
+    const std::shared_ptr<ui::VisualEffectView>& fieldGlassView() const { return fieldGlass_; }
+    const std::shared_ptr<ui::ImageView>& fieldPlateView() const { return fieldPlate_; }
+    const std::shared_ptr<ui::View>& subIconContainerView() const { return subIconHolder_; }
+    const std::shared_ptr<ui::VisualEffectView>& subIconGlassView() const { return subIconGlass_; }
     const std::shared_ptr<ui::Label>& textLabel() const { return textLabel_; }
     const std::shared_ptr<ui::Label>& placeholderLabel() const { return placeholderLabel_; }
     // The drawn caret after the typed text; it blinks while the imitated keyboard is up.
@@ -89,6 +116,7 @@ public:
     double rowHeight() const override { return barHeight; }
     double fieldBottomInset() const override { return (barHeight - fieldHeight) / 2; }
     void setSideMargin(std::optional<double> margin) override;
+    void setSubIconMargin(std::optional<double> margin) override;
     std::shared_ptr<ui::View> subIcon() const override { return attachButton_; }
     void setSubIconShift(double shift) override;
     void setSubIconPicture(const ui::Image& picture) override;
@@ -101,6 +129,8 @@ protected:
 
 private:
     void placeCaret();
+    void applyGrounds(const Style& style);
+    void placeSubIcon(const ui::Rect& frame);
 
     Style style_;
     void layoutSkin(const SkinLayout& skin, const ui::Rect& bounds);
@@ -108,6 +138,7 @@ private:
 
     std::optional<SkinLayout> skinLayout_;
     std::optional<double> sideMargin_;
+    std::optional<double> subIconMargin_;
     double subIconShift_ = 0;
     ui::Image lookSubIcon_;
     bool sendableWithoutText_ = false;
@@ -115,6 +146,12 @@ private:
     std::shared_ptr<MessagesViewSendButton> sendButton_;
     std::shared_ptr<ui::Button> sideSendButton_;
     std::shared_ptr<ui::View> fieldView_;
+    std::shared_ptr<ui::View> fieldHolder_;
+    std::shared_ptr<ui::VisualEffectView> fieldGlass_;
+    std::shared_ptr<ui::ImageView> fieldPlate_;
+    std::shared_ptr<ui::View> subIconHolder_;
+    std::shared_ptr<ui::VisualEffectView> subIconGlass_;
+    std::shared_ptr<ui::ImageView> subIconPlate_;
     std::shared_ptr<ui::Label> textLabel_;
     std::shared_ptr<ui::Label> placeholderLabel_;
     std::shared_ptr<MessagesKeyboardPositionView> positionView_;

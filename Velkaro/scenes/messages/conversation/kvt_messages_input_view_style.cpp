@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 
+#include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/values/device.h"
 
 namespace velkaro {
@@ -12,6 +13,42 @@ const ui::Color systemBlue{0, 122 / 255.0, 1, 1};
 
 // The plus icon left of the field.
 enum class SubIcon { none, cameraAndApps, disc, glassSymbol, os27, mouse };
+
+// From os26 the field and the sub icon stand on glass where the running system has it; an os27 phone
+// shows its drawn plates where the system is older than 27, and keeps its container even without glass.
+void applyGlass(KvtMessagesInputView::Style& style, Appearance look) {
+    // The mouse look draws its own field with the icon inside it.
+    if (!LookTests{look}.os26AndLater() || look == mouse) return;
+    const ui::Device& device = ui::Device::current();
+    const bool system26 = ui::GlassEffect::isSupported(), system27 = device.isSystemVersionAtLeast(27);
+    const bool os27Phone = LookTests{look}.os27AndLater() && device.idiom() != ui::UserInterfaceIdiom::Pad;
+    style.subIconGap = 12;
+    style.fieldRightMargin = 20;
+    if (system26) {
+        style.fieldGlass = ui::GlassEffectStyle::Regular;
+        style.fieldBackground = ui::Color::clear();
+    }
+    if (os27Phone && !system27) {
+        style.fieldPlateName = QStringLiteral("messages_input_field_os27");
+        style.fieldBackground = ui::Color::clear();
+    }
+    if (!os27Phone) style.fieldShadowOpacity = 0.1;
+    if (!system26 && !os27Phone) return;
+    KvtMessagesInputView::Style::SubIconContainer container;
+    if (system26) container.glass = os27Phone && system27 ? ui::GlassEffectStyle::Regular : ui::GlassEffectStyle::Clear;
+    if (os27Phone) {
+        if (!system27) container.plateName = QStringLiteral("messages_add_bg_os27");
+        container.cornerRadius = 20;
+        container.iconSize = {15.33, 16};
+        container.iconLift = 0.33;
+    } else {
+        container.shadowOpacity = 0.3;
+        container.iconSize = {20, 20};
+    }
+    style.subIconContainer = container;
+    style.subIconSize = {40, 40};
+    style.subIconDisc = false;
+}
 
 }  // namespace
 
@@ -74,6 +111,7 @@ KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool
         style.fieldBackground = {0.71, 0.74, 0.76, 1};
         style.showsSendButton = false;
     }
+    applyGlass(style, look);
     return style;
 }
 

@@ -2,7 +2,8 @@
 
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
@@ -13,7 +14,6 @@
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/foundation/dispatch.h"
-#include "platform/ui/values/device.h"
 
 #include <QFile>
 
@@ -29,15 +29,14 @@ constexpr double popShrink = 0.75, popGrowth = 1.4;
 
 }  // namespace
 
-std::shared_ptr<ScenePlayer> MessagesAttachmentSteps::owner() const { return screen_.player(); }
+std::shared_ptr<CuePlayer> MessagesAttachmentSteps::owner() const { return screen_.host()->cuePlayer(); }
+
+ScreenLook MessagesAttachmentSteps::screenLook() const { return ScreenLook::of(screen_); }
 
 MessagesAttachmentSteps::MessagesAttachmentSteps(MessagesSceneViewController& screen)
     : screen_(screen), recorder_(ui::make<AudioRecordViewController>()), strip_(MessagesAttachmentStrip::make()) {}
 
-MessagesInputLook MessagesAttachmentSteps::inputLook() const {
-    const auto owner = this->owner();
-    return MessagesInputLook::forLook(owner ? owner->appearance() : Appearance::os18);
-}
+MessagesInputLook MessagesAttachmentSteps::inputLook() const { return MessagesInputLook::forLook(screenLook().look()); }
 
 void MessagesAttachmentSteps::installViews() {
     const auto& stripView = strip_->collectionView();
@@ -56,16 +55,14 @@ void MessagesAttachmentSteps::reset() {
     runningPop_ = false;
     storedPlaceholder_.clear();
     panelPlaceholder_.reset();
-    const Appearance look = owner() ? owner()->appearance() : Appearance::os18;
-    const bool dark = owner() && owner()->isDarkMode();
-    const auto calibrated = [owner = owner()](const QString& name) {
-        const ui::Image picture = PlayerAssets::asset(name);
-        return owner && !picture.isNull() ? ui::Image(owner->calibratedImage(picture.pixels()), picture.scale()) : picture;
-    };
+    const ScreenLook shown = screenLook();
+    const Appearance look = shown.look();
+    const bool dark = shown.isDark();
+    const auto calibrated = [&shown](const QString& name) { return shown.picture(PlayerAssets::asset(name)); };
     strip_->deleteImage = calibrated(inputLook().deletePictureName);
     strip_->livePhotoImage = calibrated(QStringLiteral("messages_attachment_livephoto"));
     const ui::Color ground = dark ? ui::Color::black() : ui::Color::whiteColor();
-    stripColor_ = inputLook().clearStrip ? ui::Color::clear() : owner() ? owner()->calibratedColor(ground) : ground;
+    stripColor_ = inputLook().clearStrip ? ui::Color::clear() : shown.color(ground);
     // The panel is made for the look and mode of this run.
     if (panel_) {
         panel_->view()->removeFromSuperview();
@@ -78,9 +75,8 @@ void MessagesAttachmentSteps::reset() {
     panel_->view()->setUserInteractionEnabled(false);
     screen_.view()->addSubview(panel_->view());
     attachmentVisible_ = false;
-    const ScreenLook screenLook = ScreenLook::of(owner());
     // A fresh recorder for the step's look, its pictures as the player shows them.
-    recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), [&screenLook](const ui::Image& shown) { return screenLook.picture(shown); });
+    recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), [&shown](const ui::Image& picture) { return shown.picture(picture); });
     if (attachmentPopupView_) attachmentPopupView_->removeFromSuperview();
     attachmentPopupView_ = ui::make<AttachmentPopupView>(look);
     const auto& root = screen_.view();
@@ -91,10 +87,9 @@ void MessagesAttachmentSteps::reset() {
     attachmentPopupView_->setupItems();
     attachmentPopupView_->setHidden(true);
     attachmentPopupView_->backgroundBlurView->setEffect(ui::BlurEffect::withStyle(dark ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
-    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
-    attachmentPopupView_->didTap = [weak] {
-        if (const auto screen = weak.lock()) screen->attachmentSteps().handleAttachmentMenuTap();
-    };
+    attachmentPopupView_->didTap = foundation::guard(screen_.weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) {
+        screen.attachmentSteps().handleAttachmentMenuTap();
+    });
 }
 
 void MessagesAttachmentSteps::fillPanel(const MessagesCue& cue) {
@@ -106,12 +101,10 @@ void MessagesAttachmentSteps::fillPanel(const MessagesCue& cue) {
         for (auto entry = (*message)->images.rbegin(); entry != (*message)->images.rend(); ++entry)
             if (entry->image && !entry->image->isNull()) panel_->addLibraryImage(*entry->image, entry->imageName, 0);
     }
-    const auto owner = this->owner();
-    for (int i = 1; i <= fillerPictureCount; ++i) {
-        const ui::Image filler = PlayerAssets::asset(fillerPictureName + QString::number(i));
-        panel_->addLibraryImage(owner && !filler.isNull() ? ui::Image(owner->calibratedImage(filler.pixels()), filler.scale()) : filler,
-                                fillerName + QString::number(i), MessagesMediaInputViewController::append);
-    }
+    const ScreenLook shown = screenLook();
+    for (int i = 1; i <= fillerPictureCount; ++i)
+        panel_->addLibraryImage(shown.picture(PlayerAssets::asset(fillerPictureName + QString::number(i))), fillerName + QString::number(i),
+                                MessagesMediaInputViewController::append);
 }
 
 // --- the input bar's pictures ---
@@ -249,10 +242,9 @@ void MessagesAttachmentSteps::didDeleteAttachment(const Attachment& removed) {
 void MessagesAttachmentSteps::refreshStrip() {
     const bool attached = !attachmentImages().empty();
     const auto& input = screen_.inputView;
-    const auto owner = this->owner();
     if (attached && storedPlaceholder_.isEmpty()) {
         storedPlaceholder_ = input->placeholderLabel()->text();
-        input->setPlaceholder(owner ? owner->language->addCommentOrSend() : QStringLiteral("Add comment or Send"));
+        input->setPlaceholder(screenLook().language().addCommentOrSend());
     } else if (!attached && !storedPlaceholder_.isEmpty()) {
         input->setPlaceholder(std::exchange(storedPlaceholder_, QString()));
     }
@@ -277,14 +269,6 @@ void MessagesAttachmentSteps::layoutAttachments(double barTop, double width, con
         // The screen's layout pass lays it out with the other marked views.
         panel_->view()->setNeedsLayout();
         if (!look.keyboardMovesOffPanel) front.push_back(panel_->view());
-    }
-    if (recorder_->isViewLoaded() && recorder_->view()->superview()) {
-        // The panel takes the whole bar's width at its own height, over the field's middle.
-        const auto field = screen_.inputView->fieldView();
-        const ui::Rect shown = field->superview() ? field->superview()->convertRect(field->frame(), root.get()) : field->frame();
-        const double height = recorder_->style().panelHeight();
-        recorder_->view()->setFrame({0, shown.midY() - height / 2, width, height});
-        front.push_back(recorder_->view());
     }
     if (attachmentPopupView_) front.push_back(attachmentPopupView_);
     // Reordered only when out of order: a new order of the screen's views has its constraints solved anew.
@@ -384,13 +368,8 @@ void MessagesAttachmentSteps::handleSubIconTouch() {
     if (message->audio || message->camera || isPhotoTarget(*message)) handleAttachmentButton();
 }
 
-bool MessagesAttachmentSteps::usesAudioMessageButton(Appearance look) {
-    return LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
-}
-
 void MessagesAttachmentSteps::didTapAudioMessageButton() {
-    const auto owner = this->owner();
-    if (!owner || !usesAudioMessageButton(owner->appearance())) return;
+    if (!MessagesInputLook::usesAudioMessageButton(screenLook().look())) return;
     if (screen_.inputView->sendButton()->isEnabled() || screen_.isSettingUp) return;
     const auto message = target();
     // The keyboard's own attachment panel is never open here, so a voice message skips the menu.
@@ -414,10 +393,7 @@ void MessagesAttachmentSteps::handleAttachmentMenuTap() {
     }
 }
 
-bool MessagesAttachmentSteps::usesMenuGate() const {
-    const auto owner = this->owner();
-    return owner && LookTests{owner->appearance()}.os17AndLater();
-}
+bool MessagesAttachmentSteps::usesMenuGate() const { return inputLook().attachmentMenuGate; }
 
 void MessagesAttachmentSteps::setStatusBarVisible(bool visible) {
     if (const auto bar = screen_.statusBar(); bar && bar->view()) bar->view()->setHidden(!visible);
@@ -453,24 +429,21 @@ void MessagesAttachmentSteps::openCamera() {
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     // Results come back on the main queue, and only to the screen that opened the camera.
     const std::weak_ptr<MessagesCameraViewController> opened = camera_;
-    const auto owner = this->owner();
     // The os26 preview sends its picture through the shot action too, so only the older looks without
     // "Skip Preview" take the saved file.
-    if (skipPreviewForCamera || (owner && MessagesInputLook::usesNewerCameraPreview(owner->appearance()))) {
+    if (skipPreviewForCamera || MessagesInputLook::usesNewerCameraPreview(screenLook().look())) {
         camera_->didTakeShotAction = [weak, opened](std::optional<QImage> shot) {
-            foundation::DispatchQueue::main().async([weak, opened, shot] {
-                const auto screen = weak.lock();
-                if (!screen || !shot || screen->attachmentSteps().camera_ != opened.lock()) return;
-                screen->attachmentSteps().useCameraShot(*shot);
-            });
+            foundation::DispatchQueue::main().async(foundation::guard(weak, [opened, shot](MessagesSceneViewController& screen) {
+                if (!shot || screen.attachmentSteps().camera_ != opened.lock()) return;
+                screen.attachmentSteps().useCameraShot(*shot);
+            }));
         };
     } else {
         cameraNavigation_->didFinishCallback = [weak, opened](const QString& file) {
-            foundation::DispatchQueue::main().async([weak, opened, file] {
-                const auto screen = weak.lock();
-                if (!screen || screen->attachmentSteps().camera_ != opened.lock()) return;
-                screen->attachmentSteps().useCameraFile(file);
-            });
+            foundation::DispatchQueue::main().async(foundation::guard(weak, [opened, file](MessagesSceneViewController& screen) {
+                if (screen.attachmentSteps().camera_ != opened.lock()) return;
+                screen.attachmentSteps().useCameraFile(file);
+            }));
         };
     }
     screen_.present(cameraNavigation_, true);
@@ -527,6 +500,8 @@ void MessagesAttachmentSteps::hideRecorder() {
     recorder_->cancel();
     recorder_->didSendCallback = nullptr;
     if (!recorder_->isViewLoaded()) return;
+    // The bar comes back in the panel's place.
+    if (const auto& keyboard = screen_.keyboardController()) keyboard->hideAudioRecorder();
     recorder_->view()->removeFromSuperview();
     recorder_->removeFromParent();
 }
@@ -534,13 +509,10 @@ void MessagesAttachmentSteps::hideRecorder() {
 void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
     const auto message = target();
     if (!message) return;
-    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
-    recorder_->didSendCallback = [weak] {
-        const auto screen = weak.lock();
-        if (!screen) return;
-        screen->attachmentSteps().hideRecorder();
-        screen->typingIsDone(true, false);
-    };
+    recorder_->didSendCallback = foundation::guard(screen_.weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) {
+        screen.attachmentSteps().hideRecorder();
+        screen.typingIsDone(true, false);
+    });
     if (fromPress && !isRecorderVisible() && usesMenuGate()) {
         setStatusBarVisible(false);
         attachmentPopupView_->setHidden(false);
@@ -548,8 +520,9 @@ void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
     }
     if (!isRecorderVisible()) {
         screen_.addChild(recorder_);
-        screen_.view()->addSubview(recorder_->view());
         recorder_->view()->setBackgroundColor(screen_.messagesViewController->pageColor);
+        if (const auto& keyboard = screen_.keyboardController()) keyboard->showAudioRecorder(recorder_->view(), recorder_->style().panelHeight());
+        else screen_.view()->addSubview(recorder_->view());
         recorder_->startRecording(message->audioDuration);
         screen_.view()->setNeedsLayout();
         screen_.view()->layoutIfNeeded();
@@ -564,8 +537,8 @@ void MessagesAttachmentSteps::showAudioRecorderForMessage(bool fromPress) {
 
 namespace {
 
-void growVoice(const std::shared_ptr<KvtMessageMediaData>& media, double points, bool bottom) {
-    const auto voice = std::dynamic_pointer_cast<MessagesAudioItem>(media);
+void growVoice(KvtMessageMediaData& media, double points, bool bottom) {
+    auto* voice = dynamic_cast<MessagesAudioItem*>(&media);
     if (!voice) return;
     voice->expand(points);
     if (bottom) voice->setAudioBottomExpand(true);
@@ -577,9 +550,9 @@ void MessagesAttachmentSteps::didPostRow(const std::shared_ptr<KvtMessage>& row,
     const auto media = row ? row->media() : nullptr;
     if (!std::dynamic_pointer_cast<MessagesAudioItem>(media)) return;
     if (!outgoing) {
-        growVoice(media, MessagesAudioItem::incomingExpand, true);
+        growVoice(*media, MessagesAudioItem::incomingExpand, true);
     } else if (quiet) {
-        growVoice(media, MessagesAudioItem::sentExpand, true);
+        growVoice(*media, MessagesAudioItem::sentExpand, true);
     } else {
         sentAudio_ = media;
     }
@@ -595,9 +568,11 @@ bool MessagesAttachmentSteps::holdsFlowForSentAudio() {
 }
 
 void MessagesAttachmentSteps::expandSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row) {
-    const auto audio = row.lock();
     // A reset or a new run dropped the row: nothing grows and the flow is that run's.
-    if (!audio) return;
+    foundation::guard(row, [this, row](KvtMessageMediaData& audio) { expandSentAudio(audio, row); })();
+}
+
+void MessagesAttachmentSteps::expandSentAudio(KvtMessageMediaData& audio, const std::weak_ptr<KvtMessageMediaData>& row) {
     growVoice(audio, MessagesAudioItem::sentExpand, false);
     screen_.messagesViewController->collectionView()->reloadData();
     screen_.after<MessagesSceneViewController>(sentAudioScrollDelay, [](MessagesSceneViewController& screen) {
@@ -609,8 +584,10 @@ void MessagesAttachmentSteps::expandSentAudioRow(const std::weak_ptr<KvtMessageM
 }
 
 void MessagesAttachmentSteps::finishSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row) {
-    const auto audio = row.lock();
-    if (!audio) return;
+    foundation::guard(row, [this](KvtMessageMediaData& audio) { finishSentAudio(audio); })();
+}
+
+void MessagesAttachmentSteps::finishSentAudio(KvtMessageMediaData& audio) {
     growVoice(audio, 0, true);
     screen_.messagesViewController->collectionView()->reloadData();
     screen_.messagesViewController->scrollToBottom(true);

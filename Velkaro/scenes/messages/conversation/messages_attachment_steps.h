@@ -2,6 +2,7 @@
 
 #include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
 #include "Velkaro/cues/message_record.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
 #include "Velkaro/scenes/messages/input/messages_attachment_strip.h"
@@ -21,7 +22,7 @@ namespace velkaro {
 class KvtMessage;
 class KvtMessageMediaData;
 class MessagesCue;
-class ScenePlayer;
+class CuePlayer;
 class MessagesCameraViewController;
 class MessagesSceneViewController;
 
@@ -78,7 +79,6 @@ public:
     // its recorder at once, a photo or camera message takes its attachment step, anything else brings
     // the keyboard up. Only on the os27 and later looks on a phone.
     void didTapAudioMessageButton();
-    static bool usesAudioMessageButton(Appearance look);
     void handleAttachmentMenuTap();
     void showCameraForMessage();
     void openCamera();
@@ -96,6 +96,8 @@ public:
     bool holdsFlowForSentAudio();
     void expandSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row);
     void finishSentAudioRow(const std::weak_ptr<KvtMessageMediaData>& row);
+    void expandSentAudio(KvtMessageMediaData& audio, const std::weak_ptr<KvtMessageMediaData>& row);
+    void finishSentAudio(KvtMessageMediaData& audio);
 
     // At set-up: the menu for the look, nothing attached, no recorder, no camera.
     void reset();
@@ -126,7 +128,9 @@ private:
     // The panel's open flag; os16 to os18 show it in their pictures and keep the field's placeholder.
     void setAttachmentVisible(bool visible);
     MessagesInputLook inputLook() const;
-    std::shared_ptr<ScenePlayer> owner() const;
+    // The running scene's state (its last photo, its calibration), none without a root.
+    std::shared_ptr<CuePlayer> owner() const;
+    ScreenLook screenLook() const;
     void dismissCamera();
 
     MessagesSceneViewController& screen_;

@@ -5,6 +5,9 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/uikit/adjustable_blur_view.h"
+#include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/layers/layer.h"
 #include "platform/ui/values/device.h"
 
 #include <QDir>
@@ -96,6 +99,69 @@ TEST_F(MessagesKeyboardAreaTest, TheAppStripSitsBetweenTheBarAndTheKeyboardWhenS
     }
 }
 
+// While the performer drags the keyboard down the list keeps its bottom inset; once the drag ends (and the
+// keyboard slid out) the list takes the bar's new place.
+TEST_F(MessagesKeyboardAreaTest, AKeyboardDragLeavesTheListsInsetAloneUntilItEnds) {
+    ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen && screen->isKeyboardShown());
+    const auto& list = *screen->messagesViewController->collectionView();
+    const double resting = list.contentInset().bottom;
+    const ui::Rect area = screen->view()->bounds();
+    const ui::Point from{area.midX(), area.height() * 0.3};
+    auto& fingers = stage.fingers();
+    const int finger = fingers.down(from);
+    for (int step = 1; step <= 10; ++step) {
+        fingers.move(finger, {from.x, from.y + step * 12});
+        stage.pump(0.016);
+    }
+    const auto& controller = *screen->keyboardController();
+    ASSERT_TRUE(controller.isDragging());
+    EXPECT_GT(controller.keyboardBottomSpace(), 50);
+    EXPECT_EQ(list.contentInset().bottom, resting);
+    fingers.up(finger, {from.x, from.y + 120});
+    stage.pump(1);
+    EXPECT_FALSE(controller.isDragging());
+    EXPECT_FALSE(screen->isKeyboardShown());
+    EXPECT_LT(list.contentInset().bottom, resting - 100);
+}
+
+// On the emoji page the app strip shows "Search Emoji" in place of its picture before os26; from os26 the page
+// lies clear on the look's sheet and the strip keeps no search bar. Back on the letters the strip is as before.
+TEST_F(MessagesKeyboardAreaTest, TheEmojiPageSwapsTheAppStripsPictureForASearchBarBeforeOs26) {
+    for (const Appearance look : {Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n", {setting("iOS App Bar", choice("Visible"))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->isKeyboardShown());
+        auto& keyboard = *screen->keyboardViewController;
+        const auto& strip = screen->appStrip();
+        keyboard.emojiMode = true;
+        keyboard.applyEmojiMode();
+        stage.pump(0.1);
+        const auto& search = screen->keyboardController()->searchView();
+        if (look == Appearance::os26) {
+            EXPECT_FALSE(search);
+            EXPECT_TRUE(keyboard.view()->backgroundColor().value_or(ui::Color::black()).isClear());
+        } else {
+            ASSERT_TRUE(search);
+            EXPECT_EQ(search->superview(), strip.view());
+            EXPECT_EQ(search->frame(), strip.view()->bounds());
+            EXPECT_EQ(search->placeholder(), "Search Emoji");
+            EXPECT_EQ(search->backgroundColor().value_or(ui::Color::clear()).toQt().rgb(), QColor(237, 237, 237).rgb());
+            EXPECT_FALSE(search->isUserInteractionEnabled());
+        }
+        EXPECT_TRUE(strip.imageView()->isHidden());
+        keyboard.emojiMode = false;
+        keyboard.applyEmojiMode();
+        stage.pump(0.1);
+        EXPECT_FALSE(screen->keyboardController()->searchView());
+        EXPECT_FALSE(strip.imageView()->isHidden());
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
 
@@ -168,23 +234,106 @@ TEST_F(MessagesKeyboardAreaTest, TheSubIconsFoldAwayBehindTheChevronOnlyUpToOs16
     }
 }
 
-// The os27 bar's sides follow the keyboard (20 in, 28 out), and on the plain conversation without app strip its
-// field rests 28 above the screen's edge while the keyboard is out.
-TEST_F(MessagesKeyboardAreaTest, TheOs27BarMovesItsSidesAndRestsNearTheEdgeWithTheKeyboardOut) {
-    ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, Appearance::os27);
-    stage.start();
-    const auto screen = stage.shown<MessagesSceneViewController>();
-    ASSERT_TRUE(screen && screen->isKeyboardShown());
-    const ui::Rect bounds = screen->view()->bounds();
-    const auto icon = [&] { return inScreen(*screen, *screen->inputView->attachButton()); };
-    const auto field = [&] { return inScreen(*screen, *screen->inputView->fieldView()); };
-    EXPECT_NEAR(icon().minX(), MessagesInputLook::keyboardShownSideMargin, 1e-6);
-    EXPECT_NEAR(field().maxX(), bounds.maxX() - MessagesInputLook::keyboardShownSideMargin, 1e-6);
-    screen->hideKeyboard(false);
-    stage.pump(0.1);
-    EXPECT_NEAR(icon().minX(), MessagesInputLook::keyboardHiddenSideMargin, 1e-6);
-    EXPECT_NEAR(field().maxX(), bounds.maxX() - MessagesInputLook::keyboardHiddenSideMargin, 1e-6);
-    EXPECT_NEAR(field().maxY(), bounds.maxY() - MessagesInputLook::restingFieldBottom, 1e-6);
+// The sub icon moves in with the keyboard from os26: on os27 both sides of the bar (20 in, 28 out) and on the plain
+// conversation without app strip its field rests 28 above the screen's edge while the keyboard is out; on os26
+// the sub icon alone (12 in, 20 out) with the field 20 from the right side.
+TEST_F(MessagesKeyboardAreaTest, TheNewestBarsMoveTheirSidesWithTheKeyboard) {
+    struct Case {
+        Appearance look;
+        double iconShown, iconHidden, rightShown, rightHidden;
+        bool rests;
+    };
+    const Case cases[] = {{Appearance::os27, 20, 28, 20, 28, true}, {Appearance::os26, 12, 20, 20, 20, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->isKeyboardShown());
+        const ui::Rect bounds = screen->view()->bounds();
+        const auto icon = [&] { return inScreen(*screen, *screen->inputView->attachButton()); };
+        const auto field = [&] { return inScreen(*screen, *screen->inputView->fieldView()); };
+        EXPECT_NEAR(icon().minX(), c.iconShown, 1e-6);
+        EXPECT_NEAR(field().maxX(), bounds.maxX() - c.rightShown, 1e-6);
+        screen->hideKeyboard(false);
+        stage.pump(0.1);
+        EXPECT_NEAR(icon().minX(), c.iconHidden, 1e-6);
+        EXPECT_NEAR(field().maxX(), bounds.maxX() - c.rightHidden, 1e-6);
+        if (c.rests) {
+            EXPECT_NEAR(field().maxY(), bounds.maxY() - MessagesInputLook::restingFieldBottom, 1e-6);
+        }
+    }
+}
+
+// The sheet under the keys: none before os26; on the os27 phone the plain plate (its picture is not drawn) in
+// the panel's colour; elsewhere from os26 glass on a running system of 26, the frosted pair of blurs on 27 and
+// an effect view without effect below 26. Each sheet lies first in the keyboard's view, over it whole.
+TEST_F(MessagesKeyboardAreaTest, TheKeysLieOnTheLooksSheet) {
+    enum class Sheet { none, plain, glass, frosted, plate };
+    struct Case {
+        Appearance look;
+        bool dark;
+        int system;
+        Sheet sheet;
+        QColor plate;
+    };
+    const Case cases[] = {
+        {Appearance::os18, false, 26, Sheet::none, {}},           {Appearance::os26, false, 25, Sheet::plain, {}},
+        {Appearance::os26, false, 26, Sheet::glass, {}},          {Appearance::os26, true, 27, Sheet::frosted, {}},
+        {Appearance::os27, false, 26, Sheet::plate, QColor(226, 228, 231)}, {Appearance::os27, true, 27, Sheet::plate, QColor(8, 8, 8)},
+    };
+    const QVersionNumber before = ui::Device::current().systemVersion();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 1000 + c.system * 10 + c.dark);
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system, 0));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& sheet = screen->keyboardController()->keyboardPanel();
+        ASSERT_EQ(sheet != nullptr, c.sheet != Sheet::none);
+        if (!sheet) continue;
+        const auto& keys = screen->keyboardController()->keyboardViewController->view();
+        ASSERT_FALSE(keys->subviews().empty());
+        EXPECT_EQ(keys->subviews().front(), sheet);
+        EXPECT_EQ(sheet->frame(), keys->bounds());
+        const auto effect = std::dynamic_pointer_cast<ui::VisualEffectView>(sheet);
+        switch (c.sheet) {
+        case Sheet::plain:
+            ASSERT_TRUE(effect);
+            EXPECT_FALSE(effect->effect());
+            break;
+        case Sheet::glass:
+            ASSERT_TRUE(effect);
+            EXPECT_TRUE(std::dynamic_pointer_cast<ui::GlassEffect>(effect->effect()));
+            EXPECT_EQ(sheet->layer()->cornerRadius(), 24);
+            EXPECT_EQ(sheet->layer()->maskedCorners(), ui::MinXMinYCorner | ui::MaxXMinYCorner);
+            break;
+        case Sheet::frosted: {
+            // The rounded pair of blurs, then the rim.
+            ASSERT_EQ(sheet->subviews().size(), 2u);
+            const auto& rounded = sheet->subviews().front();
+            EXPECT_EQ(rounded->layer()->cornerRadius(), 24);
+            ASSERT_EQ(rounded->subviews().size(), 2u);
+            const auto frosted = std::dynamic_pointer_cast<VisualEffectView>(rounded->subviews()[0]);
+            const auto saturated = std::dynamic_pointer_cast<VisualEffectView>(rounded->subviews()[1]);
+            ASSERT_TRUE(frosted && saturated);
+            EXPECT_DOUBLE_EQ(frosted->blurRadius(), 3.8);
+            EXPECT_NEAR(frosted->colorTintAlpha(), 0.239, 1e-9);
+            EXPECT_DOUBLE_EQ(saturated->saturation(), 1.216);
+            break;
+        }
+        case Sheet::plate:
+            EXPECT_EQ(sheet->backgroundColor().value_or(ui::Color::clear()).toQt().rgb(), c.plate.rgb());
+            EXPECT_EQ(sheet->layer()->cornerRadius(), 24);
+            EXPECT_EQ(sheet->layer()->maskedCorners(), ui::MinXMinYCorner | ui::MaxXMinYCorner);
+            break;
+        case Sheet::none:
+            break;
+        }
+    }
+    ui::Device::current().setSystemVersion(before);
 }
 
 class MessagesKeyboardPanelTest : public MessagesKeyboardAreaTest {

@@ -577,6 +577,15 @@ TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
         stage.tap(*steps.attachmentPopupView());
         stage.pump(1);
         ASSERT_TRUE(steps.isRecorderVisible());
+        // The recorder's panel stands in the bar's row across the screen; the bar is away meanwhile.
+        const auto& root = screen->view();
+        const auto& panel = steps.audioRecordViewController()->view();
+        const ui::Rect bar = screen->inputView->convertRect(screen->inputView->bounds(), root.get());
+        const ui::Rect shown = panel->convertRect(panel->bounds(), root.get());
+        EXPECT_TRUE(screen->inputView->isHidden());
+        EXPECT_NEAR(shown.midY(), bar.midY(), 1e-6);
+        EXPECT_NEAR(shown.width(), root->bounds().width(), 1e-6);
+        EXPECT_NEAR(shown.height(), steps.audioRecordViewController()->style().panelHeight(), 1e-6);
         // The recorder runs: a render has nothing more to press.
         EXPECT_FALSE(screen->awaitedKey());
         picture(stage, QStringLiteral("media-recorder-%1").arg(int(look)));
@@ -584,6 +593,7 @@ TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
         EXPECT_EQ(steps.audioRecordViewController()->timeCount, 3);
         stage.key(Qt::Key_Return);
         EXPECT_FALSE(steps.isRecorderVisible());
+        EXPECT_FALSE(screen->inputView->isHidden()) << "the bar is back";
         ASSERT_EQ(rowKinds(*screen), QStringList{"Me: voice"});
         const auto voice = screen->messagesViewController->rows().front().message->media();
         const double sentHeight = voice->mediaViewDisplaySize().height;

@@ -224,6 +224,7 @@ void MessagesSceneViewController::installKeyboardController(const ScreenLook& sh
     keyboardController_ = std::make_shared<MessageskeyboardController>(view(), messagesViewController->collectionView()->panGestureRecognizer(),
                                                                        std::static_pointer_cast<KvtMessagesKeyboardControllerDelegate>(self<MessagesSceneViewController>()));
     keyboardController_->contentView = view();
+    keyboardController_->messagesViewController = messagesViewController;
     keyboardController_->keyboardViewController = keyboardViewController;
     keyboardController_->setMessageInputView(inputView);
     keyboardController_->restsOnScreenEdge = restsOnScreenEdge;

@@ -20,6 +20,8 @@ public:
     virtual double fieldBottomInset() const = 0;
     // The margin at both of the bar's sides in place of the look's own; none brings the look's back.
     virtual void setSideMargin(std::optional<double> margin) = 0;
+    // The sub icon's distance from the bar's left side in place of the look's own; none brings it back.
+    virtual void setSubIconMargin(std::optional<double> margin) = 0;
     // The sub icon left of the field, in the bar.
     virtual std::shared_ptr<ui::View> subIcon() const = 0;
     // How far the sub icon stands left of its place (0 in place); the field takes the room it leaves.

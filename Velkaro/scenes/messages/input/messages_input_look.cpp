@@ -26,6 +26,8 @@ MessagesInputLook MessagesInputLook::forLook(Appearance look) {
     out.keyboardMovesOffPanel = byLook<bool>(look, {{os9, false}, {os26, true}});
     out.panelOnPictures = byLook<bool>(look, {{os9, false}, {os16, true}, {os26, false}});
     out.panelOnSubIcon = byLook<bool>(look, {{os9, false}, {os16, true}, {os17, false}});
+    out.attachmentMenuGate = byLook<bool>(look, {{os9, false}, {os17, true}});
+    out.emojiSearchBar = byLook<bool>(look, {{os9, true}, {os26, false}});
     return out;
 }
 
@@ -39,6 +41,11 @@ std::optional<double> MessagesInputLook::sideMargin(Appearance look, bool keyboa
     return keyboardVisible ? keyboardShownSideMargin : keyboardHiddenSideMargin;
 }
 
+std::optional<double> MessagesInputLook::subIconMargin(Appearance look, bool keyboardVisible) {
+    if (!LookTests{look}.os26AndLater() || sideMargin(look, keyboardVisible)) return std::nullopt;
+    return keyboardVisible ? keyboardShownSubIconMargin : keyboardHiddenSubIconMargin;
+}
+
 bool MessagesInputLook::animatesContentLayout() { return DeviceFamily().isIphoneX(); }
 
 QString MessagesInputLook::appStripOnPictureName(Appearance look, const QString& languageSuffix, bool dark) {
@@ -47,6 +54,18 @@ QString MessagesInputLook::appStripOnPictureName(Appearance look, const QString&
 
 bool MessagesInputLook::usesNewerCameraPreview(Appearance look) {
     return LookTests{look}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
+}
+
+MessagesInputLook::KeyboardPanel MessagesInputLook::keyboardPanel(Appearance look) {
+    if (!LookTests{look}.os26AndLater()) return KeyboardPanel::none;
+    const ui::Device& device = ui::Device::current();
+    if (LookTests{look}.os27AndLater() && device.idiom() != ui::UserInterfaceIdiom::Pad) return KeyboardPanel::plate;
+    if (device.isSystemVersionAtLeast(27)) return KeyboardPanel::frostedGlass;
+    return device.isSystemVersionAtLeast(26) ? KeyboardPanel::glass : KeyboardPanel::plain;
+}
+
+bool MessagesInputLook::usesAudioMessageButton(Appearance look) {
+    return LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
 }
 
 bool MessagesInputLook::hasGlassSendButton() { return ui::Device::current().isSystemVersionAtLeast(26); }

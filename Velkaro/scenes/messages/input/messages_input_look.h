@@ -41,6 +41,11 @@ struct MessagesInputLook {
     bool panelOnPictures = false;
     // Only os16's sub icon has an "_on" picture; os17 and os18 keep theirs.
     bool panelOnSubIcon = false;
+    // Before os26 the app strip shows a search bar while the keyboard is on its emoji page; from os26 the
+    // emoji page lies on the clear sheet instead.
+    bool emojiSearchBar = true;
+    // From os17 a camera or voice message's first press opens the attachment menu; the next goes on.
+    bool attachmentMenuGate = false;
 
     // The os16 sub icon while the panel is open, and its closed picture.
     static inline const QString subIconOnPictureName = QStringLiteral("messages_sub_icon_os15_on");
@@ -55,12 +60,16 @@ struct MessagesInputLook {
     static constexpr double keyboardShownSideMargin = 20;
     static constexpr double keyboardHiddenSideMargin = 28;
     static constexpr double restingFieldBottom = 28;
+    static constexpr double keyboardShownSubIconMargin = 12;
+    static constexpr double keyboardHiddenSubIconMargin = 20;
 
     static MessagesInputLook forLook(Appearance look);
     // The chevron that unfolds the sub icons.
     static QString expandPictureName(Appearance look, bool dark);
     // The os27 family on a phone moves the bar's sides with the keyboard; none elsewhere.
     static std::optional<double> sideMargin(Appearance look, bool keyboardVisible);
+    // Elsewhere from os26 the sub icon alone moves in with the keyboard; none before os26.
+    static std::optional<double> subIconMargin(Appearance look, bool keyboardVisible);
     // Notched phones lay the screen out once more after the keyboard moves.
     static bool animatesContentLayout();
     // The app strip's picture while the panel is open (os16 to os18).
@@ -71,6 +80,12 @@ struct MessagesInputLook {
     static bool usesNewerCameraPreview(Appearance look);
     // The newer preview's glass send button needs a running system of 26 or later.
     static bool hasGlassSendButton();
+    // The sheet under the keys: the os27 phone's plate; from os26 elsewhere glass on a running system of
+    // 26, frosted glass on 27, an effect view without effect below 26; none before os26.
+    enum class KeyboardPanel { none, plate, glass, frostedGlass, plain };
+    static KeyboardPanel keyboardPanel(Appearance look);
+    // The os27 family on a phone: the send button stands for the audio button while nothing is typed.
+    static bool usesAudioMessageButton(Appearance look);
 };
 
 }  // namespace velkaro

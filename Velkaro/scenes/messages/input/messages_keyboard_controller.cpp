@@ -1,9 +1,11 @@
 #include "Velkaro/scenes/messages/input/messages_keyboard_controller.h"
 
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/input/messages_input_look.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/ui/controls/text_field.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
@@ -22,6 +24,9 @@ constexpr float appStripSizePriority = 300;
 constexpr float appStripSafeBottomPriority = 900;
 constexpr double micHoverGap = 4;
 constexpr double expandButtonLift = 4;
+constexpr double emojiSearchFieldDarkWhite = 68 / 255.0;
+constexpr double emojiSearchBarWhite = 237 / 255.0;
+constexpr double plainGrey = 0.5;
 
 }  // namespace
 
@@ -36,14 +41,18 @@ MessageskeyboardController::MessageskeyboardController(const std::shared_ptr<ui:
 
 MessageskeyboardController::~MessageskeyboardController() {
     if (const auto pan = pan_.lock(); pan && panAction_) pan->removeAction(panAction_);
+    removeRecorderPanel();
     ui::LayoutConstraint::deactivate(constraints_);
     if (restingBottom_) restingBottom_->setActive(false);
     if (keyboardArea_) ui::removeLayoutGuide(areaView_, keyboardArea_);
     // The keyboard and the bar are the screen's; the next set-up's controller takes them into its own area.
     if (keyboardViewController) {
         keyboardViewController->didChangeMode = nullptr;
+        keyboardViewController->emojiModeCallback = nullptr;
         keyboardViewController->didUpdateKeyboardFrame = nullptr;
     }
+    if (keyboardPanel_) keyboardPanel_->removeFromSuperview();
+    if (searchView_) searchView_->removeFromSuperview();
     areaView_->removeFromSuperview();
 }
 
@@ -62,6 +71,7 @@ void MessageskeyboardController::buildInterface(const ScreenLook& look, bool key
         panAction_ = pan->addTarget(std::static_pointer_cast<MessageskeyboardController>(shared_from_this()),
                                     &MessageskeyboardController::handlePanGesture);
     keyboardViewController->didChangeMode = guarded([](MessageskeyboardController& controller) { controller.keyboardModeDidChange(); });
+    keyboardViewController->emojiModeCallback = guarded([](MessageskeyboardController& controller, bool on) { controller.emojiModeDidChange(on); });
     // After the keyboard's own layout pass, not inside it.
     keyboardViewController->didUpdateKeyboardFrame = guarded([](MessageskeyboardController& controller) {
         foundation::DispatchQueue::main().async(controller.guarded([](MessageskeyboardController& later) { later.notifyFrameChange(); }));
@@ -111,6 +121,13 @@ void MessageskeyboardController::buildKeyboardArea() {
     constraints_.insert(constraints_.end(), {over.left.constraintEqualTo(keys.left), over.right.constraintEqualTo(keys.right),
                                              over.top.constraintEqualTo(keys.top), over.bottom.constraintEqualTo(keys.bottom)});
     keyboard->setHidden(keyboardPicture_->isShown() || covered_);
+
+    keyboardPanel_ = MessagesKeyboardPanel::make(MessagesInputLook::keyboardPanel(shown.look()), shown);
+    if (keyboardPanel_) {
+        keyboard->insertSubview(keyboardPanel_, 0);
+        keyboardPanel_->setFrame(keyboard->bounds());
+        keyboardPanel_->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
+    }
 }
 
 void MessageskeyboardController::buildBar() {
@@ -118,8 +135,11 @@ void MessageskeyboardController::buildBar() {
     const ScreenLook& shown = *look_;
     const auto& bar = messageInputView_;
     root->addSubview(bar);
-    // The bar is the screen's from step to step: nothing of the last controller's folding or margins stays.
+    // The bar is the screen's from step to step: nothing of the last controller's folding, margins or
+    // recorder stays.
+    bar->setHidden(false);
     inputBar_->setSideMargin(std::nullopt);
+    inputBar_->setSubIconMargin(std::nullopt);
     inputBar_->setSubIconShift(0);
     inputBar_->setSubIconPicture({});
     inputBar_->subIcon()->setHidden(false);
@@ -187,6 +207,47 @@ void MessageskeyboardController::keyboardModeDidChange() {
     if (keyboardPicture_) keyboardPicture_->keyboardModeDidChange(*keyboardViewController, contentWidth());
     updateKeyboardHeight();
     notifyFrameChange();
+}
+
+void MessageskeyboardController::emojiModeDidChange(bool on) {
+    if (!look_ || !keyboardViewController) return;
+    const ScreenLook& shown = *look_;
+    emojiMode_ = on;
+    const auto& keys = keyboardViewController->view();
+    const auto& strip = appStrip_.view();
+    if (on && !MessagesInputLook::forLook(shown.look()).emojiSearchBar) {
+        // The emoji page lies on the look's sheet.
+        if (keyboardViewController->emojiView) keyboardViewController->emojiView->setBackgroundColor(ui::Color::clear());
+        keys->setBackgroundColor(ui::Color::clear());
+    } else if (on && !searchView_) {
+        searchView_ = ui::make<ui::SearchBar>();
+        searchView_->setUserInteractionEnabled(false);
+        searchView_->setSearchBarStyle(ui::SearchBarStyle::Minimal);
+        const auto& field = searchView_->searchTextField();
+        searchView_->setPlaceholder(shown.language().text(Language::Text::searchEmoji));
+        const ui::Color grey = shown.color(ui::Color::white(plainGrey));
+        field->placeholderLabel()->setTextColor(grey);
+        if (shown.isDark()) {
+            field->setBackgroundColor(shown.color(ui::Color::white(emojiSearchFieldDarkWhite)));
+            if (const auto& magnifier = field->leftView()) magnifier->setTintColor(grey);
+        } else {
+            field->setBackgroundColor(shown.color(ui::Color::whiteColor()));
+            searchView_->setBarTintColor(keys->backgroundColor());
+        }
+        strip->addSubview(searchView_);
+        searchView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+        const auto bar = ui::anchors(searchView_), edges = ui::anchors(strip), safe = ui::anchors(ui::safeAreaLayoutGuide(strip));
+        ui::LayoutConstraint::activate({bar.left.constraintEqualTo(safe.left), bar.right.constraintEqualTo(safe.right),
+                                        bar.top.constraintEqualTo(edges.top), bar.bottom.constraintEqualTo(edges.bottom)});
+        searchView_->setBackgroundColor(shown.color(ui::Color::white(emojiSearchBarWhite)));
+    } else if (!on && searchView_) {
+        searchView_->removeFromSuperview();
+        searchView_.reset();
+    }
+    if (appStrip_.isOn()) {
+        strip->setBackgroundColor(keys->backgroundColor());
+        appStrip_.imageView()->setHidden(on);
+    }
 }
 
 void MessageskeyboardController::updateKeyboardHeight() {
@@ -270,12 +331,14 @@ void MessageskeyboardController::placeOverlays() {
 
 void MessageskeyboardController::showLayout() {
     if (look_ && MessagesInputLook::sideMargin(look_->look(), true)) applySideMargins(true);
+    else applySubIconMargin(true);
     if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(0);
     frameReport();
 }
 
 void MessageskeyboardController::hideLayout() {
     if (look_ && MessagesInputLook::sideMargin(look_->look(), false)) applySideMargins(false);
+    else applySubIconMargin(false);
     if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(keyboardHeight());
     frameReport();
 }
@@ -321,6 +384,11 @@ void MessageskeyboardController::applySideMargins(bool keyboardVisible) {
     if (!margin) return;
     inputBar_->setSideMargin(*margin);
     updateRestingConstraint(!keyboardVisible);
+}
+
+void MessageskeyboardController::applySubIconMargin(bool keyboardVisible) {
+    if (!look_ || !inputBar_) return;
+    if (const auto margin = MessagesInputLook::subIconMargin(look_->look(), keyboardVisible)) inputBar_->setSubIconMargin(*margin);
 }
 
 void MessageskeyboardController::updateRestingConstraint(bool keyboardHidden) {
@@ -372,7 +440,42 @@ void MessageskeyboardController::expandSubIcons() {
     inputBar_->updateCaretPosition();
 }
 
+// --- the recorder ---
+
+void MessageskeyboardController::showAudioRecorder(const std::shared_ptr<ui::View>& panel, double height) {
+    if (recorderPanel_ || !panel || !messageInputView_) return;
+    recorderPanel_ = panel;
+    areaView_->addSubview(panel);
+    panel->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto edges = ui::anchors(areaView_), row = ui::anchors(messageInputView_), own = ui::anchors(panel);
+    recorderConstraints_ = {own.left.constraintEqualTo(edges.left), own.right.constraintEqualTo(edges.right),
+                            own.centerY.constraintEqualTo(row.centerY), own.height.constraintEqualToConstant(std::max(0.0, height))};
+    ui::LayoutConstraint::activate(recorderConstraints_);
+    messageInputView_->setHidden(true);
+    frameReport();
+}
+
+void MessageskeyboardController::hideAudioRecorder() {
+    if (!recorderPanel_) return;
+    removeRecorderPanel();
+    frameReport();
+}
+
+void MessageskeyboardController::removeRecorderPanel() {
+    if (!recorderPanel_) return;
+    ui::LayoutConstraint::deactivate(recorderConstraints_);
+    recorderConstraints_.clear();
+    // Only the panel this controller placed leaves: another may hold it by now.
+    if (recorderPanel_->superview() == areaView_) recorderPanel_->removeFromSuperview();
+    recorderPanel_.reset();
+    if (messageInputView_) messageInputView_->setHidden(false);
+}
+
 // --- the drag ---
+
+void MessageskeyboardController::setIgnoresListInsets(bool ignores) {
+    foundation::guard(messagesViewController, [ignores](KvtMessagesViewController& list) { list.ignoreUpdateInsets = ignores; })();
+}
 
 void MessageskeyboardController::handlePanGesture(ui::GestureRecognizer& recognizer) {
     const auto root = content();
@@ -382,6 +485,7 @@ void MessageskeyboardController::handlePanGesture(ui::GestureRecognizer& recogni
     switch (recognizer.state()) {
     case ui::GestureRecognizerState::Changed: {
         isPanning_ = true;
+        setIgnoresListInsets(true);
         const double travel = pan->translation(root->window().get()).y;
         if (keyboardBottomSpace_) keyboardBottomSpace_->setConstant(std::clamp(travel, 0.0, std::max(0.0, keyboardHeight())));
         frameReport();
@@ -391,6 +495,7 @@ void MessageskeyboardController::handlePanGesture(ui::GestureRecognizer& recogni
     case ui::GestureRecognizerState::Cancelled:
     case ui::GestureRecognizerState::Failed: {
         const auto settle = guarded([](MessageskeyboardController& controller) {
+            controller.setIgnoresListInsets(false);
             controller.isPanning_ = false;
             ui::View::animate(slideDuration, controller.guarded([](MessageskeyboardController& later) { later.frameReport(); }));
         });

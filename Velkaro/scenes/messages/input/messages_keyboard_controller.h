@@ -5,9 +5,12 @@
 #include "Velkaro/scenes/messages/input/messages_app_strip.h"
 #include "Velkaro/scenes/messages/input/messages_input_bar.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_area_view.h"
+#include "Velkaro/scenes/messages/input/messages_keyboard_panel.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_view_controller.h"
 #include "platform/foundation/lifetime.h"
+#include "platform/ui/bars/search_bar.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layout/layout_constraint.h"
@@ -33,6 +36,8 @@ public:
                                const std::shared_ptr<KvtMessagesKeyboardControllerDelegate>& delegate);
     ~MessageskeyboardController() override;
 
+    // The list under the bar, which keeps its insets while the keyboard is dragged.
+    std::weak_ptr<KvtMessagesViewController> messagesViewController;
     // Handed over before buildInterface: the screen's view, its keyboard and its input bar.
     std::weak_ptr<ui::View> contentView;
     std::shared_ptr<VirtualKeyboardViewController> keyboardViewController;
@@ -75,6 +80,10 @@ public:
     const MessagesAppStrip& appStrip() const { return appStrip_; }
     const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
     const std::shared_ptr<ui::Button>& expandButton() const { return expandButton_; }
+    // The app strip's search bar while the keyboard is on its emoji page (before os26); none otherwise.
+    const std::shared_ptr<ui::SearchBar>& searchView() const { return searchView_; }
+    // The sheet under the keys from os26; none before.
+    const std::shared_ptr<ui::View>& keyboardPanel() const { return keyboardPanel_; }
     const std::shared_ptr<ui::ImageView>& micHoverView() const { return micHoverView_; }
     // Where the keyboard's place stands below the screen's bottom: 0 shown, its height hidden.
     double keyboardBottomSpace() const { return keyboardBottomSpace_ ? keyboardBottomSpace_->constant() : 0; }
@@ -86,19 +95,30 @@ public:
 
     void handlePanGesture(ui::GestureRecognizer& recognizer);
 
+    // The voice recorder's panel takes the bar's row at its own height, over the bar's middle, and the
+    // bar hides; hiding the panel brings the bar back. Each lays out and reports the frame; showing a
+    // panel while one is shown does nothing.
+    void showAudioRecorder(const std::shared_ptr<ui::View>& panel, double height);
+    void hideAudioRecorder();
+    bool isAudioRecorderShown() const { return recorderPanel_ != nullptr; }
+
 private:
     void buildKeyboardArea();
     void buildBar();
     void applyAppBar();
     void keyboardModeDidChange();
+    void emojiModeDidChange(bool on);
     void showLayout();
     void hideLayout();
     void layoutContent();
     void frameReport();
     void applySideMargins(bool keyboardVisible);
+    void applySubIconMargin(bool keyboardVisible);
     void updateRestingConstraint(bool keyboardHidden);
     void animateContentLayout();
     void placeOverlays();
+    void removeRecorderPanel();
+    void setIgnoresListInsets(bool ignores);
     void slide(bool animated, void (MessageskeyboardController::*layout)(), Completion completion, bool reportAfterwards);
     std::shared_ptr<ui::View> content() const { return contentView.lock(); }
     std::optional<double> contentWidth() const;
@@ -115,6 +135,9 @@ private:
     MessagesAppStrip appStrip_;
     std::unique_ptr<MessagesKeyboardPicture> keyboardPicture_;
     std::shared_ptr<ui::Button> expandButton_;
+    std::shared_ptr<ui::View> keyboardPanel_;
+    std::shared_ptr<ui::SearchBar> searchView_;
+    bool emojiMode_ = false;
     std::shared_ptr<ui::ImageView> micHoverView_;
     std::vector<ui::LayoutConstraintPtr> constraints_;
     std::shared_ptr<ui::LayoutGuide> keyboardArea_;
@@ -125,6 +148,8 @@ private:
     ui::LayoutConstraintPtr appStripSize_;
     ui::LayoutConstraintPtr inputBottom_;
     ui::LayoutConstraintPtr restingBottom_;
+    std::shared_ptr<ui::View> recorderPanel_;
+    std::vector<ui::LayoutConstraintPtr> recorderConstraints_;
     std::weak_ptr<ui::PanGestureRecognizer> pan_;
     int panAction_ = 0;
     bool isVisible_ = false;

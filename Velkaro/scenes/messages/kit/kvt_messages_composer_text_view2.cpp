@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_composer_text_view2.h"
 
-#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -9,17 +8,7 @@
 
 namespace velkaro {
 
-namespace {
-constexpr double newerLookHeight = 33;
-constexpr double olderLookHeight = 27;
-}  // namespace
-
-KvtMessagesComposerTextView2::KvtMessagesComposerTextView2(std::optional<Appearance> look)
-    : look_(look.value_or(ScenePlayer::sharedPlayer()->appearance())) {}
-
-double KvtMessagesComposerTextView2::defaultHeight(Appearance look) {
-    return LookTests{look}.os16AndLater() ? newerLookHeight : olderLookHeight;
-}
+KvtMessagesComposerTextView2::KvtMessagesComposerTextView2(Appearance look) : look_(look) {}
 
 KvtMessagesComposerTextView2::Sizing KvtMessagesComposerTextView2::sizingForContentHeight(double contentHeight, double defaultHeight) {
     const double wanted = contentHeight + contentHeightPadding;

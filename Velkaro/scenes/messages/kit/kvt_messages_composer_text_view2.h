@@ -19,8 +19,8 @@ public:
     static constexpr double grownTopInset = 2;
     static constexpr ui::EdgeInsets composerTextContainerInset{4, 2, 4, 30};
 
-    // The look the minimum height follows; the shared player's when the composer is made.
-    explicit KvtMessagesComposerTextView2(std::optional<Appearance> look = std::nullopt);
+    // The look the minimum height follows, the one its screen shows.
+    explicit KvtMessagesComposerTextView2(Appearance look);
 
     // 33 points from os16 on, 27 before.
     static double defaultHeight(Appearance look);

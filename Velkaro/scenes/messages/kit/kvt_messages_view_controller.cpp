@@ -330,6 +330,7 @@ void KvtMessagesViewController::setTopContentAdditionalInset(double inset) {
 }
 
 void KvtMessagesViewController::kvt_updateCollectionViewInsets() {
+    if (ignoreUpdateInsets) return;
     kvt_setCollectionViewInsets(view()->safeAreaInsets().top + topContentAdditionalInset_, bottomValue());
 }
 

@@ -109,7 +109,9 @@ public:
     void viewDidLayoutSubviews() override;
     void viewDidAppear(bool animated) override;
     void viewDidDisappear(bool animated) override;
+    // Does nothing while ignoreUpdateInsets is set: a dragged keyboard leaves the list where it stands.
     void kvt_updateCollectionViewInsets();
+    bool ignoreUpdateInsets = false;
     virtual void kvt_setCollectionViewInsets(double top, double bottom);
 
     // Hooks for the subclass.
