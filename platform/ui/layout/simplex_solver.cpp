@@ -138,6 +138,26 @@ struct Tableau {
     Row objective;
 };
 
+// The rows a trial changes, each as it was before its first change (empty: it was not there), so a
+// failed trial puts back exactly what it touched instead of copying the whole tableau up front.
+struct TableauJournal {
+    std::map<Symbol, std::optional<Row>> rowsBefore;
+    Row objectiveBefore;
+
+    // Only a row's first state counts: later ones are the trial's own.
+    void keep(const Symbol& basic, const Row* row) {
+        if (!rowsBefore.contains(basic)) rowsBefore.emplace(basic, row ? std::optional<Row>(*row) : std::nullopt);
+    }
+
+    void restore(Tableau& tableau) const {
+        for (const auto& [basic, row] : rowsBefore) {
+            if (row) tableau.rows.insert_or_assign(basic, *row);
+            else tableau.rows.erase(basic);
+        }
+        tableau.objective = objectiveBefore;
+    }
+};
+
 }  // namespace
 
 struct SimplexSolver::Impl {
@@ -147,6 +167,7 @@ struct SimplexSolver::Impl {
     std::map<std::uint64_t, EditInfo> edits;
     std::vector<Symbol> infeasibleRows;
     std::optional<Row> artificial;
+    std::optional<TableauJournal> journal;
 
     Symbol makeSymbol(SymbolKind kind) { return Symbol{nextSerial(), kind}; }
 
@@ -226,8 +247,16 @@ struct SimplexSolver::Impl {
         return {};
     }
 
+    // Before a row of the tableau changes: what a failed trial has to put back.
+    void keepRow(const Symbol& basic) {
+        if (!journal) return;
+        const auto found = tableau.rows.find(basic);
+        journal->keep(basic, found == tableau.rows.end() ? nullptr : &found->second);
+    }
+
     void substitute(const Symbol& symbol, const Row& row) {
         for (auto& [basic, other] : tableau.rows) {
+            if (journal && other.cells.contains(symbol)) journal->keep(basic, &other);
             other.substitute(symbol, row);
             if (basic.isRestricted() && other.constant < 0.0) infeasibleRows.push_back(basic);
         }
@@ -236,6 +265,8 @@ struct SimplexSolver::Impl {
     }
 
     void pivot(const Symbol& leaving, const Symbol& entering) {
+        keepRow(leaving);
+        keepRow(entering);
         Row row = std::move(tableau.rows.at(leaving));
         tableau.rows.erase(leaving);
         row.solveFor(leaving, entering);
@@ -301,6 +332,7 @@ struct SimplexSolver::Impl {
 
     bool addWithArtificialVariable(const Row& row) {
         const Symbol art = makeSymbol(SymbolKind::Slack);
+        keepRow(art);
         tableau.rows.emplace(art, row);
         artificial = row;
         optimize(*artificial);
@@ -316,9 +348,13 @@ struct SimplexSolver::Impl {
             if (!entering.isValid()) return false;
             artRow.solveFor(art, entering);
             substitute(entering, artRow);
+            keepRow(entering);
             tableau.rows.emplace(entering, std::move(artRow));
         }
-        for (auto& entry : tableau.rows) entry.second.cells.erase(art);
+        for (auto& [basic, other] : tableau.rows) {
+            if (journal && other.cells.contains(art)) journal->keep(basic, &other);
+            other.cells.erase(art);
+        }
         tableau.objective.cells.erase(art);
         return success;
     }
@@ -369,25 +405,33 @@ struct SimplexSolver::Impl {
         }
     }
 
+    // The objective's cells a new row's error symbols brought, taken out again after a failed add: the
+    // symbols are new, so the objective is then as it was before the row was made.
+    void dropErrorSymbols(const Tag& tag) {
+        for (const Symbol& error : {tag.marker, tag.other})
+            if (error.kind == SymbolKind::Error) tableau.objective.cells.erase(error);
+    }
+
     std::expected<void, SolverError> add(const SolverConstraint& constraint) {
         if (constraints.contains(constraint.id())) return std::unexpected(SolverError::DuplicateConstraint);
-        const Row objectiveBefore = tableau.objective;
         Tag tag;
         double markerCoefficient = 1.0;
         Row row = createRow(constraint, tag, markerCoefficient);
         Symbol subject = chooseSubject(row, tag);
         if (!subject.isValid() && allDummies(row)) {
             if (!nearZero(row.constant)) {
-                tableau.objective = objectiveBefore;
+                dropErrorSymbols(tag);
                 return std::unexpected(SolverError::UnsatisfiableConstraint);
             }
             subject = tag.marker;
         }
         if (!subject.isValid()) {
-            Tableau saved = tableau;
-            saved.objective = objectiveBefore;
-            if (!addWithArtificialVariable(row)) {
-                tableau = std::move(saved);
+            journal.emplace(TableauJournal{{}, tableau.objective});
+            const bool added = addWithArtificialVariable(row);
+            if (!added) journal->restore(tableau);
+            journal.reset();
+            if (!added) {
+                dropErrorSymbols(tag);
                 infeasibleRows.clear();
                 return std::unexpected(SolverError::UnsatisfiableConstraint);
             }
