@@ -1,5 +1,6 @@
 #include "platform/ui/layout/simplex_solver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -69,9 +70,74 @@ struct Symbol {
     friend bool operator==(const Symbol& a, const Symbol& b) { return a.id == b.id; }
 };
 
-// basic = constant + sum(coefficient * parameter); cells ordered by symbol for deterministic pivots.
+// A row's cells, sorted by symbol: pivots follow that order, so they are the same in every run. A
+// sorted vector, since rows are small, scanned far more often than changed, and merged whole.
+class Cells {
+public:
+    using Cell = std::pair<Symbol, double>;
+    using iterator = std::vector<Cell>::iterator;
+    using const_iterator = std::vector<Cell>::const_iterator;
+
+    iterator begin() { return cells_.begin(); }
+    iterator end() { return cells_.end(); }
+    const_iterator begin() const { return cells_.begin(); }
+    const_iterator end() const { return cells_.end(); }
+    bool empty() const { return cells_.empty(); }
+
+    const_iterator find(const Symbol& symbol) const {
+        const auto it = lowerBound(symbol);
+        return it != cells_.end() && it->first == symbol ? it : cells_.end();
+    }
+    iterator find(const Symbol& symbol) {
+        const auto it = std::lower_bound(cells_.begin(), cells_.end(), symbol, bySymbol);
+        return it != cells_.end() && it->first == symbol ? it : cells_.end();
+    }
+    bool contains(const Symbol& symbol) const { return find(symbol) != cells_.end(); }
+    double at(const Symbol& symbol) const { return find(symbol)->second; }
+
+    void erase(const_iterator it) { cells_.erase(it); }
+    void erase(const Symbol& symbol) {
+        if (const auto it = find(symbol); it != cells_.end()) cells_.erase(it);
+    }
+
+    // cell += coefficient, dropping a cell that comes to nothing.
+    void add(const Symbol& symbol, double coefficient) {
+        const auto it = std::lower_bound(cells_.begin(), cells_.end(), symbol, bySymbol);
+        if (it != cells_.end() && it->first == symbol) {
+            it->second += coefficient;
+            if (nearZero(it->second)) cells_.erase(it);
+        } else if (!nearZero(coefficient)) {
+            cells_.insert(it, Cell{symbol, coefficient});
+        }
+    }
+
+    // Every cell of other times factor added in, in one pass over both.
+    void addScaled(const Cells& other, double factor) {
+        std::vector<Cell> merged;
+        merged.reserve(cells_.size() + other.cells_.size());
+        auto mine = cells_.begin();
+        for (const auto& [symbol, coefficient] : other.cells_) {
+            for (; mine != cells_.end() && mine->first < symbol; ++mine) merged.push_back(*mine);
+            const double added = coefficient * factor;
+            const double cell = mine != cells_.end() && mine->first == symbol ? (mine++)->second + added : added;
+            if (!nearZero(cell)) merged.push_back(Cell{symbol, cell});
+        }
+        merged.insert(merged.end(), mine, cells_.end());
+        cells_ = std::move(merged);
+    }
+
+private:
+    static bool bySymbol(const Cell& cell, const Symbol& symbol) { return cell.first < symbol; }
+    const_iterator lowerBound(const Symbol& symbol) const {
+        return std::lower_bound(cells_.begin(), cells_.end(), symbol, bySymbol);
+    }
+
+    std::vector<Cell> cells_;
+};
+
+// basic = constant + sum(coefficient * parameter).
 struct Row {
-    std::map<Symbol, double> cells;
+    Cells cells;
     double constant = 0;
 
     double coefficientFor(const Symbol& symbol) const {
@@ -79,15 +145,11 @@ struct Row {
         return it == cells.end() ? 0.0 : it->second;
     }
 
-    void insert(const Symbol& symbol, double coefficient) {
-        double& cell = cells[symbol];
-        cell += coefficient;
-        if (nearZero(cell)) cells.erase(symbol);
-    }
+    void insert(const Symbol& symbol, double coefficient) { cells.add(symbol, coefficient); }
 
     void insert(const Row& other, double factor) {
         constant += other.constant * factor;
-        for (const auto& [symbol, coefficient] : other.cells) insert(symbol, coefficient * factor);
+        cells.addScaled(other.cells, factor);
     }
 
     void reverseSign() {
