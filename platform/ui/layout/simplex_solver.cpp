@@ -195,8 +195,53 @@ struct EditInfo {
     SolverConstraint constraint;
 };
 
+// The tableau's rows by basic symbol, in symbol order like the cells: every pass over all rows (each
+// substitution, each ratio test) walks one contiguous block.
+class Rows {
+public:
+    using Entry = std::pair<Symbol, Row>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    iterator begin() { return rows_.begin(); }
+    iterator end() { return rows_.end(); }
+    const_iterator begin() const { return rows_.begin(); }
+    const_iterator end() const { return rows_.end(); }
+
+    iterator find(const Symbol& basic) {
+        const auto it = lowerBound(basic);
+        return it != rows_.end() && it->first == basic ? it : rows_.end();
+    }
+    const_iterator find(const Symbol& basic) const {
+        const auto it = std::lower_bound(rows_.begin(), rows_.end(), basic, byBasic);
+        return it != rows_.end() && it->first == basic ? it : rows_.end();
+    }
+    Row& at(const Symbol& basic) { return find(basic)->second; }
+
+    // Adds the row unless the symbol has one already.
+    void emplace(const Symbol& basic, Row row) {
+        const auto it = lowerBound(basic);
+        if (it == rows_.end() || !(it->first == basic)) rows_.insert(it, Entry{basic, std::move(row)});
+    }
+    void insert_or_assign(const Symbol& basic, const Row& row) {
+        const auto it = lowerBound(basic);
+        if (it != rows_.end() && it->first == basic) it->second = row;
+        else rows_.insert(it, Entry{basic, row});
+    }
+    void erase(iterator it) { rows_.erase(it); }
+    void erase(const Symbol& basic) {
+        if (const auto it = find(basic); it != rows_.end()) rows_.erase(it);
+    }
+
+private:
+    static bool byBasic(const Entry& entry, const Symbol& basic) { return entry.first < basic; }
+    iterator lowerBound(const Symbol& basic) { return std::lower_bound(rows_.begin(), rows_.end(), basic, byBasic); }
+
+    std::vector<Entry> rows_;
+};
+
 struct Tableau {
-    std::map<Symbol, Row> rows;
+    Rows rows;
     Row objective;
 };
 
