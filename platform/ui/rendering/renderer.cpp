@@ -23,17 +23,16 @@ namespace ui {
 
 namespace {
 
-// Transitions start from the layer's picture as this renderer paints it, painted once a capture needs it.
-[[maybe_unused]] const bool transitionSnapshotsInstalled = (Layer::setTransitionSnapshotter([](const Layer& layer) {
-                                                                const double device = Device::current().scale();
-                                                                const double scale = std::isfinite(device) && device > 0 ? device : 1;
-                                                                WaitingTransitionSnapshots::wait(
-                                                                    layer,
-                                                                    captureLayerContent(layer, foundation::Clock::shared().now(), scale),
-                                                                    scale);
-                                                                return QImage();
-                                                            }),
-                                                            true);
+// A transition's start: the layer's look as this renderer would paint it now, captured now and
+// painted once a capture needs it.
+QImage waitingSnapshot(const Layer& layer) {
+    const double device = Device::current().scale();
+    const double scale = std::isfinite(device) && device > 0 ? device : 1;
+    WaitingTransitionSnapshots::wait(layer, captureLayerContent(layer, foundation::Clock::shared().now(), scale), scale);
+    return {};
+}
+
+[[maybe_unused]] const bool transitionSnapshotsInstalled = (Layer::setTransitionSnapshotter(waitingSnapshot), true);
 
 QPainter::CompositionMode compositionMode(const QString& filter) {
     static const std::pair<const char*, QPainter::CompositionMode> modes[] = {
