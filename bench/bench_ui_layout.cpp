@@ -1,5 +1,7 @@
 // A layout pass of a small tree while other trees hold many live constraints: each tree has its own
 // solver, so the pass should cost the same with or without the crowd (compare the two arguments).
+// A screen of stacked rows put into a window that already holds other views' constraints, laid out and
+// taken away again, as a render does for every cue: what one screen change costs the window's solver.
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
 #include "bench/bench_main.h"
@@ -44,6 +46,62 @@ void BM_OneViewTreeBesideUnrelatedConstraints(benchmark::State& state) {
     LayoutConstraint::deactivate(own);
 }
 BENCHMARK(BM_OneViewTreeBesideUnrelatedConstraints)->Arg(0)->Arg(4000)->Unit(benchmark::kMicrosecond);
+
+// A screen of rows one under the other, each with a label-like view that hugs its size, a badge
+// beside it at most so wide, and a minimum height; the screen pinned inside the window.
+std::shared_ptr<View> screenOfRows(int rows) {
+    auto screen = ui::make<View>();
+    screen->setTranslatesAutoresizingMaskIntoConstraints(false);
+    std::vector<LayoutConstraintPtr> constraints;
+    std::shared_ptr<View> above;
+    for (int i = 0; i < rows; ++i) {
+        auto row = ui::make<View>();
+        auto label = ui::make<View>();
+        auto badge = ui::make<View>();
+        for (const auto& view : {row, label, badge}) view->setTranslatesAutoresizingMaskIntoConstraints(false);
+        screen->addSubview(row);
+        row->addSubview(label);
+        row->addSubview(badge);
+        const auto r = anchors(row), l = anchors(label), b = anchors(badge), s = anchors(screen);
+        constraints.insert(constraints.end(),
+                           {r.leading.constraintEqualTo(s.leading), r.trailing.constraintEqualTo(s.trailing),
+                            above ? r.top.constraintEqualTo(anchors(above).bottom) : r.top.constraintEqualTo(s.top),
+                            r.height.constraintGreaterThanOrEqualToConstant(44), l.leading.constraintEqualTo(r.leading, 16),
+                            l.centerY.constraintEqualTo(r.centerY), l.width.constraintEqualToConstant(120 + i % 7),
+                            l.height.constraintEqualToConstant(20), b.leading.constraintGreaterThanOrEqualTo(l.trailing, 8),
+                            b.trailing.constraintEqualTo(r.trailing, -16), b.width.constraintLessThanOrEqualToConstant(60),
+                            b.top.constraintEqualTo(r.top, 8), b.bottom.constraintEqualTo(r.bottom, -8)});
+        above = row;
+    }
+    LayoutConstraint::activate(constraints);
+    return screen;
+}
+
+void BM_ScreenChangeInAWindowOfConstraints(benchmark::State& state) {
+    const int screenRows = int(state.range(0));
+    const int otherViews = int(state.range(1));
+    auto window = ui::make<View>(Rect(0, 0, 393, 852));
+    std::vector<LayoutConstraintPtr> others;
+    for (int i = 0; i < otherViews; ++i)
+        for (auto& constraint : pinInside(ui::make<View>(), window, i % 40)) others.push_back(constraint);
+    window->layoutIfNeeded();
+    for (auto _ : state) {
+        state.PauseTiming();
+        auto screen = screenOfRows(screenRows);
+        state.ResumeTiming();
+        window->addSubview(screen);
+        const auto w = anchors(window), s = anchors(screen);
+        LayoutConstraint::activate({s.leading.constraintEqualTo(w.leading), s.trailing.constraintEqualTo(w.trailing),
+                                    s.top.constraintEqualTo(w.top, 54)});
+        window->layoutIfNeeded();
+        screen->removeFromSuperview();
+        window->layoutIfNeeded();
+    }
+    state.counters["screen_constraints"] = screenRows * 13 + 3;
+    state.counters["other_constraints"] = double(others.size());
+    LayoutConstraint::deactivate(others);
+}
+BENCHMARK(BM_ScreenChangeInAWindowOfConstraints)->Args({25, 25})->Args({25, 100})->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,5 +1,6 @@
 #include "platform/ui/layout/simplex_solver.h"
 
+#include <algorithm>
 #include <atomic>
 #include <cmath>
 #include <limits>
@@ -69,9 +70,74 @@ struct Symbol {
     friend bool operator==(const Symbol& a, const Symbol& b) { return a.id == b.id; }
 };
 
-// basic = constant + sum(coefficient * parameter); cells ordered by symbol for deterministic pivots.
+// A row's cells, sorted by symbol: pivots follow that order, so they are the same in every run. A
+// sorted vector, since rows are small, scanned far more often than changed, and merged whole.
+class Cells {
+public:
+    using Cell = std::pair<Symbol, double>;
+    using iterator = std::vector<Cell>::iterator;
+    using const_iterator = std::vector<Cell>::const_iterator;
+
+    iterator begin() { return cells_.begin(); }
+    iterator end() { return cells_.end(); }
+    const_iterator begin() const { return cells_.begin(); }
+    const_iterator end() const { return cells_.end(); }
+    bool empty() const { return cells_.empty(); }
+
+    const_iterator find(const Symbol& symbol) const {
+        const auto it = lowerBound(symbol);
+        return it != cells_.end() && it->first == symbol ? it : cells_.end();
+    }
+    iterator find(const Symbol& symbol) {
+        const auto it = std::lower_bound(cells_.begin(), cells_.end(), symbol, bySymbol);
+        return it != cells_.end() && it->first == symbol ? it : cells_.end();
+    }
+    bool contains(const Symbol& symbol) const { return find(symbol) != cells_.end(); }
+    double at(const Symbol& symbol) const { return find(symbol)->second; }
+
+    void erase(const_iterator it) { cells_.erase(it); }
+    void erase(const Symbol& symbol) {
+        if (const auto it = find(symbol); it != cells_.end()) cells_.erase(it);
+    }
+
+    // cell += coefficient, dropping a cell that comes to nothing.
+    void add(const Symbol& symbol, double coefficient) {
+        const auto it = std::lower_bound(cells_.begin(), cells_.end(), symbol, bySymbol);
+        if (it != cells_.end() && it->first == symbol) {
+            it->second += coefficient;
+            if (nearZero(it->second)) cells_.erase(it);
+        } else if (!nearZero(coefficient)) {
+            cells_.insert(it, Cell{symbol, coefficient});
+        }
+    }
+
+    // Every cell of other times factor added in, in one pass over both.
+    void addScaled(const Cells& other, double factor) {
+        std::vector<Cell> merged;
+        merged.reserve(cells_.size() + other.cells_.size());
+        auto mine = cells_.begin();
+        for (const auto& [symbol, coefficient] : other.cells_) {
+            for (; mine != cells_.end() && mine->first < symbol; ++mine) merged.push_back(*mine);
+            const double added = coefficient * factor;
+            const double cell = mine != cells_.end() && mine->first == symbol ? (mine++)->second + added : added;
+            if (!nearZero(cell)) merged.push_back(Cell{symbol, cell});
+        }
+        merged.insert(merged.end(), mine, cells_.end());
+        cells_ = std::move(merged);
+    }
+
+private:
+    static bool bySymbol(const Cell& cell, const Symbol& symbol) { return cell.first < symbol; }
+    const_iterator lowerBound(const Symbol& symbol) const {
+        return std::lower_bound(cells_.begin(), cells_.end(), symbol, bySymbol);
+    }
+
+    std::vector<Cell> cells_;
+};
+
+// basic = constant + sum(coefficient * parameter).
 struct Row {
-    std::map<Symbol, double> cells;
+    Cells cells;
     double constant = 0;
 
     double coefficientFor(const Symbol& symbol) const {
@@ -79,15 +145,11 @@ struct Row {
         return it == cells.end() ? 0.0 : it->second;
     }
 
-    void insert(const Symbol& symbol, double coefficient) {
-        double& cell = cells[symbol];
-        cell += coefficient;
-        if (nearZero(cell)) cells.erase(symbol);
-    }
+    void insert(const Symbol& symbol, double coefficient) { cells.add(symbol, coefficient); }
 
     void insert(const Row& other, double factor) {
         constant += other.constant * factor;
-        for (const auto& [symbol, coefficient] : other.cells) insert(symbol, coefficient * factor);
+        cells.addScaled(other.cells, factor);
     }
 
     void reverseSign() {
@@ -133,9 +195,74 @@ struct EditInfo {
     SolverConstraint constraint;
 };
 
+// The tableau's rows by basic symbol, in symbol order like the cells: every pass over all rows (each
+// substitution, each ratio test) walks one contiguous block.
+class Rows {
+public:
+    using Entry = std::pair<Symbol, Row>;
+    using iterator = std::vector<Entry>::iterator;
+    using const_iterator = std::vector<Entry>::const_iterator;
+
+    iterator begin() { return rows_.begin(); }
+    iterator end() { return rows_.end(); }
+    const_iterator begin() const { return rows_.begin(); }
+    const_iterator end() const { return rows_.end(); }
+
+    iterator find(const Symbol& basic) {
+        const auto it = lowerBound(basic);
+        return it != rows_.end() && it->first == basic ? it : rows_.end();
+    }
+    const_iterator find(const Symbol& basic) const {
+        const auto it = std::lower_bound(rows_.begin(), rows_.end(), basic, byBasic);
+        return it != rows_.end() && it->first == basic ? it : rows_.end();
+    }
+    Row& at(const Symbol& basic) { return find(basic)->second; }
+
+    // Adds the row unless the symbol has one already.
+    void emplace(const Symbol& basic, Row row) {
+        const auto it = lowerBound(basic);
+        if (it == rows_.end() || !(it->first == basic)) rows_.insert(it, Entry{basic, std::move(row)});
+    }
+    void insert_or_assign(const Symbol& basic, const Row& row) {
+        const auto it = lowerBound(basic);
+        if (it != rows_.end() && it->first == basic) it->second = row;
+        else rows_.insert(it, Entry{basic, row});
+    }
+    void erase(iterator it) { rows_.erase(it); }
+    void erase(const Symbol& basic) {
+        if (const auto it = find(basic); it != rows_.end()) rows_.erase(it);
+    }
+
+private:
+    static bool byBasic(const Entry& entry, const Symbol& basic) { return entry.first < basic; }
+    iterator lowerBound(const Symbol& basic) { return std::lower_bound(rows_.begin(), rows_.end(), basic, byBasic); }
+
+    std::vector<Entry> rows_;
+};
+
 struct Tableau {
-    std::map<Symbol, Row> rows;
+    Rows rows;
     Row objective;
+};
+
+// The rows a trial changes, each as it was before its first change (empty: it was not there), so a
+// failed trial puts back exactly what it touched instead of copying the whole tableau up front.
+struct TableauJournal {
+    std::map<Symbol, std::optional<Row>> rowsBefore;
+    Row objectiveBefore;
+
+    // Only a row's first state counts: later ones are the trial's own.
+    void keep(const Symbol& basic, const Row* row) {
+        if (!rowsBefore.contains(basic)) rowsBefore.emplace(basic, row ? std::optional<Row>(*row) : std::nullopt);
+    }
+
+    void restore(Tableau& tableau) const {
+        for (const auto& [basic, row] : rowsBefore) {
+            if (row) tableau.rows.insert_or_assign(basic, *row);
+            else tableau.rows.erase(basic);
+        }
+        tableau.objective = objectiveBefore;
+    }
 };
 
 }  // namespace
@@ -147,6 +274,7 @@ struct SimplexSolver::Impl {
     std::map<std::uint64_t, EditInfo> edits;
     std::vector<Symbol> infeasibleRows;
     std::optional<Row> artificial;
+    std::optional<TableauJournal> journal;
 
     Symbol makeSymbol(SymbolKind kind) { return Symbol{nextSerial(), kind}; }
 
@@ -226,8 +354,16 @@ struct SimplexSolver::Impl {
         return {};
     }
 
+    // Before a row of the tableau changes: what a failed trial has to put back.
+    void keepRow(const Symbol& basic) {
+        if (!journal) return;
+        const auto found = tableau.rows.find(basic);
+        journal->keep(basic, found == tableau.rows.end() ? nullptr : &found->second);
+    }
+
     void substitute(const Symbol& symbol, const Row& row) {
         for (auto& [basic, other] : tableau.rows) {
+            if (journal && other.cells.contains(symbol)) journal->keep(basic, &other);
             other.substitute(symbol, row);
             if (basic.isRestricted() && other.constant < 0.0) infeasibleRows.push_back(basic);
         }
@@ -236,6 +372,8 @@ struct SimplexSolver::Impl {
     }
 
     void pivot(const Symbol& leaving, const Symbol& entering) {
+        keepRow(leaving);
+        keepRow(entering);
         Row row = std::move(tableau.rows.at(leaving));
         tableau.rows.erase(leaving);
         row.solveFor(leaving, entering);
@@ -301,6 +439,7 @@ struct SimplexSolver::Impl {
 
     bool addWithArtificialVariable(const Row& row) {
         const Symbol art = makeSymbol(SymbolKind::Slack);
+        keepRow(art);
         tableau.rows.emplace(art, row);
         artificial = row;
         optimize(*artificial);
@@ -316,9 +455,13 @@ struct SimplexSolver::Impl {
             if (!entering.isValid()) return false;
             artRow.solveFor(art, entering);
             substitute(entering, artRow);
+            keepRow(entering);
             tableau.rows.emplace(entering, std::move(artRow));
         }
-        for (auto& entry : tableau.rows) entry.second.cells.erase(art);
+        for (auto& [basic, other] : tableau.rows) {
+            if (journal && other.cells.contains(art)) journal->keep(basic, &other);
+            other.cells.erase(art);
+        }
         tableau.objective.cells.erase(art);
         return success;
     }
@@ -369,25 +512,33 @@ struct SimplexSolver::Impl {
         }
     }
 
+    // The objective's cells a new row's error symbols brought, taken out again after a failed add: the
+    // symbols are new, so the objective is then as it was before the row was made.
+    void dropErrorSymbols(const Tag& tag) {
+        for (const Symbol& error : {tag.marker, tag.other})
+            if (error.kind == SymbolKind::Error) tableau.objective.cells.erase(error);
+    }
+
     std::expected<void, SolverError> add(const SolverConstraint& constraint) {
         if (constraints.contains(constraint.id())) return std::unexpected(SolverError::DuplicateConstraint);
-        const Row objectiveBefore = tableau.objective;
         Tag tag;
         double markerCoefficient = 1.0;
         Row row = createRow(constraint, tag, markerCoefficient);
         Symbol subject = chooseSubject(row, tag);
         if (!subject.isValid() && allDummies(row)) {
             if (!nearZero(row.constant)) {
-                tableau.objective = objectiveBefore;
+                dropErrorSymbols(tag);
                 return std::unexpected(SolverError::UnsatisfiableConstraint);
             }
             subject = tag.marker;
         }
         if (!subject.isValid()) {
-            Tableau saved = tableau;
-            saved.objective = objectiveBefore;
-            if (!addWithArtificialVariable(row)) {
-                tableau = std::move(saved);
+            journal.emplace(TableauJournal{{}, tableau.objective});
+            const bool added = addWithArtificialVariable(row);
+            if (!added) journal->restore(tableau);
+            journal.reset();
+            if (!added) {
+                dropErrorSymbols(tag);
                 infeasibleRows.clear();
                 return std::unexpected(SolverError::UnsatisfiableConstraint);
             }

@@ -138,6 +138,104 @@ TEST(SimplexSolver, UnsatisfiableRequiredConstraintIsRefusedAndTheOldSolutionKep
     EXPECT_EQ(solver.addConstraint(same).error(), SolverError::DuplicateConstraint);
 }
 
+// A refused add puts back exactly what it touched: the solver goes on as one that never saw it, to
+// the last bit, and ends where a fresh solve of what it holds ends.
+struct SequenceStep {
+    enum Kind { Add, Remove, Constant } kind;
+    std::size_t index;
+    double constant = 0;
+    bool refused = false;
+};
+
+struct SequenceCase {
+    const char* name;
+    std::function<std::vector<SolverConstraint>(const Vars&)> build;
+    std::vector<SequenceStep> steps;
+};
+
+class SolverSequences : public ::testing::TestWithParam<SequenceCase> {};
+
+TEST_P(SolverSequences, ARefusedAddLeavesTheSolverAsIfItWasNeverTried) {
+    Vars tried, untried;
+    const auto triedConstraints = GetParam().build(tried);
+    const auto untriedConstraints = GetParam().build(untried);
+    SimplexSolver withRefusals, without;
+    for (const auto& step : GetParam().steps) {
+        const auto apply = [&step](SimplexSolver& solver, const std::vector<SolverConstraint>& constraints) {
+            const auto& constraint = constraints.at(step.index);
+            switch (step.kind) {
+            case SequenceStep::Add: return solver.addConstraint(constraint);
+            case SequenceStep::Remove: return solver.removeConstraint(constraint);
+            case SequenceStep::Constant: return solver.setExpressionConstant(constraint, step.constant);
+            }
+            return std::expected<void, SolverError>{};
+        };
+        const auto result = apply(withRefusals, triedConstraints);
+        ASSERT_EQ(result.has_value(), !step.refused) << "step on constraint " << step.index;
+        if (step.refused) {
+            EXPECT_EQ(result.error(), SolverError::UnsatisfiableConstraint);
+        } else {
+            ASSERT_TRUE(apply(without, untriedConstraints).has_value());
+        }
+        withRefusals.updateVariables();
+        without.updateVariables();
+        EXPECT_EQ(tried.x.value(), untried.x.value()) << "after a step on constraint " << step.index;
+        EXPECT_EQ(tried.y.value(), untried.y.value()) << "after a step on constraint " << step.index;
+        EXPECT_EQ(tried.z.value(), untried.z.value()) << "after a step on constraint " << step.index;
+    }
+    // What the solver holds now, with the constants it was given, solved from nothing.
+    Vars fresh;
+    const auto freshConstraints = GetParam().build(fresh);
+    SimplexSolver freshSolver;
+    for (std::size_t i = 0; i < triedConstraints.size(); ++i) {
+        if (!withRefusals.hasConstraint(triedConstraints[i])) continue;
+        LinearExpression expression = freshConstraints[i].expression();
+        expression.constant = triedConstraints[i].expression().constant;
+        ASSERT_TRUE(freshSolver.addConstraint(SolverConstraint(expression, freshConstraints[i].relation(), 0.0,
+                                                               freshConstraints[i].strength()))
+                        .has_value());
+    }
+    freshSolver.updateVariables();
+    EXPECT_NEAR(tried.x.value(), fresh.x.value(), 1e-9);
+    EXPECT_NEAR(tried.y.value(), fresh.y.value(), 1e-9);
+    EXPECT_NEAR(tried.z.value(), fresh.z.value(), 1e-9);
+}
+
+using S = SequenceStep;
+
+INSTANTIATE_TEST_SUITE_P(
+    Table, SolverSequences,
+    ::testing::Values(
+        SequenceCase{"a contradicting equality among bounds",
+                     [](const Vars& v) -> std::vector<SolverConstraint> {
+                         return {v.x + v.y == 100, v.x >= 70, v.y >= 20, v.x + v.y == 90, at(v.y == 25, solver_strength::medium),
+                                 v.z == v.x - v.y, at(v.x == 0, solver_strength::weak)};
+                     },
+                     {S{S::Add, 0}, S{S::Add, 1}, S{S::Add, 2}, S{S::Add, 3, 0, true}, S{S::Add, 4}, S{S::Add, 5},
+                      S{S::Add, 6}, S{S::Add, 3, 0, true}, S{S::Remove, 4}, S{S::Constant, 0, -120}, S{S::Add, 4},
+                      S{S::Remove, 1}}},
+        SequenceCase{"a contradicting bound, then the bound it met removed",
+                     [](const Vars& v) -> std::vector<SolverConstraint> {
+                         return {v.x + v.y == 100, v.x >= 70, v.y >= 20, v.y >= 40, at(v.x == 90, solver_strength::strong),
+                                 v.z >= v.y + 5, at(v.z == 0, solver_strength::weak)};
+                     },
+                     {S{S::Add, 0}, S{S::Add, 1}, S{S::Add, 4}, S{S::Add, 2}, S{S::Add, 5}, S{S::Add, 6},
+                      S{S::Add, 3, 0, true}, S{S::Constant, 4, -75}, S{S::Remove, 1}, S{S::Add, 3}, S{S::Constant, 5, -1}}},
+        SequenceCase{"a redundant equality outliving what implied it",
+                     [](const Vars& v) -> std::vector<SolverConstraint> {
+                         return {v.x == v.y, v.y == 20, v.x == 20, v.x == 30, at(v.x == 10, solver_strength::weak),
+                                 v.z == v.x + v.y, at(v.y == 5, solver_strength::strong)};
+                     },
+                     {S{S::Add, 4}, S{S::Add, 6}, S{S::Add, 0}, S{S::Add, 1}, S{S::Add, 2}, S{S::Add, 5},
+                      S{S::Add, 3, 0, true}, S{S::Remove, 0}, S{S::Add, 3, 0, true}, S{S::Remove, 1}, S{S::Remove, 2},
+                      S{S::Add, 3}}}),
+    [](const auto& info) {
+        std::string name = info.param.name;
+        for (char& c : name)
+            if (!std::isalnum(static_cast<unsigned char>(c))) c = '_';
+        return name;
+    });
+
 TEST(SimplexSolver, EditVariablesFollowSuggestionsWithinRequiredBounds) {
     Vars v;
     SimplexSolver solver;

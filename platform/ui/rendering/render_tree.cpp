@@ -2,6 +2,7 @@
 
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/rendering/render_paint.h"
+#include "platform/ui/rendering/waiting_transition_snapshots.h"
 #include "platform/ui/layers/replicator_layer.h"
 
 #include <QPaintEngine>
@@ -672,6 +673,7 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
 
 RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace, const QRect& frame, double scale,
                    RenderMemory* memory, bool contentOnly) {
+    WaitingTransitionSnapshots::paintWaiting(root);
     RenderTree tree;
     tree.frame = frame;
     tree.reach = frame.adjusted(-frame.width() / 4, -frame.height() / 4, frame.width() / 4, frame.height() / 4);

@@ -8,6 +8,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/rendering/render_paint.h"
 #include "platform/ui/rendering/strip_canvas.h"
+#include "platform/ui/rendering/waiting_transition_snapshots.h"
 
 #include <QPainter>
 
@@ -22,9 +23,16 @@ namespace ui {
 
 namespace {
 
-// Transitions start from the layer's picture as this renderer paints it.
-[[maybe_unused]] const bool transitionSnapshotsInstalled =
-    (Layer::setTransitionSnapshotter([](const Layer& layer) { return Renderer::snapshot(layer); }), true);
+// A transition's start: the layer's look as this renderer would paint it now, captured now and
+// painted once a capture needs it.
+QImage waitingSnapshot(const Layer& layer) {
+    const double device = Device::current().scale();
+    const double scale = std::isfinite(device) && device > 0 ? device : 1;
+    WaitingTransitionSnapshots::wait(layer, captureLayerContent(layer, foundation::Clock::shared().now(), scale), scale);
+    return {};
+}
+
+[[maybe_unused]] const bool transitionSnapshotsInstalled = (Layer::setTransitionSnapshotter(waitingSnapshot), true);
 
 QPainter::CompositionMode compositionMode(const QString& filter) {
     static const std::pair<const char*, QPainter::CompositionMode> modes[] = {
