@@ -14,7 +14,7 @@ void LapCell::setUp() {
     setBackgroundColor(ui::Color::black());
     contentView()->setBackgroundColor(ui::Color::black());
     setSeparatorColor(StopwatchLook::lapSeparator);
-    setSeparatorLeftInset(StopwatchLook::lapInset);
+    setSeparatorInset({0, StopwatchLook::lapInset, 0, StopwatchLook::lapInset});
     leftLabel = ui::make<ui::Label>();
     leftLabel->setTextColor(ui::Color::whiteColor());
     leftLabel->setFont(StopwatchLook::lapNameFont());

@@ -143,7 +143,7 @@ void PowerOffSceneViewController::buildPowerTrack() {
     slideToUnlockView->setTranslatesAutoresizingMaskIntoConstraints(false);
 
     ui::AttributedString findable;
-    const ui::TextAttributes greyText{.font = ui::Font::systemFont(15), .foregroundColor = ui::Color::white(0.83)};
+    const ui::TextAttributes greyText{.font = ui::Font::systemFont(15), .foregroundColor = L::findableGrey};
     makeImageAttachmentString(findable, screenLook().picture(L::findPicture), true);
     findable.append(L::findableText, greyText);
     makeImageAttachmentString(findable, screenLook().picture(L::disclosurePicture), true);

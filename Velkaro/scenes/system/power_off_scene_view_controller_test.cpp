@@ -162,6 +162,11 @@ TEST_F(PowerOffTest, TheSettingsShowTheMedicalIDSliderAndTheFindableLine) {
             EXPECT_EQ(part->isHidden(), !c.medicalID);
         }
         EXPECT_EQ(screen->powerOffDescriptionLabel->isHidden(), !c.findable);
+        // The Findable words in the system's light grey, between their two pictures.
+        const ui::AttributedString findable = screen->powerOffDescriptionLabel->attributedText();
+        const qsizetype words = findable.string().indexOf(PowerOffLook::findableText);
+        ASSERT_GT(words, 0);
+        EXPECT_EQ(findable.attributesAt(words).foregroundColor, ui::Color::white(2.0 / 3));
         EXPECT_EQ(screen->sosLabel->text(), "Emergency Call");
         EXPECT_EQ(screen->cancelLabel->text(), "Cancel");
     }

@@ -76,10 +76,11 @@ void StopwatchSceneViewController::viewDidLoad() {
 
     const auto separatorLine = ui::make<ui::View>();
     separatorLine->setBackgroundColor(look.color(StopwatchLook::separator));
+    // The line lies along the laps' top edge, so it goes over the table.
     for (const std::shared_ptr<ui::View>& piece :
-         {std::static_pointer_cast<ui::View>(tabBar), std::static_pointer_cast<ui::View>(timeLabel),
-          std::static_pointer_cast<ui::View>(resetLapButton), std::static_pointer_cast<ui::View>(startStopButton),
-          separatorLine, std::static_pointer_cast<ui::View>(pageDots), std::static_pointer_cast<ui::View>(tableView)}) {
+         {std::static_pointer_cast<ui::View>(timeLabel), std::static_pointer_cast<ui::View>(resetLapButton),
+          std::static_pointer_cast<ui::View>(startStopButton), std::static_pointer_cast<ui::View>(pageDots),
+          std::static_pointer_cast<ui::View>(tableView), std::static_pointer_cast<ui::View>(tabBar), separatorLine}) {
         root->addSubview(piece);
         piece->setTranslatesAutoresizingMaskIntoConstraints(false);
     }

@@ -185,6 +185,47 @@ TEST_F(StopwatchTest, TheTabBarShowsOurOwnPicturesWithTheStopwatchSelected) {
     EXPECT_EQ(frame.pixelColor(2, frame.height() / 2), QColor(Qt::black));
 }
 
+TEST_F(StopwatchTest, ALineRunsUnderTheButtonsAlongTheTopOfTheLaps) {
+    ScreenStage stage({stopwatch("a", "0")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->view()->layoutIfNeeded();
+    const QImage frame = stage.render();
+    const double scale = frame.width() / stage.window()->bounds().size.width;
+    const ui::Rect right = screen->startStopButton->bounds();
+    const ui::Point line = screen->startStopButton->convertPoint({right.midX(), right.maxY() + 20.25}, stage.window().get());
+    const ui::Point between = screen->view()->convertPoint({screen->view()->bounds().midX(), line.y}, stage.window().get());
+    for (const ui::Point& point : {line, between}) {
+        EXPECT_GT(frame.pixelColor(int(point.x * scale), int(point.y * scale)).red(), 30) << point.x;
+    }
+    const ui::Point below = {between.x, between.y + 4};
+    EXPECT_EQ(frame.pixelColor(int(below.x * scale), int(below.y * scale)), QColor(Qt::black));
+}
+
+TEST_F(StopwatchTest, TheLineUnderALapStopsSixteenPointsShortOfBothEdges) {
+    ScreenStage stage({stopwatch("a", "0")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage.key(Qt::Key_Return);
+    stage.pump(1);
+    stage.key(Qt::Key_Return);
+    screen->view()->layoutIfNeeded();
+    const auto cell = screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0));
+    ASSERT_TRUE(cell);
+    const QImage frame = stage.render();
+    const double scale = frame.width() / stage.window()->bounds().size.width;
+    const ui::Rect row = cell->bounds();
+    const auto lineAt = [&](double x) {
+        const ui::Point point = cell->convertPoint({x, row.maxY() - 0.15}, stage.window().get());
+        return frame.pixelColor(int(point.x * scale), int(point.y * scale));
+    };
+    EXPECT_EQ(lineAt(8), QColor(Qt::black));
+    EXPECT_GT(lineAt(row.width() / 2).red(), 20);
+    EXPECT_EQ(lineAt(row.width() - 8), QColor(Qt::black));
+}
+
 TEST(StopwatchClockTest, WrittenSecondsAreTheSettingsShortestDecimalForm) {
     const struct {
         const char* written;
