@@ -30,4 +30,10 @@ CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::
                                               bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate,
                                               const KitCalibration& calibration);
 
+// The same pictures, drawn once for each icon, alternate icon, colours, flags, screen scale and calibration
+// and kept: a cached screen set up again only looks them up.
+CallSceneButtonCache keptCallSceneButtonCache(const ui::Image& icon, const std::optional<ui::Color>& tint,
+                                              bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate,
+                                              const KitCalibration& calibration);
+
 }  // namespace velkaro
