@@ -8,8 +8,6 @@
 
 #include <gtest/gtest.h>
 
-#include <algorithm>
-#include <vector>
 
 namespace velkaro {
 namespace {
@@ -109,10 +107,11 @@ TEST(KeptCallSceneButtonCacheTest, KeepsWhatAFreshDrawingGivesAndLooksItUpForThe
     const KitCalibration calibration(player);
     const auto kept = keptCallSceneButtonCache(square(21, Qt::cyan), Color(0, 1, 0), false, {}, false, calibration);
     EXPECT_TRUE(samePixels(kept, makeCallSceneButtonCache(square(21, Qt::cyan), Color(0, 1, 0), false, {}, false, calibration)));
-    // Another image of the same pixels, as a screen pads its icon again at each set-up.
+    // Another image of the same pixels, as a screen pads its icon again at each set-up: looked up, not drawn.
+    const std::size_t drawings = callSceneButtonDrawingsMade();
     const auto again = keptCallSceneButtonCache(square(21, Qt::cyan), Color(0, 1, 0), false, {}, false, calibration);
-    EXPECT_EQ(again.normalImage.pixels().cacheKey(), kept.normalImage.pixels().cacheKey());
-    EXPECT_EQ(again.selectedImage.pixels().cacheKey(), kept.selectedImage.pixels().cacheKey());
+    EXPECT_EQ(callSceneButtonDrawingsMade(), drawings);
+    EXPECT_TRUE(samePixels(again, kept));
 }
 
 TEST(KeptCallSceneButtonCacheTest, DrawsAgainForAChangeOfAnyPartOfWhatThePicturesAreDrawnFrom) {
@@ -142,7 +141,6 @@ TEST(KeptCallSceneButtonCacheTest, DrawsAgainForAChangeOfAnyPartOfWhatThePicture
         {"another player", square(22, Qt::magenta), std::nullopt, false, {}, false, KitCalibration(otherPlayer)},
         {"screen scale", square(22, Qt::magenta), std::nullopt, false, {}, false, {}, QStringLiteral("iPhone12,8")},
     };
-    std::vector<qint64> drawn;
     const auto keep = [](const Case& c) {
         const ui::ScopedDevice device(ui::Device::profileFor(c.device));
         const auto kept = keptCallSceneButtonCache(c.icon, c.tint, c.keepsOriginalColors, c.alternate, c.bluePlate, c.calibration);
@@ -150,18 +148,23 @@ TEST(KeptCallSceneButtonCacheTest, DrawsAgainForAChangeOfAnyPartOfWhatThePicture
         EXPECT_TRUE(samePixels(kept, fresh)) << c.change;
         return kept;
     };
+    // Each case draws once: the first time it is new, the second time it is looked up.
     for (const Case& c : cases) {
-        const auto kept = keep(c);
-        ASSERT_FALSE(kept.normalImage.isNull()) << c.change;
-        EXPECT_EQ(std::ranges::count(drawn, kept.normalImage.pixels().cacheKey()), 0) << c.change;
-        drawn.push_back(kept.normalImage.pixels().cacheKey());
+        const std::size_t before = callSceneButtonDrawingsMade();
+        ASSERT_FALSE(keep(c).normalImage.isNull()) << c.change;
+        EXPECT_EQ(callSceneButtonDrawingsMade(), before + 1) << c.change;
     }
+    const std::size_t all = callSceneButtonDrawingsMade();
+    for (const Case& c : cases) keep(c);
+    EXPECT_EQ(callSceneButtonDrawingsMade(), all);
     // The same player with its calibration changed draws again too; back as it was, it is looked up.
     const Case calibrated = cases[8];
     player->factors = {0.5, 1, 1, 1};
-    EXPECT_EQ(std::ranges::count(drawn, keep(calibrated).normalImage.pixels().cacheKey()), 0);
+    keep(calibrated);
+    EXPECT_EQ(callSceneButtonDrawingsMade(), all + 1);
     player->factors = {1, 0.5, 0.25, 1};
-    EXPECT_EQ(keep(calibrated).normalImage.pixels().cacheKey(), drawn[8]);
+    keep(calibrated);
+    EXPECT_EQ(callSceneButtonDrawingsMade(), all + 1);
 }
 
 class CallSceneButtonTest : public ::testing::Test {

@@ -11,6 +11,8 @@
 namespace velkaro {
 
 void SeriesDeferredVideo::load(const std::shared_ptr<AVPlayerView2>& view, std::shared_ptr<const VideoFileCache> video) {
+    // The stored first picture shows with the row; only the player waits.
+    if (video && video->asset) view->showPlaceholderOf(*video);
     const int load = ++state_->loads;
     state_->loading = true;
     // As a source set at once would, the new video waits paused until the cell is shown.

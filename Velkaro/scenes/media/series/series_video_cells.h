@@ -9,8 +9,8 @@
 
 namespace velkaro {
 
-// A cell's video, set into its view on the next turn: setting a player's source waits on the media pipeline,
-// and a set-up or scroll must not. It waits paused; played while the load is pending, it starts from the
+// A cell's video, set into its view on the next turn under its stored first picture, shown at once: setting a
+// player's source waits on the media pipeline, and a set-up or scroll must not. It waits paused; played while the load is pending, it starts from the
 // beginning once loaded. A load overtaken by another, or by the cell going, never runs.
 class SeriesDeferredVideo {
 public:
