@@ -11,14 +11,17 @@ void AVPlayerView2::loadVideoFile(std::shared_ptr<const VideoFileCache> file) {
     videoPlayer()->pause();
 }
 
+bool AVPlayerView2::showPlaceholderOf(const VideoFileCache& file) {
+    const auto& placeholder = useLastVideoImage ? file.lastImage : file.firstImage;
+    if (ignoreVideoImage || !placeholder) return false;
+    showPlaceholder(*placeholder);
+    return true;
+}
+
 void AVPlayerView2::installPlayerItem() {
     const auto& item = playerItem();
-    const auto& placeholder = useLastVideoImage ? videoFile_->lastImage : videoFile_->firstImage;
     // Otherwise the image layer keeps what it shows until the first picture is ready.
-    if (!ignoreVideoImage && placeholder) {
-        showPlaceholder(*placeholder);
-        replacePlayer(item);
-    }
+    if (showPlaceholderOf(*videoFile_)) replacePlayer(item);
     replaceCurrentItem(item);
 }
 

@@ -21,6 +21,9 @@ public:
     // Plays the file's asset through the player's calibration while it is on, waiting paused at the start.
     // Without a file or an asset nothing changes.
     void loadVideoFile(std::shared_ptr<const VideoFileCache> file);
+    // Shows the stored picture a load of the file starts under, at once, for an owner that loads a moment
+    // later; whether there was one to show.
+    bool showPlaceholderOf(const VideoFileCache& file);
 
 protected:
     void observeReadyForDisplay() override;

@@ -58,7 +58,7 @@ void CallSceneButton::assignImages() {
 void CallSceneButton::renderIconImages(const ui::Image& icon, const std::optional<ui::Color>& tint, bool keepsOriginalColors,
                                        const ui::Image& alternateIcon) {
     if (icon.isNull() && alternateIcon.isNull()) return;
-    applyCachedImages(makeCallSceneButtonCache(icon, tint, keepsOriginalColors, alternateIcon, useBlueSelectedImage, look.calibration));
+    applyCachedImages(keptCallSceneButtonCache(icon, tint, keepsOriginalColors, alternateIcon, useBlueSelectedImage, look.calibration));
 }
 
 void CallSceneButton::applyCachedImages(const CallSceneButtonCache& cache) {
@@ -71,7 +71,7 @@ void CallSceneButton::renderMissingImages() {
     if (normalImage.isNull()) {
         const ui::Image icon = image(ui::ControlStateNormal);
         if (!icon.isNull()) {
-            const auto cache = makeCallSceneButtonCache(icon, std::nullopt, false, {}, useBlueSelectedImage, look.calibration);
+            const auto cache = keptCallSceneButtonCache(icon, std::nullopt, false, {}, useBlueSelectedImage, look.calibration);
             normalImage = cache.normalImage;
             selectedImage = cache.selectedImage;
         }

@@ -7,6 +7,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <deque>
 
 namespace velkaro {
 namespace {
@@ -14,6 +15,8 @@ namespace {
 constexpr double canvasSide = 117;
 constexpr double smallIconSide = 55;
 constexpr double bluePlateAlpha = 0.33;
+// The icons of every call screen in a look or two; the oldest goes first past that.
+constexpr std::size_t keptDrawings = 48;
 
 // The icon at its own size in the middle of a box.
 ui::Rect centred(ui::Size inner, ui::Size box) {
@@ -22,6 +25,41 @@ ui::Rect centred(ui::Size inner, ui::Size box) {
 
 ui::Image drawnOver(const KitCalibration& calibration, ui::Size size, double scale, const std::function<void(QPainter&)>& draw) {
     return calibration.image(ui::Image::drawn(size, scale, false, draw));
+}
+
+// What a pair of pictures is drawn from.
+struct CallButtonDrawing {
+    ui::Image icon;
+    ui::Image alternateIcon;
+    std::optional<ui::Color> tint;
+    bool keepsOriginalColors = false;
+    bool bluePlate = false;
+    double scale = 1;
+    KitCalibration calibration;
+    std::optional<imaging::RgbaColor> calibrationFactors;
+
+    bool matches(const CallButtonDrawing& other) const {
+        return keepsOriginalColors == other.keepsOriginalColors && bluePlate == other.bluePlate && scale == other.scale &&
+               tint == other.tint && calibrationFactors == other.calibrationFactors &&
+               calibration.sharesPlayerWith(other.calibration) && icon.drawsLike(other.icon) &&
+               alternateIcon.drawsLike(other.alternateIcon);
+    }
+};
+
+struct KeptDrawing {
+    CallButtonDrawing drawing;
+    CallSceneButtonCache pictures;
+};
+
+// Copying is cheap beside drawing. A button given the very picture it showed before is painted from the
+// renderer's kept placement, which may round an edge otherwise than a fresh picture is drawn.
+ui::Image ownCopy(const ui::Image& image) { return image.isNull() ? image : ui::Image(image.pixels().copy(), image.scale()); }
+
+std::size_t drawingsMade = 0;
+
+std::deque<KeptDrawing>& keptDrawingList() {
+    static std::deque<KeptDrawing> kept;
+    return kept;
 }
 
 }  // namespace
@@ -76,5 +114,29 @@ CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::
     }
     return cache;
 }
+
+CallSceneButtonCache keptCallSceneButtonCache(const ui::Image& icon, const std::optional<ui::Color>& tint,
+                                              bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate,
+                                              const KitCalibration& calibration) {
+    const auto filter = calibration.videoFilter();
+    CallButtonDrawing drawing{.icon = icon,
+                              .alternateIcon = alternateIcon,
+                              .tint = tint,
+                              .keepsOriginalColors = keepsOriginalColors,
+                              .bluePlate = bluePlate,
+                              .scale = ui::Device::current().scale(),
+                              .calibration = calibration,
+                              .calibrationFactors = filter ? std::optional(filter->factors()) : std::nullopt};
+    auto& kept = keptDrawingList();
+    const auto found = std::ranges::find_if(kept, [&](const KeptDrawing& entry) { return entry.drawing.matches(drawing); });
+    if (found != kept.end()) return {ownCopy(found->pictures.selectedImage), ownCopy(found->pictures.normalImage)};
+    CallSceneButtonCache pictures = makeCallSceneButtonCache(icon, tint, keepsOriginalColors, alternateIcon, bluePlate, calibration);
+    ++drawingsMade;
+    if (kept.size() >= keptDrawings) kept.pop_front();
+    kept.push_back({std::move(drawing), pictures});
+    return pictures;
+}
+
+std::size_t callSceneButtonDrawingsMade() { return drawingsMade; }
 
 }  // namespace velkaro

@@ -6,6 +6,7 @@
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
 
+#include <cstddef>
 #include <optional>
 
 namespace velkaro {
@@ -29,5 +30,13 @@ ui::Image callButtonCanvas(const ui::Image& source, double scale);
 CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::optional<ui::Color>& tint,
                                               bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate,
                                               const KitCalibration& calibration);
+
+// The same pictures, drawn once for each icon, alternate icon, colours, flags, screen scale and calibration
+// and kept: a cached screen set up again only looks them up, and gets copies of its own.
+CallSceneButtonCache keptCallSceneButtonCache(const ui::Image& icon, const std::optional<ui::Color>& tint,
+                                              bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate,
+                                              const KitCalibration& calibration);
+// How many pairs the kept cache has drawn so far, in this process.
+std::size_t callSceneButtonDrawingsMade();
 
 }  // namespace velkaro

@@ -8,6 +8,7 @@
 
 #include <gtest/gtest.h>
 
+
 namespace velkaro {
 namespace {
 
@@ -86,6 +87,84 @@ TEST(CallSceneButtonCacheTest, DrawsAWhiteShapeOffAndATintedShapeOnAWhiteDiscOn)
     EXPECT_TRUE(none.selectedImage.isNull());
     const auto alternate = makeCallSceneButtonCache({}, std::nullopt, false, square(20), false, {});
     EXPECT_EQ(at(alternate.normalImage, 58, 58), QColor(Qt::white));
+}
+
+// A player whose calibration multiplies every channel by the factors it holds now.
+struct FactorPlayer : testing::RecordingPlayer {
+    imaging::RgbaColor factors{1, 0.5, 0.25, 1};
+    QImage calibratedImage(const QImage& image) const override { return imaging::ColorMatrixFilter(factors).apply(image); }
+    std::optional<imaging::ColorMatrixFilter> makeCalibrationFilter() const override { return imaging::ColorMatrixFilter(factors); }
+};
+
+bool samePixels(const CallSceneButtonCache& a, const CallSceneButtonCache& b) {
+    return a.normalImage.pixels() == b.normalImage.pixels() && a.selectedImage.pixels() == b.selectedImage.pixels() &&
+           a.normalImage.scale() == b.normalImage.scale();
+}
+
+TEST(KeptCallSceneButtonCacheTest, KeepsWhatAFreshDrawingGivesAndLooksItUpForTheSameIconStoredApart) {
+    const ui::ScopedDevice phone(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    const auto player = std::make_shared<FactorPlayer>();
+    const KitCalibration calibration(player);
+    const auto kept = keptCallSceneButtonCache(square(21, Qt::cyan), Color(0, 1, 0), false, {}, false, calibration);
+    EXPECT_TRUE(samePixels(kept, makeCallSceneButtonCache(square(21, Qt::cyan), Color(0, 1, 0), false, {}, false, calibration)));
+    // Another image of the same pixels, as a screen pads its icon again at each set-up: looked up, not drawn.
+    const std::size_t drawings = callSceneButtonDrawingsMade();
+    const auto again = keptCallSceneButtonCache(square(21, Qt::cyan), Color(0, 1, 0), false, {}, false, calibration);
+    EXPECT_EQ(callSceneButtonDrawingsMade(), drawings);
+    EXPECT_TRUE(samePixels(again, kept));
+}
+
+TEST(KeptCallSceneButtonCacheTest, DrawsAgainForAChangeOfAnyPartOfWhatThePicturesAreDrawnFrom) {
+    const ui::ScopedDevice phone(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    const auto player = std::make_shared<FactorPlayer>();
+    const auto otherPlayer = std::make_shared<FactorPlayer>();
+    struct Case {
+        const char* change;
+        Image icon = square(22, Qt::magenta);
+        std::optional<Color> tint;
+        bool keepsOriginalColors = false;
+        Image alternate;
+        bool bluePlate = false;
+        KitCalibration calibration;
+        QString device = QStringLiteral("iPhone16,1");
+    };
+    const Case cases[] = {
+        {"none"},
+        {"icon pixels", square(22, Qt::yellow)},
+        {"icon size", square(23, Qt::magenta)},
+        {"icon scale", Image(square(22, Qt::magenta).pixels(), 2)},
+        {"tint", square(22, Qt::magenta), Color(0, 0, 1)},
+        {"original colours", square(22, Qt::magenta), std::nullopt, true},
+        {"alternate icon", square(22, Qt::magenta), std::nullopt, true, square(10, Qt::green)},
+        {"blue plate", square(22, Qt::magenta), std::nullopt, false, {}, true},
+        {"calibration", square(22, Qt::magenta), std::nullopt, false, {}, false, KitCalibration(player)},
+        {"another player", square(22, Qt::magenta), std::nullopt, false, {}, false, KitCalibration(otherPlayer)},
+        {"screen scale", square(22, Qt::magenta), std::nullopt, false, {}, false, {}, QStringLiteral("iPhone12,8")},
+    };
+    const auto keep = [](const Case& c) {
+        const ui::ScopedDevice device(ui::Device::profileFor(c.device));
+        const auto kept = keptCallSceneButtonCache(c.icon, c.tint, c.keepsOriginalColors, c.alternate, c.bluePlate, c.calibration);
+        const auto fresh = makeCallSceneButtonCache(c.icon, c.tint, c.keepsOriginalColors, c.alternate, c.bluePlate, c.calibration);
+        EXPECT_TRUE(samePixels(kept, fresh)) << c.change;
+        return kept;
+    };
+    // Each case draws once: the first time it is new, the second time it is looked up.
+    for (const Case& c : cases) {
+        const std::size_t before = callSceneButtonDrawingsMade();
+        ASSERT_FALSE(keep(c).normalImage.isNull()) << c.change;
+        EXPECT_EQ(callSceneButtonDrawingsMade(), before + 1) << c.change;
+    }
+    const std::size_t all = callSceneButtonDrawingsMade();
+    for (const Case& c : cases) keep(c);
+    EXPECT_EQ(callSceneButtonDrawingsMade(), all);
+    // The same player with its calibration changed draws again too; back as it was, it is looked up.
+    const Case calibrated = cases[8];
+    player->factors = {0.5, 1, 1, 1};
+    keep(calibrated);
+    EXPECT_EQ(callSceneButtonDrawingsMade(), all + 1);
+    player->factors = {1, 0.5, 0.25, 1};
+    keep(calibrated);
+    EXPECT_EQ(callSceneButtonDrawingsMade(), all + 1);
 }
 
 class CallSceneButtonTest : public ::testing::Test {

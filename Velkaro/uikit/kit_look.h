@@ -26,6 +26,11 @@ public:
     // Keeps the scale; a null picture stays null.
     ui::Image image(const ui::Image& image) const;
     std::optional<imaging::ColorMatrixFilter> videoFilter() const;
+    // The same player's (or both without one): what either draws through the other would too, while its
+    // calibration holds.
+    bool sharesPlayerWith(const KitCalibration& other) const {
+        return !player_.owner_before(other.player_) && !other.player_.owner_before(player_);
+    }
 
 private:
     std::weak_ptr<const CuePlayer> player_;

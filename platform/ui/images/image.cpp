@@ -349,4 +349,14 @@ bool operator==(const Image& a, const Image& b) {
            x.duration == y.duration && x.assetName == y.assetName;
 }
 
+bool Image::drawsLike(const Image& other) const {
+    if (data_ == other.data_) return true;
+    if (isNull() || other.isNull()) return isNull() && other.isNull();
+    const auto& x = *data_;
+    const auto& y = *other.data_;
+    return x.scale == y.scale && x.orientation == y.orientation && x.capInsets == y.capInsets && x.resizingMode == y.resizingMode &&
+           x.resizable == y.resizable && x.alignmentInsets == y.alignmentInsets && x.renderingMode == y.renderingMode &&
+           x.symbol == y.symbol && x.frames == y.frames && x.duration == y.duration && x.pixels == y.pixels;
+}
+
 }  // namespace ui

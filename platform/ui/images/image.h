@@ -78,6 +78,9 @@ public:
 
     // Same pixels (by QImage::cacheKey) and the same properties.
     friend bool operator==(const Image& a, const Image& b);
+    // Draws exactly as other does: equal pixel values, even when stored apart, and the same properties
+    // but for the asset name.
+    bool drawsLike(const Image& other) const;
 
 private:
     struct Data {

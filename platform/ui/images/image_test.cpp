@@ -264,6 +264,20 @@ TEST(Image, ImagesOfAPictureHeldElsewhereShareItsPixelsAtTheirOwnScale) {
     EXPECT_EQ(Image(indexed, 2).pixels().pixel(5, 5), QColor(Qt::red).rgb());
 }
 
+TEST(Image, DrawsLikeAnotherOfTheSamePixelsAndPropertiesStoredApart) {
+    const Image picture = framedPicture();
+    EXPECT_FALSE(picture == framedPicture());
+    EXPECT_TRUE(picture.drawsLike(framedPicture()));
+    EXPECT_TRUE(picture.drawsLike(framedPicture().withAssetName(QStringLiteral("frame"))));
+    QImage changed = picture.pixels();
+    changed.setPixel(0, 0, qRgb(0, 255, 0));
+    const Image differing[] = {Image(changed, 2), framedPicture().withScale(3), framedPicture().withOrientation(ImageOrientation::Left),
+                               framedPicture().resizable({1, 1, 1, 1}), framedPicture().withRenderingMode(ImageRenderingMode::AlwaysTemplate),
+                               Image()};
+    for (const Image& other : differing) EXPECT_FALSE(picture.drawsLike(other)) << other.scale();
+    EXPECT_TRUE(Image().drawsLike(Image()));
+}
+
 TEST(Image, UpMirroredFlipsLeftAndRight) {
     QImage pixels(2, 1, QImage::Format_ARGB32_Premultiplied);
     pixels.setPixel(0, 0, qRgb(255, 0, 0));

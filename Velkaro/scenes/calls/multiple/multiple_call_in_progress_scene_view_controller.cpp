@@ -387,8 +387,11 @@ void MultipleCallInProgressSceneViewController::applyCaptionsAndSizes(bool keeps
     mergeLabel()->setText(look_.mergeCalls);
     swapLabel()->setText(look_.swap);
     if (const auto contacts = contactsLabel()) contacts->setText(look_.contacts.value_or(QString()));
-    buttonWidthConstraint->setConstant(74);
-    buttonHeightConstraint->setConstant(74);
+    // The padded grid sets its own side just after; going through 74 would re-solve the layout twice.
+    if (!look_.padsIcons) {
+        buttonWidthConstraint->setConstant(74);
+        buttonHeightConstraint->setConstant(74);
+    }
     audioButton()->renderIconImages(picture(speakerOffImage));
 }
 

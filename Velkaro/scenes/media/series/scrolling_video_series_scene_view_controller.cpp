@@ -53,7 +53,7 @@ std::shared_ptr<ui::TableViewCell> ScrollingVideoSeriesSceneViewController::cell
     if (!video) return cell;
     row->setCanZoom(canZoom);
     row->fullVideoView->setShouldRepeat(shouldRepeat);
-    row->fullVideoView->loadVideoFile(video);
+    row->video.load(row->fullVideoView, video);
     row->resetZoom();
     return cell;
 }
@@ -61,8 +61,7 @@ std::shared_ptr<ui::TableViewCell> ScrollingVideoSeriesSceneViewController::cell
 void ScrollingVideoSeriesSceneViewController::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath&) {
     if (auto* row = dynamic_cast<SeriesVideoCell*>(&cell)) {
         row->resetZoom();
-        row->fullVideoView->videoPlayer()->seek(0);
-        row->fullVideoView->videoPlayer()->play();
+        row->video.playFromStart(*row->fullVideoView);
     }
     cell.setBackgroundColor(ui::Color::clear());
 }
@@ -71,7 +70,7 @@ void ScrollingVideoSeriesSceneViewController::didEndDisplayingCell(ui::TableView
     auto* row = dynamic_cast<SeriesVideoCell*>(&cell);
     if (!row) return;
     row->resetZoom();
-    row->fullVideoView->videoPlayer()->pause();
+    row->video.pause(*row->fullVideoView);
 }
 
 std::shared_ptr<ui::CollectionViewCell> ScrollingVideoSeriesSceneViewController::cellForItem(ui::CollectionView& strip,
@@ -81,15 +80,14 @@ std::shared_ptr<ui::CollectionViewCell> ScrollingVideoSeriesSceneViewController:
     const auto item = std::dynamic_pointer_cast<SeriesVideoItemCell>(cell);
     if (const auto video = videoAt(path); item && video) {
         item->fullVideoView->setShouldRepeat(shouldRepeat);
-        item->fullVideoView->loadVideoFile(video);
+        item->video.load(item->fullVideoView, video);
     }
     return cell;
 }
 
 void ScrollingVideoSeriesSceneViewController::willDisplayCell(ui::CollectionView&, ui::CollectionViewCell& cell, const ui::IndexPath&) {
     if (auto* item = dynamic_cast<SeriesVideoItemCell*>(&cell)) {
-        item->fullVideoView->videoPlayer()->seek(0);
-        item->fullVideoView->videoPlayer()->play();
+        item->video.playFromStart(*item->fullVideoView);
     }
 }
 

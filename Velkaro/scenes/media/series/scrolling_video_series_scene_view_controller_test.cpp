@@ -53,10 +53,45 @@ TEST_F(ScrollingVideoSeriesTest, TheVideosOfTheFolderAreRowsThatPlayFromTheirSta
                        EXPECT_NEAR(rowHeight(*screen, 1), width * 2, 0.5);
                        const auto row = std::dynamic_pointer_cast<SeriesVideoCell>(screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0)));
                        ASSERT_TRUE(row);
+                       stage.pump();
                        EXPECT_TRUE(row->fullVideoView->videoPlayer()->isPlaying());
                        stage.pump(0.2);
                        EXPECT_TRUE(near(colorAt(stage.render(), width / 2, width * 48 / 64 / 2), red));
                    });
+}
+
+// The set-up lays the rows out without waiting for their players: each row's video is set on the next turn
+// and plays from its start then if the row was played meanwhile; two loads in one turn leave the later video,
+// and a row paused while its load waits stays paused.
+TEST_F(ScrollingVideoSeriesTest, ARowsVideoIsSetOnTheNextTurnAndPlaysIfTheRowWasPlayedMeanwhile) {
+    ScreenStage stage({seriesCue(QStringLiteral("series"))});
+    stage.start();
+    const auto screen = screenOf(stage);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->videos.size(), 2u);
+    const auto row = std::dynamic_pointer_cast<SeriesVideoCell>(screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(row);
+    stage.pump();
+    ASSERT_EQ(row->fullVideoView->videoFile(), screen->videos[0]);
+    EXPECT_TRUE(row->fullVideoView->videoPlayer()->isPlaying());
+
+    row->video.load(row->fullVideoView, screen->videos[1]);
+    EXPECT_TRUE(row->video.isLoading());
+    EXPECT_EQ(row->fullVideoView->videoFile(), screen->videos[0]);
+    row->video.playFromStart(*row->fullVideoView);
+    row->video.load(row->fullVideoView, screen->videos[0]);
+    row->video.playFromStart(*row->fullVideoView);
+    stage.pump();
+    EXPECT_FALSE(row->video.isLoading());
+    EXPECT_EQ(row->fullVideoView->videoFile(), screen->videos[0]);
+    EXPECT_TRUE(row->fullVideoView->videoPlayer()->isPlaying());
+
+    row->video.load(row->fullVideoView, screen->videos[1]);
+    row->video.playFromStart(*row->fullVideoView);
+    row->video.pause(*row->fullVideoView);
+    stage.pump();
+    EXPECT_EQ(row->fullVideoView->videoFile(), screen->videos[1]);
+    EXPECT_FALSE(row->fullVideoView->videoPlayer()->isPlaying());
 }
 
 TEST_F(ScrollingVideoSeriesTest, LoopScrollRepeatsTheVideosAndLoopAloneDoesNot) {

@@ -2,11 +2,46 @@
 
 #include "Velkaro/scenes/media/images/pinch_zoom.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/dispatch.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/video/video_player_view.h"
 
 #include <algorithm>
 
 namespace velkaro {
+
+void SeriesDeferredVideo::load(const std::shared_ptr<AVPlayerView2>& view, std::shared_ptr<const VideoFileCache> video) {
+    // The stored first picture shows with the row; only the player waits.
+    if (video && video->asset) view->showPlaceholderOf(*video);
+    const int load = ++state_->loads;
+    state_->loading = true;
+    // As a source set at once would, the new video waits paused until the cell is shown.
+    state_->playing = false;
+    foundation::DispatchQueue::main().async(
+        [state = std::weak_ptr<State>(state_), load, view = std::weak_ptr<AVPlayerView2>(view), video = std::move(video)] {
+            const auto current = state.lock();
+            const auto target = view.lock();
+            if (!current || current->loads != load || !target) return;
+            current->loading = false;
+            target->loadVideoFile(video);
+            if (!current->playing) return;
+            target->videoPlayer()->seek(0);
+            target->videoPlayer()->play();
+        });
+}
+
+void SeriesDeferredVideo::playFromStart(AVPlayerView2& view) {
+    state_->playing = true;
+    // The earlier video would play for a turn.
+    if (state_->loading) return;
+    view.videoPlayer()->seek(0);
+    view.videoPlayer()->play();
+}
+
+void SeriesDeferredVideo::pause(AVPlayerView2& view) {
+    state_->playing = false;
+    view.videoPlayer()->pause();
+}
 
 void SeriesVideoCell::setUp() {
     SwipeRowCell::setUp();

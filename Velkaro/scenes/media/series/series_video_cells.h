@@ -9,6 +9,25 @@
 
 namespace velkaro {
 
+// A cell's video, set into its view on the next turn under its stored first picture, shown at once: setting a
+// player's source waits on the media pipeline, and a set-up or scroll must not. It waits paused; played while the load is pending, it starts from the
+// beginning once loaded. A load overtaken by another, or by the cell going, never runs.
+class SeriesDeferredVideo {
+public:
+    void load(const std::shared_ptr<AVPlayerView2>& view, std::shared_ptr<const VideoFileCache> video);
+    void playFromStart(AVPlayerView2& view);
+    void pause(AVPlayerView2& view);
+    bool isLoading() const { return state_->loading; }
+
+private:
+    struct State {
+        int loads = 0;
+        bool loading = false;
+        bool playing = false;
+    };
+    std::shared_ptr<State> state_ = std::make_shared<State>();
+};
+
 // A list row that is one video filling the row, which two fingers zoom up to three times when allowed;
 // smaller than the row, it stays in the middle.
 class SeriesVideoCell : public SwipeRowCell, public ui::ScrollViewDelegate {
@@ -18,6 +37,7 @@ public:
     using SwipeRowCell::SwipeRowCell;
     std::shared_ptr<ui::ScrollView> zoomScrollView;
     std::shared_ptr<AVPlayerView2> fullVideoView;
+    SeriesDeferredVideo video;
 
     void setCanZoom(bool canZoom);
     bool canZoom() const { return canZoom_; }
@@ -40,6 +60,7 @@ private:
 class SeriesVideoItemCell : public ui::CollectionViewCell {
 public:
     std::shared_ptr<AVPlayerView2> fullVideoView;
+    SeriesDeferredVideo video;
 
 protected:
     void setUp() override;

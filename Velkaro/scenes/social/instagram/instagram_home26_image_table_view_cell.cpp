@@ -24,7 +24,7 @@ void InstagramHome26ImageTableViewCell::setUp() {
 void InstagramHome26ImageTableViewCell::configure(const std::shared_ptr<InstagramPost>& post, const ScreenLook& look) {
     InstagramHome26TableViewCell::configure(post, look);
     if (!post) return;
-    postImageView->setImage(instagram_cells::pictureFromFile(post->data.mediaURL));
+    postImageView->setImage(instagram_cells::postPicture(*post, post->data.mediaURL));
     const ui::Size picture = postImageView->image().size();
     if (picture.width > 0) imageAspect_ = picture.height / picture.width;
 }

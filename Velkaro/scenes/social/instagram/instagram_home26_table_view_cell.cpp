@@ -108,12 +108,12 @@ void InstagramHome26TableViewCell::configure(const std::shared_ptr<InstagramPost
     setBackgroundColor(look.color(ui::Color::whiteColor()));
     commentCountLabel->setTextColor(ui::Color::black());
     dateLabel->setTextColor(look.color(greyText));
-    likedThumbnailsView->setImage(pictureFromFile(data.customLikeImage));
+    likedThumbnailsView->setImage(postPicture(*post, data.customLikeImage));
     commentCountLabel->setText(QString::number(data.commentCount));
     messageCountLabel->setText(QString::number(data.messageCount));
     dateLabel->setText(data.date);
     updateLikeState();
-    profileImageView->setImage(pictureFromFile(data.thumbURL));
+    profileImageView->setImage(postPicture(*post, data.thumbURL));
     setNeedsLayout();
 }
 

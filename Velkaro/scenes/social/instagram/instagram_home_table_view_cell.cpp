@@ -102,9 +102,9 @@ void InstagramHomeTableViewCell::configure(const std::shared_ptr<InstagramPost>&
     commentCountLabel->setText(instagram_texts::commentsLine(data.commentCount, isV2));
     dateLabel->setText(data.date);
     setBackgroundColor(look.color(ui::Color::whiteColor()));
-    profileImageView->setImage(pictureFromFile(data.thumbURL));
-    likedThumbnailsView->setImage(pictureFromFile(data.customLikeImage));
-    postImageView->setImage(pictureFromFile(data.mediaURL));
+    profileImageView->setImage(postPicture(*post, data.thumbURL));
+    likedThumbnailsView->setImage(postPicture(*post, data.customLikeImage));
+    postImageView->setImage(postPicture(*post, data.mediaURL));
     updateLikes();
     setNeedsLayout();
 }

@@ -1,29 +1,46 @@
 #include "Velkaro/scenes/social/instagram/instagram_movie_area.h"
 
+#include "platform/foundation/dispatch.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/video/video_player_view.h"
 
+#include <QRectF>
+
 namespace velkaro {
 
-InstagramMovieArea::InstagramMovieArea() : movieAreaView(ui::make<ui::View>()), playerView(ui::make<AVPlayerView>()) {
+InstagramMovieArea::InstagramMovieArea()
+    : movieAreaView(ui::make<ui::View>()), playerView(ui::make<AVPlayerView>()), loads_(std::make_shared<int>(0)) {
     movieAreaView->setBackgroundColor(ui::Color::black());
     movieAreaView->setClipsToBounds(true);
     movieAreaView->addSubview(playerView);
 }
 
 void InstagramMovieArea::show(const std::shared_ptr<InstagramPost>& post) {
-    const auto& player = playerView->videoPlayer();
-    if (asset_) player->pause();
+    if (asset_) pause();
     if (!post || !post->video) return;
     asset_ = post->video;
-    playerView->loadCalibratedVideo(asset_);
-    playerView->setShouldRepeat(true);
-    player->play();
-    const ui::Size size = playerView->naturalVideoSize();
-    aspect_ = size.width > 0 ? size.height / size.width : aspect_;
+    if (asset_->isPlayable()) {
+        const QSizeF shown = asset_->preferredTransform().mapRect(QRectF(QPointF(), asset_->naturalSize())).size();
+        if (shown.width() > 0) aspect_ = shown.height() / shown.width();
+    }
+    // Loading waits for the video's first picture: the row shows at once and its video follows on the next
+    // turn, unless the row is filled again or goes first.
+    const int load = ++*loads_;
+    foundation::DispatchQueue::main().async(
+        [loads = std::weak_ptr<int>(loads_), load, view = std::weak_ptr<AVPlayerView>(playerView), asset = asset_] {
+            const auto current = loads.lock();
+            const auto shownIn = view.lock();
+            if (!current || *current != load || !shownIn) return;
+            shownIn->loadCalibratedVideo(asset);
+            shownIn->setShouldRepeat(true);
+            shownIn->videoPlayer()->play();
+        });
 }
 
-void InstagramMovieArea::pause() const { playerView->videoPlayer()->pause(); }
+void InstagramMovieArea::pause() {
+    ++*loads_;
+    playerView->videoPlayer()->pause();
+}
 
 void InstagramMovieArea::place(const ui::Rect& frame) const {
     movieAreaView->setFrame(frame);

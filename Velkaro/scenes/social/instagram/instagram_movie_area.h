@@ -19,7 +19,7 @@ public:
     // The earlier video pauses; the post's own plays, or, for a post without a playable video, the area
     // stays still rather than replaying the old one.
     void show(const std::shared_ptr<InstagramPost>& post);
-    void pause() const;
+    void pause();
     // Whether the area still holds a video it has played.
     bool holdsVideo() const { return asset_ != nullptr; }
     double height(double width) const { return width * aspect_; }
@@ -29,6 +29,8 @@ private:
     std::shared_ptr<const media::VideoAsset> asset_;
     // The video's height over its width; 0 before a video shows.
     double aspect_ = 0;
+    // Counts the loads asked for: a load waiting its turn runs only while it is still the latest.
+    std::shared_ptr<int> loads_;
 };
 
 }  // namespace velkaro

@@ -19,12 +19,14 @@ constexpr double heartPopScale = 0.75, heartPopDuration = 0.2;
 
 }  // namespace
 
-ui::Image pictureFromFile(const std::optional<QString>& file) {
+ui::Image postPicture(InstagramPost& post, const std::optional<QString>& file) {
     if (!file || file->isEmpty()) return {};
+    if (const auto kept = post.pictures.find(*file); kept != post.pictures.end()) return kept->second;
     const QUrl url(*file);
     const QString path = url.isLocalFile() ? url.toLocalFile() : *file;
-    if (!QFileInfo(path).isFile()) return {};
-    return ui::Image::fromFile(path);
+    const ui::Image picture = QFileInfo(path).isFile() ? ui::Image::fromFile(path) : ui::Image();
+    post.pictures.emplace(*file, picture);
+    return picture;
 }
 
 void showName(ui::Label& label, const QString& name, bool badge, const ScreenLook& look) {

@@ -8,6 +8,7 @@
 #include "platform/ui/controls/label.h"
 #include "platform/ui/scrolling/table_view_cell.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -21,6 +22,9 @@ struct InstagramPost {
     double extraSize = 0;
     // The post's video, opened with the run; none for a picture.
     std::shared_ptr<const media::VideoAsset> video{};
+    // The pictures its rows show, by file address: each read once, the first time a row shows the post, so a
+    // row scrolled or jumped to again never decodes in its set-up.
+    std::map<QString, ui::Image> pictures{};
 };
 
 // A row of either feed: the screen fills it from a post and pauses it when it leaves the screen.
@@ -39,8 +43,9 @@ public:
 // What the rows of both feeds draw the same way.
 namespace instagram_cells {
 
-// The picture a post's file address names; empty for another address or a file that does not read.
-ui::Image pictureFromFile(const std::optional<QString>& file);
+// The picture a post's file address names, read once for the post; empty for another address or a file
+// that does not read.
+ui::Image postPicture(InstagramPost& post, const std::optional<QString>& file);
 // The author's name, with the blue badge after it when the post has one, in the label's font.
 void showName(ui::Label& label, const QString& name, bool badge, const ScreenLook& look);
 // The caption after its lead-in, its tags and names linked; the links go nowhere, since a scene's tag is

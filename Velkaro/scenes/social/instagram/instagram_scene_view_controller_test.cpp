@@ -256,10 +256,57 @@ TEST_F(InstagramFeedTest, AVideoPostLoopsAtItsOwnAspectAndAReusedRowWithoutOneSt
     movie->setFrame({0, 0, 390, movie->sizeThatFits({390, 0}).height});
     movie->layoutIfNeeded();
     EXPECT_DOUBLE_EQ(movie->movie.movieAreaView->frame().size.height, 780);
+    stage.pump();
     EXPECT_TRUE(movie->movie.playerView->videoPlayer()->isPlaying());
     EXPECT_TRUE(movie->movie.playerView->shouldRepeat());
     movie->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
     EXPECT_FALSE(movie->movie.playerView->videoPlayer()->isPlaying());
+}
+
+// A post's picture is read from its file once: a row shown again gets what was read, equal to a fresh read,
+// even after the file has gone; another file reads its own, and a missing one stays empty.
+TEST_F(InstagramFeedTest, APostsPictureIsReadOnceAndKeptForItsRows) {
+    writeFile(QStringLiteral("blue.png"), testsupport::solidPng(20, 10, qRgb(0, 0, 255)));
+    InstagramPost post;
+    const QString red = folder.filePath("red.png"), blue = QUrl::fromLocalFile(folder.filePath("blue.png")).toString();
+    const ui::Image first = instagram_cells::postPicture(post, red);
+    ASSERT_FALSE(first.isNull());
+    EXPECT_EQ(first.pixels(), ui::Image::fromFile(red).pixels());
+    ASSERT_TRUE(QFile::remove(red));
+    EXPECT_EQ(instagram_cells::postPicture(post, red).pixels().cacheKey(), first.pixels().cacheKey());
+    const ui::Image other = instagram_cells::postPicture(post, blue);
+    EXPECT_EQ(other.pixels(), ui::Image::fromFile(folder.filePath("blue.png")).pixels());
+    EXPECT_TRUE(instagram_cells::postPicture(post, folder.filePath("gone.png")).isNull());
+    EXPECT_TRUE(instagram_cells::postPicture(post, std::nullopt).isNull());
+}
+
+// A row filled takes its height from the video at once and loads it on the next turn; a row filled again or
+// gone off screen before then never plays the earlier video.
+TEST_F(InstagramFeedTest, ARowShowsBeforeItsVideoLoadsAndALoadOvertakenIsDropped) {
+    ASSERT_TRUE(media::testing::makeVideoFixture(folder.filePath("clip.MOV"), {.size = {80, 160}}));
+    ASSERT_TRUE(media::testing::makeVideoFixture(folder.filePath("wide.MOV"), {.size = {160, 80}}));
+    ScreenStage stage({feedCue(QStringLiteral("Instagram"), QStringLiteral("video"),
+                               {line("vid", "clip.MOV", "3", "0"), line("wide", "wide.MOV", "3", "0"), line("pic", "red.png", "3", "0")})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto movie = std::dynamic_pointer_cast<InstagramHomeMovieTableViewCell>(row(*screen, 0));
+    ASSERT_TRUE(movie);
+    const ScreenLook look = ScreenLook::of(stage.scene().player);
+    const auto& player = movie->movie.playerView->videoPlayer();
+
+    movie->configure(screen->dataList[1], look);
+    EXPECT_DOUBLE_EQ(movie->movie.height(390), 195);
+    EXPECT_FALSE(player->isPlaying());
+    stage.pump();
+    EXPECT_TRUE(player->isPlaying());
+    EXPECT_EQ(movie->movie.playerView->naturalVideoSize(), ui::Size(160, 80));
+
+    movie->configure(screen->dataList[0], look);
+    movie->pauseVideo();
+    stage.pump();
+    EXPECT_FALSE(player->isPlaying());
+    EXPECT_EQ(movie->movie.playerView->naturalVideoSize(), ui::Size(160, 80));
 }
 
 // The newest look's rows, first, again and after another screen: the name alone or above the location and
