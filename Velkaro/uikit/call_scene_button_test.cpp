@@ -129,16 +129,16 @@ TEST(KeptCallSceneButtonCacheTest, DrawsAgainForAChangeOfAnyPartOfWhatThePicture
         QString device = QStringLiteral("iPhone16,1");
     };
     const Case cases[] = {
-        {"none"},
-        {"icon pixels", square(22, Qt::yellow)},
-        {"icon size", square(23, Qt::magenta)},
-        {"icon scale", Image(square(22, Qt::magenta).pixels(), 2)},
-        {"tint", square(22, Qt::magenta), Color(0, 0, 1)},
-        {"original colours", square(22, Qt::magenta), std::nullopt, true},
-        {"alternate icon", square(22, Qt::magenta), std::nullopt, true, square(10, Qt::green)},
-        {"blue plate", square(22, Qt::magenta), std::nullopt, false, {}, true},
-        {"calibration", square(22, Qt::magenta), std::nullopt, false, {}, false, KitCalibration(player)},
-        {"another player", square(22, Qt::magenta), std::nullopt, false, {}, false, KitCalibration(otherPlayer)},
+        {"none", square(22, Qt::magenta), std::nullopt, false, {}, false, {}, QStringLiteral("iPhone16,1")},
+        {"icon pixels", square(22, Qt::yellow), std::nullopt, false, {}, false, {}, QStringLiteral("iPhone16,1")},
+        {"icon size", square(23, Qt::magenta), std::nullopt, false, {}, false, {}, QStringLiteral("iPhone16,1")},
+        {"icon scale", Image(square(22, Qt::magenta).pixels(), 2), std::nullopt, false, {}, false, {}, QStringLiteral("iPhone16,1")},
+        {"tint", square(22, Qt::magenta), Color(0, 0, 1), false, {}, false, {}, QStringLiteral("iPhone16,1")},
+        {"original colours", square(22, Qt::magenta), std::nullopt, true, {}, false, {}, QStringLiteral("iPhone16,1")},
+        {"alternate icon", square(22, Qt::magenta), std::nullopt, true, square(10, Qt::green), false, {}, QStringLiteral("iPhone16,1")},
+        {"blue plate", square(22, Qt::magenta), std::nullopt, false, {}, true, {}, QStringLiteral("iPhone16,1")},
+        {"calibration", square(22, Qt::magenta), std::nullopt, false, {}, false, KitCalibration(player), QStringLiteral("iPhone16,1")},
+        {"another player", square(22, Qt::magenta), std::nullopt, false, {}, false, KitCalibration(otherPlayer), QStringLiteral("iPhone16,1")},
         {"screen scale", square(22, Qt::magenta), std::nullopt, false, {}, false, {}, QStringLiteral("iPhone12,8")},
     };
     const auto keep = [](const Case& c) {
