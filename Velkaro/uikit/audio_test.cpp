@@ -2,6 +2,7 @@
 #include "Velkaro/uikit/audio_recorder.h"
 
 #include "platform/media/test_audio_fixture.h"
+#include "platform/media/test_stress_rounds.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
@@ -88,6 +89,28 @@ TEST_F(AudioPlayerTest, SoundsSwitchedWhileLoadingEndOnTheLastAskedFor) {
     EXPECT_NEAR(duration, 0.5, 0.02);
     EXPECT_NEAR(player.duration(), 0.5, 0.02);
     EXPECT_FALSE(player.isPlaying());
+}
+
+// Sounds of several kinds given, played, sought and stopped over and over, each given to the decoder
+// before the next: the main thread is never held up for good, and every sound tells its length.
+TEST_F(AudioPlayerTest, SoundsReloadedManyTimesKeepTheMainThreadFree) {
+    const QUrl sounds[] = {shortSound, QUrl::fromLocalFile(folder.write("long.wav", wavBytes(tone(0.5), 44100))),
+                           QUrl::fromLocalFile(testsupport::testdataPath(QStringLiteral("media/media_files/Clips/sea.mov")))};
+    player.setVolume(0);
+    double duration = 0;
+    player.durationChangeCallback = [&](double seconds) { duration = seconds; };
+    int told = 0;
+    const int count = 4 * media::testing::stressRounds(5);
+    for (int round = 0; round < count; ++round) {
+        duration = 0;
+        if (round % 2) player.playURL(sounds[round % 3]);
+        else player.loadURL(sounds[round % 3]);
+        told += testsupport::runMainLoopUntil([&] { return duration > 0; });
+        if (round % 3 == 1) player.seek(0.1);
+        if (round % 5 == 4) player.stop();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, round % 3);
+    }
+    EXPECT_EQ(told, count);
 }
 
 TEST_F(AudioPlayerTest, AnotherOwnerOrAGoneOwnerSilencesTheCallbacks) {
