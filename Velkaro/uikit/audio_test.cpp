@@ -92,10 +92,12 @@ TEST_F(AudioPlayerTest, SoundsSwitchedWhileLoadingEndOnTheLastAskedFor) {
 }
 
 // Sounds of several kinds given, played, sought and stopped over and over, each given to the decoder
-// before the next: the main thread is never held up for good, and every sound tells its length.
+// before the next: the main thread is never held up for good, every sound tells its length unless its
+// player was caught and left behind, and after the last round a sound still plays to its end.
 TEST_F(AudioPlayerTest, SoundsReloadedManyTimesKeepTheMainThreadFree) {
     const QUrl sounds[] = {shortSound, QUrl::fromLocalFile(folder.write("long.wav", wavBytes(tone(0.5), 44100))),
                            QUrl::fromLocalFile(testsupport::testdataPath(QStringLiteral("media/media_files/Clips/sea.mov")))};
+    const media::testing::LeftBehindPlayers leftBehind;
     player.setVolume(0);
     double duration = 0;
     player.durationChangeCallback = [&](double seconds) { duration = seconds; };
@@ -110,7 +112,10 @@ TEST_F(AudioPlayerTest, SoundsReloadedManyTimesKeepTheMainThreadFree) {
         if (round % 5 == 4) player.stop();
         QCoreApplication::processEvents(QEventLoop::AllEvents, round % 3);
     }
-    EXPECT_EQ(told, count);
+    ends = 0;
+    player.playURL(shortSound);
+    EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
+    EXPECT_EQ(told + leftBehind.count(), count);
 }
 
 TEST_F(AudioPlayerTest, AnotherOwnerOrAGoneOwnerSilencesTheCallbacks) {

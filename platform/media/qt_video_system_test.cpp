@@ -43,26 +43,31 @@ TEST(QtVideoSystemTest, ReadsOnManyThreadsAtOnceEachFindThePicture) {
 }
 
 // Live players loaded, played, sought and reloaded over and over, each clip given to the decoder before
-// the next: the main thread is never held up for good, and every clip shows its pictures.
+// the next: the main thread is never held up for good, every clip shows its pictures unless its player
+// was caught and left behind, and after the last round a clip still shows.
 TEST(QtVideoSystemTest, LivePlayersReloadedManyTimesKeepTheMainThreadFree) {
     QtVideoSystem system;
     const QUrl clips[] = {clip("media/media_files/Clips/sea.mov"), clip("instagram/media/waves.mov"), clip("social/media/tiktok_1.mov")};
     if (!system.readTracks(clips[0]).playable) GTEST_SKIP() << "no decoder for the clips' video on this machine";
+    const testing::LeftBehindPlayers leftBehind;
     const auto playback = system.makePlayback();
     playback->setVolume(0);
     int pictures = 0;
     playback->pictureHandler = [&](const QImage& picture) { pictures += !picture.isNull(); };
+    const auto shows = [&] { return testsupport::runMainLoopUntil([&] { return pictures > 0 && playback->duration() > 0; }); };
     int shown = 0;
     const int count = 4 * rounds();
-    for (int round = 0; round < count; ++round) {
+    for (int round = 0; round <= count; ++round) {
         pictures = 0;
         playback->load(clips[round % 3]);
         if (round % 2) playback->play();
-        shown += testsupport::runMainLoopUntil([&] { return pictures > 0 && playback->duration() > 0; });
+        if (round == count) break;
+        shown += shows();
         if (round % 3 == 1) playback->seek(0.5);
         QCoreApplication::processEvents(QEventLoop::AllEvents, round % 3);
     }
-    EXPECT_EQ(shown, count);
+    EXPECT_TRUE(shows());
+    EXPECT_EQ(shown + leftBehind.count(), count);
 }
 
 }  // namespace

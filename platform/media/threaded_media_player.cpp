@@ -13,6 +13,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <condition_variable>
 #include <mutex>
 #include <utility>
 
@@ -74,14 +75,17 @@ public:
         start();
     }
 
-    // Main thread only; nothing is handed over once the thread was told to end.
-    // A url is given as the source of the generation.
+    // Main thread only, and never once the thread was told to end. A url becomes the generation's source.
     void hand(std::uint64_t number, std::uint64_t generation, const QUrl* url, Work work) {
         QMetaObject::invokeMethod(inbox_, [this, number, generation, load = url ? std::optional<QUrl>(*url) : std::nullopt,
                                            work = std::move(work)] {
             if (load) give(generation, *load);
             else if (work) work(*side_);
-            done_ = number;
+            {
+                const std::lock_guard lock(doneMutex_);
+                done_ = number;
+            }
+            doneChanged_.notify_all();
             tell({});
         }, Qt::QueuedConnection);
     }
@@ -90,12 +94,18 @@ public:
         QMetaObject::invokeMethod(inbox_, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     }
     std::uint64_t done() const { return done_; }
+    // Whether the work numbered was done by the deadline.
+    bool awaitDone(std::uint64_t number, std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(doneMutex_);
+        return doneChanged_.wait_until(lock, deadline, [&] { return done_ >= number; });
+    }
 
 protected:
     void run() override {
         {
             Objects objects(pictures_);
-            ThreadSidePlayer side{.player = objects.player, .output = objects.output, .source = objects.source, .playsWhenGiven = false, .seekWhenGiven = {}};
+            ThreadSidePlayer side{
+                .player = objects.player, .output = objects.output, .source = objects.source, .playsWhenGiven = false, .seekWhenGiven = {}};
             side_ = &side;
             connect(objects, side);
             exec();
@@ -184,6 +194,8 @@ private:
     QObject* inbox_;
     ThreadSidePlayer* side_ = nullptr;
     std::atomic<std::uint64_t> done_ = 0;
+    std::mutex doneMutex_;
+    std::condition_variable doneChanged_;
     // The source last handed over, and the one the player has (read on the decoder's thread).
     std::uint64_t loading_ = 0;
     std::atomic<std::uint64_t> current_ = 0;
@@ -230,6 +242,10 @@ void ThreadedMediaPlayer::hand(const QUrl* url, Work work) {
     }
     pending_.emplace_back(++sent_, std::chrono::steady_clock::now());
     thread_->hand(sent_, generation_, url, std::move(work));
+    // The work is done before the caller goes on, as a player on the caller's thread would do it, so a
+    // render meets the player where it met one of its own; a caught thread only holds the caller up until
+    // the patience has run out.
+    thread_->awaitDone(sent_, pending_.front().second + options_.patience);
 }
 
 void ThreadedMediaPlayer::run(Work work) {

@@ -42,9 +42,9 @@ struct MediaPlayerState {
 
 // A media player (with a sound output and, when asked, a video sink) made, given its sources, driven and
 // destroyed on a thread of its own with its own event loop: the media backend can deadlock while it takes
-// a source, and then only that thread stands. The main thread hands work over and never waits on the
-// thread for longer than the patience; it keeps a copy of the player's state, and hears of pictures and
-// of changes of the current source only. A thread found caught is left behind, its source reported once
+// a source, and then only that thread stands. The main thread hands work over and waits for it to be done,
+// but never past the patience; it keeps a copy of the player's state, and hears of pictures and of
+// changes of the current source only. A thread found caught is left behind, its source reported once
 // as invalid media, and the next source gets a new thread.
 class ThreadedMediaPlayer {
 public:
@@ -52,7 +52,7 @@ public:
 
     // How long work handed over may stay unfinished before the thread counts as caught: a backend takes a
     // source in milliseconds otherwise.
-    static constexpr std::chrono::milliseconds defaultPatience{5000};
+    static constexpr std::chrono::milliseconds defaultPatience{3000};
     // How long going waits for the thread to let its player go.
     static constexpr std::chrono::milliseconds endPatience{2000};
 
