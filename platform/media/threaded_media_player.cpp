@@ -90,6 +90,7 @@ public:
         }, Qt::QueuedConnection);
     }
     void end() {
+        if (std::exchange(ended_, true)) return;
         mailbox_->close();
         QMetaObject::invokeMethod(inbox_, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     }
@@ -193,6 +194,7 @@ private:
     const std::shared_ptr<Mailbox> mailbox_;
     QObject* inbox_;
     ThreadSidePlayer* side_ = nullptr;
+    bool ended_ = false;
     std::atomic<std::uint64_t> done_ = 0;
     std::mutex doneMutex_;
     std::condition_variable doneChanged_;
@@ -276,9 +278,13 @@ void ThreadedMediaPlayer::leaveCaughtThread() {
     PlayerThread* thread = thread_.release();
     thread->end();
     pending_.clear();
-    // Should it ever come free, it ends and goes on its own.
-    QObject::connect(thread, &QThread::finished, thread, &QObject::deleteLater);
-    if (thread->isFinished()) delete thread;
+    // Should it ever come free, it ends and goes on its own. Finished is told while the thread still
+    // winds down, so it goes only once the wait for it says it is over.
+    const auto goWhenOver = [thread] {
+        if (thread->wait(QDeadlineTimer(endPatience))) delete thread;
+    };
+    QObject::connect(thread, &QThread::finished, thread, goWhenOver, Qt::QueuedConnection);
+    if (thread->wait(QDeadlineTimer(0))) delete thread;
 }
 
 void ThreadedMediaPlayer::receive(const Report& report) {
