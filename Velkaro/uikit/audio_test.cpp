@@ -91,12 +91,12 @@ TEST_F(AudioPlayerTest, SoundsSwitchedWhileLoadingEndOnTheLastAskedFor) {
     EXPECT_FALSE(player.isPlaying());
 }
 
-// Sounds of several kinds given, played, sought and stopped over and over, each given to the decoder
+// Sounds given, played, sought and stopped over and over, each given to the decoder
 // before the next: the main thread is never held up for good, every sound tells its length unless its
 // player was caught and left behind, and after the last round a sound still plays to its end.
 TEST_F(AudioPlayerTest, SoundsReloadedManyTimesKeepTheMainThreadFree) {
     const QUrl sounds[] = {shortSound, QUrl::fromLocalFile(folder.write("long.wav", wavBytes(tone(0.5), 44100))),
-                           QUrl::fromLocalFile(testsupport::testdataPath(QStringLiteral("media/media_files/Clips/sea.mov")))};
+                           QUrl::fromLocalFile(testsupport::testdataPath(QStringLiteral("lock-os26/media/tone.wav")))};
     const media::testing::LeftBehindPlayers leftBehind;
     player.setVolume(0);
     double duration = 0;

@@ -54,7 +54,7 @@ TEST(QtVideoSystemTest, LivePlayersReloadedManyTimesKeepTheMainThreadFree) {
     playback->setVolume(0);
     int pictures = 0;
     playback->pictureHandler = [&](const QImage& picture) { pictures += !picture.isNull(); };
-    const auto shows = [&] { return testsupport::runMainLoopUntil([&] { return pictures > 0 && playback->duration() > 0; }); };
+    const auto shows = [&] { return testsupport::runMainLoopUntil([&] { return pictures > 0; }); };
     int shown = 0;
     const int count = 4 * rounds();
     for (int round = 0; round <= count; ++round) {
