@@ -17,7 +17,7 @@ const std::shared_ptr<AudioPlayer>& AudioPlayer::shared() {
     return player;
 }
 
-AudioPlayer::AudioPlayer() : player_({.pictures = false, .whenGiven = playGivenSound}) {
+AudioPlayer::AudioPlayer() : player_({.pictures = false, .whenGiven = playGivenSound, .tellsWithinCalls = true}) {
     // Linux has no shared audio session to put into play-and-record; the output simply mixes.
     player_.setVolume(volume_);
     // The last sound's statuses, while the next waits, are no longer ours: the player tells none.

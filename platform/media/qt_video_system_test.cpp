@@ -1,6 +1,7 @@
 #include "platform/media/qt_video_system.h"
 
 #include "platform/media/test_stress_rounds.h"
+#include "platform/media/test_video_fixture.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
@@ -9,6 +10,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -68,6 +70,32 @@ TEST(QtVideoSystemTest, LivePlayersReloadedManyTimesKeepTheMainThreadFree) {
     }
     EXPECT_TRUE(shows());
     EXPECT_EQ(shown + leftBehind.count(), count);
+}
+
+// A video replaced while it still loads shows none of its pictures: the first picture to arrive, and every
+// one after it, is the replacement's.
+TEST(QtVideoSystemTest, AVideoReplacedWhileItLoadsShowsNoneOfItsPictures) {
+    testsupport::TempFolder folder;
+    const auto first = testing::makePlayableVideoFixture(folder.filePath("first.mov"));
+    if (!first) GTEST_SKIP() << first.error().toStdString();
+    testing::VideoFixture small;
+    small.size = {32, 24};
+    const auto second = testing::makePlayableVideoFixture(folder.filePath("second.mov"), small);
+    ASSERT_TRUE(second.has_value()) << second.error().toStdString();
+    QtVideoSystem system;
+    const auto playback = system.makePlayback();
+    playback->setVolume(0);
+    std::vector<QSize> sizes;
+    playback->pictureHandler = [&](const QImage& picture) { sizes.push_back(picture.size()); };
+    for (int round = 0; round < rounds(); ++round) {
+        sizes.clear();
+        playback->load(*first);
+        playback->play();
+        playback->load(*second);
+        playback->play();
+        ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return sizes.size() >= 3; }));
+        EXPECT_EQ(std::ranges::count(sizes, small.size), std::ssize(sizes)) << round;
+    }
 }
 
 }  // namespace

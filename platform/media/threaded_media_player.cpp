@@ -40,30 +40,42 @@ namespace {
 
 double seconds(qint64 microseconds) { return double(microseconds) / 1e6; }
 
-// Reports reach the main thread through it until it is closed; the facade closes it before it leaves a
-// thread or goes, so a thread that comes free later posts to nothing gone.
-class Mailbox {
-public:
-    Mailbox(QObject* receiver, std::function<void(const ThreadedMediaPlayer::Report&)> deliver)
-        : receiver_(receiver), deliver_(std::move(deliver)) {}
+}  // namespace
 
-    void send(ThreadedMediaPlayer::Report report) {
+// Reports reach the main thread through it, in order, until it is closed; the facade closes it before it
+// leaves a thread or goes, so a thread that comes free later posts to nothing gone. Each report posts a
+// turn of the main loop that takes the oldest; the facade may take them sooner.
+class ThreadedMediaPlayer::Mailbox : public std::enable_shared_from_this<Mailbox> {
+public:
+    Mailbox(QObject* receiver, std::function<void(const Report&)> deliver) : receiver_(receiver), deliver_(std::move(deliver)) {}
+
+    void send(Report report) {
         const std::lock_guard lock(mutex_);
         if (!receiver_) return;
-        QMetaObject::invokeMethod(receiver_, [deliver = deliver_, report = std::move(report)] { deliver(report); }, Qt::QueuedConnection);
+        reports_.push_back(std::move(report));
+        QMetaObject::invokeMethod(receiver_, [mailbox = shared_from_this()] {
+            if (const auto report = mailbox->take()) mailbox->deliver_(*report);
+        }, Qt::QueuedConnection);
+    }
+    std::optional<Report> take() {
+        const std::lock_guard lock(mutex_);
+        if (!receiver_ || reports_.empty()) return std::nullopt;
+        Report report = std::move(reports_.front());
+        reports_.pop_front();
+        return report;
     }
     void close() {
         const std::lock_guard lock(mutex_);
         receiver_ = nullptr;
+        reports_.clear();
     }
 
 private:
     std::mutex mutex_;
     QObject* receiver_;
-    std::function<void(const ThreadedMediaPlayer::Report&)> deliver_;
+    std::deque<Report> reports_;
+    const std::function<void(const Report&)> deliver_;
 };
-
-}  // namespace
 
 // The thread and, inside its run, the player's objects: made, used and destroyed there. Work reaches them
 // through the inbox, which lives on the thread.
@@ -237,8 +249,8 @@ void ThreadedMediaPlayer::setVolume(float volume) {
 void ThreadedMediaPlayer::hand(const QUrl* url, Work work) {
     if (!thread_) {
         caughtReported_ = false;
-        const auto mailbox = std::make_shared<Mailbox>(&context_, [this](const Report& report) { receive(report); });
-        thread_ = std::make_unique<PlayerThread>(options_, mailbox);
+        mailbox_ = std::make_shared<Mailbox>(&context_, [this](const Report& report) { receive(report); });
+        thread_ = std::make_unique<PlayerThread>(options_, mailbox_);
         pending_.emplace_back(++sent_, std::chrono::steady_clock::now());
         thread_->hand(sent_, generation_, nullptr, [volume = volume_](ThreadSidePlayer& side) { side.output.setVolume(volume); });
     }
@@ -247,7 +259,12 @@ void ThreadedMediaPlayer::hand(const QUrl* url, Work work) {
     // The work is done before the caller goes on, as a player on the caller's thread would do it, so a
     // render meets the player where it met one of its own; a caught thread only holds the caller up until
     // the patience has run out.
-    thread_->awaitDone(sent_, pending_.front().second + options_.patience);
+    if (!thread_->awaitDone(sent_, pending_.front().second + options_.patience) || !options_.tellsWithinCalls) return;
+    const std::weak_ptr<const void> alive = alive_;
+    while (const auto report = mailbox_->take()) {
+        receive(*report);
+        if (alive.expired()) return;
+    }
 }
 
 void ThreadedMediaPlayer::run(Work work) {
@@ -277,6 +294,7 @@ void ThreadedMediaPlayer::leaveCaughtThread() {
     if (!thread_) return;
     PlayerThread* thread = thread_.release();
     thread->end();
+    mailbox_.reset();
     pending_.clear();
     // Should it ever come free, it ends and goes on its own. Finished is told while the thread still
     // winds down, so it goes only once the wait for it says it is over.

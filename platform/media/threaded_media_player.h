@@ -61,6 +61,9 @@ public:
         bool pictures = false;
         // Called on the player's thread once a source is given, after a wait or at once.
         Work whenGiven;
+        // What the player told while doing work handed over reaches the handlers before the call that
+        // handed it returns, as a player on the caller's thread would tell it; otherwise a turn later.
+        bool tellsWithinCalls = false;
         std::chrono::milliseconds patience = defaultPatience;
     };
 
@@ -86,6 +89,7 @@ public:
     std::function<void(qint64 milliseconds)> durationHandler;
 
     class PlayerThread;
+    class Mailbox;
     struct Report;
 
 private:
@@ -104,6 +108,8 @@ private:
     bool caughtReported_ = false;
     // Reports of the player arrive through it, and end with it.
     QObject context_;
+    const std::shared_ptr<const void> alive_ = std::make_shared<int>();
+    std::shared_ptr<Mailbox> mailbox_;
     std::unique_ptr<PlayerThread> thread_;
 };
 

@@ -52,7 +52,7 @@ TEST_F(ThreadedMediaPlayerTest, OnlyTheLastSourceIsHeardOfAndPlaysToItsEnd) {
 // A thread that stays busy past the patience is caught: the current source is reported invalid once, and
 // the next source gets a thread of its own that plays it.
 TEST_F(ThreadedMediaPlayerTest, ACaughtThreadIsLeftBehindAndTheNextSourceGetsANewOne) {
-    ThreadedMediaPlayer player({.pictures = false, .whenGiven = {}, .patience = std::chrono::milliseconds(0)});
+    ThreadedMediaPlayer player({.pictures = false, .whenGiven = {}, .tellsWithinCalls = false, .patience = std::chrono::milliseconds(0)});
     std::vector<QMediaPlayer::MediaStatus> statuses;
     player.statusHandler = [&](QMediaPlayer::MediaStatus status) { statuses.push_back(status); };
     const auto started = std::make_shared<std::latch>(1);
