@@ -1,31 +1,32 @@
 #include "Velkaro/uikit/audio_player.h"
 
-#include <QAudioOutput>
-#include <QMediaPlayer>
-
 namespace velkaro {
+
+namespace {
+
+using media::ThreadSidePlayer;
+
+void playGivenSound(ThreadSidePlayer& side) {
+    if (side.playsWhenGiven) side.player.play();
+}
+
+}  // namespace
 
 const std::shared_ptr<AudioPlayer>& AudioPlayer::shared() {
     static const auto player = std::make_shared<AudioPlayer>();
     return player;
 }
 
-AudioPlayer::AudioPlayer()
-    : player_(std::make_unique<QMediaPlayer>()),
-      output_(std::make_unique<QAudioOutput>()),
-      source_(std::make_unique<media::MediaSourceGate>(*player_, [this] {
-          if (isPlaying_) player_->play();
-      })) {
+AudioPlayer::AudioPlayer() : player_({.pictures = false, .whenGiven = playGivenSound, .tellsWithinCalls = true}) {
     // Linux has no shared audio session to put into play-and-record; the output simply mixes.
-    player_->setAudioOutput(output_.get());
-    output_->setVolume(volume_);
-    QObject::connect(player_.get(), &QMediaPlayer::mediaStatusChanged, player_.get(), [this](QMediaPlayer::MediaStatus status) {
-        // The last sound's statuses, while the next waits, are no longer ours.
-        if (status == QMediaPlayer::EndOfMedia && !sourceWaits()) handleItemEnd();
-    });
-    QObject::connect(player_.get(), &QMediaPlayer::durationChanged, player_.get(), [this](qint64 milliseconds) {
-        if (durationChangeCallback && ownerAlive() && !sourceWaits()) durationChangeCallback(milliseconds / 1000.0);
-    });
+    player_.setVolume(volume_);
+    // The last sound's statuses, while the next waits, are no longer ours: the player tells none.
+    player_.statusHandler = [this](QMediaPlayer::MediaStatus status) {
+        if (status == QMediaPlayer::EndOfMedia) handleItemEnd();
+    };
+    player_.durationHandler = [this](qint64 milliseconds) {
+        if (durationChangeCallback && ownerAlive()) durationChangeCallback(milliseconds / 1000.0);
+    };
     timeTimer_ = foundation::Clock::shared().schedule(
         timeCallbackInterval,
         [this] {
@@ -36,12 +37,13 @@ AudioPlayer::AudioPlayer()
 
 AudioPlayer::~AudioPlayer() {
     timeTimer_->invalidate();
-    player_->disconnect();
+    player_.statusHandler = nullptr;
+    player_.durationHandler = nullptr;
 }
 
 void AudioPlayer::setVolume(float volume) {
     volume_ = volume;
-    output_->setVolume(volume);
+    player_.setVolume(volume);
 }
 
 bool AudioPlayer::isClaimedBy(const std::weak_ptr<const void>& owner) const {
@@ -60,22 +62,27 @@ void AudioPlayer::claim(const std::weak_ptr<const void>& owner) {
 
 bool AudioPlayer::ownerAlive() const { return !hasOwner_ || !owner_.expired(); }
 
-double AudioPlayer::duration() const { return sourceWaits() ? 0 : player_->duration() / 1000.0; }
+double AudioPlayer::duration() const { return player_.state().duration / 1000.0; }
 
-double AudioPlayer::currentTime() const { return sourceWaits() ? 0 : player_->position() / 1000.0; }
+double AudioPlayer::currentTime() const { return player_.state().position / 1000.0; }
 
 void AudioPlayer::seek(double seconds) {
-    if (!sourceWaits()) player_->setPosition(static_cast<qint64>(seconds * 1000));
+    const auto milliseconds = static_cast<qint64>(seconds * 1000);
+    player_.expectedState().position = milliseconds;
+    player_.run([milliseconds](ThreadSidePlayer& side) {
+        if (!side.sourceWaits()) side.player.setPosition(milliseconds);
+    });
 }
 
 void AudioPlayer::setIsPlaying(bool playing) {
     isPlaying_ = playing;
+    player_.run([playing](ThreadSidePlayer& side) { side.playsWhenGiven = playing; });
     if (playStatusChangeCallback && ownerAlive()) playStatusChangeCallback(playing);
 }
 
 void AudioPlayer::setItem(const QUrl& url) {
     item_ = url;
-    source_->setSource(url);
+    player_.load(url);
 }
 
 void AudioPlayer::loadURL(const QUrl& url) {
@@ -91,24 +98,33 @@ void AudioPlayer::playURL(const QUrl& url) {
 
 void AudioPlayer::play() {
     setIsPlaying(true);
-    if (!sourceWaits()) player_->play();
+    player_.run([](ThreadSidePlayer& side) {
+        if (!side.sourceWaits()) side.player.play();
+    });
 }
 
 void AudioPlayer::pause() {
     setIsPlaying(false);
-    if (!sourceWaits()) player_->pause();
+    player_.run([](ThreadSidePlayer& side) {
+        if (!side.sourceWaits()) side.player.pause();
+    });
 }
 
 void AudioPlayer::stop() {
     setIsPlaying(false);
-    if (!sourceWaits()) player_->pause();
+    player_.run([](ThreadSidePlayer& side) {
+        if (!side.sourceWaits()) side.player.pause();
+    });
     setItem({});
 }
 
 void AudioPlayer::handleItemEnd() {
     if (enableRepeat) {
-        player_->setPosition(0);
-        player_->play();
+        player_.expectedState().position = 0;
+        player_.run([](ThreadSidePlayer& side) {
+            side.player.setPosition(0);
+            side.player.play();
+        });
     } else {
         pause();
     }

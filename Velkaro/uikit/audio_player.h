@@ -1,20 +1,19 @@
 #pragma once
 
 #include "platform/foundation/clock.h"
-#include "platform/media/media_source_gate.h"
+#include "platform/media/threaded_media_player.h"
 
 #include <QUrl>
 
 #include <functional>
 #include <memory>
 
-class QAudioOutput;
-
 namespace velkaro {
 
 // The one sound player the scene screens share: one sound at a time, an optional endless repeat,
 // a reported playing flag, a time callback ten times a second and an end callback. Loading returns
-// at once; the duration arrives through durationChangeCallback.
+// at once; the duration arrives through durationChangeCallback. The sound plays on a thread of its own,
+// so a decoder caught taking a sound never holds up the caller; the times are the player's last told.
 class AudioPlayer {
 public:
     static constexpr double timeCallbackInterval = 0.1;
@@ -64,13 +63,10 @@ public:
 private:
     bool ownerAlive() const;
     void setItem(const QUrl& url);
-    bool sourceWaits() const { return source_->sourceWaits(); }
 
-    std::unique_ptr<QMediaPlayer> player_;
-    std::unique_ptr<QAudioOutput> output_;
     // A new sound reaches the backend only once the last one has loaded; while one waits the playing
     // flag alone says what to do once it is given.
-    std::unique_ptr<media::MediaSourceGate> source_;
+    media::ThreadedMediaPlayer player_;
     QUrl item_;
     float volume_ = 1.0f;
     bool isPlaying_ = false;

@@ -2,6 +2,7 @@
 #include "Velkaro/uikit/audio_recorder.h"
 
 #include "platform/media/test_audio_fixture.h"
+#include "platform/media/test_stress_rounds.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
@@ -88,6 +89,33 @@ TEST_F(AudioPlayerTest, SoundsSwitchedWhileLoadingEndOnTheLastAskedFor) {
     EXPECT_NEAR(duration, 0.5, 0.02);
     EXPECT_NEAR(player.duration(), 0.5, 0.02);
     EXPECT_FALSE(player.isPlaying());
+}
+
+// Sounds given, played, sought and stopped over and over, each given to the decoder
+// before the next: the main thread is never held up for good, every sound tells its length unless its
+// player was caught and left behind, and after the last round a sound still plays to its end.
+TEST_F(AudioPlayerTest, SoundsReloadedManyTimesKeepTheMainThreadFree) {
+    const QUrl sounds[] = {shortSound, QUrl::fromLocalFile(folder.write("long.wav", wavBytes(tone(0.5), 44100))),
+                           QUrl::fromLocalFile(testsupport::testdataPath(QStringLiteral("lock-os26/media/tone.wav")))};
+    const media::testing::LeftBehindPlayers leftBehind;
+    player.setVolume(0);
+    double duration = 0;
+    player.durationChangeCallback = [&](double seconds) { duration = seconds; };
+    int told = 0;
+    const int count = 4 * media::testing::stressRounds(5);
+    for (int round = 0; round < count; ++round) {
+        duration = 0;
+        if (round % 2) player.playURL(sounds[round % 3]);
+        else player.loadURL(sounds[round % 3]);
+        told += testsupport::runMainLoopUntil([&] { return duration > 0; });
+        if (round % 3 == 1) player.seek(0.1);
+        if (round % 5 == 4) player.stop();
+        QCoreApplication::processEvents(QEventLoop::AllEvents, round % 3);
+    }
+    ends = 0;
+    player.playURL(shortSound);
+    EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
+    EXPECT_EQ(told + leftBehind.count(), count);
 }
 
 TEST_F(AudioPlayerTest, AnotherOwnerOrAGoneOwnerSilencesTheCallbacks) {

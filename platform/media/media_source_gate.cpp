@@ -6,8 +6,8 @@
 
 namespace media {
 
-MediaSourceGate::MediaSourceGate(QMediaPlayer& player, std::function<void()> whenGiven)
-    : player_(player), whenGiven_(std::move(whenGiven)) {
+MediaSourceGate::MediaSourceGate(QMediaPlayer& player, std::function<void()> whenGiven, std::function<void()> beforeGiving)
+    : player_(player), whenGiven_(std::move(whenGiven)), beforeGiving_(std::move(beforeGiving)) {
     QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &context_, [this](QMediaPlayer::MediaStatus status) {
         if (!sourceWaits() || status == QMediaPlayer::LoadingMedia) return;
         // After the backend's own handling of this status, not inside it.
@@ -22,6 +22,7 @@ void MediaSourceGate::setSource(const QUrl& url) {
     }
     // No stop first: stopping seeks to the start, and a wave file's parser then adds its output again on
     // its own thread, which the new source would meet half way. Setting the source stops the player.
+    if (beforeGiving_) beforeGiving_();
     player_.setSource(url);
 }
 

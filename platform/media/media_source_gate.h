@@ -13,10 +13,11 @@ namespace media {
 // decoder is still linking the last one's outputs can deadlock the backend (its streaming thread
 // waits on ours while ours waits on it); so a newer source waits, replacing any that waited before
 // it, and is given as soon as the loading ends. The owner holds play, pause and seeks while one
-// waits, and applies them in whenGiven.
+// waits, and applies them in whenGiven; beforeGiving runs just before the player takes a source, so
+// what the player tells while it takes it can be told apart from what it told of the last.
 class MediaSourceGate {
 public:
-    MediaSourceGate(QMediaPlayer& player, std::function<void()> whenGiven);
+    MediaSourceGate(QMediaPlayer& player, std::function<void()> whenGiven, std::function<void()> beforeGiving = {});
     MediaSourceGate(const MediaSourceGate&) = delete;
     MediaSourceGate& operator=(const MediaSourceGate&) = delete;
 
@@ -29,6 +30,7 @@ private:
 
     QMediaPlayer& player_;
     std::function<void()> whenGiven_;
+    std::function<void()> beforeGiving_;
     std::optional<QUrl> waiting_;
     // What the gate hears of the player, and its queued hand-overs, end with the gate.
     QObject context_;

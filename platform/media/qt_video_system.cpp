@@ -1,9 +1,8 @@
 #include "platform/media/qt_video_system.h"
 
 #include "platform/media/decoder_settling.h"
-#include "platform/media/media_source_gate.h"
+#include "platform/media/threaded_media_player.h"
 
-#include <QAudioOutput>
 #include <QEventLoop>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -13,7 +12,6 @@
 #include <gst/gst.h>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <condition_variable>
 #include <functional>
@@ -205,66 +203,53 @@ private:
     std::unique_ptr<ThreadPlayer> player_;
 };
 
-// Pictures convert on the decoder's thread and reach the main thread through its event loop, as does the
-// end, so no handler runs inside a call of ours or of the player's (a handler may destroy the playback).
-// Each load starts a generation: what an earlier video sent and is still on its way is dropped.
+// Plays through a player on a thread of its own, so a backend caught taking a source holds up only that
+// thread. Pictures and the end reach the main thread through its event loop, so no handler runs inside a
+// call of ours (a handler may destroy the playback); what an earlier video sent is dropped.
 class QtVideoPlayback : public VideoPlayback {
 public:
     QtVideoPlayback() {
         keepQtVideoSinkOutOfAutoplugging();
-        player_.setVideoOutput(&sink_);
-        player_.setAudioOutput(&output_);
-        QObject::connect(&sink_, &QVideoSink::videoFrameChanged, &sink_, [this](const QVideoFrame& frame) {
-            if (!frame.isValid()) return;
-            // The conversion applies the frame's turn, so the picture comes out upright.
-            VideoPicture picture{frame.toImage(), seconds(frame.startTime()), seconds(std::max(frame.endTime(), frame.startTime()))};
-            if (picture.image.isNull()) return;
-            deliverOnMain([this, picture = std::move(picture)] {
-                if (picture.endTime > picture.startTime) pictureSeconds_ = picture.endTime - picture.startTime;
-                if (pictureHandler) pictureHandler(picture.image);
-            });
-        }, Qt::DirectConnection);
-        QObject::connect(&player_, &QMediaPlayer::mediaStatusChanged, &player_, [this](QMediaPlayer::MediaStatus status) {
-            if (status != QMediaPlayer::EndOfMedia) return;
-            deliverOnMain([this] {
-                if (endHandler) endHandler();
-            });
-        });
+        player_.pictureHandler = [this](const VideoPicture& picture) {
+            if (picture.endTime > picture.startTime) pictureSeconds_ = picture.endTime - picture.startTime;
+            if (pictureHandler) pictureHandler(picture.image);
+        };
+        player_.statusHandler = [this](QMediaPlayer::MediaStatus status) {
+            if (status == QMediaPlayer::EndOfMedia && endHandler) endHandler();
+        };
     }
 
     void load(const QUrl& url) override {
-        ++generation_;
         pictureSeconds_ = defaultPictureSeconds;
-        playsWhenGiven_ = false;
-        seekWhenGiven_.reset();
-        source_.setSource(url);
-        if (!source_.sourceWaits()) startGivenSource();
+        player_.load(url);
+        player_.expectedState().mediaStatus = QMediaPlayer::LoadingMedia;
     }
 
     // While a source waits for the last one to load, what is asked of it is kept for when it is given.
     void play() override {
-        if (source_.sourceWaits()) playsWhenGiven_ = true;
-        else player_.play();
+        player_.expectedState().playbackState = QMediaPlayer::PlayingState;
+        player_.run([](ThreadSidePlayer& side) {
+            if (side.sourceWaits()) side.playsWhenGiven = true;
+            else side.player.play();
+        });
     }
 
     void pause() override {
-        playsWhenGiven_ = false;
-        // Pausing the stopped player at the end would take it back to the start.
-        if (!source_.sourceWaits() && !atEnd()) player_.pause();
+        auto& state = player_.expectedState();
+        if (state.mediaStatus != QMediaPlayer::EndOfMedia) state.playbackState = QMediaPlayer::PausedState;
+        player_.run([](ThreadSidePlayer& side) {
+            side.playsWhenGiven = false;
+            // Pausing the stopped player at the end would take it back to the start.
+            if (!side.sourceWaits() && !side.atEnd()) side.player.pause();
+        });
     }
 
-    bool isPlaying() const override {
-        return source_.sourceWaits() ? playsWhenGiven_ : player_.playbackState() == QMediaPlayer::PlayingState;
-    }
+    bool isPlaying() const override { return player_.state().playbackState == QMediaPlayer::PlayingState; }
 
     void seek(double target) override {
-        if (source_.sourceWaits()) {
-            seekWhenGiven_ = target;
-            return;
-        }
-        // Stopped at the end, the player decodes nothing at a new position until it is paused.
-        if (atEnd()) player_.pause();
-        player_.setPosition(qint64(std::lround(std::clamp(target, 0.0, duration()) * 1000)));
+        auto& state = player_.expectedState();
+        state.position = milliseconds(std::clamp(target, 0.0, duration()));
+        player_.run([target](ThreadSidePlayer& side) { seekOnThread(side, target); });
     }
 
     void step(int count) override {
@@ -274,40 +259,34 @@ public:
         seek(target);
     }
 
-    double currentTime() const override { return source_.sourceWaits() ? 0 : double(player_.position()) / 1000; }
-    double duration() const override { return source_.sourceWaits() ? 0 : double(std::max<qint64>(player_.duration(), 0)) / 1000; }
-    void setVolume(float volume) override { output_.setVolume(volume); }
+    double currentTime() const override { return double(player_.state().position) / 1000; }
+    double duration() const override { return double(player_.state().duration) / 1000; }
+    void setVolume(float volume) override { player_.setVolume(volume); }
 
 private:
-    bool atEnd() const { return !source_.sourceWaits() && player_.mediaStatus() == QMediaPlayer::EndOfMedia; }
+    static qint64 milliseconds(double seconds) { return qint64(std::lround(seconds * 1000)); }
+
+    static void seekOnThread(ThreadSidePlayer& side, double target) {
+        if (side.sourceWaits()) {
+            side.seekWhenGiven = target;
+            return;
+        }
+        // Stopped at the end, the player decodes nothing at a new position until it is paused.
+        if (side.atEnd()) side.player.pause();
+        const double duration = double(std::max<qint64>(side.player.duration(), 0)) / 1000;
+        side.player.setPosition(milliseconds(std::clamp(target, 0.0, duration)));
+    }
 
     // A loaded video waits paused at its start, or where it was sought, playing if it was asked to.
-    void startGivenSource() {
-        player_.setPosition(0);
-        player_.pause();
-        if (const auto target = std::exchange(seekWhenGiven_, std::nullopt)) seek(*target);
-        if (std::exchange(playsWhenGiven_, false)) player_.play();
+    static void startGivenSource(ThreadSidePlayer& side) {
+        side.player.setPosition(0);
+        side.player.pause();
+        if (const auto target = std::exchange(side.seekWhenGiven, std::nullopt)) seekOnThread(side, *target);
+        if (std::exchange(side.playsWhenGiven, false)) side.player.play();
     }
 
-    template <class F>
-    void deliverOnMain(F work) {
-        // Posted to the sink, which goes after the player: once it is gone no decoder thread posts any more.
-        QMetaObject::invokeMethod(&sink_, [this, generation = generation_.load(), work = std::move(work)] {
-            if (generation == generation_) work();
-        }, Qt::QueuedConnection);
-    }
-
-    // Read on the decoder's thread.
-    std::atomic<std::uint64_t> generation_ = 0;
     double pictureSeconds_ = defaultPictureSeconds;
-    // The player goes before the sink and the output it plays into.
-    QVideoSink sink_;
-    QAudioOutput output_;
-    QMediaPlayer player_;
-    // Goes before the player it gates.
-    MediaSourceGate source_{player_, [this] { startGivenSource(); }};
-    bool playsWhenGiven_ = false;
-    std::optional<double> seekWhenGiven_;
+    ThreadedMediaPlayer player_{{.pictures = true, .whenGiven = startGivenSource}};
 };
 
 std::shared_ptr<VideoSystem>& sharedSystem() {

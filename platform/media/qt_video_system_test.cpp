@@ -1,9 +1,16 @@
 #include "platform/media/qt_video_system.h"
 
+#include "platform/media/test_stress_rounds.h"
+#include "platform/media/test_video_fixture.h"
+#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
+
+#include <QCoreApplication>
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -11,19 +18,15 @@
 namespace media {
 namespace {
 
-// Reads per thread; VK_MEDIA_STRESS_ROUNDS raises it to hunt a rare hang by hand.
-int rounds() {
-    const int asked = qEnvironmentVariableIntValue("VK_MEDIA_STRESS_ROUNDS");
-    return asked > 0 ? asked : 5;
-}
+int rounds() { return testing::stressRounds(5); }
+
+QUrl clip(const char* path) { return QUrl::fromLocalFile(testsupport::testdataPath(QString::fromLatin1(path))); }
 
 // Many reads at once, each of a player given its source on a thread of its own while others decode:
 // every one comes back, and every one finds the clip's picture.
 TEST(QtVideoSystemTest, ReadsOnManyThreadsAtOnceEachFindThePicture) {
     const QtVideoSystem system;
-    const QUrl clips[] = {QUrl::fromLocalFile(testsupport::testdataPath(QStringLiteral("media/media_files/Clips/sea.mov"))),
-                          QUrl::fromLocalFile(testsupport::testdataPath(QStringLiteral("instagram/media/waves.mov"))),
-                          QUrl::fromLocalFile(testsupport::testdataPath(QStringLiteral("social/media/tiktok_1.mov")))};
+    const QUrl clips[] = {clip("media/media_files/Clips/sea.mov"), clip("instagram/media/waves.mov"), clip("social/media/tiktok_1.mov")};
     const VideoTracks first = system.readTracks(clips[0]);
     if (!first.playable) GTEST_SKIP() << "no decoder for the clips' video on this machine";
     constexpr int threadCount = 4;
@@ -39,6 +42,60 @@ TEST(QtVideoSystemTest, ReadsOnManyThreadsAtOnceEachFindThePicture) {
     }
     for (auto& thread : threads) thread.join();
     EXPECT_EQ(found, threadCount * rounds());
+}
+
+// Live players loaded, played, sought and reloaded over and over, each clip given to the decoder before
+// the next: the main thread is never held up for good, every clip shows its pictures unless its player
+// was caught and left behind, and after the last round a clip still shows.
+TEST(QtVideoSystemTest, LivePlayersReloadedManyTimesKeepTheMainThreadFree) {
+    QtVideoSystem system;
+    const QUrl clips[] = {clip("media/media_files/Clips/sea.mov"), clip("instagram/media/waves.mov"), clip("social/media/tiktok_1.mov")};
+    if (!system.readTracks(clips[0]).playable) GTEST_SKIP() << "no decoder for the clips' video on this machine";
+    const testing::LeftBehindPlayers leftBehind;
+    const auto playback = system.makePlayback();
+    playback->setVolume(0);
+    int pictures = 0;
+    playback->pictureHandler = [&](const QImage& picture) { pictures += !picture.isNull(); };
+    const auto shows = [&] { return testsupport::runMainLoopUntil([&] { return pictures > 0; }); };
+    int shown = 0;
+    const int count = 4 * rounds();
+    for (int round = 0; round <= count; ++round) {
+        pictures = 0;
+        playback->load(clips[round % 3]);
+        if (round % 2) playback->play();
+        if (round == count) break;
+        shown += shows();
+        if (round % 3 == 1) playback->seek(0.5);
+        QCoreApplication::processEvents(QEventLoop::AllEvents, round % 3);
+    }
+    EXPECT_TRUE(shows());
+    EXPECT_EQ(shown + leftBehind.count(), count);
+}
+
+// A video replaced while it still loads shows none of its pictures: the first picture to arrive, and every
+// one after it, is the replacement's.
+TEST(QtVideoSystemTest, AVideoReplacedWhileItLoadsShowsNoneOfItsPictures) {
+    testsupport::TempFolder folder;
+    const auto first = testing::makePlayableVideoFixture(folder.filePath("first.mov"));
+    if (!first) GTEST_SKIP() << first.error().toStdString();
+    testing::VideoFixture small;
+    small.size = {32, 24};
+    const auto second = testing::makePlayableVideoFixture(folder.filePath("second.mov"), small);
+    ASSERT_TRUE(second.has_value()) << second.error().toStdString();
+    QtVideoSystem system;
+    const auto playback = system.makePlayback();
+    playback->setVolume(0);
+    std::vector<QSize> sizes;
+    playback->pictureHandler = [&](const QImage& picture) { sizes.push_back(picture.size()); };
+    for (int round = 0; round < rounds(); ++round) {
+        sizes.clear();
+        playback->load(*first);
+        playback->play();
+        playback->load(*second);
+        playback->play();
+        ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return sizes.size() >= 3; }));
+        EXPECT_EQ(std::ranges::count(sizes, small.size), std::ssize(sizes)) << round;
+    }
 }
 
 }  // namespace

@@ -1,0 +1,326 @@
+#include "platform/media/threaded_media_player.h"
+
+#include "platform/media/media_source_gate.h"
+
+#include <QAudioOutput>
+#include <QCoreApplication>
+#include <QDeadlineTimer>
+#include <QMetaObject>
+#include <QThread>
+#include <QVideoFrame>
+#include <QVideoSink>
+#include <QtDebug>
+
+#include <algorithm>
+#include <atomic>
+#include <condition_variable>
+#include <mutex>
+#include <utility>
+
+namespace media {
+
+bool ThreadSidePlayer::sourceWaits() const { return source.sourceWaits(); }
+
+// What the thread tells the main thread: always the state, and with it a picture, a status or a duration
+// of the source it belongs to. The generation is 0 for what belongs to no source asked for (the last one's,
+// while the next waits).
+struct ThreadedMediaPlayer::Report {
+    enum class Kind { State, Picture, Status, Duration };
+    Kind kind = Kind::State;
+    std::uint64_t generation = 0;
+    // The last work handed over that the thread has done.
+    std::uint64_t done = 0;
+    MediaPlayerState state;
+    VideoPicture picture;
+    QMediaPlayer::MediaStatus status = QMediaPlayer::NoMedia;
+    qint64 duration = 0;
+};
+
+namespace {
+
+double seconds(qint64 microseconds) { return double(microseconds) / 1e6; }
+
+}  // namespace
+
+// Reports reach the main thread through it, in order, until it is closed; the facade closes it before it
+// leaves a thread or goes, so a thread that comes free later posts to nothing gone. Each report posts a
+// turn of the main loop that takes the oldest; the facade may take them sooner.
+class ThreadedMediaPlayer::Mailbox : public std::enable_shared_from_this<Mailbox> {
+public:
+    Mailbox(QObject* receiver, std::function<void(const Report&)> deliver) : receiver_(receiver), deliver_(std::move(deliver)) {}
+
+    void send(Report report) {
+        const std::lock_guard lock(mutex_);
+        if (!receiver_) return;
+        reports_.push_back(std::move(report));
+        QMetaObject::invokeMethod(receiver_, [mailbox = shared_from_this()] {
+            if (const auto report = mailbox->take()) mailbox->deliver_(*report);
+        }, Qt::QueuedConnection);
+    }
+    std::optional<Report> take() {
+        const std::lock_guard lock(mutex_);
+        if (!receiver_ || reports_.empty()) return std::nullopt;
+        Report report = std::move(reports_.front());
+        reports_.pop_front();
+        return report;
+    }
+    void close() {
+        const std::lock_guard lock(mutex_);
+        receiver_ = nullptr;
+        reports_.clear();
+    }
+
+private:
+    std::mutex mutex_;
+    QObject* receiver_;
+    std::deque<Report> reports_;
+    const std::function<void(const Report&)> deliver_;
+};
+
+// The thread and, inside its run, the player's objects: made, used and destroyed there. Work reaches them
+// through the inbox, which lives on the thread.
+class ThreadedMediaPlayer::PlayerThread : public QThread {
+public:
+    PlayerThread(const Options& options, std::shared_ptr<Mailbox> mailbox)
+        : pictures_(options.pictures), whenGiven_(options.whenGiven), mailbox_(std::move(mailbox)), inbox_(new QObject) {
+        inbox_->moveToThread(this);
+        start();
+    }
+
+    // Main thread only, and never once the thread was told to end. A url becomes the generation's source.
+    void hand(std::uint64_t number, std::uint64_t generation, const QUrl* url, Work work) {
+        QMetaObject::invokeMethod(inbox_, [this, number, generation, load = url ? std::optional<QUrl>(*url) : std::nullopt,
+                                           work = std::move(work)] {
+            if (load) give(generation, *load);
+            else if (work) work(*side_);
+            {
+                const std::lock_guard lock(doneMutex_);
+                done_ = number;
+            }
+            doneChanged_.notify_all();
+            tell({});
+        }, Qt::QueuedConnection);
+    }
+    void end() {
+        if (std::exchange(ended_, true)) return;
+        mailbox_->close();
+        QMetaObject::invokeMethod(inbox_, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
+    }
+    std::uint64_t done() const { return done_; }
+    // Whether the work numbered was done by the deadline.
+    bool awaitDone(std::uint64_t number, std::chrono::steady_clock::time_point deadline) {
+        std::unique_lock lock(doneMutex_);
+        return doneChanged_.wait_until(lock, deadline, [&] { return done_ >= number; });
+    }
+
+protected:
+    void run() override {
+        {
+            Objects objects(pictures_);
+            ThreadSidePlayer side{
+                .player = objects.player, .output = objects.output, .source = objects.source, .playsWhenGiven = false, .seekWhenGiven = {}};
+            side_ = &side;
+            connect(objects, side);
+            exec();
+            side_ = nullptr;
+        }
+        delete inbox_;
+    }
+
+private:
+    // The player goes first, then the outputs it plays into; the gate goes before the player it gates.
+    struct Objects {
+        explicit Objects(bool pictures) : sink(pictures ? std::make_unique<QVideoSink>() : nullptr) {
+            if (sink) player.setVideoOutput(sink.get());
+            player.setAudioOutput(&output);
+        }
+        std::function<void()> given;
+        std::function<void()> beforeGiving;
+        std::unique_ptr<QVideoSink> sink;
+        QAudioOutput output;
+        QMediaPlayer player;
+        MediaSourceGate source{player, [this] { given(); }, [this] { beforeGiving(); }};
+    };
+
+    void connect(Objects& objects, ThreadSidePlayer& side) {
+        objects.beforeGiving = [this] { current_ = loading_; };
+        objects.given = [this, &side] { whenGiven(side); };
+        QMediaPlayer& player = objects.player;
+        QObject::connect(&player, &QMediaPlayer::mediaStatusChanged, inbox_, [this](QMediaPlayer::MediaStatus status) {
+            Report report;
+            report.kind = Report::Kind::Status;
+            report.status = status;
+            tell(std::move(report));
+        });
+        QObject::connect(&player, &QMediaPlayer::durationChanged, inbox_, [this](qint64 duration) {
+            Report report;
+            report.kind = Report::Kind::Duration;
+            report.duration = duration;
+            tell(std::move(report));
+        });
+        QObject::connect(&player, &QMediaPlayer::positionChanged, inbox_, [this] { tell({}); });
+        QObject::connect(&player, &QMediaPlayer::playbackStateChanged, inbox_, [this] { tell({}); });
+        if (!objects.sink) return;
+        // Pictures convert on the decoder's thread, as they arrive; the conversion applies the frame's turn,
+        // so the picture comes out upright.
+        QObject::connect(objects.sink.get(), &QVideoSink::videoFrameChanged, inbox_, [this](const QVideoFrame& frame) {
+            if (!frame.isValid()) return;
+            const std::uint64_t generation = current_;
+            VideoPicture picture{frame.toImage(), seconds(frame.startTime()), seconds(std::max(frame.endTime(), frame.startTime()))};
+            if (picture.image.isNull() || generation == 0) return;
+            Report report;
+            report.kind = Report::Kind::Picture;
+            report.generation = generation;
+            report.done = done_;
+            report.picture = std::move(picture);
+            mailbox_->send(std::move(report));
+        }, Qt::DirectConnection);
+    }
+
+    void give(std::uint64_t generation, const QUrl& url) {
+        loading_ = generation;
+        side_->playsWhenGiven = false;
+        side_->seekWhenGiven.reset();
+        side_->source.setSource(url);
+        if (side_->sourceWaits()) current_ = 0;
+        else whenGiven(*side_);
+    }
+
+    void whenGiven(ThreadSidePlayer& side) {
+        if (whenGiven_) whenGiven_(side);
+    }
+
+    // With the player's state as it stands; on the player's thread.
+    void tell(Report report) {
+        if (!side_) return;
+        report.generation = side_->sourceWaits() ? 0 : current_.load();
+        if (report.generation == 0) return;
+        report.done = done_;
+        const QMediaPlayer& player = side_->player;
+        report.state = {player.position(), std::max<qint64>(player.duration(), 0), player.playbackState(), player.mediaStatus()};
+        mailbox_->send(std::move(report));
+    }
+
+    const bool pictures_;
+    const Work whenGiven_;
+    const std::shared_ptr<Mailbox> mailbox_;
+    QObject* inbox_;
+    ThreadSidePlayer* side_ = nullptr;
+    bool ended_ = false;
+    std::atomic<std::uint64_t> done_ = 0;
+    std::mutex doneMutex_;
+    std::condition_variable doneChanged_;
+    // The source last handed over, and the one the player has (read on the decoder's thread).
+    std::uint64_t loading_ = 0;
+    std::atomic<std::uint64_t> current_ = 0;
+};
+
+ThreadedMediaPlayer::ThreadedMediaPlayer(Options options) : options_(std::move(options)) {}
+
+ThreadedMediaPlayer::~ThreadedMediaPlayer() {
+    if (!thread_) return;
+    // Without an application nothing may be handed to the thread any more; it ends with the process.
+    if (!QCoreApplication::instance()) {
+        static_cast<void>(thread_.release());
+        return;
+    }
+    const bool wasCaught = caught();
+    thread_->end();
+    if (!wasCaught && thread_->wait(QDeadlineTimer(endPatience))) return;
+    leaveCaughtThread();
+}
+
+void ThreadedMediaPlayer::load(const QUrl& url) {
+    if (caught()) {
+        qWarning().noquote() << "media: a player caught taking its source was left behind; the next source gets a new one";
+        leaveCaughtThread();
+    }
+    ++generation_;
+    state_ = {};
+    state_.mediaStatus = url.isEmpty() ? QMediaPlayer::NoMedia : QMediaPlayer::LoadingMedia;
+    hand(&url, {});
+}
+
+void ThreadedMediaPlayer::setVolume(float volume) {
+    volume_ = volume;
+    run([volume](ThreadSidePlayer& side) { side.output.setVolume(volume); });
+}
+
+void ThreadedMediaPlayer::hand(const QUrl* url, Work work) {
+    if (!thread_) {
+        caughtReported_ = false;
+        mailbox_ = std::make_shared<Mailbox>(&context_, [this](const Report& report) { receive(report); });
+        thread_ = std::make_unique<PlayerThread>(options_, mailbox_);
+        pending_.emplace_back(++sent_, std::chrono::steady_clock::now());
+        thread_->hand(sent_, generation_, nullptr, [volume = volume_](ThreadSidePlayer& side) { side.output.setVolume(volume); });
+    }
+    pending_.emplace_back(++sent_, std::chrono::steady_clock::now());
+    thread_->hand(sent_, generation_, url, std::move(work));
+    // The work is done before the caller goes on, as a player on the caller's thread would do it, so a
+    // render meets the player where it met one of its own; a caught thread only holds the caller up until
+    // the patience has run out.
+    if (!thread_->awaitDone(sent_, pending_.front().second + options_.patience) || !options_.tellsWithinCalls) return;
+    const std::weak_ptr<const void> alive = alive_;
+    while (const auto report = mailbox_->take()) {
+        receive(*report);
+        if (alive.expired()) return;
+    }
+}
+
+void ThreadedMediaPlayer::run(Work work) {
+    if (caught()) {
+        if (std::exchange(caughtReported_, true)) return;
+        qWarning().noquote() << "media: a player is caught in its decoder; its source counts as invalid";
+        // Told through the loop, as a report of the player is: a handler may let this player go.
+        QMetaObject::invokeMethod(&context_, [this, generation = generation_] {
+            if (generation != generation_) return;
+            state_.mediaStatus = QMediaPlayer::InvalidMedia;
+            state_.playbackState = QMediaPlayer::StoppedState;
+            if (statusHandler) statusHandler(QMediaPlayer::InvalidMedia);
+        }, Qt::QueuedConnection);
+        return;
+    }
+    hand(nullptr, std::move(work));
+}
+
+bool ThreadedMediaPlayer::caught() {
+    if (!thread_) return false;
+    const std::uint64_t done = thread_->done();
+    while (!pending_.empty() && pending_.front().first <= done) pending_.pop_front();
+    return !pending_.empty() && std::chrono::steady_clock::now() - pending_.front().second >= options_.patience;
+}
+
+void ThreadedMediaPlayer::leaveCaughtThread() {
+    if (!thread_) return;
+    PlayerThread* thread = thread_.release();
+    thread->end();
+    mailbox_.reset();
+    pending_.clear();
+    // Should it ever come free, it ends and goes on its own. Finished is told while the thread still
+    // winds down, so it goes only once the wait for it says it is over.
+    const auto goWhenOver = [thread] {
+        if (thread->wait(QDeadlineTimer(endPatience))) delete thread;
+    };
+    QObject::connect(thread, &QThread::finished, thread, goWhenOver, Qt::QueuedConnection);
+    if (thread->wait(QDeadlineTimer(0))) delete thread;
+}
+
+void ThreadedMediaPlayer::receive(const Report& report) {
+    if (report.generation != generation_) return;
+    // What the main thread asked for stands until the thread has done all of it.
+    if (report.done == sent_ && report.kind != Report::Kind::Picture) state_ = report.state;
+    switch (report.kind) {
+    case Report::Kind::State: break;
+    case Report::Kind::Picture:
+        if (pictureHandler) pictureHandler(report.picture);
+        break;
+    case Report::Kind::Status:
+        if (statusHandler) statusHandler(report.status);
+        break;
+    case Report::Kind::Duration:
+        if (durationHandler) durationHandler(report.duration);
+        break;
+    }
+}
+
+}  // namespace media
