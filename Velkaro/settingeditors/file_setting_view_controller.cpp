@@ -324,7 +324,9 @@ void MediaFileSettingViewController::buildContent(ui::View& area) {
 
 void MediaFileSettingViewController::togglePreview() {
     if (player_->playerItem().isEmpty()) return;
-    player_->setIsPlaying(!player_->isPlaying());
+    // The flag alone only reports; the sound starts and stops through play and pause.
+    if (player_->isPlaying()) player_->pause();
+    else player_->play();
     playMark_->setText(player_->isPlaying() ? QStringLiteral("\u275A\u275A") : QStringLiteral("\u25B6"));
 }
 
