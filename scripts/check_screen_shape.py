@@ -5,12 +5,13 @@
   metrics file (*_metrics.*) may read the device for its forDevice, but tests no look.
 - A screen reaches the player through its step and its host: no player(), rootViewController() or
   sharedPlayer() outside the scene kit, and no include of the engine's player, its root or a chrome view.
-- Closures take their owner through guard or after, never by a weak pointer locked by hand.
+- Closures take their owner through guard or after, never by a weak pointer locked by hand: no lock in a
+  closure's body, and no lock tested by hand elsewhere (a member that returns its pointer locked may stand).
 - No typeid gates.
 
 The layers the screens build on are held to the rules that are theirs too: closures in the scene menu
-(scenescreen), the chrome and the kit's widgets (uikit) take their owner through guard or after and
-gate nothing on typeid, and the kit's widgets take the player's look and calibration from their caller:
+(scenescreen), the chrome and the kit's widgets (uikit) lock no owner by hand (the narrower spellings:
+`x = w.lock(); if (!x)` and `if (auto x = w.lock())`) and gate nothing on typeid, and the kit's widgets take the player's look and calibration from their caller:
 no player(), rootViewController() or sharedPlayer() there, and no include of the player.
 
 Code written before these rules is listed in a baseline (path, rule, count). A file may only go down
@@ -51,6 +52,8 @@ RULES = {
     'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)'),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
                           r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
+    # Counted by weak_locks(), which under the screens also counts any lock in a closure and the wider
+    # spellings below.
     'weak lock': re.compile(r'=\s*[\w.>-]+\.lock\(\)\s*;\s*if\s*\(\s*!\s*\w+\s*\)'
                             r'|\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*\w+\s*=\s*[\w.>-]+\.lock\(\)\s*\)'),
     # A class's name in a log line gates nothing.
@@ -73,6 +76,41 @@ LITERALS = re.compile(r'//[^\n]*|/\*.*?\*/|R"(?P<delim>[^(\s]*)\(.*?\)(?P=delim)
 
 def code_of(text):
     return LITERALS.sub(lambda match: '\n' * match.group(0).count('\n') + ' ', text)
+
+
+# A lock tested by hand: `x = w.lock(); if (!x ...` and `if (auto x = w.lock(); ...`.
+LOCK_TESTED = re.compile(r'=\s*[\w.>-]+\.lock\(\)\s*;\s*if\s*\(\s*!\s*\w+\s*(?:\)|\|\|)'
+                         r'|\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*\w+\s*=\s*[\w.>-]+\.lock\(\)\s*[);]')
+LOCK = re.compile(r'(?:\.|->)\s*lock\s*\(\s*\)')
+# A lambda's introducer up to its body's brace: captures, parameters, specifiers, trailing return type.
+LAMBDA = re.compile(r'\[[^\[\]]*\]\s*(?:\((?:[^()]|\((?:[^()]|\([^()]*\))*\))*\))?'
+                    r'(?:\s*(?:mutable|constexpr|noexcept))*\s*(?:->\s*[\w:<>,\s*&]+?)?\s*\{')
+
+
+def closure_bodies(code):
+    """The spans of every lambda body in code (nested ones too)."""
+    spans = []
+    for match in LAMBDA.finditer(code):
+        depth, at = 1, match.end()
+        while at < len(code) and depth:
+            depth += {'{': 1, '}': -1}.get(code[at], 0)
+            at += 1
+        spans.append((match.end(), at))
+    return spans
+
+
+def weak_locks(code, in_screens):
+    """Locks written by hand. Under the screens: any lock in a closure and any lock tested by hand; a member
+    that returns its weak pointer locked, outside a closure, is a plain read and not counted. Below them,
+    the narrower spellings of the rule only."""
+    if not in_screens:
+        return len(RULES['weak lock'].findall(code))
+    spans = closure_bodies(code)
+    found = {lock.start() for lock in LOCK.finditer(code) if any(start <= lock.start() < end for start, end in spans)}
+    for spelled in LOCK_TESTED.finditer(code):
+        lock = LOCK.search(code, spelled.start(), spelled.end())
+        found.add(lock.start() if lock else spelled.start())
+    return len(found)
 
 
 def checked_folders():
@@ -108,7 +146,10 @@ def count(relative, text):
         pattern = RULES[rule]
         if rule == 'look' and os.path.splitext(os.path.basename(relative))[0].endswith('_metrics'):
             pattern = LOOK_TESTS_ONLY
-        found = len(pattern.findall(text if rule == 'include' else code))
+        if rule == 'weak lock':
+            found = weak_locks(code, relative.startswith(SCENES + os.sep))
+        else:
+            found = len(pattern.findall(text if rule == 'include' else code))
         if found:
             counts[rule] = found
     return counts

@@ -39,6 +39,10 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('include', '#include "Velkaro/chrome/scene_player_notification_overlay_view.h"'),
             ('weak lock', 'auto self = weak.lock(); if (!self) return;'),
             ('weak lock', 'if (const auto screen = weakScreen.lock()) screen->go();'),
+            ('weak lock', 'if (const auto shown = weakPage.lock(); shown && shown == page) next();'),
+            ('weak lock', 'const auto list = list_.lock();\nif (!list || --list->holds > 0) return;'),
+            ('weak lock', 'button->onTap = [weak] { const auto menu = weak.lock(); menu->tap(); };'),
+            ('weak lock', 'later([weak](bool done) mutable -> bool { return done && weak.lock() != nullptr; });'),
             ('typeid', 'if (typeid(*this) == typeid(Other)) return;'),
         ]
         for rule, line in cases:
@@ -61,6 +65,15 @@ class ScreenShapeCheckTest(unittest.TestCase):
         }
         self.assertEqual(self.problems(files), [])
 
+    def test_owners_through_guard_or_after_and_plain_member_reads_pass(self):
+        screen = 'Velkaro/scenes/social/tiktok/tiktok_scene_view_controller.cpp'
+        passing = ('popup->done = foundation::guard(weakSelf<Screen>(), [](Screen& screen) { screen.next(); });\n'
+                   'after<Screen>(0.5, [](Screen& screen) { screen.play(); });\n'
+                   'std::shared_ptr<Delegate> Screen::delegate() const { return delegate_.lock(); }\n'
+                   'void Screen::show() { const auto page = page_.lock(); page->show(); }\n'
+                   'const auto rows = [&] { return std::array<int, 2>{}; };\n')
+        self.assertEqual(self.problems({screen: passing}), [])
+
     def test_the_lower_layers_hold_their_own_rules_only(self):
         refused = [
             ('Velkaro/chrome/banner_view.cpp', 'weak lock', 'auto self = weak.lock(); if (!self) return;'),
@@ -77,7 +90,8 @@ class ScreenShapeCheckTest(unittest.TestCase):
         let_through = {
             'Velkaro/chrome/banner_view.cpp': 'if (player()->looks().os26AndLater()) x();\n#include "Velkaro/engine/scene_player.h"\n',
             'Velkaro/scenescreen/scene_menu.cpp': 'SceneMenu::SceneMenu() : player(ScenePlayer::sharedPlayer()) {}\n',
-            'Velkaro/uikit/zoom.cpp': 'out << typeid(recognizer).name();\nif (lookAtLeast(look, Appearance::os26)) a();\n',
+            'Velkaro/uikit/zoom.cpp': 'out << typeid(recognizer).name();\nif (lookAtLeast(look, Appearance::os26)) a();\n'
+                                      'tap = [weak] { if (const auto z = weak.lock(); z && z->on) z->go(); };\n',
             'Velkaro/uikit/zoom_test.cpp': 'auto p = ScenePlayer::sharedPlayer(); auto s = w.lock(); if (!s) return;\n',
         }
         self.assertEqual(self.problems(let_through), [])

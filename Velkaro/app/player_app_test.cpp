@@ -86,18 +86,20 @@ protected:
         tap(opened->startSceneButton());
         waitForPlay(opened);
     }
-    // The worker's end is waited for with the clock still, moving it only while a screen is presented to
-    // be pictured, as a render does; a look of another generation than the device's is told first and
-    // answered with "Proceed Anyway".
+    // The worker's end is waited for with the clock still; a screen it presents to be pictured is brought
+    // up as a render does, and a look of another generation than the device's is told first and answered
+    // with "Proceed Anyway".
     void waitForPlay(const std::shared_ptr<SceneViewController>& opened) {
         const auto player = ScenePlayer::sharedPlayer();
         const auto themeAlert = [&opened] { return std::dynamic_pointer_cast<ui::AlertController>(opened->presentedViewController()); };
+        bool cameUp = true;
         ASSERT_TRUE(testsupport::runMainLoopUntil([&] {
-            if (player->isPresentingForScreenshot()) clock.advance(ScenePlayback::preparationStep);
             clock.clock().runPending();
+            if (player->isPresentingForScreenshot()) cameUp = bringUpPresentedScreen(*player);
             // While the worker prepares, the player runs with the last scene's cue still current.
-            return (!opened->isPreparingScene && player->isRunning && player->currentCue) || themeAlert();
+            return !cameUp || (!opened->isPreparingScene && player->isRunning && player->currentCue) || themeAlert();
         })) << "the preparation never ended";
+        ASSERT_TRUE(cameUp) << "a screen presented to be pictured never came up";
         if (const auto theme = themeAlert()) {
             pump(1);
             for (const auto& action : theme->actions()) {
@@ -107,6 +109,21 @@ protected:
         pump(1);
         ASSERT_TRUE(player->isRunning && player->currentCue) << "the scene did not start";
     }
+    // The presented screen's set-up is awaited with the clock still, then the clock moves in the
+    // preparation's steps until the presentation says it is done, within presentationLimit on the clock.
+    bool bringUpPresentedScreen(const ScenePlayer& player) {
+        const auto& screens = player.rootViewController();
+        for (double passed = 0; player.isPresentingForScreenshot(); passed += ScenePlayback::preparationStep) {
+            if (passed >= presentationLimit) return false;
+            if (screens && !testsupport::runMainLoopUntil([&screens] { return !screens->isSettingUpScene(); })) return false;
+            clock.advance(ScenePlayback::preparationStep);
+            clock.clock().runPending();
+            QCoreApplication::processEvents();
+        }
+        return true;
+    }
+    static constexpr double presentationLimit = 5;
+
     std::shared_ptr<RootViewController> root() const {
         return std::dynamic_pointer_cast<RootViewController>(navigation->topViewController());
     }
@@ -218,6 +235,25 @@ TEST_F(PlayerAppRoad, AStartedSceneStepsOnKeysTouchesAndTheRemoteAndControlQEnds
     // Preparation is over: nothing is left running when the scene ends.
     press(Qt::Key_Q, Qt::ControlModifier);
     EXPECT_FALSE(player->isRunning);
+}
+
+// A first screen that is kept for later is presented while the scene is prepared; the scene starts on it
+// once it came up.
+TEST_F(PlayerAppRoad, AFirstScreenPresentedWhileTheSceneIsPreparedComesUpAndTheSceneStartsOnIt) {
+    const QByteArray description = R"({"UserID": "", "ExportAppVersion": "1016", "ExportDate": "2024\/05\/01",
+        "GroupSettings": [], "Cues": [{"TypeTag": "ContactCard", "LabelTag": "Card", "Settings": []},
+        {"TypeTag": "Sleep", "LabelTag": "After", "Settings": []}]})";
+    const auto opened = addAndOpen(testing::writeTestSceneFile(documents, "Downloads/Card.vkoscene", false, description));
+    ASSERT_TRUE(opened);
+    const auto stack = sceneStack();
+    start(opened);
+    EXPECT_EQ(currentLabel(), "Card");
+    const auto shown = std::dynamic_pointer_cast<ScenePlayerRootViewController>(stack->topViewController());
+    ASSERT_TRUE(shown);
+    ASSERT_TRUE(shown->currentViewController());
+    EXPECT_FALSE(shown->currentViewController()->view()->isHidden());
+    press(Qt::Key_Space);
+    EXPECT_EQ(currentLabel(), "After");
 }
 
 }  // namespace

@@ -1,3 +1,4 @@
+#include "platform/foundation/answering_guard.h"
 #include "platform/foundation/lifetime.h"
 
 #include "platform/foundation/clock.h"
@@ -128,6 +129,15 @@ TEST(Lifetime, GuardCallsThroughWhileTheOwnerLives) {
     owner.reset();
     call(5);
     EXPECT_EQ(seen, 3);
+}
+
+TEST(Lifetime, AnAnsweringGuardAnswersOtherwiseOnceTheOwnerIsGone) {
+    auto owner = std::make_shared<int>(10);
+    auto answer = guard(std::weak_ptr<int>(owner), [](int& value, int add) { return value + add; }, [](int add) { return -add; });
+    EXPECT_EQ(answer(2), 12);
+    EXPECT_EQ(owner.use_count(), 1);
+    owner.reset();
+    EXPECT_EQ(answer(2), -2);
 }
 
 }  // namespace

@@ -22,6 +22,7 @@
 #include "Velkaro/uikit/popover_configuration.h"
 #include "Velkaro/uikit/popover_presentation_controller.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/answering_guard.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controllers/storyboard_registry.h"
@@ -807,10 +808,10 @@ void CallInProgressSceneViewController::prepareMoreMenu() {
 
 std::function<ui::Color(const ui::Color&)> CallInProgressSceneViewController::menuCalibration() {
     // A colour asked for after the screen has gone comes back as it was.
-    return [weak = weakSelf<CallInProgressSceneViewController>()](const ui::Color& color) {
-        const auto screen = weak.lock();
-        return screen ? screen->screenLook().color(color, 1) : color;
-    };
+    return foundation::guard(
+        weakSelf<CallInProgressSceneViewController>(),
+        [](CallInProgressSceneViewController& screen, const ui::Color& color) { return screen.screenLook().color(color, 1); },
+        [](const ui::Color& color) { return color; });
 }
 
 void CallInProgressSceneViewController::prepareMoreBackdrop() {

@@ -138,10 +138,9 @@ void PasscodeEntry::reset() {
 void PasscodeEntry::scheduleEnd(double seconds) {
     const int generation = ++pendingEnd_;
     if (!host_.afterDelay) return;
-    host_.afterDelay(seconds, [weak = weak_from_this(), generation] {
-        const auto self = weak.lock();
-        if (self && self->pendingEnd_ == generation) self->endNow();
-    });
+    host_.afterDelay(seconds, foundation::guard(weak_from_this(), [generation](PasscodeEntry& entry) {
+                         if (entry.pendingEnd_ == generation) entry.endNow();
+                     }));
 }
 
 void PasscodeEntry::endNow() {

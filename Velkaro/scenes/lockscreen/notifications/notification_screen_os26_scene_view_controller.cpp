@@ -558,8 +558,8 @@ void Screen::waitForRoom(const std::shared_ptr<NotificationData>& record) {
     waitingForRoom.push_back(record);
     const std::int64_t generation = arrivalGeneration;
     after<Screen>(roomWait, [generation, weakRecord = std::weak_ptr<NotificationData>(record)](Screen& screen) {
-        const auto waiting = weakRecord.lock();
-        if (waiting && screen.arrivalGeneration == generation) screen.releaseWaitingNotifications(true, waiting);
+        if (screen.arrivalGeneration != generation) return;
+        foundation::guard(weakRecord, [&screen](NotificationData& waiting) { screen.releaseWaitingNotifications(true, &waiting); })();
     });
 }
 
@@ -569,12 +569,12 @@ std::optional<int> Screen::lastRowOf(const std::shared_ptr<NotificationData>& re
     return int(std::distance(found, notifications.rend())) - 1;
 }
 
-void Screen::releaseWaitingNotifications(bool force, const std::shared_ptr<NotificationData>& only) {
+void Screen::releaseWaitingNotifications(bool force, const NotificationData* only) {
     std::vector<std::shared_ptr<NotificationData>> still;
     const auto waiting = std::move(waitingForRoom);
     waitingForRoom.clear();
     for (const auto& record : waiting) {
-        if (only && record != only) {
+        if (only && record.get() != only) {
             still.push_back(record);
             continue;
         }

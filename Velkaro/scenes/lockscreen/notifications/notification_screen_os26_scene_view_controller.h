@@ -94,7 +94,7 @@ public:
     void startPendingArrivalWhenVisible();
     void beginPendingArrival();
     void showAllNotifications(const std::vector<std::shared_ptr<NotificationData>>& records);
-    void releaseWaitingNotifications(bool force, const std::shared_ptr<NotificationData>& only = nullptr);
+    void releaseWaitingNotifications(bool force, const NotificationData* only = nullptr);
     // One display-link frame of the timed arrivals.
     void processDueArrivals(ui::DisplayLink& link);
 

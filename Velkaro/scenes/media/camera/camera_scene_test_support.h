@@ -6,10 +6,11 @@
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
 #include "platform/devices/device_services.h"
 #include "platform/media/pattern_camera.h"
-#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
+#include <QCoreApplication>
 #include <QDir>
+#include <QThreadPool>
 
 #include <memory>
 
@@ -45,20 +46,23 @@ public:
     int savedPhotos() const {
         return int(QDir(QDir(libraryFolder()).filePath(PhotoLibrary::photosFolderName())).entryList(QDir::Files).size());
     }
-    // Moves the clock on in small steps until done says so, letting the library's thread answer.
-    bool pumpUntil(const std::function<bool()>& done) {
-        return testsupport::runMainLoopUntil([&] {
-            stage->pump(0.05);
-            return done();
-        });
+    // Moves the clock on frame by frame until done says so, within limit seconds on it. Before each frame
+    // the workers (the library's saving, the capture queue) finish with the clock still and their answers
+    // are taken, so an answer lands at the same time on the clock however long the thread took; one that
+    // never comes fails instead of being passed by.
+    bool pumpUntil(const std::function<bool()>& done, double limit = 5) { return pumpUntil(*stage, done, limit); }
+    static bool pumpUntil(ScreenStage& on, const std::function<bool()>& done, double limit = 5) {
+        for (double passed = 0;; passed += frame) {
+            if (!awaitWorkers()) return false;
+            if (done()) return true;
+            if (passed >= limit) return false;
+            runFrame(on);
+        }
     }
 
     // Moves the clock on frame by frame, letting each camera frame through the capture queue.
     void runCamera(double seconds) {
-        for (double passed = 0; passed < seconds; passed += 1.0 / 30) {
-            stage->pump(1.0 / 30);
-            MessagesCameraController::shared()->captureManager()->queue().sync([] {});
-        }
+        for (double passed = 0; passed < seconds; passed += frame) runFrame(*stage);
     }
 
     testsupport::TempFolder folder;
@@ -66,6 +70,29 @@ public:
     std::unique_ptr<ScreenStage> stage;
 
 private:
+    static constexpr double frame = 1.0 / 30;
+    // Real time the workers are given; it only guards against a hang.
+    static constexpr int workerWaitMilliseconds = 20000;
+
+    static void runFrame(ScreenStage& on) {
+        on.pump(frame);
+        MessagesCameraController::shared()->captureManager()->queue().sync([] {});
+    }
+    // Every worker done with the clock still: the capture queue and a movie it is finishing, the pool's
+    // threads (the library's saving), and what they sent to the main queue taken; an answer may hand a
+    // worker more.
+    static bool awaitWorkers() {
+        const auto& capture = MessagesCameraController::shared()->captureManager();
+        do {
+            capture->queue().sync([&capture] {
+                if (!capture->isRecording()) capture->finishPendingMovie();
+            });
+            if (!QThreadPool::globalInstance()->waitForDone(workerWaitMilliseconds)) return false;
+            QCoreApplication::processEvents();
+        } while (QThreadPool::globalInstance()->activeThreadCount() > 0);
+        return true;
+    }
+
     std::shared_ptr<devices::FakeDeviceServices> services_ = std::make_shared<devices::FakeDeviceServices>();
 };
 

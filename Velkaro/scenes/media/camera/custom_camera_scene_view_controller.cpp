@@ -6,6 +6,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/media/camera/camera_preview.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/answering_guard.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
@@ -85,10 +86,9 @@ void CustomCameraSceneViewController::installTapArea(const Step& step) {
     tapArea_.load(*mask);
     const auto weak = weakSelf<CustomCameraSceneViewController>();
     step.host.setOverlayTapArea(
-        [weak](double fx, double fy) {
-            const auto screen = weak.lock();
-            return screen && screen->tapArea_.isHit(fx, fy);
-        },
+        foundation::guard(
+            weak, [](CustomCameraSceneViewController& screen, double fx, double fy) { return screen.tapArea_.isHit(fx, fy); },
+            [](double, double) { return false; }),
         foundation::guard(weak, [](CustomCameraSceneViewController& screen) { screen.pressShutter(); }));
 }
 

@@ -161,10 +161,7 @@ TEST(CustomCameraSceneTest, TheSameScreenAgainAndAfterAnotherShowsAndShootsAlike
             EXPECT_TRUE(near(colorAt(stage.render(), bounds.midX(), bounds.midY()), standbyColor));
             stage.scene().player->lastPhotoImage = QImage();
             stage.key(Qt::Key_Return);
-            EXPECT_TRUE(testsupport::runMainLoopUntil([&] {
-                stage.pump(0.05);
-                return !stage.scene().player->lastPhotoImage.isNull();
-            }));
+            EXPECT_TRUE(testing::CameraSceneFixture::pumpUntil(stage, [&] { return !stage.scene().player->lastPhotoImage.isNull(); }));
         });
 }
 

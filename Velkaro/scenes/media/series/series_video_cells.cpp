@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/media/images/pinch_zoom.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/video/video_player_view.h"
 
@@ -17,17 +18,17 @@ void SeriesDeferredVideo::load(const std::shared_ptr<AVPlayerView2>& view, std::
     state_->loading = true;
     // As a source set at once would, the new video waits paused until the cell is shown.
     state_->playing = false;
-    foundation::DispatchQueue::main().async(
-        [state = std::weak_ptr<State>(state_), load, view = std::weak_ptr<AVPlayerView2>(view), video = std::move(video)] {
-            const auto current = state.lock();
-            const auto target = view.lock();
-            if (!current || current->loads != load || !target) return;
-            current->loading = false;
-            target->loadVideoFile(video);
-            if (!current->playing) return;
-            target->videoPlayer()->seek(0);
-            target->videoPlayer()->play();
-        });
+    foundation::DispatchQueue::main().async(foundation::guard(
+        state_, [load, view = std::weak_ptr<AVPlayerView2>(view), video = std::move(video)](State& current) {
+            if (current.loads != load) return;
+            foundation::guard(view, [&current, &video](AVPlayerView2& target) {
+                current.loading = false;
+                target.loadVideoFile(video);
+                if (!current.playing) return;
+                target.videoPlayer()->seek(0);
+                target.videoPlayer()->play();
+            })();
+        }));
 }
 
 void SeriesDeferredVideo::playFromStart(AVPlayerView2& view) {

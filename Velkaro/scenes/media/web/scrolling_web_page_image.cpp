@@ -48,13 +48,14 @@ QString ScrollingWebPageImage::imagePageHTML(const QString& fileName, const QStr
 
 void ScrollingWebPageImage::showImageInWebView(const QString& url, const std::weak_ptr<web::WebView>& view, bool loop,
                                                double width, const QString& colorText, const foundation::LifetimeToken& step) {
-    auto show = [=] {
-        const std::shared_ptr<web::WebView> shown = step.hasEnded() ? nullptr : view.lock();
-        if (!shown) return;
+    const auto load = foundation::guard(view, [=](web::WebView& shown) {
         const QString folder = PagePicture::pageFolder();
         const QString name = PagePicture::copyIntoPageFolder(url, copyBaseName);
         const int copies = loop ? imageRepeatCount(QDir(folder).filePath(name), width) : 1;
-        shown->loadHTMLString(imagePageHTML(name, colorText, copies), QUrl::fromLocalFile(folder + u'/'));
+        shown.loadHTMLString(imagePageHTML(name, colorText, copies), QUrl::fromLocalFile(folder + u'/'));
+    });
+    auto show = [step, load] {
+        if (!step.hasEnded()) load();
     };
     PagePicture::onMainThread(std::move(show));
 }

@@ -152,9 +152,9 @@ void AttachmentPopupView::setupItems() {
     setAlpha(0);
     auto tap = std::make_shared<ui::TapGestureRecognizer>();
     const std::weak_ptr<AttachmentPopupView> weak = std::static_pointer_cast<AttachmentPopupView>(shared_from_this());
-    tap->addAction([weak](ui::GestureRecognizer&) {
-        if (const auto menu = weak.lock(); menu && menu->didTap) menu->didTap();
-    });
+    tap->addAction(foundation::guard(weak, [](AttachmentPopupView& menu, ui::GestureRecognizer&) {
+        if (menu.didTap) menu.didTap();
+    }));
     ui::GestureRecognizer::add(shared_from_this(), tap);
 }
 

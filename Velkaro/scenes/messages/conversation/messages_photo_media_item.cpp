@@ -22,7 +22,9 @@ void addTapReport(const std::shared_ptr<ui::View>& photo, const std::weak_ptr<Me
     MessagesPhotoTaps::wire(
         photo,
         foundation::guard(weakPhoto, [callback](ui::View& view) {
-            if (const auto report = callback.lock(); report && *report) (*report)(view.shared_from_this());
+            foundation::guard(callback, [&view](MessagesPhotoMediaItem::TapCallback& report) {
+                if (report) report(view.shared_from_this());
+            })();
         }),
         doubleTap);
 }

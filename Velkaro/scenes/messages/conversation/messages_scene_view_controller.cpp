@@ -30,6 +30,7 @@
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
+#include "platform/foundation/answering_guard.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/bars/bar_button_item.h"
@@ -149,9 +150,7 @@ void MessagesSceneViewController::viewDidLoad() {
     root->addSubview(toolbarImageView);
     progressView = ui::make<MessagesSendProgressView>();
     progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                             [](MessagesSceneViewController& screen, const std::shared_ptr<KvtMessage>& row) {
-                                                 if (row) screen.markRowFailed(*row, true);
-                                             });
+                                             [](MessagesSceneViewController& screen, KvtMessage& row) { screen.markRowFailed(row, true); });
     root->addSubview(progressView);
     rightButton->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
                                                          [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
@@ -607,10 +606,9 @@ void MessagesSceneViewController::applyLook() {
     messagesViewController->pageColor = page;
     messagesViewController->darkMode = dark_;
     const std::weak_ptr<CuePlayer> weakPlayer = host()->cuePlayer();
-    messagesViewController->calibrate = [weakPlayer](const ui::Color& color) {
-        const auto shown = weakPlayer.lock();
-        return shown ? shown->calibratedColor(color) : color;
-    };
+    messagesViewController->calibrate = foundation::guard(
+        weakPlayer, [](CuePlayer& shown, const ui::Color& color) { return shown.calibratedColor(color); },
+        [](const ui::Color& color) { return color; });
     view()->setBackgroundColor(page);
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(builtLook_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
@@ -920,10 +918,9 @@ std::optional<MessagesPhotoTaps::DoubleTap> MessagesSceneViewController::reactio
     if (!allowsReactionDoubleTap()) return std::nullopt;
     const auto weak = weakSelf<MessagesSceneViewController>();
     return MessagesPhotoTaps::DoubleTap{
-        .isWanted = [weak](ui::View& view) {
-            const auto screen = weak.lock();
-            return screen && screen->isReactionTarget(view);
-        },
+        .isWanted = foundation::guard(
+            weak, [](MessagesSceneViewController& screen, ui::View& view) { return screen.isReactionTarget(view); },
+            [](ui::View&) { return false; }),
         .action = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.handleReactionDoubleTap(); }),
     };
 }

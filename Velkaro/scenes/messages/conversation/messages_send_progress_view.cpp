@@ -57,7 +57,7 @@ void MessagesSendProgressView::complete() {
 }
 
 void MessagesSendProgressView::fail() {
-    if (const auto row = row_.lock(); row && failed) failed(row);
+    if (failed) foundation::guard(row_, failed)();
     fadeOut();
 }
 

@@ -33,7 +33,7 @@ public:
     bool isSending() const { return sending_; }
 
     // The row a failed run leaves unsent, while it still exists.
-    std::function<void(const std::shared_ptr<KvtMessage>& row)> failed;
+    std::function<void(KvtMessage& row)> failed;
 
 private:
     std::weak_ptr<MessagesSendProgressView> weakSelf();

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/tap_event.h"
 
+#include "platform/foundation/answering_guard.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/views/event.h"
@@ -164,10 +165,8 @@ void bindTapEvent(const std::shared_ptr<ui::View>& view, std::function<void()> s
     tapEvent.doubleTap = std::move(doubleTap);
     // The recogniser lives on the view: the question holds the view weakly.
     const std::weak_ptr<ui::View> weakView = view;
-    tapEvent.acceptsMultipleTaps = [weakView, accepts = std::move(acceptsDoubleTap)] {
-        const auto shown = weakView.lock();
-        return shown && (!accepts || accepts(*shown));
-    };
+    tapEvent.acceptsMultipleTaps = foundation::guard(
+        weakView, [accepts = std::move(acceptsDoubleTap)](ui::View& shown) { return !accepts || accepts(shown); }, [] { return false; });
 }
 
 bool hasTapEventRecognizer(const ui::View* view) { return view && tapEventRecognizer(*view); }

@@ -64,12 +64,12 @@ void KvtLocationMediaItem::setLocation(const std::optional<KvtLocation>& locatio
     foundation::DispatchQueue::global().async([weak, place = *location, size, scale, generation, completion = std::move(completion)] {
         QImage tile = drawTile(place, size, scale);
         // Kept on the main thread, where the list reads it.
-        foundation::DispatchQueue::main().async([weak, tile = std::move(tile), scale, generation, completion] {
-            const auto item = weak.lock();
-            if (!item || item->generation_ != generation) return;
-            item->snapshot_ = ui::Image(tile, scale);
-            if (completion) completion();
-        });
+        foundation::DispatchQueue::main().async(
+            foundation::guard(weak, [tile = std::move(tile), scale, generation, completion](KvtLocationMediaItem& item) {
+                if (item.generation_ != generation) return;
+                item.snapshot_ = ui::Image(tile, scale);
+                if (completion) completion();
+            }));
     });
 }
 

@@ -20,7 +20,7 @@ KvtMessagesKeyboardController::KvtMessagesKeyboardController(const std::shared_p
     : textView_(textView), contextView_(contextView), panGestureRecognizer_(panGestureRecognizer), delegate_(delegate) {}
 
 KvtMessagesKeyboardController::~KvtMessagesKeyboardController() {
-    if (const auto pan = panGestureRecognizer_.lock(); pan && panAction_) pan->removeAction(panAction_);
+    if (panAction_) foundation::guard(panGestureRecognizer_, [this](ui::PanGestureRecognizer& pan) { pan.removeAction(panAction_); })();
 }
 
 ui::Rect KvtMessagesKeyboardController::currentKeyboardFrame() const { return keyboardView_ ? keyboardView_->frame() : ui::Rect{}; }

@@ -14,11 +14,12 @@ void KvtMessagesLoadEarlierHeaderView::setUp() {
     loadButton->titleLabel()->setFont(ui::Font::systemFont(17));
     std::weak_ptr<KvtMessagesLoadEarlierHeaderView> weak = std::static_pointer_cast<KvtMessagesLoadEarlierHeaderView>(shared_from_this());
     loadButton->addAction(
-        [weak](ui::Control& sender) {
-            const auto header = weak.lock();
-            const auto target = header ? header->delegate.lock() : nullptr;
-            if (target) target->headerViewDidPressLoadButton(*header, static_cast<ui::Button&>(sender));
-        },
+        foundation::guard(weak,
+                          [](KvtMessagesLoadEarlierHeaderView& header, ui::Control& sender) {
+                              foundation::guard(header.delegate, [&](auto& target) {
+                                  target.headerViewDidPressLoadButton(header, static_cast<ui::Button&>(sender));
+                              })();
+                          }),
         ui::ControlEventTouchUpInside);
     addSubview(loadButton);
 }

@@ -369,9 +369,10 @@ KvtMessagesViewController::ScrollHold::ScrollHold(KvtMessagesViewController& lis
 }
 
 KvtMessagesViewController::ScrollHold::~ScrollHold() {
-    const auto list = list_.lock();
-    if (!list || --list->scrollHolds_ > 0) return;
-    if (const auto animated = std::exchange(list->waitingScrollAnimated_, std::nullopt)) list->scrollToBottom(*animated);
+    foundation::guard(list_, [](KvtMessagesViewController& list) {
+        if (--list.scrollHolds_ > 0) return;
+        if (const auto animated = std::exchange(list.waitingScrollAnimated_, std::nullopt)) list.scrollToBottom(*animated);
+    })();
 }
 
 void KvtMessagesViewController::scrollToBottom(bool animated) {

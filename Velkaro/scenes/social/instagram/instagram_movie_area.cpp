@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/social/instagram/instagram_movie_area.h"
 
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/video/video_player_view.h"
 
@@ -27,14 +28,14 @@ void InstagramMovieArea::show(const std::shared_ptr<InstagramPost>& post) {
     // turn, unless the row is filled again or goes first.
     const int load = ++*loads_;
     foundation::DispatchQueue::main().async(
-        [loads = std::weak_ptr<int>(loads_), load, view = std::weak_ptr<AVPlayerView>(playerView), asset = asset_] {
-            const auto current = loads.lock();
-            const auto shownIn = view.lock();
-            if (!current || *current != load || !shownIn) return;
-            shownIn->loadCalibratedVideo(asset);
-            shownIn->setShouldRepeat(true);
-            shownIn->videoPlayer()->play();
-        });
+        foundation::guard(loads_, [load, view = std::weak_ptr<AVPlayerView>(playerView), asset = asset_](int& current) {
+            if (current != load) return;
+            foundation::guard(view, [&asset](AVPlayerView& shownIn) {
+                shownIn.loadCalibratedVideo(asset);
+                shownIn.setShouldRepeat(true);
+                shownIn.videoPlayer()->play();
+            })();
+        }));
 }
 
 void InstagramMovieArea::pause() {

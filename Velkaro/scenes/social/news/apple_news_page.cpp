@@ -51,12 +51,13 @@ bool AppleNewsPage::writeHeaderLogo(const QImage& logo) {
 
 void AppleNewsPage::show(const QString& url, const std::weak_ptr<web::WebView>& view, const foundation::LifetimeToken& step,
                          std::function<QString(const QString& fileName)> page) {
-    PagePicture::onMainThread([=, page = std::move(page)] {
-        const std::shared_ptr<web::WebView> shown = step.hasEnded() ? nullptr : view.lock();
-        if (!shown) return;
+    const auto load = foundation::guard(view, [url, page = std::move(page)](web::WebView& shown) {
         const QString folder = PagePicture::pageFolder();
         const QString name = PagePicture::copyIntoPageFolder(url, copyBaseName);
-        shown->loadHTMLString(page(name), QUrl::fromLocalFile(folder + u'/'));
+        shown.loadHTMLString(page(name), QUrl::fromLocalFile(folder + u'/'));
+    });
+    PagePicture::onMainThread([step, load] {
+        if (!step.hasEnded()) load();
     });
 }
 

@@ -127,7 +127,9 @@ void TiktokSceneViewController::showNextVideo(bool animated) {
     // that ends or is tapped does nothing.
     const std::weak_ptr<TiktokSceneVideoViewController> weakPage = page;
     const auto advance = foundation::bound(stepLifetime(), foundation::guard(weakSelf<Screen>(), [weakPage](Screen& screen) {
-        if (const auto shown = weakPage.lock(); shown && shown == screen.shownPage()) screen.showNextVideo(true);
+        foundation::guard(weakPage, [&screen](TiktokSceneVideoViewController& shown) {
+            if (&shown == screen.shownPage().get()) screen.showNextVideo(true);
+        })();
     }));
     page->didTapCallback = advance;
     page->playerView->didEndCallback = advance;
@@ -148,7 +150,9 @@ void TiktokSceneViewController::installCallOverlay(const SettingsByName& setting
     // The video waits for the call; a page the feed has moved past stays silent.
     const std::weak_ptr<TiktokSceneVideoViewController> weakPage = page;
     popup->didFinishCallback = foundation::guard(weakSelf<Screen>(), [weakPage](Screen& screen) {
-        if (const auto paused = weakPage.lock(); paused && paused == screen.shownPage()) paused->playerView->videoPlayer()->play();
+        foundation::guard(weakPage, [&screen](TiktokSceneVideoViewController& paused) {
+            if (&paused == screen.shownPage().get()) paused.playerView->videoPlayer()->play();
+        })();
     });
 }
 

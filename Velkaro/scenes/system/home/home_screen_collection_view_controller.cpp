@@ -76,8 +76,9 @@ std::shared_ptr<ui::CollectionViewCell> HomeScreenCollectionViewController::cell
     cell->didTap = foundation::guard(
         std::weak_ptr(std::static_pointer_cast<HomeScreenCollectionViewController>(shared_from_this())),
         [weakCell = std::weak_ptr(cell)](HomeScreenCollectionViewController& page) {
-            const auto tapped = weakCell.lock();
-            if (tapped && page.tapToOpenCallback) page.tapToOpenCallback(tapped->imageView);
+            foundation::guard(weakCell, [&page](auto& tapped) {
+                if (page.tapToOpenCallback) page.tapToOpenCallback(tapped.imageView);
+            })();
         });
     cell->setNeedsLayout();
     return cell;

@@ -119,12 +119,11 @@ void AppSwitcherCollectionViewCell::handlePan(ui::GestureRecognizerState state, 
                 moved.origin.y = y;
                 setFrame(moved);
             },
-            [weak, thrown](bool) {
-                const auto cell = weak.lock();
-                if (!cell || !thrown) return;
-                cell->setHidden(true);
-                if (cell->didRemoveCallback) cell->didRemoveCallback();
-            });
+            foundation::guard(weak, [thrown](AppSwitcherCollectionViewCell& cell, bool) {
+                if (!thrown) return;
+                cell.setHidden(true);
+                if (cell.didRemoveCallback) cell.didRemoveCallback();
+            }));
         return;
     }
     ui::Rect moved = frame();

@@ -111,11 +111,10 @@ void VnCarouselFlowLayout::transformLayoutAttributes(ui::CollectionViewLayoutAtt
         } else {
             // The cell comes on screen after this pass.
             foundation::DispatchQueue::main().asyncAfter(
-                labelRetry, [weakView = std::weak_ptr(view), path = attributes.indexPath, central, icon] {
-                    const auto later = weakView.lock();
-                    const auto shown = later ? std::dynamic_pointer_cast<AppSwitcherCollectionViewCell>(later->cellForItem(path)) : nullptr;
+                labelRetry, foundation::guard(std::weak_ptr(view), [path = attributes.indexPath, central, icon](auto& later) {
+                    const auto shown = std::dynamic_pointer_cast<AppSwitcherCollectionViewCell>(later.cellForItem(path));
                     if (shown) setLabelAlphas(shown, central, icon);
-                });
+                }));
         }
     }
     attributes.alpha = placement.alpha;
