@@ -41,10 +41,11 @@ $(TEST_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
 
 # A test that hangs (the media framework has been seen to stall once loading a sound) fails after ten
-# minutes and runs once more, instead of holding the whole run.
+# minutes and runs once more, instead of holding the whole run. ctest runs behind scripts/run_tests.py,
+# which keeps its result lines to a terminal's width.
 test: bootstrap $(TEST_BUILD_DIR)/build.ninja
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
-	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 ctest --output-on-failure -j $(JOBS) --timeout 600 --repeat after-timeout:2
+	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 python3 $(CURDIR)/scripts/run_tests.py --output-on-failure -j $(JOBS) --timeout 600 --repeat after-timeout:2
 
 # Fuzzes every target with AFL++ for FUZZ_SECONDS, all at once, one core each: persistent mode through
 # AFL++'s GCC plugin (clang cannot build our std::expected code), a memory limit so that blow-ups crash, a
