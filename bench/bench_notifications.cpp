@@ -15,11 +15,13 @@
 #include "bench/bench_main.h"
 #include "platform/ui/hosts/offscreen_host.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -64,6 +66,13 @@ struct NotificationStage {
         scene->root->setLockImage(wallpaper(QSize(1179, 2556)));
         window = scene->showInWindow();
         scene->start();
+        // The glass clock is drawn on a worker of its own before the screen comes up: wait for it in real time.
+        QElapsedTimer waited;
+        waited.start();
+        while (scene->root->isSettingUpScene() && waited.elapsed() < 10000) {
+            scene->pump();
+            QThread::msleep(1);
+        }
         scene->pump(1);
         shown = scene->root->currentViewController();
         screen = std::dynamic_pointer_cast<Screen>(shown);

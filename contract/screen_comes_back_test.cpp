@@ -245,7 +245,9 @@ INSTANTIATE_TEST_SUITE_P(
 // - the classic lock screen under the notifications outlines its clock only as it comes on screen (as in the lock
 //   screens above);
 // - FaceTime and Signal: the pattern camera's picture and the call's clock run on while the other screen stands;
-// - the os26 notification cards on the home-button phone stand a pixel apart (not traced yet).
+// - the os26 notification cards (and the clock they push) are pictured mid-arrival: a screen that appears anew
+//   begins its arrival when it has appeared, one that follows itself at once, so the springs stand at another
+//   point when the picture is taken (with the pictures taken once everything has settled, these runs match).
 INSTANTIATE_TEST_SUITE_P(
     Families, ScreenComesBackTest,
     ::testing::Combine(

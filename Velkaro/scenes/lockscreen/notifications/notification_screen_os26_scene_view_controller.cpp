@@ -80,6 +80,7 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
                                       std::function<void()> completion) {
     LockScreenOS26SceneViewController::setupSceneWithCompletion(
         settings, setupCue, [completion = std::move(completion), weak = weakSelf<Screen>()] {
+            foundation::guard(weak, [](Screen& screen) { screen.clockRenderedForSetUp = true; })();
             if (completion) completion();
             foundation::guard(weak, [](Screen& screen) { screen.startPendingArrivalWhenVisible(); })();
         });
@@ -89,16 +90,13 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
     const ScreenLook shown = look();
     look_ = NotificationScreenOS26Look::forLook(shown.look(), NotificationScreenOS26Look::Metrics::forDevice(ui::Device::current()));
-    if (glassClockAnchor) {
-        const auto& glass = glassClock()->view();
-        ui::Rect frame = glass->frame();
-        frame.origin.y = glassClockAnchor->glass;
-        glass->setFrame(frame);
-        glassClockAnchor.reset();
-    }
+    clockRenderedForSetUp = false;
     tableView->setAlpha(1);
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
     LockScreenOS26SceneViewController::setupScene(settings, setupCue);
+    // The kept picture stands where the set-up's clock area puts it, until the set-up renders its own.
+    followClockArea();
+    glassClockAnchor.reset();
     initialTopOffset = topViewHeight ? topViewHeight->constant() : defaultClockArea;
 
     willClear = false;
@@ -204,7 +202,13 @@ void Screen::didScrollContent(bool animated) {
         highest = std::min(highest, frame.minY() - clockGap);
         lowest = std::max(lowest, std::min(listBottom, frame.maxY()));
     }
-    if (!clockHeld && topViewHeight) topViewHeight->setConstant(std::min(initialTopOffset, highest));
+    if (!clockHeld && topViewHeight && topViewHeight->constant() != std::min(initialTopOffset, highest)) {
+        // The rendered clock moves with its area: rendered again at a layout pass it would land wherever
+        // the cards stood when that render was asked for.
+        if (clockRenderedForSetUp) captureGlassClockAnchor();
+        topViewHeight->setConstant(std::min(initialTopOffset, highest));
+        followClockArea();
+    }
     if (!animated) {
         updateBottomIcons(lowest);
         return;
@@ -248,15 +252,33 @@ void Screen::captureGlassClockAnchor() {
 
 void Screen::updateGlassClock(GlassClock::Completion completion) {
     if (!glassClockAnchor || !topViewHeight) {
-        LockScreenOS26SceneViewController::updateGlassClock(std::move(completion));
+        const int request = ++glassClockRequest;
+        const double clock = topViewHeight ? topViewHeight->constant() : 0;
+        LockScreenOS26SceneViewController::updateGlassClock(
+            [completion = std::move(completion), request, clock, weak = weakSelf<Screen>()](bool shown) {
+                foundation::guard(weak, [&](Screen& screen) { screen.anchorLandedClock(request, clock, shown); })();
+                if (completion) completion(shown);
+            });
         return;
     }
-    // After the first drag the rendered clock follows the clock area instead of being rendered again.
+    // Once the clock area has moved the rendered clock follows it instead of being rendered again.
+    followClockArea();
+    if (completion) completion(true);
+}
+
+// A render asked for before the clock area moved lands where the area stood then: it is the new anchor.
+void Screen::anchorLandedClock(int request, double clock, bool shown) {
+    if (!shown || request != glassClockRequest || !glassClockAnchor) return;
+    glassClockAnchor = GlassClockAnchor{clock, glassClock()->view()->frame().minY()};
+    followClockArea();
+}
+
+void Screen::followClockArea() {
+    if (!glassClockAnchor || !topViewHeight || !glassClock()) return;
     const auto& glass = glassClock()->view();
     ui::Rect frame = glass->frame();
     frame.origin.y = glassClockAnchor->glass + topViewHeight->constant() - glassClockAnchor->clock;
     glass->setFrame(frame);
-    if (completion) completion(true);
 }
 
 // Taps handed to the overlay.

@@ -61,6 +61,10 @@ public:
         double clock = 0, glass = 0;
     };
     std::optional<GlassClockAnchor> glassClockAnchor;
+    // The set-up's own clock render has landed: from then on the rendered clock may follow its area.
+    bool clockRenderedForSetUp = false;
+    // The last clock render asked for; only its landing moves the anchor.
+    int glassClockRequest = 0;
     std::shared_ptr<NotificationCardSwipe> cardSwipe;
     // Hands taps on the list to a running tap-to-advance overlay that let them through.
     const std::shared_ptr<ui::TapGestureRecognizer> overlayTap = std::make_shared<ui::TapGestureRecognizer>();
@@ -117,6 +121,9 @@ private:
     void clearList();
     void waitForRoom(const std::shared_ptr<NotificationData>& record);
     void captureGlassClockAnchor();
+    // The rendered clock put where its area now stands, once it has an anchor.
+    void followClockArea();
+    void anchorLandedClock(int request, double clock, bool shown);
     void clearCard(ui::TableViewCell& cell);
     void fadeBackgroundOverlay(double alpha, double delay);
     std::optional<int> lastRowOf(const std::shared_ptr<NotificationData>& record) const;

@@ -1,7 +1,9 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 
 #include "Velkaro/chrome/chrome_overlay_makers.h"
+#include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/lockscreen/glassclock/glass_clock.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os26_cell.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_test_cues.h"
 #include "platform/ui/layers/layer.h"
@@ -324,6 +326,57 @@ TEST_F(NotificationScreenOS26Test, AboveAHomeButtonTheClockRisesWithTheTopCard) 
     EXPECT_EQ(log.find("Constraints cannot all hold"), std::string::npos) << log;
     ASSERT_LT(topCard - 20, clockBottom);
     EXPECT_NEAR(inWindow(*screen->dateStackView).maxY(), topCard - 20, 1e-6);
+}
+
+// While a new card pushes the clock area up and the list settles, the rendered clock stays on the time it
+// stands for: a render asked for at a layout halfway would land where the cards stood then.
+TEST_F(NotificationScreenOS26Test, TheRenderedClockMovesWithItsAreaWhileACardArrives) {
+    // The lock screen's digit pictures, which the glass clock is drawn from.
+    LockScreenOS26SceneViewController::registerScreen();
+    ui::ScopedDevice phone(ui::Device::profileFor("iPhone12,8"));
+    ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B")), notification(QStringLiteral("C")),
+                       notification(QStringLiteral("D")), makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                      Appearance::os26);
+    QImage wallpaper(375, 667, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < wallpaper.height(); ++y)
+        for (int x = 0; x < wallpaper.width(); ++x) wallpaper.setPixel(x, y, qRgb(40 + x / 3, 90, 200 - y / 4));
+    stage.scene().root->setLockImage(wallpaper);
+    stage.scene().player->setTime(QStringLiteral("9:41"));
+    const auto finishGlassRenders = [&stage] {
+        for (int round = 0; round < 4; ++round) {
+            GlassClock::renderQueue().sync([] {});
+            stage.pump(0);
+        }
+    };
+    stage.start();
+    for (int arrived = 1; arrived < 3; ++arrived) {
+        finishGlassRenders();
+        stage.next();
+    }
+    finishGlassRenders();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto& glass = screen->glassClock()->view();
+    ASSERT_FALSE(glass->image().isNull());
+    const auto y = [&](const ui::View& view) { return view.convertRect(view.bounds(), screen->view().get()).minY(); };
+    const auto settledOffset = [&] {
+        stage.window()->layoutIfNeeded();
+        finishGlassRenders();
+        stage.window()->layoutIfNeeded();
+        return y(*glass) - y(*screen->timeLabel);
+    };
+    const double rest = y(*screen->timeLabel), offset = settledOffset();
+    // The fourth cue's set-up and its own clock render; its card's arrival begins meanwhile.
+    stage.scene().root->goToNextStep();
+    for (int round = 0; round < 100 && stage.scene().root->isSettingUpScene(); ++round) finishGlassRenders();
+    ASSERT_FALSE(stage.scene().root->isSettingUpScene());
+    double farthest = 0;
+    for (int frame = 0; frame < 90; ++frame) {
+        stage.pump(1.0 / 60);
+        EXPECT_NEAR(settledOffset(), offset, 0.01) << "frame " << frame;
+        farthest = std::max(farthest, std::abs(y(*screen->timeLabel) - rest));
+    }
+    EXPECT_GT(farthest, 10) << "the fourth card pushes the clock area";
 }
 
 TEST_F(NotificationScreenOS26Test, TheRunningSystemChoosesTheClass) {

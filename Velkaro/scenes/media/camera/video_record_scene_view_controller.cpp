@@ -265,16 +265,24 @@ bool VideoRecordSceneViewController::keepsRecording() const {
 }
 
 void VideoRecordSceneViewController::showIdleLook() {
-    overlayImageView_->setImage(shown(idleImage_));
     isRecording_ = false;
-    solidColorLabel_->setText(idleLabelText_);
+    showLookLater(false);
+}
+
+// The state changes at once, so a second press in the same turn finds the recording started.
+void VideoRecordSceneViewController::showLookLater(bool recording) {
+    recordingLookAsked_ = recording;
+    after<VideoRecordSceneViewController>(0, [](VideoRecordSceneViewController& screen) {
+        const bool recordingLook = screen.recordingLookAsked_;
+        screen.overlayImageView_->setImage(shown(recordingLook ? screen.recordImage_ : screen.idleImage_));
+        screen.solidColorLabel_->setText(recordingLook ? screen.recordLabelText_ : screen.idleLabelText_);
+    });
 }
 
 void VideoRecordSceneViewController::startRecording() {
     if (isRecording_ || isSaving_) return;
-    overlayImageView_->setImage(shown(recordImage_));
     isRecording_ = true;
-    solidColorLabel_->setText(recordLabelText_);
+    showLookLater(true);
     if (const auto owner = host()->cuePlayer()) owner->lastPhotoImage2 = ui::OffscreenHost(cameraRootView_).render();
     if (keepsRecording()) {
         const auto camera = MessagesCameraController::shared();

@@ -62,6 +62,8 @@ private:
     void readLook(const Step& step);
     void readTimecodeFrame(const Step& step);
     void toggleRecording();
+    // The overlay and the cover's text follow the recording state on the next turn; the last asked wins.
+    void showLookLater(bool recording);
     bool keepsRecording() const;
     bool isLandscape() const;
 
@@ -72,6 +74,7 @@ private:
     std::shared_ptr<ui::ImageView> overlayImageView_;
     CaptureManager::RecordResolution recordResolution_ = CaptureManager::RecordResolution::r720;
     bool isRecording_ = false;
+    bool recordingLookAsked_ = false;
     double previousZoomLevel_ = 1;
     double currentZoomLevel_ = 1;
     bool saveToDevice_ = false;

@@ -73,6 +73,27 @@ TEST(VideoRecordSceneTest, TheRecordAreaTogglesTheLookAndTheTimecodeCountsWhatAL
     EXPECT_EQ(scene.stage->current(), "record");
 }
 
+// A press changes the state at once and the look on the next turn, so two presses in one turn start and stop.
+TEST(VideoRecordSceneTest, TheLookFollowsAPressOnTheNextTurn) {
+    VideoRecord scene({});
+    const auto screen = scene.screen();
+    ASSERT_TRUE(screen);
+    screen->handleEnterKey();
+    EXPECT_TRUE(screen->isRecording());
+    EXPECT_TRUE(near(scene.middle(), idleColor));
+    scene.stage->pump();
+    EXPECT_TRUE(near(scene.middle(), recordingColor));
+    screen->handleEnterKey();
+    scene.stage->pump();
+    EXPECT_FALSE(screen->isRecording());
+    EXPECT_TRUE(near(scene.middle(), idleColor));
+    screen->handleEnterKey();
+    screen->handleEnterKey();
+    scene.stage->pump();
+    EXPECT_FALSE(screen->isRecording());
+    EXPECT_TRUE(near(scene.middle(), idleColor));
+}
+
 TEST(VideoRecordSceneTest, AfterRecordNextCueEndsOnlyItsOwnCueAndTheRecordingPlaysBack) {
     FullscreenVideoSceneViewController::registerScreen();
     const QByteArray home = qgetenv("VELKARO_HOME");
