@@ -5,6 +5,7 @@
 #include <cmath>
 #include <limits>
 #include <optional>
+#include <unordered_map>
 #include <utility>
 
 namespace ui {
@@ -83,6 +84,7 @@ public:
     const_iterator begin() const { return cells_.begin(); }
     const_iterator end() const { return cells_.end(); }
     bool empty() const { return cells_.empty(); }
+    std::size_t size() const { return cells_.size(); }
 
     const_iterator find(const Symbol& symbol) const {
         const auto it = lowerBound(symbol);
@@ -195,49 +197,99 @@ struct EditInfo {
     SolverConstraint constraint;
 };
 
-// The tableau's rows by basic symbol, in symbol order like the cells: every pass over all rows (each
-// substitution, each ratio test) walks one contiguous block.
+// The tableau's rows by basic symbol, with an index from each symbol to the rows that hold it: a
+// substitution, a ratio test or a marker's search touches only those rows, so a change in one part
+// of a window costs nothing in the parts that share no symbol with it. Every walk goes in basic
+// symbol order, as over the whole tableau, so pivots and solutions are the same.
 class Rows {
 public:
-    using Entry = std::pair<Symbol, Row>;
-    using iterator = std::vector<Entry>::iterator;
-    using const_iterator = std::vector<Entry>::const_iterator;
+    // The basics of a column or of the infeasible rows, sorted.
+    using Basics = std::vector<Symbol>;
 
-    iterator begin() { return rows_.begin(); }
-    iterator end() { return rows_.end(); }
-    const_iterator begin() const { return rows_.begin(); }
-    const_iterator end() const { return rows_.end(); }
-
-    iterator find(const Symbol& basic) {
-        const auto it = lowerBound(basic);
-        return it != rows_.end() && it->first == basic ? it : rows_.end();
+    const Row* find(const Symbol& basic) const {
+        const auto it = rows_.find(basic.id);
+        return it == rows_.end() ? nullptr : &it->second;
     }
-    const_iterator find(const Symbol& basic) const {
-        const auto it = std::lower_bound(rows_.begin(), rows_.end(), basic, byBasic);
-        return it != rows_.end() && it->first == basic ? it : rows_.end();
-    }
-    Row& at(const Symbol& basic) { return find(basic)->second; }
 
     // Adds the row unless the symbol has one already.
     void emplace(const Symbol& basic, Row row) {
-        const auto it = lowerBound(basic);
-        if (it == rows_.end() || !(it->first == basic)) rows_.insert(it, Entry{basic, std::move(row)});
+        if (rows_.contains(basic.id)) return;
+        index(basic, row);
+        rows_.emplace(basic.id, std::move(row));
     }
-    void insert_or_assign(const Symbol& basic, const Row& row) {
-        const auto it = lowerBound(basic);
-        if (it != rows_.end() && it->first == basic) it->second = row;
-        else rows_.insert(it, Entry{basic, row});
+    void assign(const Symbol& basic, const Row& row) {
+        erase(basic);
+        emplace(basic, row);
     }
-    void erase(iterator it) { rows_.erase(it); }
+    Row take(const Symbol& basic) {
+        auto node = rows_.extract(basic.id);
+        unindex(basic, node.mapped());
+        return std::move(node.mapped());
+    }
     void erase(const Symbol& basic) {
-        if (const auto it = find(basic); it != rows_.end()) rows_.erase(it);
+        if (rows_.contains(basic.id)) take(basic);
     }
+
+    // Changes a row in place, keeping the index up to date with only the symbols that came or went.
+    template <typename Change>
+    void change(const Symbol& basic, Change&& apply) {
+        Row& row = rows_.find(basic.id)->second;
+        before_.clear();
+        for (const auto& cell : row.cells) before_.push_back(cell.first);
+        apply(row);
+        auto old = before_.begin();
+        for (const auto& cell : row.cells) {
+            for (; old != before_.end() && *old < cell.first; ++old) drop(*old, basic);
+            if (old != before_.end() && *old == cell.first) ++old;
+            else insertSorted(columns_[cell.first.id], basic);
+        }
+        for (; old != before_.end(); ++old) drop(*old, basic);
+        markSign(basic, row);
+    }
+
+    // The basics whose rows hold the symbol, in symbol order.
+    const Basics& holding(const Symbol& symbol) const {
+        static const Basics none;
+        const auto it = columns_.find(symbol.id);
+        return it == columns_.end() ? none : it->second;
+    }
+
+    // Restricted rows whose constant is below zero, in symbol order.
+    const Basics& infeasible() const { return infeasible_; }
 
 private:
-    static bool byBasic(const Entry& entry, const Symbol& basic) { return entry.first < basic; }
-    iterator lowerBound(const Symbol& basic) { return std::lower_bound(rows_.begin(), rows_.end(), basic, byBasic); }
+    static void insertSorted(Basics& basics, const Symbol& basic) {
+        const auto it = std::lower_bound(basics.begin(), basics.end(), basic);
+        if (it == basics.end() || !(*it == basic)) basics.insert(it, basic);
+    }
+    static void eraseSorted(Basics& basics, const Symbol& basic) {
+        const auto it = std::lower_bound(basics.begin(), basics.end(), basic);
+        if (it != basics.end() && *it == basic) basics.erase(it);
+    }
 
-    std::vector<Entry> rows_;
+    void index(const Symbol& basic, const Row& row) {
+        for (const auto& cell : row.cells) insertSorted(columns_[cell.first.id], basic);
+        markSign(basic, row);
+    }
+    void unindex(const Symbol& basic, const Row& row) {
+        for (const auto& cell : row.cells) drop(cell.first, basic);
+        eraseSorted(infeasible_, basic);
+    }
+    // A symbol's column goes with its last row: symbols are never reused.
+    void drop(const Symbol& symbol, const Symbol& basic) {
+        const auto it = columns_.find(symbol.id);
+        eraseSorted(it->second, basic);
+        if (it->second.empty()) columns_.erase(it);
+    }
+    void markSign(const Symbol& basic, const Row& row) {
+        if (basic.isRestricted() && row.constant < 0.0) insertSorted(infeasible_, basic);
+        else eraseSorted(infeasible_, basic);
+    }
+
+    std::unordered_map<std::uint64_t, Row> rows_;
+    std::unordered_map<std::uint64_t, Basics> columns_;
+    Basics infeasible_;
+    Basics before_;  // a changing row's symbols, kept to save an allocation per change
 };
 
 struct Tableau {
@@ -258,7 +310,7 @@ struct TableauJournal {
 
     void restore(Tableau& tableau) const {
         for (const auto& [basic, row] : rowsBefore) {
-            if (row) tableau.rows.insert_or_assign(basic, *row);
+            if (row) tableau.rows.assign(basic, *row);
             else tableau.rows.erase(basic);
         }
         tableau.objective = objectiveBefore;
@@ -293,9 +345,8 @@ struct SimplexSolver::Impl {
         for (const auto& term : expression.terms) {
             if (nearZero(term.coefficient)) continue;
             const Symbol symbol = symbolFor(term.variable);
-            auto basic = tableau.rows.find(symbol);
-            if (basic != tableau.rows.end())
-                row.insert(basic->second, term.coefficient);
+            if (const Row* basic = tableau.rows.find(symbol))
+                row.insert(*basic, term.coefficient);
             else
                 row.insert(symbol, term.coefficient);
         }
@@ -357,16 +408,17 @@ struct SimplexSolver::Impl {
     // Before a row of the tableau changes: what a failed trial has to put back.
     void keepRow(const Symbol& basic) {
         if (!journal) return;
-        const auto found = tableau.rows.find(basic);
-        journal->keep(basic, found == tableau.rows.end() ? nullptr : &found->second);
+        journal->keep(basic, tableau.rows.find(basic));
     }
 
     void substitute(const Symbol& symbol, const Row& row) {
-        for (auto& [basic, other] : tableau.rows) {
-            if (journal && other.cells.contains(symbol)) journal->keep(basic, &other);
-            other.substitute(symbol, row);
-            if (basic.isRestricted() && other.constant < 0.0) infeasibleRows.push_back(basic);
+        for (const Symbol& basic : Rows::Basics(tableau.rows.holding(symbol))) {
+            keepRow(basic);
+            tableau.rows.change(basic, [&](Row& other) { other.substitute(symbol, row); });
         }
+        // Every infeasible row, changed or not, as a walk over the whole tableau would find them.
+        const auto& infeasible = tableau.rows.infeasible();
+        infeasibleRows.insert(infeasibleRows.end(), infeasible.begin(), infeasible.end());
         tableau.objective.substitute(symbol, row);
         if (artificial) artificial->substitute(symbol, row);
     }
@@ -374,8 +426,7 @@ struct SimplexSolver::Impl {
     void pivot(const Symbol& leaving, const Symbol& entering) {
         keepRow(leaving);
         keepRow(entering);
-        Row row = std::move(tableau.rows.at(leaving));
-        tableau.rows.erase(leaving);
+        Row row = tableau.rows.take(leaving);
         row.solveFor(leaving, entering);
         substitute(entering, row);
         tableau.rows.emplace(entering, std::move(row));
@@ -394,11 +445,11 @@ struct SimplexSolver::Impl {
             if (!entering.isValid()) return true;
             Symbol leaving;
             double ratio = std::numeric_limits<double>::max();
-            for (const auto& [basic, row] : tableau.rows) {
+            for (const Symbol& basic : tableau.rows.holding(entering)) {
                 if (!basic.isRestricted()) continue;
-                const double coefficient = row.coefficientFor(entering);
+                const double coefficient = tableau.rows.find(basic)->coefficientFor(entering);
                 if (coefficient < 0.0) {
-                    const double candidate = -row.constant / coefficient;
+                    const double candidate = -tableau.rows.find(basic)->constant / coefficient;
                     if (candidate < ratio) {
                         ratio = candidate;
                         leaving = basic;
@@ -415,11 +466,11 @@ struct SimplexSolver::Impl {
         while (!infeasibleRows.empty()) {
             const Symbol leaving = infeasibleRows.back();
             infeasibleRows.pop_back();
-            auto it = tableau.rows.find(leaving);
-            if (it == tableau.rows.end() || nearZero(it->second.constant) || it->second.constant >= 0.0) continue;
+            const Row* row = tableau.rows.find(leaving);
+            if (!row || nearZero(row->constant) || row->constant >= 0.0) continue;
             Symbol entering;
             double ratio = std::numeric_limits<double>::max();
-            for (const auto& [symbol, coefficient] : it->second.cells) {
+            for (const auto& [symbol, coefficient] : row->cells) {
                 if (coefficient > 0.0 && symbol.kind != SymbolKind::Dummy) {
                     const double candidate = tableau.objective.coefficientFor(symbol) / coefficient;
                     if (candidate < ratio) {
@@ -446,10 +497,8 @@ struct SimplexSolver::Impl {
         const bool success = nearZero(artificial->constant);
         artificial.reset();
 
-        auto it = tableau.rows.find(art);
-        if (it != tableau.rows.end()) {
-            Row artRow = std::move(it->second);
-            tableau.rows.erase(it);
+        if (tableau.rows.find(art)) {
+            Row artRow = tableau.rows.take(art);
             if (artRow.cells.empty()) return success;
             const Symbol entering = anyPivotableSymbol(artRow);
             if (!entering.isValid()) return false;
@@ -458,9 +507,9 @@ struct SimplexSolver::Impl {
             keepRow(entering);
             tableau.rows.emplace(entering, std::move(artRow));
         }
-        for (auto& [basic, other] : tableau.rows) {
-            if (journal && other.cells.contains(art)) journal->keep(basic, &other);
-            other.cells.erase(art);
+        for (const Symbol& basic : Rows::Basics(tableau.rows.holding(art))) {
+            keepRow(basic);
+            tableau.rows.change(basic, [&](Row& other) { other.cells.erase(art); });
         }
         tableau.objective.cells.erase(art);
         return success;
@@ -476,7 +525,8 @@ struct SimplexSolver::Impl {
         double negativeRatio = maxRatio;
         double positiveRatio = maxRatio;
         Symbol negative, positive, unrestricted;
-        for (const auto& [basic, row] : tableau.rows) {
+        for (const Symbol& basic : tableau.rows.holding(marker)) {
+            const Row& row = *tableau.rows.find(basic);
             const double coefficient = row.coefficientFor(marker);
             if (coefficient == 0.0) continue;
             if (basic.kind == SymbolKind::Dummy) return basic;
@@ -504,9 +554,8 @@ struct SimplexSolver::Impl {
     void removeErrorEffects(const SolverConstraint& constraint, const Tag& tag) {
         for (const Symbol& error : {tag.marker, tag.other}) {
             if (error.kind != SymbolKind::Error) continue;
-            auto basic = tableau.rows.find(error);
-            if (basic != tableau.rows.end())
-                tableau.objective.insert(basic->second, -constraint.strength());
+            if (const Row* basic = tableau.rows.find(error))
+                tableau.objective.insert(*basic, -constraint.strength());
             else
                 tableau.objective.insert(error, -constraint.strength());
         }
@@ -558,14 +607,12 @@ struct SimplexSolver::Impl {
         const Tag tag = found->second.tag;
         constraints.erase(found);
         removeErrorEffects(constraint, tag);
-        auto basic = tableau.rows.find(tag.marker);
-        if (basic != tableau.rows.end()) {
-            tableau.rows.erase(basic);
+        if (tableau.rows.find(tag.marker)) {
+            tableau.rows.erase(tag.marker);
         } else {
             const Symbol leaving = markerLeavingRow(tag.marker);
             if (leaving.isValid()) {
-                Row row = std::move(tableau.rows.at(leaving));
-                tableau.rows.erase(leaving);
+                Row row = tableau.rows.take(leaving);
                 row.solveFor(leaving, tag.marker);
                 substitute(tag.marker, row);
             }
@@ -578,20 +625,22 @@ struct SimplexSolver::Impl {
     void shiftConstant(const ConstraintInfo& info, double delta) {
         const double markerShift = delta / info.markerCoefficient;
         const Tag& tag = info.tag;
-        if (auto row = tableau.rows.find(tag.marker); row != tableau.rows.end()) {
-            row->second.constant -= markerShift;
-            if (row->second.constant < 0.0) infeasibleRows.push_back(tag.marker);
-        } else if (auto other = tableau.rows.find(tag.other);
-                   tag.other.kind == SymbolKind::Error && other != tableau.rows.end()) {
+        const auto shift = [&](const Symbol& basic, double by) {
+            double constant = 0;
+            tableau.rows.change(basic, [&](Row& row) { constant = row.constant += by; });
+            return constant;
+        };
+        if (tableau.rows.find(tag.marker)) {
+            if (shift(tag.marker, -markerShift) < 0.0) infeasibleRows.push_back(tag.marker);
+        } else if (tag.other.kind == SymbolKind::Error && tableau.rows.find(tag.other)) {
             // The error pair moves together; the basic one takes the whole shift.
-            other->second.constant += markerShift;
-            if (other->second.constant < 0.0) infeasibleRows.push_back(tag.other);
+            if (shift(tag.other, markerShift) < 0.0) infeasibleRows.push_back(tag.other);
         } else {
-            for (auto& [basic, candidate] : tableau.rows) {
-                const double coefficient = candidate.coefficientFor(tag.marker);
+            for (const Symbol& basic : Rows::Basics(tableau.rows.holding(tag.marker))) {
+                const double coefficient = tableau.rows.find(basic)->coefficientFor(tag.marker);
                 if (coefficient == 0.0) continue;
-                candidate.constant += coefficient * markerShift;
-                if (basic.isRestricted() && candidate.constant < 0.0) infeasibleRows.push_back(basic);
+                if (shift(basic, coefficient * markerShift) < 0.0 && basic.isRestricted())
+                    infeasibleRows.push_back(basic);
             }
         }
     }
@@ -669,8 +718,8 @@ std::expected<void, SolverError> SimplexSolver::suggestValue(const SolverVariabl
 
 void SimplexSolver::updateVariables() {
     for (auto& [id, entry] : impl_->variables) {
-        auto row = impl_->tableau.rows.find(entry.second);
-        entry.first.setValue(row == impl_->tableau.rows.end() ? 0.0 : row->second.constant);
+        const Row* row = impl_->tableau.rows.find(entry.second);
+        entry.first.setValue(row ? row->constant : 0.0);
     }
 }
 

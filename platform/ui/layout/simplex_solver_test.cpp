@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cctype>
 #include <functional>
 #include <utility>
@@ -199,6 +200,42 @@ TEST_P(SolverSequences, ARefusedAddLeavesTheSolverAsIfItWasNeverTried) {
     EXPECT_NEAR(tried.x.value(), fresh.x.value(), 1e-9);
     EXPECT_NEAR(tried.y.value(), fresh.y.value(), 1e-9);
     EXPECT_NEAR(tried.z.value(), fresh.z.value(), 1e-9);
+}
+
+bool applyStep(SimplexSolver& solver, const SequenceStep& step, const std::vector<SolverConstraint>& constraints) {
+    const auto& constraint = constraints.at(step.index);
+    switch (step.kind) {
+    case SequenceStep::Add: return solver.addConstraint(constraint).has_value();
+    case SequenceStep::Remove: return solver.removeConstraint(constraint).has_value();
+    case SequenceStep::Constant: return solver.setExpressionConstant(constraint, step.constant).has_value();
+    }
+    return false;
+}
+
+// Two copies of a sequence in one solver share no symbol: each must solve bit for bit as it does
+// alone, whatever the other adds, removes or refuses meanwhile. The second runs a step behind, so
+// every step of one meets the other mid-sequence.
+TEST_P(SolverSequences, TwoIndependentGroupsInOneSolverSolveAsEachDoesAlone) {
+    const auto& steps = GetParam().steps;
+    Vars first, second;
+    const auto firstConstraints = GetParam().build(first);
+    const auto secondConstraints = GetParam().build(second);
+    SimplexSolver shared;
+    for (std::size_t i = 0; i <= steps.size(); ++i) {
+        if (i < steps.size()) ASSERT_EQ(applyStep(shared, steps[i], firstConstraints), !steps[i].refused) << "first, step " << i;
+        if (i > 0) ASSERT_EQ(applyStep(shared, steps[i - 1], secondConstraints), !steps[i - 1].refused) << "second, step " << i - 1;
+        shared.updateVariables();
+        for (const auto& [group, done] : {std::pair{&first, std::min(i + 1, steps.size())}, std::pair{&second, i}}) {
+            Vars alone;
+            const auto aloneConstraints = GetParam().build(alone);
+            SimplexSolver own;
+            for (std::size_t j = 0; j < done; ++j) applyStep(own, steps[j], aloneConstraints);
+            own.updateVariables();
+            EXPECT_EQ(group->x.value(), alone.x.value()) << done << " steps";
+            EXPECT_EQ(group->y.value(), alone.y.value()) << done << " steps";
+            EXPECT_EQ(group->z.value(), alone.z.value()) << done << " steps";
+        }
+    }
 }
 
 using S = SequenceStep;
