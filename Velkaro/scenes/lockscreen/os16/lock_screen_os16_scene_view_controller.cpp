@@ -276,10 +276,11 @@ void LockScreenOS16SceneViewController::showUnlocked(bool animated) {
     }
     dynamicIslandImageView->startAnimating();
     if (dynamicIslandImageView->animationDuration() > 1) {
-        after<LockScreenOS16SceneViewController>(0.1, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(200); });
-        after<LockScreenOS16SceneViewController>(0.8, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(0); });
+        animateStatusBarGap(200, 0.2, 0.1);
+        // The closing starts from the opened gap, so it waits for its own moment.
+        after<LockScreenOS16SceneViewController>(0.8, [](LockScreenOS16SceneViewController& screen) { screen.animateStatusBarGap(0, 0.3, 0); });
     } else {
-        after<LockScreenOS16SceneViewController>(0.1, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(0); });
+        animateStatusBarGap(0, 0.3, 0.1);
     }
 }
 

@@ -495,6 +495,63 @@ TEST_F(LockScreenTest, AFailedUnlockPlaysFaceIDIntoTheKeypadOrBouncesStraightToI
     }
 }
 
+// The root's status bar slot as the player fills it: the state's gap around the island sizes the bar's
+// middle space.
+class GapBarHost : public StatusBarHost {
+public:
+    explicit GapBarHost(std::shared_ptr<ScenePlayerStatusBarView> bar) : bar_(std::move(bar)) {}
+    std::shared_ptr<ui::View> view() override { return bar_; }
+    void update(const StatusBarState& state, const ScenePlayer&) override {
+        if (bar_->middleSpaceWidthConstraint) bar_->middleSpaceWidthConstraint->setConstant(state.middleSpaceWidth);
+    }
+
+private:
+    std::shared_ptr<ScenePlayerStatusBarView> bar_;
+};
+
+// The automatic unlock on the island phone moves the status bar's icons aside and back as the island's
+// frames play: a full run opens the gap over 0.2 s after 0.1 s and closes it over 0.3 s after 0.8 s; a
+// reduced run, whose gap stands open from the set-up, only closes it over 0.3 s after 0.1 s.
+TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
+    struct Sample {
+        double at;
+        double lowest, highest;
+    };
+    struct Case {
+        const char* name;
+        QStringList settings;
+        std::vector<Sample> samples;
+    };
+    const Case cases[] = {
+        {"full run", {}, {{0.05, 0, 0}, {0.2, 1, 199}, {0.5, 200, 200}, {0.95, 1, 199}, {1.2, 0, 0}}},
+        {"reduced run", {setting("Reduce unlock animation", toggle(true))}, {{0.05, 200, 200}, {0.25, 1, 199}, {0.5, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+        StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color::black());
+        preview.apply({});
+        const auto bar = preview.bar();
+        StatusBarHost::setMaker([bar] { return std::make_shared<GapBarHost>(bar); });
+        ScreenStage stage({lockCue("A", c.settings + QStringList{setting("Delay before unlock", number(2))}), makeCue("Instructions", "other")},
+                          Appearance::os17);
+        StatusBarHost::setMaker({});
+        stage.start();
+        ASSERT_TRUE(stage.shown<LockScreenOS16SceneViewController>());
+        // The step's clock stands at the unlock.
+        stage.pump(1);
+        const auto gap = [&] { return bar->middleSpaceView->layer()->presentationLayer()->frame().width(); };
+        double elapsed = 0;
+        for (const Sample& sample : c.samples) {
+            stage.pump(sample.at - elapsed);
+            elapsed = sample.at;
+            SCOPED_TRACE(sample.at);
+            EXPECT_GE(gap(), sample.lowest);
+            EXPECT_LE(gap(), sample.highest);
+        }
+    }
+}
+
 TEST_F(LockScreenTest, KeysTypedOnTheIslandPhoneOpenTheIslandAndEndTheStepAFifthLater) {
     ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
     ScreenStage stage({lockCue("A", {setting("Use Passcode", toggle(true)), setting("Passcode", number(4021, 999999)),
