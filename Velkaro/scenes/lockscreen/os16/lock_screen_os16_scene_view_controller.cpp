@@ -291,7 +291,7 @@ void LockScreenOS16SceneViewController::playKeypadIslandUnlock() {
     dynamicIslandImageView->setAnimationRepeatCount(1);
     dynamicIslandImageView->setAnimationDuration(runLength(13));
     dynamicIslandImageView->startAnimating();
-    setStatusBarMiddleSpace(0);
+    animateStatusBarGap(0, 0.3, 0);
 }
 
 void LockScreenOS16SceneViewController::layoutTopRightIndicator() {

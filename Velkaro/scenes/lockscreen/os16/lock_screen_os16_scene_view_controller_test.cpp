@@ -16,6 +16,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -509,9 +511,9 @@ private:
     std::shared_ptr<ScenePlayerStatusBarView> bar_;
 };
 
-// The automatic unlock on the island phone moves the status bar's icons aside and back as the island's
-// frames play: a full run opens the gap over 0.2 s after 0.1 s and closes it over 0.3 s after 0.8 s; a
-// reduced run, whose gap stands open from the set-up, only closes it over 0.3 s after 0.1 s.
+// The island phone's unlock moves the status bar's icons aside and back as the island's frames play: a
+// full automatic run opens the gap over 0.2 s after 0.1 s and closes it over 0.3 s after 0.8 s; a reduced
+// run, and a typed passcode, whose gap stands open from the set-up, only close it over 0.3 s.
 TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
     struct Sample {
         double at;
@@ -520,11 +522,25 @@ TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
     struct Case {
         const char* name;
         QStringList settings;
+        // Brings the step to its unlock.
+        std::function<void(ScreenStage&, LockScreenOS16SceneViewController&)> unlock;
         std::vector<Sample> samples;
     };
+    const auto timer = [](ScreenStage& stage, LockScreenOS16SceneViewController&) { stage.pump(1); };
+    const auto typed = [](ScreenStage& stage, LockScreenOS16SceneViewController& screen) {
+        stage.tap(at(stage, 0.3));
+        for (const auto& key : {screen.keypadView->key4Button, screen.keypadView->key0Button, screen.keypadView->key2Button,
+                                screen.keypadView->key1Button})
+            stage.tap(*key);
+    };
     const Case cases[] = {
-        {"full run", {}, {{0.05, 0, 0}, {0.2, 1, 199}, {0.5, 200, 200}, {0.95, 1, 199}, {1.2, 0, 0}}},
-        {"reduced run", {setting("Reduce unlock animation", toggle(true))}, {{0.05, 200, 200}, {0.25, 1, 199}, {0.5, 0, 0}}},
+        {"full run", {}, timer, {{0.05, 0, 0}, {0.2, 1, 199}, {0.5, 200, 200}, {0.95, 1, 199}, {1.2, 0, 0}}},
+        {"reduced run", {setting("Reduce unlock animation", toggle(true))}, timer, {{0.05, 200, 200}, {0.25, 1, 199}, {0.5, 0, 0}}},
+        // The last key's tap has taken a tenth of a second.
+        {"typed passcode",
+         {setting("Use Passcode", toggle(true)), setting("Passcode", number(4021, 999999)), setting("Use 4 Digits Passcode", toggle(true)),
+          setting("Swipe to Unlock", toggle(false))},
+         typed, {{0, 1, 199}, {0.3, 0, 0}}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -537,9 +553,9 @@ TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
                           Appearance::os17);
         StatusBarHost::setMaker({});
         stage.start();
-        ASSERT_TRUE(stage.shown<LockScreenOS16SceneViewController>());
-        // The step's clock stands at the unlock.
-        stage.pump(1);
+        const auto screen = stage.shown<LockScreenOS16SceneViewController>();
+        ASSERT_TRUE(screen);
+        c.unlock(stage, *screen);
         const auto gap = [&] { return bar->middleSpaceView->layer()->presentationLayer()->frame().width(); };
         double elapsed = 0;
         for (const Sample& sample : c.samples) {
