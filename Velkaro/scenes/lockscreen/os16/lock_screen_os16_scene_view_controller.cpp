@@ -230,7 +230,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     if (passcodeAsked) {
         if (step.metrics.hasDynamicIsland) {
             const auto frames = LockFrames::sequence(shown, "dynamic_island_unlock_%03d", 0, 23);
-            setStatusBarMiddleSpace(200);
+            animateStatusBarGap(200, 0.2, 0);
             dynamicIslandImageView->setImage(frames.empty() ? ui::Image() : frames.back());
             dynamicIslandImageView->setAnimationImages(frames);
             dynamicIslandImageView->setAnimationRepeatCount(1);

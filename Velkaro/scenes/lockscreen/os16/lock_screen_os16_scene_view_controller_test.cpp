@@ -513,7 +513,8 @@ private:
 
 // The island phone's unlock moves the status bar's icons aside and back as the island's frames play: a
 // full automatic run opens the gap over 0.2 s after 0.1 s and closes it over 0.3 s after 0.8 s; a reduced
-// run, and a typed passcode, whose gap stands open from the set-up, only close it over 0.3 s.
+// run, whose gap stands open from the set-up, only closes it over 0.3 s after 0.1 s. A passcode opens the
+// gap over 0.2 s as the step comes up, and the typed code closes it over 0.3 s.
 TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
     struct Sample {
         double at;
@@ -522,12 +523,18 @@ TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
     struct Case {
         const char* name;
         QStringList settings;
-        // Brings the step to its unlock.
-        std::function<void(ScreenStage&, LockScreenOS16SceneViewController&)> unlock;
+        // Starts the scene and brings the step to the moment the samples count from.
+        std::function<void(ScreenStage&)> reach;
         std::vector<Sample> samples;
     };
-    const auto timer = [](ScreenStage& stage, LockScreenOS16SceneViewController&) { stage.pump(1); };
-    const auto typed = [](ScreenStage& stage, LockScreenOS16SceneViewController& screen) {
+    const auto timer = [](ScreenStage& stage) {
+        stage.start();
+        stage.pump(1);
+    };
+    const auto setUp = [](ScreenStage& stage) { stage.scene().start(); };
+    const auto typed = [](ScreenStage& stage) {
+        stage.start();
+        auto& screen = *stage.shown<LockScreenOS16SceneViewController>();
         stage.tap(at(stage, 0.3));
         for (const auto& key : {screen.keypadView->key4Button, screen.keypadView->key0Button, screen.keypadView->key2Button,
                                 screen.keypadView->key1Button})
@@ -536,6 +543,8 @@ TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
     const Case cases[] = {
         {"full run", {}, timer, {{0.05, 0, 0}, {0.2, 1, 199}, {0.5, 200, 200}, {0.95, 1, 199}, {1.2, 0, 0}}},
         {"reduced run", {setting("Reduce unlock animation", toggle(true))}, timer, {{0.05, 200, 200}, {0.25, 1, 199}, {0.5, 0, 0}}},
+        {"passcode at set-up", {setting("Use Passcode", toggle(true)), setting("Disable Unlock", toggle(true))}, setUp,
+         {{0.1, 1, 199}, {0.3, 200, 200}}},
         // The last key's tap has taken a tenth of a second.
         {"typed passcode",
          {setting("Use Passcode", toggle(true)), setting("Passcode", number(4021, 999999)), setting("Use 4 Digits Passcode", toggle(true)),
@@ -552,10 +561,8 @@ TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
         ScreenStage stage({lockCue("A", c.settings + QStringList{setting("Delay before unlock", number(2))}), makeCue("Instructions", "other")},
                           Appearance::os17);
         StatusBarHost::setMaker({});
-        stage.start();
-        const auto screen = stage.shown<LockScreenOS16SceneViewController>();
-        ASSERT_TRUE(screen);
-        c.unlock(stage, *screen);
+        c.reach(stage);
+        ASSERT_TRUE(stage.shown<LockScreenOS16SceneViewController>());
         const auto gap = [&] { return bar->middleSpaceView->layer()->presentationLayer()->frame().width(); };
         double elapsed = 0;
         for (const Sample& sample : c.samples) {
