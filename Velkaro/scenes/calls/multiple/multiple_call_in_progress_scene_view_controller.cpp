@@ -497,13 +497,18 @@ void MultipleCallInProgressSceneViewController::presentAudioList() {
     const auto presentation = popover.popoverPresentationController();
     const auto audio = audioButton();
     const ui::Rect frame = audio->frame();
-    const ui::Point anchor = audio->superview()->convertPoint({frame.midX(), frame.maxY() + audioListDrop}, view().get());
+    const double listHeight = AudioOutputTableViewController::rowHeight * static_cast<double>(list->items.size());
+    const ui::Point below = audio->superview()->convertPoint({frame.midX(), frame.maxY() + audioListDrop}, view().get());
+    // Under a button low on the screen (the newest looks' grid) the list would run off the bottom edge and
+    // its last routes could not be seen or chosen: it stands above the button instead.
+    const bool fitsBelow = below.y + listHeight <= view()->bounds().height();
+    const ui::Point anchor = fitsBelow ? below : audio->superview()->convertPoint({frame.midX(), frame.minY() - audioListDrop}, view().get());
     presentation->setSourceView(view());
     presentation->setSourceRect({anchor, {1, 1}});
-    presentation->setArrowDirection(PopoverArrowDirection::Up);
+    presentation->setArrowDirection(fitsBelow ? PopoverArrowDirection::Up : PopoverArrowDirection::Down);
     list->view()->setClipsToBounds(true);
     list->view()->setBackgroundColor(ui::Color::clear());
-    list->setPreferredContentSize({audioListWidth, AudioOutputTableViewController::rowHeight * static_cast<double>(list->items.size())});
+    list->setPreferredContentSize({audioListWidth, listHeight});
     present(list, true);
 }
 

@@ -290,6 +290,46 @@ TEST_F(MultipleCallTest, RouteListStartsWithPhoneAndSpeakerAndAChoicePutsItsIcon
     EXPECT_EQ(QColor(icon.pixel(icon.width() / 2, icon.height() / 2)).red(), 255) << "the car's red";
 }
 
+// The route list hangs under the audio button where it fits and stands above it where the button sits
+// too low for a long list: every route stays on the screen.
+TEST_F(MultipleCallTest, TheRouteListStaysOnTheScreenUnderOrAboveTheAudioButton) {
+    QFile routes(folder.filePath("routes.txt"));
+    ASSERT_TRUE(routes.open(QIODevice::WriteOnly));
+    routes.write("Headphones\tAirPods\nCar\nBike\nBoat\n");
+    routes.close();
+    const QStringList list{setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})")};
+    struct Case {
+        Appearance look;
+        bool below;
+    };
+    for (const Case& c : {Case{Appearance::os16, true}, Case{Appearance::os26, false}}) {
+        SCOPED_TRACE(static_cast<int>(c.look));
+        const ui::ScopedDevice phone(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+        ScreenStage stage({twoCalls("a", list)}, c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto audio = screen->audioButton();
+        // As the screen is painted before the performer taps.
+        stage.window()->layoutIfNeeded();
+        stage.tap(*audio);
+        stage.pump(1);
+        stage.window()->layoutIfNeeded();
+        const auto& shown = screen->outputDeviceListViewController->view();
+        ASSERT_TRUE(shown->window());
+        const ui::Rect panel = shown->convertRect(shown->bounds(), nullptr);
+        const ui::Rect button = audio->convertRect(audio->bounds(), nullptr);
+        EXPECT_DOUBLE_EQ(panel.height(), 6 * AudioOutputTableViewController::rowHeight);
+        EXPECT_GE(panel.minY(), 0);
+        EXPECT_LE(panel.maxY(), stage.window()->bounds().height());
+        if (c.below) {
+            EXPECT_GE(panel.minY(), button.maxY());
+        } else {
+            EXPECT_LE(panel.maxY(), button.minY());
+        }
+    }
+}
+
 TEST_F(MultipleCallTest, WithoutARouteListTheAudioButtonToggles) {
     ScreenStage stage({twoCalls("a")}, Appearance::os16);
     stage.start();

@@ -594,6 +594,16 @@ void LockScreenSceneBase::setStatusBarLockMode(bool locked) { StatusBarIcons(*ho
 
 void LockScreenSceneBase::setStatusBarMiddleSpace(double width) {
     host()->changeStatusBar([width](StatusBarState& state) { state.middleSpaceWidth = width; });
+    // Laid out at once, so that inside an animation the icons move with the gap.
+    if (const auto bar = host()->statusBar()) {
+        if (const auto barView = bar->view()) barView->layoutIfNeeded();
+    }
+}
+
+void LockScreenSceneBase::animateStatusBarGap(double width, double duration, double delay) {
+    ui::View::animate(duration, delay, 0, foundation::guard(weakSelf<LockScreenSceneBase>(), [width](LockScreenSceneBase& screen) {
+                          screen.setStatusBarMiddleSpace(width);
+                      }));
 }
 
 void LockScreenSceneBase::applyTransitionModifiers() { setSlideUpExit(*view()); }

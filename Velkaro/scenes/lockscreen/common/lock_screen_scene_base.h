@@ -196,6 +196,8 @@ protected:
     bool isBlackText() const;
     void showFilledDots(int filled);
     void setStatusBarMiddleSpace(double width);
+    // The gap opens or closes over the duration, after the delay.
+    void animateStatusBarGap(double width, double duration, double delay);
     void setStatusBarLockMode(bool locked);
 
 private:

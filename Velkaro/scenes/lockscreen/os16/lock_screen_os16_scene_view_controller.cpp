@@ -230,7 +230,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     if (passcodeAsked) {
         if (step.metrics.hasDynamicIsland) {
             const auto frames = LockFrames::sequence(shown, "dynamic_island_unlock_%03d", 0, 23);
-            setStatusBarMiddleSpace(200);
+            animateStatusBarGap(200, 0.2, 0);
             dynamicIslandImageView->setImage(frames.empty() ? ui::Image() : frames.back());
             dynamicIslandImageView->setAnimationImages(frames);
             dynamicIslandImageView->setAnimationRepeatCount(1);
@@ -276,10 +276,11 @@ void LockScreenOS16SceneViewController::showUnlocked(bool animated) {
     }
     dynamicIslandImageView->startAnimating();
     if (dynamicIslandImageView->animationDuration() > 1) {
-        after<LockScreenOS16SceneViewController>(0.1, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(200); });
-        after<LockScreenOS16SceneViewController>(0.8, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(0); });
+        animateStatusBarGap(200, 0.2, 0.1);
+        // The closing starts from the opened gap, so it waits for its own moment.
+        after<LockScreenOS16SceneViewController>(0.8, [](LockScreenOS16SceneViewController& screen) { screen.animateStatusBarGap(0, 0.3, 0); });
     } else {
-        after<LockScreenOS16SceneViewController>(0.1, [](LockScreenOS16SceneViewController& screen) { screen.setStatusBarMiddleSpace(0); });
+        animateStatusBarGap(0, 0.3, 0.1);
     }
 }
 
@@ -290,7 +291,7 @@ void LockScreenOS16SceneViewController::playKeypadIslandUnlock() {
     dynamicIslandImageView->setAnimationRepeatCount(1);
     dynamicIslandImageView->setAnimationDuration(runLength(13));
     dynamicIslandImageView->startAnimating();
-    setStatusBarMiddleSpace(0);
+    animateStatusBarGap(0, 0.3, 0);
 }
 
 void LockScreenOS16SceneViewController::layoutTopRightIndicator() {

@@ -16,6 +16,8 @@
 
 #include <QDir>
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -492,6 +494,84 @@ TEST_F(LockScreenTest, AFailedUnlockPlaysFaceIDIntoTheKeypadOrBouncesStraightToI
         EXPECT_FALSE(screen->faceIDMode);
         EXPECT_FALSE(screen->keypadView->view()->isHidden());
         EXPECT_TRUE(screen->faceIDLabel->isHidden());
+    }
+}
+
+// The root's status bar slot as the player fills it: the state's gap around the island sizes the bar's
+// middle space.
+class GapBarHost : public StatusBarHost {
+public:
+    explicit GapBarHost(std::shared_ptr<ScenePlayerStatusBarView> bar) : bar_(std::move(bar)) {}
+    std::shared_ptr<ui::View> view() override { return bar_; }
+    void update(const StatusBarState& state, const ScenePlayer&) override {
+        if (bar_->middleSpaceWidthConstraint) bar_->middleSpaceWidthConstraint->setConstant(state.middleSpaceWidth);
+    }
+
+private:
+    std::shared_ptr<ScenePlayerStatusBarView> bar_;
+};
+
+// The island phone's unlock moves the status bar's icons aside and back as the island's frames play: a
+// full automatic run opens the gap over 0.2 s after 0.1 s and closes it over 0.3 s after 0.8 s; a reduced
+// run, whose gap stands open from the set-up, only closes it over 0.3 s after 0.1 s. A passcode opens the
+// gap over 0.2 s as the step comes up, and the typed code closes it over 0.3 s.
+TEST_F(LockScreenTest, TheIslandUnlockOpensAndClosesTheStatusBarGapOverTime) {
+    struct Sample {
+        double at;
+        double lowest, highest;
+    };
+    struct Case {
+        const char* name;
+        QStringList settings;
+        // Starts the scene and brings the step to the moment the samples count from.
+        std::function<void(ScreenStage&)> reach;
+        std::vector<Sample> samples;
+    };
+    const auto timer = [](ScreenStage& stage) {
+        stage.start();
+        stage.pump(1);
+    };
+    const auto setUp = [](ScreenStage& stage) { stage.scene().start(); };
+    const auto typed = [](ScreenStage& stage) {
+        stage.start();
+        auto& screen = *stage.shown<LockScreenOS16SceneViewController>();
+        stage.tap(at(stage, 0.3));
+        for (const auto& key : {screen.keypadView->key4Button, screen.keypadView->key0Button, screen.keypadView->key2Button,
+                                screen.keypadView->key1Button})
+            stage.tap(*key);
+    };
+    const Case cases[] = {
+        {"full run", {}, timer, {{0.05, 0, 0}, {0.2, 1, 199}, {0.5, 200, 200}, {0.95, 1, 199}, {1.2, 0, 0}}},
+        {"reduced run", {setting("Reduce unlock animation", toggle(true))}, timer, {{0.05, 200, 200}, {0.25, 1, 199}, {0.5, 0, 0}}},
+        {"passcode at set-up", {setting("Use Passcode", toggle(true)), setting("Disable Unlock", toggle(true))}, setUp,
+         {{0.1, 1, 199}, {0.3, 200, 200}}},
+        // The last key's tap has taken a tenth of a second.
+        {"typed passcode",
+         {setting("Use Passcode", toggle(true)), setting("Passcode", number(4021, 999999)), setting("Use 4 Digits Passcode", toggle(true)),
+          setting("Swipe to Unlock", toggle(false))},
+         typed, {{0, 1, 199}, {0.3, 0, 0}}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+        StatusBarPreview preview(sampleStatusBarDevice(QStringLiteral("island")), ui::Color::black());
+        preview.apply({});
+        const auto bar = preview.bar();
+        StatusBarHost::setMaker([bar] { return std::make_shared<GapBarHost>(bar); });
+        ScreenStage stage({lockCue("A", c.settings + QStringList{setting("Delay before unlock", number(2))}), makeCue("Instructions", "other")},
+                          Appearance::os17);
+        StatusBarHost::setMaker({});
+        c.reach(stage);
+        ASSERT_TRUE(stage.shown<LockScreenOS16SceneViewController>());
+        const auto gap = [&] { return bar->middleSpaceView->layer()->presentationLayer()->frame().width(); };
+        double elapsed = 0;
+        for (const Sample& sample : c.samples) {
+            stage.pump(sample.at - elapsed);
+            elapsed = sample.at;
+            SCOPED_TRACE(sample.at);
+            EXPECT_GE(gap(), sample.lowest);
+            EXPECT_LE(gap(), sample.highest);
+        }
     }
 }
 

@@ -589,10 +589,6 @@ void Screen::playInIsland(const std::vector<ui::Image>& frames, bool restOnFirst
     island->startAnimating();
 }
 
-void Screen::animateStatusBarGap(double width, double duration, double delay) {
-    ui::View::animate(duration, delay, 0, foundation::guard(weakSelf<Screen>(), [width](Screen& screen) { screen.setStatusBarMiddleSpace(width); }));
-}
-
 void Screen::runDidEndAction() {
     if (didEndAction) didEndAction();
 }

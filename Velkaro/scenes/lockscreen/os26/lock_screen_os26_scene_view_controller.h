@@ -129,7 +129,6 @@ private:
     // The frames play once in the island, which then keeps showing `rest`.
     void playInIsland(const std::vector<ui::Image>& frames, bool restOnFirst = false);
     std::vector<ui::Image> islandFrames(const char* format, int first, int last) const;
-    void animateStatusBarGap(double width, double duration, double delay);
     // The end straight through the end action, without the cue's own end hook.
     void runDidEndAction();
     void startAutomaticUnlock(const LockScreenSettings& read);
