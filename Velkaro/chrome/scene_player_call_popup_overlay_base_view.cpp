@@ -15,6 +15,7 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -133,9 +134,7 @@ void ScenePlayerCallPopupOverlayBaseView::startCallTimer() {
     std::weak_ptr<ScenePlayerCallPopupOverlayBaseView> weak =
         std::static_pointer_cast<ScenePlayerCallPopupOverlayBaseView>(shared_from_this());
     timeTimer = foundation::Clock::shared().schedule(
-        1.0, [weak] {
-            if (const auto self = weak.lock()) self->didUpdateTime();
-        },
+        1.0, foundation::guard(weak, [](ScenePlayerCallPopupOverlayBaseView& self) { self.didUpdateTime(); }),
         lifetime_.token(), 1.0);
 }
 

@@ -102,13 +102,13 @@ void ScenePlayerNotificationOverlayView::setupViews() {
 
     std::weak_ptr<ScenePlayerNotificationOverlayView> weak =
         std::static_pointer_cast<ScenePlayerNotificationOverlayView>(self);
-    panGesture_ = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto banner = weak.lock();
-        const auto parent = banner ? banner->superview() : nullptr;
-        if (!parent) return;
-        auto& pan = static_cast<ui::PanGestureRecognizer&>(recognizer);
-        banner->handlePan(pan.state(), pan.translation(parent.get()).y, pan.velocity(parent.get()).y);
-    });
+    panGesture_ = std::make_shared<ui::PanGestureRecognizer>(
+        foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner, ui::GestureRecognizer& recognizer) {
+            const auto parent = banner.superview();
+            if (!parent) return;
+            auto& pan = static_cast<ui::PanGestureRecognizer&>(recognizer);
+            banner.handlePan(pan.state(), pan.translation(parent.get()).y, pan.velocity(parent.get()).y);
+        }));
     tapGesture_ = std::make_shared<ui::TapGestureRecognizer>(
         foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner, ui::GestureRecognizer& recognizer) {
             if (recognizer.state() == ui::GestureRecognizerState::Recognized) banner.dismissByTap();
@@ -468,12 +468,10 @@ void ScenePlayerNotificationOverlayView::playClockDeparture() {
     pill->setAlpha(1);
     std::weak_ptr<ui::View> weakPill = pill;
     // The pill outlives the banner's end on purpose; it removes itself when it has faded.
-    foundation::DispatchQueue::main().asyncAfter(1.52, [weakPill] {
-        const auto lingering = weakPill.lock();
-        if (!lingering) return;
+    foundation::DispatchQueue::main().asyncAfter(1.52, foundation::guard(weakPill, [weakPill](ui::View&) {
         ui::View::animate(0.25, foundation::guard(weakPill, [](ui::View& fading) { fading.setAlpha(0); }),
                           foundation::guard(weakPill, [](ui::View& faded, bool) { faded.removeFromSuperview(); }));
-    });
+    }));
 }
 
 }  // namespace velkaro

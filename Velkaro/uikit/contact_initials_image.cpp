@@ -5,6 +5,7 @@
 #include "Velkaro/uikit/kit_assets.h"
 
 #include "platform/ui/text/text_measurement.h"
+#include "platform/foundation/weak_pointer.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -93,8 +94,8 @@ ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImage
 void installContactPictureDrawer(std::weak_ptr<const CuePlayer> player) {
     ContactPictureDrawer::install([player = std::move(player)](const QString& initials, Appearance look, bool dark,
                                                                 const std::optional<QString>& background) {
-        const auto owner = player.lock();
-        const KitLook pictureLook{look, dark, owner && owner->hidesTexts(), {}};
+        const bool hidesTexts = foundation::liveAnd(player, [](const CuePlayer& owner) { return owner.hidesTexts(); });
+        const KitLook pictureLook{look, dark, hidesTexts, {}};
         return makeContactInitialsImage(background, std::nullopt, initials, 1.0, pictureLook);
     });
 }
