@@ -139,17 +139,6 @@ void ScenePlayerCallPopupOverlayView::didPan(ui::GestureRecognizerState state, d
     }
 }
 
-void ScenePlayerCallPopupOverlayView::receiveCall() {
-    timeLabel->setText(formattedTime(0));
-    timeLabel->setText(formattedTime(currentTime));
-    startCallTimer();
-    std::weak_ptr<ScenePlayerCallPopupOverlayView> weak = std::static_pointer_cast<ScenePlayerCallPopupOverlayView>(shared_from_this());
-    ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve,
-                         foundation::guard(weak, [](ScenePlayerCallPopupOverlayView& self) {
-                             self.setButtonImage(self.volumeButton, self.style().inCallVolumePicture);
-                             self.setButtonImage(self.callButton, QStringLiteral("icon_incoming_popup_hung"));
-                         }));
-    isReceived = true;
-}
+void ScenePlayerCallPopupOverlayView::receiveCall() { startCallInside(); }
 
 }  // namespace velkaro

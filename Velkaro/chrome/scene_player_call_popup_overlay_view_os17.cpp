@@ -227,19 +227,9 @@ void ScenePlayerCallPopupOverlayViewOS17::receiveCall() {
     const auto owner = player_.get();
     const auto calibratedColor = [&owner](const ui::Color& colour) { return owner ? owner->calibratedColor(colour, 1) : colour; };
     yellowDotView->setBackgroundColor(calibratedColor(callDotColor));
-    timeLabel->setText(formattedTime(0));
-    timeLabel->setText(formattedTime(currentTime));
     timeLabel->setTextColor(calibratedColor(callTimeColor));
-    startCallTimer();
     isVolumeOn = false;
-    std::weak_ptr<ScenePlayerCallPopupOverlayViewOS17> weak =
-        std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(shared_from_this());
-    ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve,
-                         foundation::guard(weak, [](ScenePlayerCallPopupOverlayViewOS17& self) {
-                             self.setButtonImage(self.volumeButton, self.style().inCallVolumePicture);
-                             self.setButtonImage(self.callButton, QStringLiteral("icon_incoming_popup_hung"));
-                         }));
-    isReceived = true;
+    startCallInside();
 }
 
 void ScenePlayerCallPopupOverlayViewOS17::toggleVolume() {
