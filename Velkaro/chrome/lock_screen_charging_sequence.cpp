@@ -74,7 +74,7 @@ bool LockScreenChargingSequence::setUp(bool chargingSwitch, std::optional<double
 
 bool LockScreenChargingSequence::usesDynamicIslandCharging() const {
     const auto owner = player();
-    return dynamicIslandCharging && owner && LookTests{owner->appearance()}.os26AndLater() && DeviceFamily().hasDynamicIsland();
+    return dynamicIslandCharging && owner && lookAtLeast(owner->appearance(), Appearance::os26) && DeviceFamily().hasDynamicIsland();
 }
 
 bool LockScreenChargingSequence::shouldShowDynamicIslandCharging() const {

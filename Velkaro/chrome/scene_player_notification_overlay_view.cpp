@@ -133,9 +133,9 @@ bool ScenePlayerNotificationOverlayView::isLandscape() const {
 void ScenePlayerNotificationOverlayView::attachToSuperview() {
     const auto parent = superview();
     if (!parent || topSpaceConstraint) return;
-    const LookTests tests = player_.tests();
-    usesOS27Motion = tests.os27AndLater() && !DeviceFamily().isIPad() && !isLandscape() && player_.root() != nullptr;
-    const OverlayEdges edges = pinOverlayToSafeArea(shared_from_this(), tests.os16AndLater() ? 75 : 115, -230);
+    const Appearance look = player_.look();
+    usesOS27Motion = lookAtLeast(look, Appearance::os27) && !DeviceFamily().isIPad() && !isLandscape() && player_.root() != nullptr;
+    const OverlayEdges edges = pinOverlayToSafeArea(shared_from_this(), lookAtLeast(look, Appearance::os16) ? 75 : 115, -230);
     topSpaceConstraint = edges.top;
     leftSpaceConstraint = edges.left;
     rightSpaceConstraint = edges.right;
@@ -211,7 +211,7 @@ double ScenePlayerNotificationOverlayView::visibleTopOffset() const {
     if (device.isIphoneX()) offset = -12;
     if (device.isIphone13()) offset = -15;
     if (device.hasDynamicIsland()) offset = -10;
-    if (player_.tests().os26AndLater()) offset = -4;
+    if (lookAtLeast(player_.look(), Appearance::os26)) offset = -4;
     if (isLandscape()) offset = 0;
     const auto parent = superview();
     if (usesOS27Motion && parent) {
@@ -271,7 +271,7 @@ void ScenePlayerNotificationOverlayView::show() {
         }
         return;
     }
-    if (player_.tests().os26AndLater()) {
+    if (lookAtLeast(player_.look(), Appearance::os26)) {
         setTransform(ui::AffineTransform::scale(0.66, 0.9));
         ui::View::animateWithSpring(1.0, 0, 0.6, 0.3, 0, moveIn);
         foundation::DispatchQueue::main().asyncAfter(

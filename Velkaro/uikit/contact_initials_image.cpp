@@ -20,10 +20,7 @@ namespace {
 enum class LookGroup { Classic, Middle, Newest };
 
 LookGroup groupOf(Appearance look) {
-    const LookTests tests{look};
-    if (tests.os26AndLater()) return LookGroup::Newest;
-    if (tests.os15AndLater()) return LookGroup::Middle;
-    return LookGroup::Classic;
+    return byLook<LookGroup>(look, {{Appearance::os9, LookGroup::Classic}, {Appearance::os15, LookGroup::Middle}, {Appearance::os26, LookGroup::Newest}});
 }
 
 ui::Font namedOrSystem(std::initializer_list<QString> names, double size) {
