@@ -10,8 +10,7 @@ Velkaro/scenes other than the scene kit) never links another family, directly or
 Some headers stay out of some folders although the folder's target links them: the kit's widgets
 take the player's look and calibration from the screen that makes them, never from the player, and a
 screen reaches the player through its step and host, never through the player, its root or a chrome
-view. Screen files written before that rule are listed with their includes in the screen-shape
-baseline, an optional third argument; they may keep them until they are migrated.
+view.
 """
 import os
 import re
@@ -146,27 +145,15 @@ def resolve(include, including_file, roots):
     return None
 
 
-def is_refused(path, included, source_root, known):
+def is_refused(path, included, source_root):
     """Whether the folder the file is in keeps the included header out of it."""
     relative = os.path.relpath(path, source_root)
-    if relative in known:
-        return False
     header = os.path.relpath(included, source_root)
     return any(rule.holds(relative) and rule.refuses(header) for rule in REFUSED_INCLUDES)
 
 
-def known_includes(baseline_path):
-    """The screen files the screen-shape baseline still lets include what their folder refuses."""
-    if not baseline_path or not os.path.isfile(baseline_path):
-        return set()
-    with open(baseline_path, encoding='utf-8') as lines:
-        rows = [line.rstrip('\n').split('\t') for line in lines if not line.startswith('#')]
-    return {os.path.join(*row[0].split('/')) for row in rows if len(row) == 3 and row[1] == 'include'}
-
-
-def check(map_path, source_root, baseline_path=None):
+def check(map_path, source_root):
     targets = read_map(map_path)
-    known = known_includes(baseline_path)
     problems = [f'link cycle: {" -> ".join(cycle)}' for cycle in find_cycles(targets)]
     closure = reachable(targets)
     owner = owners(targets)
@@ -191,16 +178,16 @@ def check(map_path, source_root, baseline_path=None):
             if target_of_include not in allowed:
                 problems.append(f'{where}:{line}: includes "{match.group(1)}" of {target_of_include}, '
                                 f'which {target} does not link')
-            elif is_refused(path, included, source_root, known):
+            elif is_refused(path, included, source_root):
                 problems.append(f'{where}:{line}: includes "{match.group(1)}", which files of its folder may not')
     return problems, checked, len(owner), len(targets)
 
 
 def main(argv):
-    if len(argv) not in (3, 4):
-        print(f'usage: {argv[0]} LAYERING_MAP SOURCE_ROOT [SCREEN_SHAPE_BASELINE]', file=sys.stderr)
+    if len(argv) != 3:
+        print(f'usage: {argv[0]} LAYERING_MAP SOURCE_ROOT', file=sys.stderr)
         return 2
-    problems, includes, files, targets = check(argv[1], argv[2], argv[3] if len(argv) == 4 else None)
+    problems, includes, files, targets = check(argv[1], argv[2])
     for problem in problems:
         print(problem)
     print(f'layering: {targets} targets, {files} files, {includes} includes checked, {len(problems)} problems')

@@ -10,7 +10,7 @@ import check_layering  # noqa: E402
 
 
 class LayeringCheckTest(unittest.TestCase):
-    def build(self, files, targets, baseline=None):
+    def build(self, files, targets):
         """files: path -> text; targets: name -> (kind, sources, links)."""
         root = tempfile.mkdtemp()
         self.addCleanup(lambda: __import__('shutil').rmtree(root))
@@ -23,7 +23,7 @@ class LayeringCheckTest(unittest.TestCase):
         with open(map_path, 'w') as out:
             for name, (kind, folder, sources, links) in targets.items():
                 out.write(f'{name}\t{kind}\t{os.path.join(root, folder)}\t{";".join(sources)}\t{";".join(links)}\n')
-        return check_layering.check(map_path, root, baseline)
+        return check_layering.check(map_path, root)
 
     def three_layers(self, top_include, low_include='', links_of_top=('mid',)):
         files = {
@@ -119,7 +119,7 @@ class LayeringCheckTest(unittest.TestCase):
             'Velkaro/uikit/button_test.cpp:1: includes "Velkaro/engine/scene_player.h", which files of its folder may not',
         ])
 
-    def test_a_screen_includes_neither_the_player_its_root_nor_a_chrome_view_unless_the_baseline_lists_it(self):
+    def test_a_screen_includes_neither_the_player_its_root_nor_a_chrome_view(self):
         files = {
             'Velkaro/engine/scene_player.h': '#pragma once\n',
             'Velkaro/engine/scene_player_root_view_controller.h': '#pragma once\n',
@@ -152,12 +152,6 @@ class LayeringCheckTest(unittest.TestCase):
         ]
         problems, _, _, _ = self.build(files, targets)
         self.assertEqual(problems, refused)
-        baseline = os.path.join(tempfile.mkdtemp(), 'baseline.txt')
-        self.addCleanup(lambda: __import__('shutil').rmtree(os.path.dirname(baseline)))
-        with open(baseline, 'w') as out:
-            out.write('# header\nVelkaro/scenes/chat/old.cpp\tinclude\t1\nVelkaro/scenes/phone/dial.cpp\tlook\t2\n')
-        problems, _, _, _ = self.build(files, targets, baseline)
-        self.assertEqual(problems, refused[1:])
 
     def test_link_cycles_are_reported(self):
         files = {'x/x.h': '#pragma once\n', 'y/y.h': '#pragma once\n#include "x/x.h"\n'}

@@ -9,16 +9,14 @@
   closure's body, and no lock tested by hand elsewhere (a member that returns its pointer locked may stand).
 - No typeid gates.
 
-The layers the screens build on are held to the rules that are theirs too: closures in the scene menu
-(scenescreen), the chrome and the kit's widgets (uikit) lock no owner by hand (the narrower spellings:
-`x = w.lock(); if (!x)` and `if (auto x = w.lock())`) and gate nothing on typeid, and the kit's widgets take the player's look and calibration from their caller:
-no player(), rootViewController() or sharedPlayer() there, and no include of the player.
+The layers the screens build on are held to the rules that are theirs too: the scene menu (scenescreen),
+the chrome and the kit's widgets (uikit) lock no owner by hand, as the screens, and gate nothing on
+typeid, and the kit's widgets take the player's look and calibration from their caller: no player(),
+rootViewController() or sharedPlayer() there, and no include of the player.
 
-Code written before these rules is listed in a baseline (path, rule, count). A file may only go down
-from its count; a count that went down must be lowered in the baseline (--update rewrites it), so the
-list only shrinks. Comments and string literals are not read; tests and test fixtures are not checked.
+Comments and string literals are not read; tests and test fixtures are not checked.
 
-    check_screen_shape.py SOURCE_ROOT BASELINE [--update]
+    check_screen_shape.py SOURCE_ROOT
 """
 import os
 import re
@@ -52,10 +50,8 @@ RULES = {
     'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)'),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
                           r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
-    # Counted by weak_locks(), which under the screens also counts any lock in a closure and the wider
-    # spellings below.
-    'weak lock': re.compile(r'=\s*[\w.>-]+\.lock\(\)\s*;\s*if\s*\(\s*!\s*\w+\s*\)'
-                            r'|\bif\s*\(\s*(?:const\s+)?auto\s*&?\s*\w+\s*=\s*[\w.>-]+\.lock\(\)\s*\)'),
+    # Counted by weak_locks().
+    'weak lock': None,
     # A class's name in a log line gates nothing.
     'typeid': re.compile(r'\btypeid\s*\((?:[^()]|\([^()]*\))*\)(?!\s*\.\s*name\s*\()'),
 }
@@ -99,12 +95,9 @@ def closure_bodies(code):
     return spans
 
 
-def weak_locks(code, in_screens):
-    """Locks written by hand. Under the screens: any lock in a closure and any lock tested by hand; a member
-    that returns its weak pointer locked, outside a closure, is a plain read and not counted. Below them,
-    the narrower spellings of the rule only."""
-    if not in_screens:
-        return len(RULES['weak lock'].findall(code))
+def weak_locks(code):
+    """Locks written by hand: any lock in a closure and any lock tested by hand; a member that returns its
+    weak pointer locked, outside a closure, is a plain read and not counted."""
     spans = closure_bodies(code)
     found = {lock.start() for lock in LOCK.finditer(code) if any(start <= lock.start() < end for start, end in spans)}
     for spelled in LOCK_TESTED.finditer(code):
@@ -147,7 +140,7 @@ def count(relative, text):
         if rule == 'look' and os.path.splitext(os.path.basename(relative))[0].endswith('_metrics'):
             pattern = LOOK_TESTS_ONLY
         if rule == 'weak lock':
-            found = weak_locks(code, relative.startswith(SCENES + os.sep))
+            found = weak_locks(code)
         else:
             found = len(pattern.findall(text if rule == 'include' else code))
         if found:
@@ -170,48 +163,16 @@ def scan(source_root):
     return found
 
 
-def read_baseline(path):
-    allowed = {}
-    if not os.path.isfile(path):
-        return allowed
-    with open(path, encoding='utf-8') as lines:
-        for line in lines:
-            fields = line.rstrip('\n').split('\t')
-            if len(fields) == 3 and not line.startswith('#'):
-                allowed[(fields[0], fields[1])] = int(fields[2])
-    return allowed
-
-
-def write_baseline(path, found):
-    with open(path, 'w', encoding='utf-8') as out:
-        out.write('# Screen code written before the shape rules: path, rule, count. Counts only go down.\n')
-        for (relative, rule), number in sorted(found.items()):
-            out.write(f'{relative}\t{rule}\t{number}\n')
-
-
-def check(source_root, baseline_path):
-    found = scan(source_root)
-    allowed = read_baseline(baseline_path)
-    problems = []
-    for key in sorted(set(found) | set(allowed)):
-        relative, rule = key
-        have, may = found.get(key, 0), allowed.get(key, 0)
-        if have > may:
-            problems.append(f'{relative}: {have} {rule} finding(s) where {may} may stand: {ADVICE[rule]}')
-        elif have < may:
-            problems.append(f'{relative}: {rule} went down from {may} to {have}: lower the baseline (--update)')
-    return problems
+def check(source_root):
+    return [f'{relative}: {number} {rule} finding(s): {ADVICE[rule]}'
+            for (relative, rule), number in sorted(scan(source_root).items())]
 
 
 def main(arguments):
-    if len(arguments) not in (2, 3) or (len(arguments) == 3 and arguments[2] != '--update'):
+    if len(arguments) != 1:
         print(__doc__.strip().splitlines()[-1].strip(), file=sys.stderr)
         return 2
-    source_root, baseline_path = arguments[0], arguments[1]
-    if len(arguments) == 3:
-        write_baseline(baseline_path, scan(source_root))
-        return 0
-    problems = check(source_root, baseline_path)
+    problems = check(arguments[0])
     for problem in problems:
         print(problem)
     return 1 if problems else 0

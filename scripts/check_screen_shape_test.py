@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""The screen shape check on small generated trees: what it refuses, what it lets through, the baseline."""
+"""The screen shape check on small generated trees: what it refuses and what it lets through."""
 import os
 import shutil
 import sys
@@ -11,7 +11,7 @@ import check_screen_shape  # noqa: E402
 
 
 class ScreenShapeCheckTest(unittest.TestCase):
-    def tree(self, files, baseline=''):
+    def tree(self, files):
         root = tempfile.mkdtemp()
         self.addCleanup(lambda: shutil.rmtree(root))
         for path, text in files.items():
@@ -19,13 +19,10 @@ class ScreenShapeCheckTest(unittest.TestCase):
             os.makedirs(os.path.dirname(full), exist_ok=True)
             with open(full, 'w') as out:
                 out.write(text)
-        baseline_path = os.path.join(root, 'baseline.txt')
-        with open(baseline_path, 'w') as out:
-            out.write(baseline)
-        return root, baseline_path
+        return root
 
-    def problems(self, files, baseline=''):
-        return check_screen_shape.check(*self.tree(files, baseline))
+    def problems(self, files):
+        return check_screen_shape.check(self.tree(files))
 
     def test_each_rule_refuses_its_finding_in_a_screen(self):
         screen = 'Velkaro/scenes/phone/dialer/dialer_scene_view_controller.cpp'
@@ -49,7 +46,7 @@ class ScreenShapeCheckTest(unittest.TestCase):
             with self.subTest(line):
                 problems = self.problems({screen: line + '\n'})
                 self.assertEqual(len(problems), 1, problems)
-                self.assertRegex(problems[0], f'^{screen}: [12] {rule} finding\\(s\\) where 0 may stand')
+                self.assertRegex(problems[0], f'^{screen}: [12] {rule} finding\\(s\\): ')
 
     def test_look_files_the_kit_tests_comments_and_strings_may_say_what_screens_may_not(self):
         files = {
@@ -78,6 +75,9 @@ class ScreenShapeCheckTest(unittest.TestCase):
         refused = [
             ('Velkaro/chrome/banner_view.cpp', 'weak lock', 'auto self = weak.lock(); if (!self) return;'),
             ('Velkaro/scenescreen/scene_menu.cpp', 'weak lock', 'if (const auto menu = weakMenu.lock()) menu->go();'),
+            # As strict as under the screens: a lock in a closure, and one tested with a second condition.
+            ('Velkaro/chrome/banner_view.cpp', 'weak lock', 'onTap = [weak] { const auto banner = weak.lock(); banner->hide(); };'),
+            ('Velkaro/uikit/zoom.cpp', 'weak lock', 'void Zoom::go() { if (const auto z = weak_.lock(); z && z->on) z->go(); }'),
             ('Velkaro/uikit/round_button.cpp', 'context', 'const auto look = ScenePlayer::sharedPlayer();'),
             ('Velkaro/uikit/round_button.cpp', 'include', '#include "Velkaro/engine/scene_player.h"'),
             ('Velkaro/uikit/round_button.cpp', 'typeid', 'if (typeid(*view) == typeid(Button)) return;'),
@@ -86,12 +86,12 @@ class ScreenShapeCheckTest(unittest.TestCase):
             with self.subTest(line):
                 problems = self.problems({path: line + '\n'})
                 self.assertEqual(len(problems), 1, problems)
-                self.assertRegex(problems[0], f'^{path}: [12] {rule} finding\\(s\\) where 0 may stand')
+                self.assertRegex(problems[0], f'^{path}: [12] {rule} finding\\(s\\): ')
         let_through = {
             'Velkaro/chrome/banner_view.cpp': 'if (player()->looks().os26AndLater()) x();\n#include "Velkaro/engine/scene_player.h"\n',
             'Velkaro/scenescreen/scene_menu.cpp': 'SceneMenu::SceneMenu() : player(ScenePlayer::sharedPlayer()) {}\n',
             'Velkaro/uikit/zoom.cpp': 'out << typeid(recognizer).name();\nif (lookAtLeast(look, Appearance::os26)) a();\n'
-                                      'tap = [weak] { if (const auto z = weak.lock(); z && z->on) z->go(); };\n',
+                                      'tap = foundation::guard(weak, [](Zoom& z) { z.go(); });\n',
             'Velkaro/uikit/zoom_test.cpp': 'auto p = ScenePlayer::sharedPlayer(); auto s = w.lock(); if (!s) return;\n',
         }
         self.assertEqual(self.problems(let_through), [])
@@ -103,23 +103,11 @@ class ScreenShapeCheckTest(unittest.TestCase):
         self.assertEqual(len(self.problems({metrics: reads + 'if (lookAtLeast(look, Appearance::os26)) a();\n'})), 1)
         self.assertEqual(len(self.problems({'Velkaro/scenes/phone/dialer/dialer.cpp': reads})), 1)
 
-    def test_the_baseline_lets_old_findings_stand_but_only_ever_shrink(self):
-        screen = 'Velkaro/scenes/lockscreen/os26/lock.cpp'
-        two = 'a(player()); b(player());\n'
-        baseline = f'# header\n{screen}\tcontext\t2\n'
-        self.assertEqual(self.problems({screen: two}, baseline), [])
-        grown = self.problems({screen: two + 'c(player());\n'}, baseline)
-        self.assertEqual(grown, [f'{screen}: 3 context finding(s) where 2 may stand: take what the screen needs '
-                                 'from its Step or host()'])
-        shrunk = self.problems({screen: 'a(player());\n'}, baseline)
-        self.assertEqual(shrunk, [f'{screen}: context went down from 2 to 1: lower the baseline (--update)'])
-
-    def test_update_writes_a_baseline_the_check_then_passes(self):
-        root, baseline = self.tree({'Velkaro/scenes/typeon/type_on.cpp': 'if (isOS9()) a(); typeid(b);\n'})
-        self.assertEqual(check_screen_shape.main([root, baseline, '--update']), 0)
-        self.assertEqual(check_screen_shape.check(root, baseline), [])
-        with open(baseline) as text:
-            self.assertIn('Velkaro/scenes/typeon/type_on.cpp\ttypeid\t1\n', text.read())
+    def test_the_command_fails_on_a_finding_and_passes_a_clean_tree(self):
+        screen = 'Velkaro/scenes/typeon/type_on.cpp'
+        self.assertEqual(check_screen_shape.main([self.tree({screen: 'after<TypeOn>(1, [](TypeOn& t) { t.go(); });\n'})]), 0)
+        self.assertEqual(check_screen_shape.main([self.tree({screen: 'if (isOS9()) a(); typeid(b);\n'})]), 1)
+        self.assertEqual(check_screen_shape.main([]), 2)
 
 
 if __name__ == '__main__':

@@ -21,16 +21,16 @@ double islandSourceSize(const CallGroup::Settings& call) {
 
 CallPopupStyle CallPopupStyle::forLook(Appearance look, const OverlaySettings& settings) {
     CallPopupStyle style;
-    style.body = byLook<Body>(look, {{os9, Body::card}, {os17, Body::island}});
-    const bool island = style.body == Body::island;
     const CallGroup::Settings call = CallGroup::groupTable().read(settings);
-    style.nameFontSize = island ? islandNameSize(call) : 24;
-    style.sourceFontSize = island ? islandSourceSize(call) : 14;
-    style.sourceFontWeight = island ? ui::FontWeight::Regular : ui::FontWeight::Light;
-    style.initialsWithoutPicture = island;
+    style.body = byLook<Body>(look, {{os9, Body::card}, {os17, Body::island}});
+    style.nameFontSize = byLook<double>(look, {{os9, 24}, {os17, islandNameSize(call)}});
+    style.sourceFontSize = byLook<double>(look, {{os9, 14}, {os17, islandSourceSize(call)}});
+    style.sourceFontWeight = byLook<ui::FontWeight>(look, {{os9, ui::FontWeight::Light}, {os17, ui::FontWeight::Regular}});
+    style.initialsWithoutPicture = byLook<bool>(look, {{os17, true}});
     style.callButtonIsShared = byLook<bool>(look, {{os9, true}, {os26, false}});
     style.answerEndsCall = byLook<bool>(look, {{os26, true}});
-    style.inCallVolumePicture = island ? QStringLiteral("icon_incoming_popup_volume_off_os17") : QStringLiteral("icon_incoming_popup_volume");
+    style.inCallVolumePicture = byLook<QString>(
+        look, {{os9, QStringLiteral("icon_incoming_popup_volume")}, {os17, QStringLiteral("icon_incoming_popup_volume_off_os17")}});
     return style;
 }
 

@@ -5,6 +5,7 @@
 #include "Velkaro/uikit/view_constraints.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/library_portrait_hold.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/controls/image_view.h"
@@ -77,9 +78,7 @@ void ChromaViewController::viewDidLoad() {
     applyChromaValues();
     std::weak_ptr<ChromaViewController> weak = std::static_pointer_cast<ChromaViewController>(shared_from_this());
     for (const auto& [column, key] : columns) {
-        column->callback = [weak] {
-            if (const auto self = weak.lock()) self->applyChromaValues();
-        };
+        column->callback = foundation::guard(weak, [](ChromaViewController& self) { self.applyChromaValues(); });
     }
 }
 

@@ -27,7 +27,6 @@ struct ChromePlayer {
 
     std::shared_ptr<ScenePlayer> get() const { return player.lock(); }
     Appearance look() const;
-    LookTests tests() const { return {look()}; }
     bool isDarkMode() const;
     std::shared_ptr<ScenePlayerRootViewController> root() const;
     // The chrome's status bar of the root screen; none without a root or without the chrome's bar.

@@ -3,6 +3,7 @@
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/cues/cue_player.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/animation.h"
@@ -64,10 +65,9 @@ void addChargingBlurAnimation(const std::shared_ptr<ui::Layer>& layer, double fr
     blur->fillMode = ui::FillMode::Backwards;
     if (toRadius == 0) {
         std::weak_ptr<ui::Layer> weak = layer;
-        blur->completion = [weak](bool finished) {
-            const auto blurred = weak.lock();
-            if (finished && blurred && blurred->gaussianBlurRadius() == 0) blurred->setGaussianBlurRadius(0);
-        };
+        blur->completion = foundation::guard(weak, [](ui::Layer& blurred, bool finished) {
+            if (finished && blurred.gaussianBlurRadius() == 0) blurred.setGaussianBlurRadius(0);
+        });
     }
     layer->addAnimation(blur, blurKey);
 }
@@ -261,10 +261,9 @@ void DynamicIslandChargingView::minimize(const CuePlayer& player, const ui::Rect
     keyTimes.push_back(1);
 
     std::weak_ptr<DynamicIslandChargingView> weak = std::static_pointer_cast<DynamicIslandChargingView>(shared_from_this());
-    auto finished = [weak, captured, completion = std::move(completion)] {
-        const auto self = weak.lock();
-        if (self && self->generation_ == captured && completion) completion();
-    };
+    auto finished = foundation::guard(weak, [captured, completion = std::move(completion)](DynamicIslandChargingView& self) {
+        if (self.generation_ == captured && completion) completion();
+    });
     inStillTransaction(
         [&] {
             islandLayer_->setHidden(true);
@@ -298,10 +297,9 @@ void DynamicIslandChargingView::minimize(const CuePlayer& player, const ui::Rect
 void DynamicIslandChargingView::fadeOut() {
     const int captured = generation_;
     std::weak_ptr<DynamicIslandChargingView> weak = std::static_pointer_cast<DynamicIslandChargingView>(shared_from_this());
-    ui::View::animate(0.2, [this] { setAlpha(0); }, [weak, captured](bool) {
-        const auto self = weak.lock();
-        if (self && self->generation_ == captured) self->reset();
-    });
+    ui::View::animate(0.2, [this] { setAlpha(0); }, foundation::guard(weak, [captured](DynamicIslandChargingView& self, bool) {
+        if (self.generation_ == captured) self.reset();
+    }));
 }
 
 }  // namespace velkaro

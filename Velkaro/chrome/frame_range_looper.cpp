@@ -3,6 +3,8 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/foundation/weak_pointer.h"
 
 #include <cmath>
 
@@ -37,9 +39,7 @@ void FrameRangeLooper::start() {
     if (introRange_.isEmpty() && loopRange_.isEmpty()) return;
     showCurrentFrame();
     std::weak_ptr<FrameRangeLooper> weak = weak_from_this();
-    displayLink_ = ui::DisplayLink::create(weak, [weak](ui::DisplayLink& link) {
-        if (const auto self = weak.lock()) self->tick(link.timestamp());
-    });
+    displayLink_ = ui::DisplayLink::create(weak, foundation::guard(weak, [](FrameRangeLooper& self, ui::DisplayLink& link) { self.tick(link.timestamp()); }));
     displayLink_->start();
 }
 
@@ -49,13 +49,13 @@ void FrameRangeLooper::stop(bool clearImage) {
     lastTimestamp_ = 0;
     accumulator_ = 0;
     if (!clearImage) return;
-    if (const auto view = imageView_.lock()) {
-        view->stopAnimating();
-        view->setAnimationImages({});
-        view->setImage({});
-        view->setHighlightedImage({});
-        view->layer()->setContents({});
-    }
+    foundation::ifLive(imageView_, [](ui::ImageView& view) {
+        view.stopAnimating();
+        view.setAnimationImages({});
+        view.setImage({});
+        view.setHighlightedImage({});
+        view.layer()->setContents({});
+    });
 }
 
 double FrameRangeLooper::interval() const {
@@ -110,9 +110,7 @@ void FrameRangeLooper::advance(long long steps) {
 }
 
 void FrameRangeLooper::showCurrentFrame() {
-    const auto view = imageView_.lock();
-    if (!view) return;
-    view->setImage(frameProvider_ ? frameProvider_(currentIndex_) : ui::Image());
+    foundation::ifLive(imageView_, [&](ui::ImageView& view) { view.setImage(frameProvider_ ? frameProvider_(currentIndex_) : ui::Image()); });
 }
 
 }  // namespace velkaro

@@ -7,6 +7,8 @@
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
+#include "platform/foundation/lifetime.h"
+#include "platform/foundation/weak_pointer.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layers/layer.h"
 
@@ -45,11 +47,10 @@ LockScreenChargingSequence::~LockScreenChargingSequence() {
 }
 
 std::shared_ptr<ScenePlayer> LockScreenChargingSequence::player() const {
-    if (const auto root = stage_.root.lock()) {
-        if (auto owner = root->player()) return owner;
-    }
-    if (auto owner = stage_.player.lock()) return owner;
-    return ScenePlayer::sharedPlayer();
+    std::shared_ptr<ScenePlayer> owner;
+    foundation::ifLive(stage_.root, [&](ScenePlayerRootViewController& root) { owner = root.player(); });
+    if (!owner) owner = stage_.player.lock();
+    return owner ? owner : ScenePlayer::sharedPlayer();
 }
 
 std::shared_ptr<DynamicIslandChargingView> LockScreenChargingSequence::chargingView() const {
@@ -60,7 +61,8 @@ std::shared_ptr<DynamicIslandChargingView> LockScreenChargingSequence::chargingV
 bool LockScreenChargingSequence::setUp(bool chargingSwitch, std::optional<double> automaticUnlockDelay) {
     hideDynamicIslandCharging(false);
     dynamicIslandCharging = chargingSwitch;
-    if (const auto root = stage_.root.lock(); root && usesDynamicIslandCharging()) root->dynamicIslandImageView()->setHidden(true);
+    if (usesDynamicIslandCharging())
+        foundation::ifLive(stage_.root, [](ScenePlayerRootViewController& root) { root.dynamicIslandImageView()->setHidden(true); });
     unlockDelayAfterCharging.reset();
     dynamicIslandChargingDue = shouldShowDynamicIslandCharging();
     if (dynamicIslandChargingDue && automaticUnlockDelay) {
@@ -72,7 +74,7 @@ bool LockScreenChargingSequence::setUp(bool chargingSwitch, std::optional<double
 
 bool LockScreenChargingSequence::usesDynamicIslandCharging() const {
     const auto owner = player();
-    return dynamicIslandCharging && owner && LookTests{owner->appearance()}.os26AndLater() && DeviceFamily().hasDynamicIsland();
+    return dynamicIslandCharging && owner && lookAtLeast(owner->appearance(), Appearance::os26) && DeviceFamily().hasDynamicIsland();
 }
 
 bool LockScreenChargingSequence::shouldShowDynamicIslandCharging() const {
@@ -90,7 +92,7 @@ void LockScreenChargingSequence::releaseDeferredUnlock() {
 void LockScreenChargingSequence::showDynamicIslandCharging() {
     if (!dynamicIslandChargingDue) return;
     dynamicIslandChargingDue = false;
-    if (!stage_.root.lock() || !chargingView()) {
+    if (stage_.root.expired() || !chargingView()) {
         releaseDeferredUnlock();
         return;
     }
@@ -98,9 +100,7 @@ void LockScreenChargingSequence::showDynamicIslandCharging() {
     if (dynamicIslandChargingTimer) dynamicIslandChargingTimer->invalidate();
     std::weak_ptr<bool> alive = alive_;
     dynamicIslandChargingTimer = foundation::Clock::shared().schedule(
-        bannerTime, [this, alive] {
-            if (alive.lock()) collapseChargingIsland();
-        },
+        bannerTime, foundation::guard(alive, [this](bool&) { collapseChargingIsland(); }),
         lifetime_.token());
 }
 
@@ -128,14 +128,12 @@ void LockScreenChargingSequence::collapseChargingIsland() {
     const auto island = root->dynamicIslandImageView();
     if (const auto shape = opaqueContentRect(island->image())) target = island->convertRect(*shape, banner.get());
     std::weak_ptr<bool> alive = alive_;
-    banner->minimize(*owner, target, [this, alive] {
-        if (alive.lock()) finishChargingIsland();
-    });
+    banner->minimize(*owner, target, foundation::guard(alive, [this](bool&) { finishChargingIsland(); }));
     animateStatusBarSidesIn();
 }
 
 void LockScreenChargingSequence::finishChargingIsland() {
-    if (const auto root = stage_.root.lock()) root->dynamicIslandImageView()->setHidden(false);
+    foundation::ifLive(stage_.root, [](ScenePlayerRootViewController& root) { root.dynamicIslandImageView()->setHidden(false); });
     if (const auto banner = chargingView()) banner->fadeOut();
     releaseDeferredUnlock();
 }
@@ -147,12 +145,11 @@ void LockScreenChargingSequence::animateStatusBarSidesIn() {
         view->setTransform(ui::AffineTransform::scale(sideScale, sideScale).concatenating(ui::AffineTransform::translation(shift, 0)));
         view->setAlpha(0);
         std::weak_ptr<ui::View> weak = view;
-        ui::View::animate(0.36, 0.07, ui::AnimationOptionCurveEaseOut | ui::AnimationOptionAllowUserInteraction, [weak] {
-            if (const auto grown = weak.lock()) {
-                grown->setTransform(ui::AffineTransform::identity());
-                grown->setAlpha(1);
-            }
-        });
+        ui::View::animate(0.36, 0.07, ui::AnimationOptionCurveEaseOut | ui::AnimationOptionAllowUserInteraction,
+                          foundation::guard(weak, [](ui::View& grown) {
+                              grown.setTransform(ui::AffineTransform::identity());
+                              grown.setAlpha(1);
+                          }));
         addChargingBlurAnimation(view->layer(), 4, 0, 0.36, 0.07);
     }
 }

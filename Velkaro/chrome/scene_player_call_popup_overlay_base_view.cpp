@@ -15,6 +15,7 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -124,6 +125,20 @@ void ScenePlayerCallPopupOverlayBaseView::setButtonImage(const std::shared_ptr<C
 
 void ScenePlayerCallPopupOverlayBaseView::stopVibration() { vibration_.stop(); }
 
+void ScenePlayerCallPopupOverlayBaseView::startCallInside() {
+    timeLabel->setText(formattedTime(0));
+    timeLabel->setText(formattedTime(currentTime));
+    startCallTimer();
+    std::weak_ptr<ScenePlayerCallPopupOverlayBaseView> weak =
+        std::static_pointer_cast<ScenePlayerCallPopupOverlayBaseView>(shared_from_this());
+    ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve,
+                         foundation::guard(weak, [](ScenePlayerCallPopupOverlayBaseView& self) {
+                             self.setButtonImage(self.volumeButton, self.style().inCallVolumePicture);
+                             self.setButtonImage(self.callButton, QStringLiteral("icon_incoming_popup_hung"));
+                         }));
+    isReceived = true;
+}
+
 void ScenePlayerCallPopupOverlayBaseView::startCallTimer() {
     const auto owner = player_.get();
     if (willResetGlobalTimer && owner) owner->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
@@ -133,9 +148,7 @@ void ScenePlayerCallPopupOverlayBaseView::startCallTimer() {
     std::weak_ptr<ScenePlayerCallPopupOverlayBaseView> weak =
         std::static_pointer_cast<ScenePlayerCallPopupOverlayBaseView>(shared_from_this());
     timeTimer = foundation::Clock::shared().schedule(
-        1.0, [weak] {
-            if (const auto self = weak.lock()) self->didUpdateTime();
-        },
+        1.0, foundation::guard(weak, [](ScenePlayerCallPopupOverlayBaseView& self) { self.didUpdateTime(); }),
         lifetime_.token(), 1.0);
 }
 

@@ -79,6 +79,8 @@ protected:
     // After an end that moved the scene on.
     virtual void callEndedMovingOn() {}
 
+    // Both bodies' part of receiveCall: the clock from the call's time, then the look's in-call buttons.
+    void startCallInside();
     void stopVibration();
     void setButtonImage(const std::shared_ptr<CircleImageView>& button, const QString& assetName);
     void moveToStartPosition();

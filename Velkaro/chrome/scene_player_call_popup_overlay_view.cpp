@@ -13,6 +13,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -20,17 +21,17 @@ void ScenePlayerCallPopupOverlayView::setUp() {
     ScenePlayerCallPopupOverlayBaseView::setUp();
     blurEffectView_ = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));
     std::weak_ptr<ScenePlayerCallPopupOverlayView> weak = std::static_pointer_cast<ScenePlayerCallPopupOverlayView>(shared_from_this());
-    addGestureRecognizer(std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        const auto parent = self ? self->superview() : nullptr;
-        if (!parent) return;
-        auto& pan = static_cast<ui::PanGestureRecognizer&>(recognizer);
-        self->didPan(pan.state(), pan.translation(parent.get()).y, pan.velocity(parent.get()).y);
-    }));
-    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized) self->didTap(recognizer.location(self.get()));
-    }));
+    addGestureRecognizer(std::make_shared<ui::PanGestureRecognizer>(
+        foundation::guard(weak, [](ScenePlayerCallPopupOverlayView& self, ui::GestureRecognizer& recognizer) {
+            const auto parent = self.superview();
+            if (!parent) return;
+            auto& pan = static_cast<ui::PanGestureRecognizer&>(recognizer);
+            self.didPan(pan.state(), pan.translation(parent.get()).y, pan.velocity(parent.get()).y);
+        })));
+    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        foundation::guard(weak, [](ScenePlayerCallPopupOverlayView& self, ui::GestureRecognizer& recognizer) {
+            if (recognizer.state() == ui::GestureRecognizerState::Recognized) self.didTap(recognizer.location(&self));
+        })));
 
     for (const auto& view : std::initializer_list<std::shared_ptr<ui::View>>{blurEffectView_, iconImageView, senderLabel, timeLabel,
                                                                           volumeButton, callButton}) {
@@ -74,12 +75,10 @@ void ScenePlayerCallPopupOverlayView::show() {
     if (isVisible || !topSpaceConstraint) return;
     isVisible = true;
     std::weak_ptr<ScenePlayerCallPopupOverlayView> weak = std::static_pointer_cast<ScenePlayerCallPopupOverlayView>(shared_from_this());
-    ui::View::animate(0.3, [weak] {
-        const auto self = weak.lock();
-        if (!self) return;
-        self->topSpaceConstraint->setConstant(DeviceFamily().isIphoneX() ? -16 : 20);
-        self->layoutParent();
-    });
+    ui::View::animate(0.3, foundation::guard(weak, [](ScenePlayerCallPopupOverlayView& self) {
+        self.topSpaceConstraint->setConstant(DeviceFamily().isIphoneX() ? -16 : 20);
+        self.layoutParent();
+    }));
 }
 
 void ScenePlayerCallPopupOverlayView::hide() {
@@ -92,20 +91,18 @@ void ScenePlayerCallPopupOverlayView::hide() {
     std::weak_ptr<ScenePlayerCallPopupOverlayView> weak = std::static_pointer_cast<ScenePlayerCallPopupOverlayView>(shared_from_this());
     ui::View::animate(
         0.3,
-        [weak] {
-            const auto self = weak.lock();
-            if (!self || !self->topSpaceConstraint) return;
-            const double height = self->bounds().height();
-            self->topSpaceConstraint->setConstant(height == 0 ? -230 : -2 * height);
-            self->layoutParent();
-        },
-        [weak](bool) {
-            const auto self = weak.lock();
-            if (!self || !self->moveToNextCue || !self->didHideAction) return;
-            const auto action = std::move(self->didHideAction);
-            self->didHideAction = nullptr;
+        foundation::guard(weak, [](ScenePlayerCallPopupOverlayView& self) {
+            if (!self.topSpaceConstraint) return;
+            const double height = self.bounds().height();
+            self.topSpaceConstraint->setConstant(height == 0 ? -230 : -2 * height);
+            self.layoutParent();
+        }),
+        foundation::guard(weak, [](ScenePlayerCallPopupOverlayView& self, bool) {
+            if (!self.moveToNextCue || !self.didHideAction) return;
+            const auto action = std::move(self.didHideAction);
+            self.didHideAction = nullptr;
             action();
-        });
+        }));
 }
 
 void ScenePlayerCallPopupOverlayView::didTap(ui::Point point) {
@@ -142,18 +139,6 @@ void ScenePlayerCallPopupOverlayView::didPan(ui::GestureRecognizerState state, d
     }
 }
 
-void ScenePlayerCallPopupOverlayView::receiveCall() {
-    timeLabel->setText(formattedTime(0));
-    timeLabel->setText(formattedTime(currentTime));
-    startCallTimer();
-    std::weak_ptr<ScenePlayerCallPopupOverlayView> weak = std::static_pointer_cast<ScenePlayerCallPopupOverlayView>(shared_from_this());
-    ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve, [weak] {
-        const auto self = weak.lock();
-        if (!self) return;
-        self->setButtonImage(self->volumeButton, self->style().inCallVolumePicture);
-        self->setButtonImage(self->callButton, QStringLiteral("icon_incoming_popup_hung"));
-    });
-    isReceived = true;
-}
+void ScenePlayerCallPopupOverlayView::receiveCall() { startCallInside(); }
 
 }  // namespace velkaro

@@ -9,6 +9,7 @@
 #include "Velkaro/uikit/circle_image_view.h"
 #include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
@@ -43,10 +44,10 @@ void ScenePlayerCallPopupOverlayViewOS17::setUp() {
     backgroundImageView = ui::make<AspectRatioImageView>();
     std::weak_ptr<ScenePlayerCallPopupOverlayViewOS17> weak =
         std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(shared_from_this());
-    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (self && recognizer.state() == ui::GestureRecognizerState::Recognized) self->didTap(recognizer.location(self.get()));
-    }));
+    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        foundation::guard(weak, [](ScenePlayerCallPopupOverlayViewOS17& self, ui::GestureRecognizer& recognizer) {
+            if (recognizer.state() == ui::GestureRecognizerState::Recognized) self.didTap(recognizer.location(&self));
+        })));
     const auto stackView = ui::make<ui::StackView>();
     stackView->setAxis(ui::LayoutAxis::Vertical);
     stackView->addArrangedSubview(timeLabel);
@@ -130,17 +131,15 @@ void ScenePlayerCallPopupOverlayViewOS17::show() {
     if (const auto& opening = backgroundImageView->animationImages(); !opening.empty()) backgroundImageView->setImage(opening.back());
     std::weak_ptr<ScenePlayerCallPopupOverlayViewOS17> weak =
         std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(shared_from_this());
-    ui::View::animate(0.5, 0.1, 0, [weak] {
-        const auto self = weak.lock();
-        if (!self) return;
-        if (const auto bar = self->player_.rootStatusBar()) {
+    ui::View::animate(0.5, 0.1, 0, foundation::guard(weak, [](ScenePlayerCallPopupOverlayViewOS17& self) {
+        if (const auto bar = self.player_.rootStatusBar()) {
             bar->disableAnimation = true;
             ui::View::animate(0.2, [bar] { bar->slideApartAndHide(); });
             bar->disableAnimation = false;
         }
-        self->buttonRootView->setAlpha(1);
-        self->buttonRootView->setTransform(ui::AffineTransform::identity());
-    });
+        self.buttonRootView->setAlpha(1);
+        self.buttonRootView->setTransform(ui::AffineTransform::identity());
+    }));
 }
 
 void ScenePlayerCallPopupOverlayViewOS17::restoreStatusBarAfter(double delay) const {
@@ -181,27 +180,24 @@ void ScenePlayerCallPopupOverlayViewOS17::hide() {
     backgroundImageView->startAnimating();
     std::weak_ptr<ScenePlayerCallPopupOverlayViewOS17> weak =
         std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(shared_from_this());
-    ui::View::animate(0.3, 0.25, 0, [weak] {
-        const auto self = weak.lock();
-        if (!self) return;
-        self->buttonRootView->setAlpha(0);
-        self->buttonRootView->setTransform(shrunkenContents());
-    });
+    ui::View::animate(0.3, 0.25, 0, foundation::guard(weak, [](ScenePlayerCallPopupOverlayViewOS17& self) {
+        self.buttonRootView->setAlpha(0);
+        self.buttonRootView->setTransform(shrunkenContents());
+    }));
     restoreStatusBarAfter(0.5);
     restoreStatusBarAfter(0.82);
     foundation::DispatchQueue::main().asyncAfter(
-        0.82, [weak] {
-            const auto self = weak.lock();
-            if (!self || !self->topSpaceConstraint) return;
-            const double height = self->bounds().height();
-            self->topSpaceConstraint->setConstant(height == 0 ? -230 : -2 * height);
-            self->layoutParent();
-            if (self->moveToNextCue && self->didHideAction) {
-                const auto action = std::move(self->didHideAction);
-                self->didHideAction = nullptr;
+        0.82, foundation::guard(weak, [](ScenePlayerCallPopupOverlayViewOS17& self) {
+            if (!self.topSpaceConstraint) return;
+            const double height = self.bounds().height();
+            self.topSpaceConstraint->setConstant(height == 0 ? -230 : -2 * height);
+            self.layoutParent();
+            if (self.moveToNextCue && self.didHideAction) {
+                const auto action = std::move(self.didHideAction);
+                self.didHideAction = nullptr;
                 action();
             }
-        },
+        }),
         lifetime_.token());
 }
 
@@ -231,20 +227,9 @@ void ScenePlayerCallPopupOverlayViewOS17::receiveCall() {
     const auto owner = player_.get();
     const auto calibratedColor = [&owner](const ui::Color& colour) { return owner ? owner->calibratedColor(colour, 1) : colour; };
     yellowDotView->setBackgroundColor(calibratedColor(callDotColor));
-    timeLabel->setText(formattedTime(0));
-    timeLabel->setText(formattedTime(currentTime));
     timeLabel->setTextColor(calibratedColor(callTimeColor));
-    startCallTimer();
     isVolumeOn = false;
-    std::weak_ptr<ScenePlayerCallPopupOverlayViewOS17> weak =
-        std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(shared_from_this());
-    ui::View::transition(shared_from_this(), 0.1, ui::AnimationOptionTransitionCrossDissolve, [weak] {
-        const auto self = weak.lock();
-        if (!self) return;
-        self->setButtonImage(self->volumeButton, self->style().inCallVolumePicture);
-        self->setButtonImage(self->callButton, QStringLiteral("icon_incoming_popup_hung"));
-    });
-    isReceived = true;
+    startCallInside();
 }
 
 void ScenePlayerCallPopupOverlayViewOS17::toggleVolume() {

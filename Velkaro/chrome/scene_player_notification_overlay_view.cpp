@@ -102,13 +102,13 @@ void ScenePlayerNotificationOverlayView::setupViews() {
 
     std::weak_ptr<ScenePlayerNotificationOverlayView> weak =
         std::static_pointer_cast<ScenePlayerNotificationOverlayView>(self);
-    panGesture_ = std::make_shared<ui::PanGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto banner = weak.lock();
-        const auto parent = banner ? banner->superview() : nullptr;
-        if (!parent) return;
-        auto& pan = static_cast<ui::PanGestureRecognizer&>(recognizer);
-        banner->handlePan(pan.state(), pan.translation(parent.get()).y, pan.velocity(parent.get()).y);
-    });
+    panGesture_ = std::make_shared<ui::PanGestureRecognizer>(
+        foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner, ui::GestureRecognizer& recognizer) {
+            const auto parent = banner.superview();
+            if (!parent) return;
+            auto& pan = static_cast<ui::PanGestureRecognizer&>(recognizer);
+            banner.handlePan(pan.state(), pan.translation(parent.get()).y, pan.velocity(parent.get()).y);
+        }));
     tapGesture_ = std::make_shared<ui::TapGestureRecognizer>(
         foundation::guard(weak, [](ScenePlayerNotificationOverlayView& banner, ui::GestureRecognizer& recognizer) {
             if (recognizer.state() == ui::GestureRecognizerState::Recognized) banner.dismissByTap();
@@ -133,9 +133,9 @@ bool ScenePlayerNotificationOverlayView::isLandscape() const {
 void ScenePlayerNotificationOverlayView::attachToSuperview() {
     const auto parent = superview();
     if (!parent || topSpaceConstraint) return;
-    const LookTests tests = player_.tests();
-    usesOS27Motion = tests.os27AndLater() && !DeviceFamily().isIPad() && !isLandscape() && player_.root() != nullptr;
-    const OverlayEdges edges = pinOverlayToSafeArea(shared_from_this(), tests.os16AndLater() ? 75 : 115, -230);
+    const Appearance look = player_.look();
+    usesOS27Motion = lookAtLeast(look, Appearance::os27) && !DeviceFamily().isIPad() && !isLandscape() && player_.root() != nullptr;
+    const OverlayEdges edges = pinOverlayToSafeArea(shared_from_this(), lookAtLeast(look, Appearance::os16) ? 75 : 115, -230);
     topSpaceConstraint = edges.top;
     leftSpaceConstraint = edges.left;
     rightSpaceConstraint = edges.right;
@@ -211,7 +211,7 @@ double ScenePlayerNotificationOverlayView::visibleTopOffset() const {
     if (device.isIphoneX()) offset = -12;
     if (device.isIphone13()) offset = -15;
     if (device.hasDynamicIsland()) offset = -10;
-    if (player_.tests().os26AndLater()) offset = -4;
+    if (lookAtLeast(player_.look(), Appearance::os26)) offset = -4;
     if (isLandscape()) offset = 0;
     const auto parent = superview();
     if (usesOS27Motion && parent) {
@@ -271,7 +271,7 @@ void ScenePlayerNotificationOverlayView::show() {
         }
         return;
     }
-    if (player_.tests().os26AndLater()) {
+    if (lookAtLeast(player_.look(), Appearance::os26)) {
         setTransform(ui::AffineTransform::scale(0.66, 0.9));
         ui::View::animateWithSpring(1.0, 0, 0.6, 0.3, 0, moveIn);
         foundation::DispatchQueue::main().asyncAfter(
@@ -468,12 +468,10 @@ void ScenePlayerNotificationOverlayView::playClockDeparture() {
     pill->setAlpha(1);
     std::weak_ptr<ui::View> weakPill = pill;
     // The pill outlives the banner's end on purpose; it removes itself when it has faded.
-    foundation::DispatchQueue::main().asyncAfter(1.52, [weakPill] {
-        const auto lingering = weakPill.lock();
-        if (!lingering) return;
+    foundation::DispatchQueue::main().asyncAfter(1.52, foundation::guard(weakPill, [weakPill](ui::View&) {
         ui::View::animate(0.25, foundation::guard(weakPill, [](ui::View& fading) { fading.setAlpha(0); }),
                           foundation::guard(weakPill, [](ui::View& faded, bool) { faded.removeFromSuperview(); }));
-    });
+    }));
 }
 
 }  // namespace velkaro

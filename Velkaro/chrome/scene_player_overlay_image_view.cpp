@@ -7,6 +7,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "platform/foundation/file_io.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layout/layout_anchor.h"
 
@@ -19,12 +20,12 @@ void ScenePlayerOverlayImageView::setUp() {
     setContentMode(ui::ContentMode::ScaleAspectFill);
     setUserInteractionEnabled(true);
     std::weak_ptr<ScenePlayerOverlayImageView> weak = std::static_pointer_cast<ScenePlayerOverlayImageView>(shared_from_this());
-    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>([weak](ui::GestureRecognizer& recognizer) {
-        const auto self = weak.lock();
-        if (!self || recognizer.state() != ui::GestureRecognizerState::Recognized || !self->tapAction) return;
-        const auto action = self->tapAction;
-        action();
-    }));
+    addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
+        foundation::guard(weak, [](ScenePlayerOverlayImageView& self, ui::GestureRecognizer& recognizer) {
+            if (recognizer.state() != ui::GestureRecognizerState::Recognized || !self.tapAction) return;
+            const auto action = self.tapAction;
+            action();
+        })));
 }
 
 void ScenePlayerOverlayImageView::didMoveToSuperview() {
@@ -109,21 +110,15 @@ void ScenePlayerOverlayImageView::configure(const OverlaySettings& settings, con
         std::weak_ptr<ScenePlayerOverlayImageView> weak =
             std::static_pointer_cast<ScenePlayerOverlayImageView>(shared_from_this());
         if (*tap == OverlayImageCue::TapAction::dismissOverlay) {
-            tapAction = [weak] {
-                if (const auto self = weak.lock()) self->hide({});
-            };
+            tapAction = foundation::guard(weak, [](ScenePlayerOverlayImageView& self) { self.hide({}); });
         } else if (*tap == OverlayImageCue::TapAction::gotoNextCue) {
-            tapAction = [weak] {
-                const auto self = weak.lock();
-                if (!self) return;
-                self->hide([weak] {
-                    const auto ended = weak.lock();
-                    if (ended && ended->didEndAction) {
-                        const auto action = ended->didEndAction;
-                        action();
-                    }
-                });
-            };
+            tapAction = foundation::guard(weak, [weak](ScenePlayerOverlayImageView& self) {
+                self.hide(foundation::guard(weak, [](ScenePlayerOverlayImageView& ended) {
+                    if (!ended.didEndAction) return;
+                    const auto action = ended.didEndAction;
+                    action();
+                }));
+            });
         } else {
             setUserInteractionEnabled(false);
         }
@@ -140,17 +135,16 @@ void ScenePlayerOverlayImageView::setTransitionPair(std::optional<ScreenTransiti
         std::function<double(double height, double width, ui::Size parent)> left, top;
     };
     const auto make = [weak](State state) -> Transition {
-        return [weak, state] {
-            const auto self = weak.lock();
-            if (!self || !self->topSpaceConstraint_) return;
-            const double height = self->bounds().height(), width = self->bounds().width();
-            const ui::Size parent = self->superviewSize();
-            if (state.hidden) self->setHidden(*state.hidden);
-            if (state.alpha) self->setAlpha(*state.alpha);
-            if (state.left) self->leftSpaceConstraint_->setConstant(state.left(height, width, parent));
-            if (state.top) self->topSpaceConstraint_->setConstant(state.top(height, width, parent));
-            self->layoutSuperview();
-        };
+        return foundation::guard(weak, [state](ScenePlayerOverlayImageView& self) {
+            if (!self.topSpaceConstraint_) return;
+            const double height = self.bounds().height(), width = self.bounds().width();
+            const ui::Size parent = self.superviewSize();
+            if (state.hidden) self.setHidden(*state.hidden);
+            if (state.alpha) self.setAlpha(*state.alpha);
+            if (state.left) self.leftSpaceConstraint_->setConstant(state.left(height, width, parent));
+            if (state.top) self.topSpaceConstraint_->setConstant(state.top(height, width, parent));
+            self.layoutSuperview();
+        });
     };
     const auto zero = [](double, double, ui::Size) { return 0.0; };
     const auto minusHeight = [](double h, double, ui::Size) { return -h; };

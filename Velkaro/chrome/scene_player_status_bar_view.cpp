@@ -4,6 +4,7 @@
 #include "Velkaro/chrome/status_bar_assets.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
@@ -97,15 +98,13 @@ void ScenePlayerStatusBarView::setVisible(bool visible) {
         return;
     }
     std::weak_ptr<ScenePlayerStatusBarView> weak = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
-    ui::View::animate(fadeDuration, [weak, visible] {
-        const auto bar = weak.lock();
-        if (!bar) return;
-        bar->setAlpha(visible ? 1 : 0);
+    ui::View::animate(fadeDuration, foundation::guard(weak, [visible](ScenePlayerStatusBarView& bar) {
+        bar.setAlpha(visible ? 1 : 0);
         if (visible) {
-            bar->leftStackView->setTransform(ui::AffineTransform());
-            bar->rightSpaceView->setTransform(ui::AffineTransform());
+            bar.leftStackView->setTransform(ui::AffineTransform());
+            bar.rightSpaceView->setTransform(ui::AffineTransform());
         }
-    });
+    }));
 }
 
 void ScenePlayerStatusBarView::setLockScreenMode(bool enabled) {
@@ -121,9 +120,8 @@ void ScenePlayerStatusBarView::setLockScreenMode(bool enabled) {
         return;
     }
     std::weak_ptr<ScenePlayerStatusBarView> weak = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
-    ui::View::transition(shared_from_this(), fadeDuration, ui::AnimationOptionTransitionCrossDissolve, [weak] {
-        if (const auto bar = weak.lock()) bar->layoutForDevice();
-    });
+    ui::View::transition(shared_from_this(), fadeDuration, ui::AnimationOptionTransitionCrossDissolve,
+                         foundation::guard(weak, [](ScenePlayerStatusBarView& bar) { bar.layoutForDevice(); }));
 }
 
 void ScenePlayerStatusBarView::setLocationMode(LocationMode mode) {
@@ -160,9 +158,7 @@ void ScenePlayerStatusBarView::updateTimeVisibility(bool animated) {
         return;
     }
     std::weak_ptr<ui::Label> label = timeLabel;
-    ui::View::animate(fadeDuration, [label, alpha] {
-        if (const auto time = label.lock()) time->setAlpha(alpha);
-    });
+    ui::View::animate(fadeDuration, foundation::guard(label, [alpha](ui::Label& time) { time.setAlpha(alpha); }));
 }
 
 void ScenePlayerStatusBarView::setBatteryLevel(int level) {
@@ -177,10 +173,9 @@ void ScenePlayerStatusBarView::updateStatusDot() {
         std::weak_ptr<ScenePlayerStatusBarView> weak = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
         foundation::DispatchQueue::main().asyncAfter(
             delay,
-            [weak, action] {
-                const auto bar = weak.lock();
-                if (bar && (bar.get()->*action)) (bar.get()->*action)();
-            },
+            foundation::guard(weak, [action](ScenePlayerStatusBarView& bar) {
+                if (bar.*action) (bar.*action)();
+            }),
             lifetime_.token());
     };
     if (statusDotMode == SatusDotMode::none) {
@@ -572,12 +567,10 @@ void ScenePlayerStatusBarView::layoutForDevice() {
         std::weak_ptr<ui::Label> label = timeLabel;
         foundation::DispatchQueue::main().asyncAfter(
             2,
-            [label] {
-                if (const auto time = label.lock()) {
-                    time->setNeedsLayout();
-                    time->layoutIfNeeded();
-                }
-            },
+            foundation::guard(label, [](ui::Label& time) {
+                time.setNeedsLayout();
+                time.layoutIfNeeded();
+            }),
             lifetime_.token());
         batteryNumberView->setHidden(true);
         return;
@@ -737,17 +730,16 @@ void ScenePlayerStatusBarView::updateIndicators() {
         const bool legacy = device_.isIphoneNormal();
         const double scale = pictureScale();
         std::weak_ptr<ScenePlayerStatusBarView> weak = std::static_pointer_cast<ScenePlayerStatusBarView>(shared_from_this());
-        auto showNoService = [weak, look, legacy, scale] {
-            const auto bar = weak.lock();
-            if (!bar || !bar->player) return;
+        auto showNoService = foundation::guard(weak, [look, legacy, scale](ScenePlayerStatusBarView& bar) {
+            if (!bar.player) return;
             if (legacy) {
-                bar->sosView->setImage(bar->player->calibratedImage(
-                    StatusBarAssets::image(StatusBarAssetNames::signalNoService(bar->statusBarStyle), scale)));
-            } else if (auto pictured = std::dynamic_pointer_cast<ScenePlayerStatusSignalOS15View>(bar->signalLevelView_)) {
-                pictured->imageView()->setImage(bar->player->calibratedImage(
-                    StatusBarAssets::image(StatusBarAssetNames::signalSos(look, bar->statusBarStyle), scale)));
+                bar.sosView->setImage(bar.player->calibratedImage(
+                    StatusBarAssets::image(StatusBarAssetNames::signalNoService(bar.statusBarStyle), scale)));
+            } else if (auto pictured = std::dynamic_pointer_cast<ScenePlayerStatusSignalOS15View>(bar.signalLevelView_)) {
+                pictured->imageView()->setImage(bar.player->calibratedImage(
+                    StatusBarAssets::image(StatusBarAssetNames::signalSos(look, bar.statusBarStyle), scale)));
             }
-        };
+        });
         if (disableAnimation) {
             showNoService();
         } else {

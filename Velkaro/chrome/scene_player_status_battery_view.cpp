@@ -4,6 +4,7 @@
 #include "Velkaro/chrome/status_bar_asset_names.h"
 #include "Velkaro/chrome/status_bar_assets.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/weak_pointer.h"
 
 namespace velkaro {
 
@@ -38,16 +39,17 @@ void ScenePlayerStatusBatteryOS15View::traitCollectionDidChange(const ui::TraitC
 }
 
 void ScenePlayerStatusBatteryOS15View::updateImage() {
-    const auto bar = statusBar.lock();
-    if (!bar || !bar->player) return;
-    StatusBarStyle style = bar->statusBarStyle;
-    if (followsLabelColor_) {
-        style = traitCollection().isDark() ? StatusBarStyle::lightContent : StatusBarStyle::darkContent;
-    }
-    const ui::Image picture =
-        StatusBarAssets::firstImage(StatusBarAssetNames::battery(bar->player->appearance, style, percentage(), isCharging),
-                                    bar->device().scale);
-    imageView_->setImage(bar->player->calibratedImage(picture));
+    foundation::ifLive(statusBar, [this](ScenePlayerStatusBarView& bar) {
+        if (!bar.player) return;
+        StatusBarStyle style = bar.statusBarStyle;
+        if (followsLabelColor_) {
+            style = traitCollection().isDark() ? StatusBarStyle::lightContent : StatusBarStyle::darkContent;
+        }
+        const ui::Image picture =
+            StatusBarAssets::firstImage(StatusBarAssetNames::battery(bar.player->appearance, style, percentage(), isCharging),
+                                        bar.device().scale);
+        imageView_->setImage(bar.player->calibratedImage(picture));
+    });
 }
 
 }  // namespace velkaro

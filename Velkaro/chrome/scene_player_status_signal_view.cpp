@@ -5,6 +5,7 @@
 #include "Velkaro/chrome/status_bar_assets.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/layers/transaction.h"
+#include "platform/foundation/weak_pointer.h"
 
 
 #include <QPainterPath>
@@ -88,19 +89,20 @@ void ScenePlayerStatusSignalOS15View::setUp() {
 
 void ScenePlayerStatusSignalOS15View::refreshLevel() {
     if (level < 1) return;
-    const auto bar = statusBar.lock();
-    if (!bar || !bar->player) return;
-    const StatusBarStyle style = bar->statusBarStyle;
-    const StatusBarPlayer& player = *bar->player;
-    const double scale = bar->device().scale;
-    if (bar->enableAirplane) {
-        const ui::Color tint = style == StatusBarStyle::lightContent ? ui::Color::whiteColor() : ui::Color::black();
-        const ui::Image airplane = StatusBarAssets::image(StatusBarAssetNames::airplaneOS16, scale);
-        imageView_->setImage(player.calibratedImage(airplane.isNull() ? airplane : airplane.withTintColor(tint)));
-        return;
-    }
-    const QString name = StatusBarAssetNames::signalLevel(player.appearance, style, level);
-    imageView_->setImage(player.calibratedImage(StatusBarAssets::image(name, scale)));
+    foundation::ifLive(statusBar, [this](ScenePlayerStatusBarView& bar) {
+        if (!bar.player) return;
+        const StatusBarStyle style = bar.statusBarStyle;
+        const StatusBarPlayer& player = *bar.player;
+        const double scale = bar.device().scale;
+        if (bar.enableAirplane) {
+            const ui::Color tint = style == StatusBarStyle::lightContent ? ui::Color::whiteColor() : ui::Color::black();
+            const ui::Image airplane = StatusBarAssets::image(StatusBarAssetNames::airplaneOS16, scale);
+            imageView_->setImage(player.calibratedImage(airplane.isNull() ? airplane : airplane.withTintColor(tint)));
+            return;
+        }
+        const QString name = StatusBarAssetNames::signalLevel(player.appearance, style, level);
+        imageView_->setImage(player.calibratedImage(StatusBarAssets::image(name, scale)));
+    });
 }
 
 void DotView::layoutSubviews() {

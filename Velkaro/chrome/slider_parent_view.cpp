@@ -6,6 +6,7 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
+#include "platform/foundation/lifetime.h"
 
 #include <cmath>
 #include <numbers>
@@ -27,9 +28,8 @@ void SliderParentView::setUp() {
     slider->setValue(100);
     addSubview(slider);
     std::weak_ptr<SliderParentView> weak = std::static_pointer_cast<SliderParentView>(shared_from_this());
-    slider->addAction([weak](ui::Control&) {
-        if (const auto self = weak.lock()) self->updateValue();
-    }, ui::ControlEventValueChanged, QStringLiteral("valueChanged:"));
+    slider->addAction(foundation::guard(weak, [](SliderParentView& self, ui::Control&) { self.updateValue(); }),
+                      ui::ControlEventValueChanged, QStringLiteral("valueChanged:"));
     addSubview(numberLabel);
     addSubview(imageView);
     imageView->setContentMode(ui::ContentMode::ScaleAspectFit);

@@ -3,6 +3,7 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/gestures/long_press_gesture_recognizer.h"
+#include "platform/foundation/lifetime.h"
 #include <QPainter>
 
 namespace velkaro {
@@ -46,7 +47,7 @@ void CueListTableViewCell::setUp() {
     contentView()->addSubview(selectionMark_);
     longPress_ = std::make_shared<ui::LongPressGestureRecognizer>();
     std::weak_ptr<CueListTableViewCell> weak = std::static_pointer_cast<CueListTableViewCell>(shared_from_this());
-    longPress_->addAction([weak](ui::GestureRecognizer& recognizer) { if (auto self = weak.lock()) self->handleLongPress(recognizer); });
+    longPress_->addAction(foundation::guard(weak, [](CueListTableViewCell& self, ui::GestureRecognizer& recognizer) { self.handleLongPress(recognizer); }));
     addGestureRecognizer(longPress_);
 }
 

@@ -3,6 +3,7 @@
 #include "Velkaro/engine/setup_progress.h"
 #include "Velkaro/scenescreen/progress_stack.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/progress_hud.h"
 
 #include <QCoreApplication>
@@ -48,12 +49,10 @@ void PreparationProgress::remove() {
 }
 
 void PreparationProgress::showProgress(double value, const QString& message) const {
-    const auto apply = [hud = hud_, value, message] {
-        if (const auto overlay = hud.lock()) {
-            overlay->setProgress(float(value));
-            overlay->setDetailsText(message);
-        }
-    };
+    const auto apply = foundation::guard(hud_, [value, message](auto& overlay) {
+        overlay.setProgress(float(value));
+        overlay.setDetailsText(message);
+    });
     if (onMainThread()) {
         apply();
         QCoreApplication::processEvents(QEventLoop::AllEvents, mainThreadDrawMilliseconds);

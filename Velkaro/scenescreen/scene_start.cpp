@@ -14,6 +14,7 @@
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/foundation/weak_pointer.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/progress_hud.h"
@@ -99,9 +100,9 @@ void SceneViewController::checkCameraAccess(const CueList& cues, Continuation ne
     } else if (camera == AuthorizationStatus::NotDetermined) {
         std::weak_ptr<SceneViewController> weak = self();
         services->requestAccess(Permission::Camera, [weak, next = std::move(next)](bool granted) {
-            onMain([weak, next, granted] {
-                if (granted && weak.lock()) next();
-            });
+            onMain(foundation::guard(weak, [next, granted](SceneViewController&) {
+                if (granted) next();
+            }));
         });
     } else {
         onMain(std::move(next));
@@ -118,9 +119,9 @@ void SceneViewController::checkMicrophoneAccess(const CueList& cues, Continuatio
     if (status == AuthorizationStatus::NotDetermined) {
         std::weak_ptr<SceneViewController> weak = self();
         services->requestAccess(Permission::Microphone, [weak, next = std::move(next)](bool granted) {
-            onMain([weak, next, granted] {
-                if (granted && weak.lock()) next();
-            });
+            onMain(foundation::guard(weak, [next, granted](SceneViewController&) {
+                if (granted) next();
+            }));
         });
     } else if (status == AuthorizationStatus::Denied) {
         presentAlert(Texts::error, PermissionAlertTexts::microphoneDenied);
@@ -141,9 +142,7 @@ void SceneViewController::checkPhotoLibraryAccess(const CueList& cues, Continuat
     if (status == AuthorizationStatus::NotDetermined) {
         std::weak_ptr<SceneViewController> weak = self();
         services->requestAccess(Permission::PhotoLibrary, [weak, next = std::move(next)](bool) {
-            onMain([weak, next] {
-                if (weak.lock()) next();
-            });
+            onMain(foundation::guard(weak, [next](SceneViewController&) { next(); }));
         });
     } else if (status == AuthorizationStatus::Denied) {
         presentAlert(Texts::error, PermissionAlertTexts::photoLibraryDenied, std::move(next));
@@ -200,7 +199,7 @@ void SceneViewController::startPreparedScene() {
     player->prepareRestBehind();
     auto& center = foundation::NotificationCenter::defaultCenter();
     center.post(SetupProgress::progress, nullptr, {{SetupProgress::messageKey, QString()}});
-    if (const auto hud = hud_.lock()) hud->hide(true);
+    foundation::ifLive(hud_, [](auto& hud) { hud.hide(true); });
     std::weak_ptr<SceneViewController> weak = self();
     const auto root = player->rootViewControllerWithEndAction(foundation::guard(weak, [](SceneViewController& screen) { screen.returnFromPlayer(); }));
     const auto navigation = navigationController();
@@ -223,7 +222,7 @@ void SceneViewController::cancelPreparation() {
     isPreparingScene = false;
     if (isSelectingCue) toggleCueSkipping();
     player->endScene();
-    if (const auto hud = hud_.lock()) hud->hide(true);
+    foundation::ifLive(hud_, [](auto& hud) { hud.hide(true); });
     foundation::NotificationCenter::defaultCenter().post(SetupProgress::endStack);
     if (progress_) progress_->remove();
     progress_.reset();
@@ -231,15 +230,14 @@ void SceneViewController::cancelPreparation() {
 
 void SceneViewController::returnFromPlayer() {
     std::weak_ptr<SceneViewController> weak = self();
-    foundation::DispatchQueue::main().asyncAfter(returnDelay, [weak] {
-        const auto screen = weak.lock();
-        const auto navigation = screen ? screen->navigationController() : nullptr;
+    foundation::DispatchQueue::main().asyncAfter(returnDelay, foundation::guard(weak, [](SceneViewController& screen) {
+        const auto navigation = screen.navigationController();
         if (!navigation) return;
         ui::View::transition(navigation->view(), labelTransitionDuration, ui::AnimationOptionTransitionCrossDissolve, [navigation] {
             navigation->setNavigationBarHidden(false, false);
             navigation->popViewController(false);
         });
-    }, lifetime());
+    }), lifetime());
 }
 
 }  // namespace velkaro

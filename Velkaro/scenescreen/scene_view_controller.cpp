@@ -14,6 +14,7 @@
 #include "Velkaro/settingeditors/setting_list_view_controller.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
+#include "platform/foundation/weak_pointer.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -261,11 +262,9 @@ std::shared_ptr<ui::TableViewCell> SceneViewController::cellForRow(ui::TableView
     row->setShowsSelectionMark(isSelectingCue);
     std::weak_ptr<SceneViewController> weak = self();
     std::weak_ptr<Cue> weakCue = cue;
-    row->didLongTap = [weak, weakCue] {
-        const auto screen = weak.lock();
-        const auto held = weakCue.lock();
-        if (screen && held) screen->showCueActions(held);
-    };
+    row->didLongTap = foundation::guard(weak, [weakCue](SceneViewController& screen) {
+        foundation::ifLive(weakCue, [&](Cue& held) { screen.showCueActions(held.shared_from_this()); });
+    });
     return row;
 }
 
@@ -363,11 +362,12 @@ void SceneViewController::showCueActions(const std::shared_ptr<Cue>& cue) {
     auto alert = ui::make<ui::AlertController>(QString(), Texts::cueActionsMessage + cue->displayName(), ui::AlertController::Style::Alert);
     std::weak_ptr<Cue> weakCue = cue;
     std::weak_ptr<SceneViewController> weak = self();
-    alert->addAction(ui::AlertAction::create(Texts::editTag, ui::AlertAction::Style::Default, [weak, weakCue](ui::AlertAction&) {
-        const auto screen = weak.lock();
-        if (!screen) return;
-        screen->later([weakCue](SceneViewController& self) { if (auto held = weakCue.lock()) self.showTagEditor(held); });
-    }));
+    alert->addAction(ui::AlertAction::create(Texts::editTag, ui::AlertAction::Style::Default,
+                                             foundation::guard(weak, [weakCue](SceneViewController& screen, ui::AlertAction&) {
+                                                 screen.later([weakCue](SceneViewController& self) {
+                                                     foundation::ifLive(weakCue, [&](Cue& held) { self.showTagEditor(held.shared_from_this()); });
+                                                 });
+                                             })));
     alert->addAction(ui::AlertAction::create(Texts::cancel, ui::AlertAction::Style::Cancel));
     later([alert](SceneViewController& screen) { screen.present(alert, true); });
 }
@@ -379,10 +379,12 @@ void SceneViewController::showTagEditor(const std::shared_ptr<Cue>& cue) {
     std::weak_ptr<SceneViewController> weak = self();
     std::weak_ptr<TextFieldAlertController> weakAlert = alert;
     alert->addAction(ui::AlertAction::create(Texts::ok, ui::AlertAction::Style::Default, [weak, weakCue, weakAlert](ui::AlertAction&) {
-        const auto held = weakCue.lock();
-        const auto editor = weakAlert.lock();
-        if (held) held->labelTag = editor ? editor->firstText() : QString();
-        if (const auto screen = weak.lock()) screen->later([](SceneViewController& self) { self.cueListTableView_->reloadData(); });
+        QString typed;
+        foundation::ifLive(weakAlert, [&](TextFieldAlertController& editor) { typed = editor.firstText(); });
+        foundation::ifLive(weakCue, [&](Cue& held) { held.labelTag = typed; });
+        foundation::ifLive(weak, [](SceneViewController& screen) {
+            screen.later([](SceneViewController& self) { self.cueListTableView_->reloadData(); });
+        });
     }));
     alert->addAction(ui::AlertAction::create(Texts::cancel, ui::AlertAction::Style::Cancel));
     present(alert, true);
@@ -399,9 +401,10 @@ std::vector<std::shared_ptr<ui::KeyCommand>> SceneViewController::keyCommands() 
     std::vector<std::shared_ptr<ui::KeyCommand>> keys;
     std::weak_ptr<const SceneViewController> weak = std::static_pointer_cast<const SceneViewController>(shared_from_this());
     for (const auto& command : keyCommandList()) {
-        keys.push_back(std::make_shared<ui::KeyCommand>(command.input, command.flags, [weak, action = command.action](const ui::KeyCommand&) {
-            if (const auto screen = weak.lock()) action(const_cast<SceneViewController&>(*screen));
-        }));
+        keys.push_back(std::make_shared<ui::KeyCommand>(
+            command.input, command.flags, foundation::guard(weak, [action = command.action](const SceneViewController& screen, const ui::KeyCommand&) {
+                action(const_cast<SceneViewController&>(screen));
+            })));
     }
     return keys;
 }

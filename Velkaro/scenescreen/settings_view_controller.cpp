@@ -5,6 +5,7 @@
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/settingeditors/stepper.h"
 #include "Velkaro/settingeditors/table_page.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/foundation/preferences.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_item.h"
@@ -62,21 +63,21 @@ void SettingsViewController::viewDidLoad() {
     setTitle(formTitle);
     auto closeButton = ui::BarButtonItem::withTitle(closeTitle);
     std::weak_ptr<SettingsViewController> weak = std::static_pointer_cast<SettingsViewController>(shared_from_this());
-    closeButton->setAction([weak](ui::BarButtonItem&) { if (auto form = weak.lock()) form->close(); });
+    closeButton->setAction(foundation::guard(weak, [](SettingsViewController& form, ui::BarButtonItem&) { form.close(); }));
     ui::navigationItem(*this)->setRightBarButtonItem(closeButton);
 
     auto& preferences = foundation::Preferences::standard();
     receiverSwitch_ = ui::make<ui::SwitchControl>();
     receiverSwitch_->setOn(preferences.boolValue(receiverKey));
-    receiverSwitch_->addAction(lifetime(), [weak](ui::Control& control) {
-        if (auto form = weak.lock()) form->receiverChanged(static_cast<ui::SwitchControl&>(control).isOn());
-    }, ui::ControlEventValueChanged);
+    receiverSwitch_->addAction(lifetime(), foundation::guard(weak, [](SettingsViewController& form, ui::Control& control) {
+        form.receiverChanged(static_cast<ui::SwitchControl&>(control).isOn());
+    }), ui::ControlEventValueChanged);
     recentAmountStepper_ = ui::make<Stepper>();
     recentAmountStepper_->setRange(0, recentAmountMaximum);
     recentAmountStepper_->setValue(double(preferences.integerValue(RecentScenes::recentSceneAmountKey)));
-    recentAmountStepper_->addAction(lifetime(), [weak](ui::Control& control) {
-        if (auto form = weak.lock()) form->recentAmountChanged(static_cast<Stepper&>(control).value());
-    }, ui::ControlEventValueChanged);
+    recentAmountStepper_->addAction(lifetime(), foundation::guard(weak, [](SettingsViewController& form, ui::Control& control) {
+        form.recentAmountChanged(static_cast<Stepper&>(control).value());
+    }), ui::ControlEventValueChanged);
 
     tableView_->registerCell(QStringLiteral("FormRow"), [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
         return ui::make<FormRow>(ui::TableViewCellStyle::Default, identifier);

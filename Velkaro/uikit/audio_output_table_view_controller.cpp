@@ -42,7 +42,7 @@ void AudioOutputTableViewController::Cell::setUp() {
     setSelectionStyle(ui::TableViewCellSelectionStyle::None);
     label->setTextAlignment(ui::TextAlignment::Left);
 
-    const bool newer = look.tests().os16AndLater();
+    const bool newer = lookAtLeast(look.look(), velkaro::Appearance::os16);
     label->setTextColor(newer ? look.calibration.color(ui::Color::white(1)) : ui::Color::black());
     const QString checkName = newer ? QStringLiteral("audio_output_list_check_os16") : QStringLiteral("audio_output_list_check");
     const QImage check = look.calibration.image(KitAssets::image(checkName));

@@ -44,7 +44,7 @@ void CallSceneButton::layoutSubviews() {
     layer()->setCornerRadius(radius);
 }
 
-bool CallSceneButton::fromOS26() const { return look.tests().os26AndLater(); }
+bool CallSceneButton::fromOS26() const { return lookAtLeast(look.look(), Appearance::os26); }
 
 void CallSceneButton::assignImages() {
     const ui::Image& resting = isButtonSelected ? selectedImage : normalImage;

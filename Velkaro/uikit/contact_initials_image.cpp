@@ -5,6 +5,7 @@
 #include "Velkaro/uikit/kit_assets.h"
 
 #include "platform/ui/text/text_measurement.h"
+#include "platform/foundation/weak_pointer.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -19,10 +20,7 @@ namespace {
 enum class LookGroup { Classic, Middle, Newest };
 
 LookGroup groupOf(Appearance look) {
-    const LookTests tests{look};
-    if (tests.os26AndLater()) return LookGroup::Newest;
-    if (tests.os15AndLater()) return LookGroup::Middle;
-    return LookGroup::Classic;
+    return byLook<LookGroup>(look, {{Appearance::os9, LookGroup::Classic}, {Appearance::os15, LookGroup::Middle}, {Appearance::os26, LookGroup::Newest}});
 }
 
 ui::Font namedOrSystem(std::initializer_list<QString> names, double size) {
@@ -93,8 +91,8 @@ ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImage
 void installContactPictureDrawer(std::weak_ptr<const CuePlayer> player) {
     ContactPictureDrawer::install([player = std::move(player)](const QString& initials, Appearance look, bool dark,
                                                                 const std::optional<QString>& background) {
-        const auto owner = player.lock();
-        const KitLook pictureLook{look, dark, owner && owner->hidesTexts(), {}};
+        const bool hidesTexts = foundation::liveAnd(player, [](const CuePlayer& owner) { return owner.hidesTexts(); });
+        const KitLook pictureLook{look, dark, hidesTexts, {}};
         return makeContactInitialsImage(background, std::nullopt, initials, 1.0, pictureLook);
     });
 }

@@ -2,6 +2,7 @@
 
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -68,9 +69,7 @@ void CrossFadeImageButton::setHighlighted(bool highlighted) {
     if (!changed) return;
     const unsigned options = ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionCurveEaseOut;
     ui::View::animate(highlighted ? pressInDuration : pressOutDuration, 0, options,
-                      [weak = weak_from_this()] {
-                          if (auto self = std::static_pointer_cast<CrossFadeImageButton>(weak.lock())) self->applyState();
-                      });
+                      foundation::guard(weak_from_this(), [](auto& self) { static_cast<CrossFadeImageButton&>(self).applyState(); }));
 }
 
 void CrossFadeImageButton::setEnabled(bool enabled) {

@@ -20,8 +20,8 @@ ImageZoomOverlay& ImageZoomOverlay::shared() {
 }
 
 std::shared_ptr<ui::View> ImageZoomOverlay::hostWindow() const {
-    if (auto window = windowOverride_.lock()) return window;
-    return ui::Window::keyWindow();
+    const std::shared_ptr<ui::View> window = windowOverride_.lock();
+    return window ? window : ui::Window::keyWindow();
 }
 
 void ImageZoomOverlay::gestureStateChanged(ui::GestureRecognizer& recognizer, const std::shared_ptr<ui::ImageView>& zoomImageView) {

@@ -49,7 +49,6 @@ public:
     Appearance look() const;
     bool dark() const;
     bool hidesTexts() const;
-    LookTests tests() const { return {look()}; }
 
 private:
     std::weak_ptr<const CuePlayer> followed_;

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
+#include "platform/foundation/weak_pointer.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/views/event.h"
 
@@ -311,11 +312,11 @@ void NantesLabel::detectLinks() {
 
 void NantesLabel::applyDetectedLinks(const std::weak_ptr<NantesLabel>& weak, const ui::AttributedString& text,
                                      std::vector<TextCheckingResult> results) {
-    auto label = weak.lock();
-    if (!label || !label->attributedText_) return;
-    // The text changed while detection ran: the results belong to another string.
-    if (label->attributedText_->string() != text.string()) return;
-    label->addLinksWithTextCheckingResults(results, label->linkAttributes);
+    foundation::ifLive(weak, [&](NantesLabel& label) {
+        // The text changed while detection ran: the results belong to another string.
+        if (!label.attributedText_ || label.attributedText_->string() != text.string()) return;
+        label.addLinksWithTextCheckingResults(results, label.linkAttributes);
+    });
 }
 
 // Layout.
@@ -626,27 +627,27 @@ void NantesLabel::handleLinkTapped(const Link& tapped) {
     if (!link.result) return;
     activeLink_.reset();
     setLinkActive(std::nullopt);
-    auto receiver = delegate.lock();
-    if (!receiver) return;
-    const TextCheckingResult& result = *link.result;
-    switch (result.resultType) {
-    case TextCheckingTypeDate:
-        if (result.date) receiver->labelDidSelectDate(*this, *result.date, result.timeZone.value_or(QTimeZone::systemTimeZone()), result.duration);
-        break;
-    case TextCheckingTypeAddress:
-        if (result.addressComponents) receiver->labelDidSelectAddress(*this, *result.addressComponents);
-        break;
-    case TextCheckingTypeLink:
-        if (result.url) receiver->labelDidSelectLink(*this, *result.url);
-        break;
-    case TextCheckingTypePhoneNumber:
-        if (result.phoneNumber) receiver->labelDidSelectPhoneNumber(*this, *result.phoneNumber);
-        break;
-    case TextCheckingTypeTransitInformation:
-        if (result.components) receiver->labelDidSelectTransitInformation(*this, *result.components);
-        break;
-    default: receiver->labelDidSelectTextCheckingResult(*this, result);
-    }
+    foundation::ifLive(delegate, [&](NantesLabelDelegate& receiver) {
+        const TextCheckingResult& result = *link.result;
+        switch (result.resultType) {
+        case TextCheckingTypeDate:
+            if (result.date) receiver.labelDidSelectDate(*this, *result.date, result.timeZone.value_or(QTimeZone::systemTimeZone()), result.duration);
+            break;
+        case TextCheckingTypeAddress:
+            if (result.addressComponents) receiver.labelDidSelectAddress(*this, *result.addressComponents);
+            break;
+        case TextCheckingTypeLink:
+            if (result.url) receiver.labelDidSelectLink(*this, *result.url);
+            break;
+        case TextCheckingTypePhoneNumber:
+            if (result.phoneNumber) receiver.labelDidSelectPhoneNumber(*this, *result.phoneNumber);
+            break;
+        case TextCheckingTypeTransitInformation:
+            if (result.components) receiver.labelDidSelectTransitInformation(*this, *result.components);
+            break;
+        default: receiver.labelDidSelectTextCheckingResult(*this, result);
+        }
+    });
 }
 
 // Accessibility.

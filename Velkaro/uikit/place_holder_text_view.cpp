@@ -1,6 +1,7 @@
 #include "Velkaro/uikit/place_holder_text_view.h"
 
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 
 #include <algorithm>
@@ -12,9 +13,8 @@ void UIPlaceHolderTextView::setUp() {
     std::weak_ptr weak = std::static_pointer_cast<UIPlaceHolderTextView>(shared_from_this());
     // Any text view's change, as the platform's observers receive it.
     foundation::NotificationCenter::defaultCenter().addObserver(
-        textDidChangeNotification, lifetime_.token(), [weak](const foundation::Notification& notification) {
-            if (auto view = weak.lock()) view->textChangedWithNotification(notification);
-        });
+        textDidChangeNotification, lifetime_.token(),
+        foundation::guard(weak, [](UIPlaceHolderTextView& view, const foundation::Notification& notification) { view.textChangedWithNotification(notification); }));
 }
 
 const std::shared_ptr<ui::Label>& UIPlaceHolderTextView::placeHolderLabel() {
@@ -66,12 +66,10 @@ void UIPlaceHolderTextView::textChangedWithNotification(const foundation::Notifi
     if (placeHolder_.isEmpty()) return;
     if (auto shown = viewWithTag(placeHolderTag)) shown->setAlpha(hasText() ? 0 : 1);
     std::weak_ptr weak = std::static_pointer_cast<UIPlaceHolderTextView>(shared_from_this());
-    foundation::DispatchQueue::main().async([weak] {
-        auto view = weak.lock();
-        if (!view) return;
-        view->layoutIfNeeded();
-        view->setContentOffset({0, std::max(0.0, view->contentSize().height - view->frame().height())});
-    });
+    foundation::DispatchQueue::main().async(foundation::guard(weak, [](UIPlaceHolderTextView& view) {
+        view.layoutIfNeeded();
+        view.setContentOffset({0, std::max(0.0, view.contentSize().height - view.frame().height())});
+    }));
 }
 
 }  // namespace velkaro

@@ -5,6 +5,7 @@
 
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/layers/make.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -30,11 +31,9 @@ const std::shared_ptr<ui::DimmingView>& PopoverPresentationController::dimmingVi
         const auto& configuration = *PopoverConfiguration::shared();
         dimmingView_ = ui::make<ui::DimmingView>(ui::Rect{});
         dimmingView_->setBackgroundColor(configuration.showDimmingView ? configuration.dimmingViewColor : ui::Color::clear());
-        dimmingView_->onTap = [weak = weak_from_this()] {
-            auto self = weak.lock();
-            if (!self) return;
-            if (auto presented = self->presentedViewController()) presented->dismiss(true);
-        };
+        dimmingView_->onTap = foundation::guard(weak_from_this(), [](auto& self) {
+            if (auto presented = self.presentedViewController()) presented->dismiss(true);
+        });
     }
     return dimmingView_;
 }

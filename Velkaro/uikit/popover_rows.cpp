@@ -3,6 +3,7 @@
 #include "Velkaro/uikit/kit_assets.h"
 
 #include "platform/ui/layers/make.h"
+#include "platform/foundation/weak_pointer.h"
 
 #include <cmath>
 
@@ -34,8 +35,8 @@ std::shared_ptr<ui::Label> addRowLabel(ui::View& content) {
 // The label from x to the trailing inset, the line along the bottom, both over the full height.
 void layOutRow(const ui::View& content, const std::weak_ptr<ui::Label>& label, const std::weak_ptr<ui::View>& line, double x) {
     const ui::Size size = content.bounds().size;
-    if (auto shown = label.lock()) shown->setFrame({x, 0, std::max(0.0, size.width - x - rowInset), size.height});
-    if (auto shown = line.lock()) shown->setFrame({0, size.height - lineThickness, size.width, lineThickness});
+    foundation::ifLive(label, [&](ui::Label& shown) { shown.setFrame({x, 0, std::max(0.0, size.width - x - rowInset), size.height}); });
+    foundation::ifLive(line, [&](ui::View& shown) { shown.setFrame({0, size.height - lineThickness, size.width, lineThickness}); });
 }
 
 }  // namespace
@@ -89,7 +90,9 @@ void PopoverNormalCell::setUp() {
 
 void PopoverNormalCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
-    if (auto icon = iconImageView.lock()) icon->setFrame({iconGap, (contentView()->bounds().size.height - iconSize) / 2, iconSize, iconSize});
+    foundation::ifLive(iconImageView, [this](ui::ImageView& icon) {
+        icon.setFrame({iconGap, (contentView()->bounds().size.height - iconSize) / 2, iconSize, iconSize});
+    });
     layOutRow(*contentView(), descriptionLabel, lineView, iconGap + iconSize + iconGap);
 }
 
@@ -101,20 +104,20 @@ double PopoverNormalCell::fittingWidth() const {
 void PureTitleModel::config(ui::TableViewCell& cell) const {
     auto* row = dynamic_cast<PopoverPureTitleCell*>(&cell);
     if (!row) return;
-    if (auto label = row->titleLabel.lock()) {
-        label->setTextColor(defaultTintColor());
-        label->setText(title);
-    }
+    foundation::ifLive(row->titleLabel, [this](ui::Label& label) {
+        label.setTextColor(defaultTintColor());
+        label.setText(title);
+    });
 }
 
 void NormalModel::config(ui::TableViewCell& cell) const {
     auto* row = dynamic_cast<PopoverNormalCell*>(&cell);
     if (!row) return;
-    if (auto label = row->descriptionLabel.lock()) {
-        label->setTextColor(defaultTintColor());
-        label->setText(description);
-    }
-    if (auto icon = row->iconImageView.lock()) icon->setImage(ui::Image(KitAssets::image(iconName)));
+    foundation::ifLive(row->descriptionLabel, [this](ui::Label& label) {
+        label.setTextColor(defaultTintColor());
+        label.setText(description);
+    });
+    foundation::ifLive(row->iconImageView, [this](ui::ImageView& icon) { icon.setImage(ui::Image(KitAssets::image(iconName))); });
 }
 
 }  // namespace velkaro

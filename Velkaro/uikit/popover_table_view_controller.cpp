@@ -1,6 +1,7 @@
 #include "Velkaro/uikit/popover_table_view_controller.h"
 
 #include "platform/ui/layers/make.h"
+#include "platform/foundation/weak_pointer.h"
 
 #include <algorithm>
 
@@ -48,7 +49,7 @@ void PopoverTableViewController::willDisplayCell(ui::TableView&, ui::TableViewCe
 }
 
 void PopoverTableViewController::didSelectRow(ui::TableView&, const ui::IndexPath& indexPath) {
-    if (auto receiver = delegate.lock()) receiver->popoverTableViewDidSelectItem(*this, indexPath.row());
+    foundation::ifLive(delegate, [&](auto& receiver) { receiver.popoverTableViewDidSelectItem(*this, indexPath.row()); });
 }
 
 }  // namespace velkaro

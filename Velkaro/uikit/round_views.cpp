@@ -1,6 +1,7 @@
 #include "Velkaro/uikit/round_views.h"
 
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 
 namespace velkaro {
 
@@ -14,12 +15,11 @@ void MaskImageView::layoutSubviews() {
         maskImageView_->setFrame(bounds());
         setMaskView(nullptr);
         setNeedsDisplay();
-        foundation::DispatchQueue::main().async([weak = std::weak_ptr(std::static_pointer_cast<MaskImageView>(shared_from_this()))] {
-            auto self = weak.lock();
-            if (!self) return;
-            self->setMaskView(self->maskImageView_);
-            self->setNeedsDisplay();
-        });
+        foundation::DispatchQueue::main().async(
+            foundation::guard(std::static_pointer_cast<MaskImageView>(shared_from_this()), [](MaskImageView& self) {
+                self.setMaskView(self.maskImageView_);
+                self.setNeedsDisplay();
+            }));
     }
     ui::ImageView::layoutSubviews();
 }

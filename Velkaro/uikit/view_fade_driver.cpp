@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
+#include "platform/foundation/weak_pointer.h"
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/views/view.h"
 
@@ -32,9 +33,8 @@ UIViewFadeDriver::~UIViewFadeDriver() {
 void UIViewFadeDriver::start(FadeCurve curve, std::function<void()> completion, double toAlpha, double duration) {
     if (link_) link_->invalidate();
     link_.reset();
-    auto view = view_.lock();
-    if (!view) return;
-    fromAlpha_ = view->alpha();
+    if (view_.expired()) return;
+    foundation::ifLive(view_, [this](const ui::View& view) { fromAlpha_ = view.alpha(); });
     toAlpha_ = std::clamp(toAlpha, 0.0, 1.0);
     duration_ = std::max(duration, minimumDuration);
     curve_ = curve;
@@ -46,14 +46,15 @@ void UIViewFadeDriver::start(FadeCurve curve, std::function<void()> completion, 
 }
 
 void UIViewFadeDriver::step() {
-    auto view = view_.lock();
-    if (!view) {
+    if (view_.expired()) {
         cancel();
         return;
     }
     const double t = std::min((foundation::Clock::shared().now() - startTime_) / duration_, 1.0);
     const double p = curve_ == FadeCurve::Linear ? t : t * t * (3 - 2 * t);
-    ui::View::performWithoutAnimation([&] { view->setAlpha(fromAlpha_ + (toAlpha_ - fromAlpha_) * p); });
+    foundation::ifLive(view_, [&](ui::View& view) {
+        ui::View::performWithoutAnimation([&] { view.setAlpha(fromAlpha_ + (toAlpha_ - fromAlpha_) * p); });
+    });
     // A first frame at the very start (progress 0) is part of the fade, not its end.
     if (t >= 1) stop();
 }

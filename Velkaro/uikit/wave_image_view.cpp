@@ -1,6 +1,7 @@
 #include "Velkaro/uikit/wave_image_view.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -106,9 +107,8 @@ void WaveImageView::animateWithDuration(double duration) {
     progress_ = 0;
     startTime_ = now();
     ui::View::performWithoutAnimation([&] { revealMask_->setBounds({}); });
-    displayLink_ = ui::DisplayLink::create(weak_from_this(), [weak = weak_from_this()](ui::DisplayLink&) {
-        if (auto self = std::static_pointer_cast<WaveImageView>(weak.lock())) self->tick();
-    });
+    displayLink_ = ui::DisplayLink::create(
+        weak_from_this(), foundation::guard(weak_from_this(), [](auto& self, ui::DisplayLink&) { static_cast<WaveImageView&>(self).tick(); }));
     displayLink_->start();
 }
 

@@ -1,6 +1,7 @@
 #include "Velkaro/uikit/waveform.h"
 
 #include "Velkaro/uikit/audio_recorder.h"
+#include "platform/foundation/lifetime.h"
 
 #include <QAudioBuffer>
 #include <QAudioDecoder>
@@ -45,9 +46,10 @@ std::vector<float> WaveformLevels::bars(std::size_t count) const {
 
 std::shared_ptr<WaveformLevels> recordWaveform(AudioRecorder& recorder) {
     auto levels = std::make_shared<WaveformLevels>();
-    recorder.setMicCallback([weak = std::weak_ptr(levels)](const float* const* channels, std::uint32_t frames) {
-        if (auto target = weak.lock(); target && channels && channels[0]) target->append(channels[0], frames);
-    });
+    recorder.setMicCallback(
+        foundation::guard(std::weak_ptr(levels), [](WaveformLevels& target, const float* const* channels, std::uint32_t frames) {
+            if (channels && channels[0]) target.append(channels[0], frames);
+        }));
     return levels;
 }
 

@@ -14,6 +14,7 @@
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/weak_pointer.h"
 
 #include <QFile>
 
@@ -434,14 +435,14 @@ void MessagesAttachmentSteps::openCamera() {
     if (skipPreviewForCamera || MessagesInputLook::usesNewerCameraPreview(screenLook().look())) {
         camera_->didTakeShotAction = [weak, opened](std::optional<QImage> shot) {
             foundation::DispatchQueue::main().async(foundation::guard(weak, [opened, shot](MessagesSceneViewController& screen) {
-                if (!shot || screen.attachmentSteps().camera_ != opened.lock()) return;
+                if (!shot || !foundation::refersTo(opened, screen.attachmentSteps().camera_)) return;
                 screen.attachmentSteps().useCameraShot(*shot);
             }));
         };
     } else {
         cameraNavigation_->didFinishCallback = [weak, opened](const QString& file) {
             foundation::DispatchQueue::main().async(foundation::guard(weak, [opened, file](MessagesSceneViewController& screen) {
-                if (screen.attachmentSteps().camera_ != opened.lock()) return;
+                if (!foundation::refersTo(opened, screen.attachmentSteps().camera_)) return;
                 screen.attachmentSteps().useCameraFile(file);
             }));
         };

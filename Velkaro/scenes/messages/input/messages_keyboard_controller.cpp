@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/input/messages_input_look.h"
 #include "platform/foundation/dispatch.h"
+#include "platform/foundation/weak_pointer.h"
 #include "platform/ui/controls/text_field.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
@@ -40,7 +41,7 @@ MessageskeyboardController::MessageskeyboardController(const std::shared_ptr<ui:
       pan_(panGestureRecognizer) {}
 
 MessageskeyboardController::~MessageskeyboardController() {
-    if (const auto pan = pan_.lock(); pan && panAction_) pan->removeAction(panAction_);
+    if (panAction_) foundation::ifLive(pan_, [&](ui::PanGestureRecognizer& pan) { pan.removeAction(panAction_); });
     removeRecorderPanel();
     ui::LayoutConstraint::deactivate(constraints_);
     if (restingBottom_) restingBottom_->setActive(false);
@@ -67,9 +68,10 @@ void MessageskeyboardController::buildInterface(const ScreenLook& look, bool key
     root->addSubview(areaView_);
     buildKeyboardArea();
     buildBar();
-    if (const auto pan = pan_.lock(); pan)
-        panAction_ = pan->addTarget(std::static_pointer_cast<MessageskeyboardController>(shared_from_this()),
-                                    &MessageskeyboardController::handlePanGesture);
+    foundation::ifLive(pan_, [&](ui::PanGestureRecognizer& pan) {
+        panAction_ = pan.addTarget(std::static_pointer_cast<MessageskeyboardController>(shared_from_this()),
+                                   &MessageskeyboardController::handlePanGesture);
+    });
     keyboardViewController->didChangeMode = guarded([](MessageskeyboardController& controller) { controller.keyboardModeDidChange(); });
     keyboardViewController->emojiModeCallback = guarded([](MessageskeyboardController& controller, bool on) { controller.emojiModeDidChange(on); });
     // After the keyboard's own layout pass, not inside it.

@@ -2,7 +2,9 @@
 
 #include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/foundation/notification_center.h"
+#include "platform/foundation/weak_pointer.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -134,14 +136,13 @@ void KvtMessagesInputToolbar::setUp() {
 void KvtMessagesInputToolbar::wire(const std::shared_ptr<ui::Button>& button, bool left) {
     std::weak_ptr<KvtMessagesInputToolbar> weak = std::static_pointer_cast<KvtMessagesInputToolbar>(shared_from_this());
     button->addAction(
-        [weak, left](ui::Control& sender) {
-            const auto toolbar = weak.lock();
-            const auto target = toolbar ? toolbar->delegate.lock() : nullptr;
-            if (!target) return;
-            auto& pressed = static_cast<ui::Button&>(sender);
-            if (left) target->messagesInputToolbarDidPressLeftBarButton(*toolbar, pressed);
-            else target->messagesInputToolbarDidPressRightBarButton(*toolbar, pressed);
-        },
+        foundation::guard(weak, [left](KvtMessagesInputToolbar& toolbar, ui::Control& sender) {
+            foundation::ifLive(toolbar.delegate, [&](KvtMessagesInputToolbarDelegate& target) {
+                auto& pressed = static_cast<ui::Button&>(sender);
+                if (left) target.messagesInputToolbarDidPressLeftBarButton(toolbar, pressed);
+                else target.messagesInputToolbarDidPressRightBarButton(toolbar, pressed);
+            });
+        }),
         ui::ControlEventTouchUpInside);
 }
 

@@ -7,6 +7,7 @@
 #include "Velkaro/uikit/table_row_taps.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
+#include "platform/foundation/weak_pointer.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
@@ -447,7 +448,8 @@ std::shared_ptr<ui::TableViewCell> ContactCard26MainViewController::faceTimeCell
               if (!row) return;
               const ui::Point at = recognizer.location(row.get());
               for (const auto& icon : icons)
-                  if (const auto shown = icon.lock(); shown && shown->frame().contains(at)) return card.endStep();
+                  if (foundation::liveAnd(icon, [&](const ui::ImageView& shown) { return shown.frame().contains(at); }))
+                      return card.endStep();
           }));
     return made;
 }
