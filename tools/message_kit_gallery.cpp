@@ -190,7 +190,7 @@ std::shared_ptr<ui::View> composerBar(Appearance look, double width, const QStri
     field->layer()->setBorderWidth(0.5);
     field->layer()->setBorderColor(fieldBorderGray);
     const double minimum = KvtMessagesComposerTextView2::defaultHeight(look);
-    field->layer()->setCornerRadius(LookTests{look}.os16AndLater() ? minimum / 2 : 6);
+    field->layer()->setCornerRadius(lookAtLeast(look, Appearance::os16) ? minimum / 2 : 6);
     bar->addSubview(field);
     pinLeftRightTopToSuperview(field, 8);
     auto composer = ui::make<KvtMessagesComposerTextView2>(look);
@@ -246,7 +246,7 @@ int main(int argc, char** argv) {
         auto list = ui::make<GalleryList>(page.look);
         list->localSenderId = me;
         list->rows = conversation();
-        if (LookTests{page.look}.os26AndLater()) {
+        if (lookAtLeast(page.look, Appearance::os26)) {
             list->outgoingCellIdentifier = kvt_nibs::outgoing26;
             list->incomingCellIdentifier = kvt_nibs::incoming26;
         }

@@ -28,8 +28,8 @@ struct ButtonMargins {
     double general, speaker, facetime;
 };
 
-ButtonMargins marginsFor(const LookTests& looks) {
-    if (looks.os26AndLater()) return {50, 38, 48};
+ButtonMargins marginsFor(Appearance look) {
+    if (lookAtLeast(look, Appearance::os26)) return {50, 38, 48};
     return {40, 8, 8};
 }
 
@@ -198,17 +198,17 @@ const SettingsTable<CallInProgressCue::Settings>& CallInProgressCue::settingsTab
 }
 
 void CallInProgressCue::calibrateSettings(CuePlayer& player) {
-    const LookTests looks = player.looks();
-    const ButtonMargins margins = marginsFor(looks);
+    const Appearance look = player.appearance();
+    const ButtonMargins margins = marginsFor(look);
     const std::optional<ui::Color> muteSelected =
-        looks.os17AndLater() ? std::optional<ui::Color>(ui::Color(1, 0, 0, 1)) : std::nullopt;
+        lookAtLeast(look, Appearance::os17) ? std::optional<ui::Color>(ui::Color(1, 0, 0, 1)) : std::nullopt;
     muteButtonCache = makeButtonCache(player, QStringLiteral("MuteButton_off13"), margins.general, muteSelected);
     keyPadButtonCache = makeButtonCache(player, QStringLiteral("KeypadButton_off13"), margins.general);
     speakerButtonCache = makeButtonCache(player, QStringLiteral("SpeakerButton_off13"), margins.speaker);
-    if (looks.os26AndLater()) {
+    if (lookAtLeast(look, Appearance::os26)) {
         callButtonCache = makeButtonCache(player, QStringLiteral("button_incoming_call_more_os26"), 5);
     } else {
-        const QString addCall = looks.os17AndLater() ? QStringLiteral("AddCallButton_os17") : QStringLiteral("AddCallButton_off13");
+        const QString addCall = lookAtLeast(look, Appearance::os17) ? QStringLiteral("AddCallButton_os17") : QStringLiteral("AddCallButton_off13");
         callButtonCache = makeButtonCache(player, addCall, margins.general);
     }
     facetimeButtonCache = makeButtonCache(player, QStringLiteral("FacetimeButton_off13"), margins.facetime);
@@ -219,10 +219,10 @@ void CallInProgressCue::calibrateSettings(CuePlayer& player) {
     if (!group) return;
     const CallGroup::Settings values = CallGroup::groupTable().read(group->settings);
     // The switch's state is the screen's to read; its presence decides here.
-    if (!values.hideFaceTimeButton || looks.isMouseOS()) return;
+    if (!values.hideFaceTimeButton || look == Appearance::mouse) return;
     if (values.unknownFaceTimeStatus.on()) {
         facetimeButtonCache = makeButtonCache(player, QStringLiteral("FacetimeButton_off12"),
-                                              looks.os26AndLater() ? margins.facetime - 40 : margins.facetime);
+                                              lookAtLeast(look, Appearance::os26) ? margins.facetime - 40 : margins.facetime);
     } else {
         facetimeButtonCache = makeButtonCache(player, QStringLiteral("FacetimeButton_off13"), margins.facetime);
     }

@@ -43,10 +43,9 @@ namespace {
 // Keys by look: up to os15, os16 to os18, os26, and os27 with the looks after it.
 std::function<QString(Appearance)> keysByLook(QString upTo15, QString from16, QString at26, QString from27) {
     return [=](Appearance look) {
-        const LookTests looks{look};
-        if (looks.os27AndLater()) return from27;
-        if (looks.os26AndLater()) return at26;
-        if (looks.os16AndLater()) return from16;
+        if (lookAtLeast(look, Appearance::os27)) return from27;
+        if (lookAtLeast(look, Appearance::os26)) return at26;
+        if (lookAtLeast(look, Appearance::os16)) return from16;
         return upTo15;
     };
 }

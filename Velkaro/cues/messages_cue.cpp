@@ -204,7 +204,7 @@ void MessagesCue::loadAvatar(const Message& message) {
 
 void MessagesCue::calibrateSettings(CuePlayer& player) {
     preparingPlayer_ = &player;
-    const bool newerLook = player.looks().os18AndLater();
+    const bool newerLook = lookAtLeast(player.appearance(), Appearance::os18);
     // The frames keep their own packed copies; the catalogue need not hold the decoded ones as well.
     ReactionFrames::preload(newerLook, [&player](const QString& name) -> std::optional<ui::Image> {
         const QImage picture = player.namedPicture(name);
@@ -245,7 +245,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
         if (const auto picture = calibrated(DecodedImageCache::decode(url))) attachmentImages.push_back({QFileInfo(url).fileName(), *picture, 0});
     }
     // The newest looks draw the reactions of the Messages app itself anew; the other messaging apps keep theirs.
-    if (player.looks().os27AndLater() && typeTag() == messagesTypeTag()) prepareReactionImages(player);
+    if (lookAtLeast(player.appearance(), Appearance::os27) && typeTag() == messagesTypeTag()) prepareReactionImages(player);
     reactionPictures_.clear();
     loadedPictures_.clear();
     preparingPlayer_ = nullptr;

@@ -29,9 +29,8 @@ namespace {
 
 std::function<QString(Appearance)> notificationKeys() {
     return [](Appearance look) {
-        const LookTests looks{look};
-        if (looks.os26AndLater()) return scene_keys::notificationScreenOS26;
-        if (looks.os16AndLater()) return scene_keys::notificationScreenOS16;
+        if (lookAtLeast(look, Appearance::os26)) return scene_keys::notificationScreenOS26;
+        if (lookAtLeast(look, Appearance::os16)) return scene_keys::notificationScreenOS16;
         return scene_keys::notificationScreenOS13;
     };
 }
@@ -104,12 +103,11 @@ void chooseIcon(const QString& type, const NotificationSettings& values, const C
         if (custom) into.icon = loadedPicture(*custom, player);
         return;
     }
-    const LookTests looks = player.looks();
-    if (looks.isMouseOS()) {
+    if (player.appearance() == Appearance::mouse) {
         into.icon = assetPicture(QStringLiteral("mouse_icon_notif_messages"), player);
         return;
     }
-    if (!looks.os15AndLater()) {
+    if (!lookAtLeast(player.appearance(), Appearance::os15)) {
         into.icon = assetPicture(app, player);
         return;
     }

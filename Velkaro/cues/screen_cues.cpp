@@ -97,15 +97,14 @@ CueTypeRow LockScreenCue::typeRow() {
     CueTypeRow row = rowOf("LockScreen", "LockScreenCue", "Lock Screen", makerOf<LockScreenCue>(), std::move(fields),
                            {.fakeHomeBarAutoHides = false});
     row.sceneKey = [](Appearance look) {
-        const LookTests looks{look};
-        if (looks.os26AndLater()) return scene_keys::lockScreenOS26;
-        if (looks.os16AndLater()) return scene_keys::lockScreenOS16;
+        if (lookAtLeast(look, Appearance::os26)) return scene_keys::lockScreenOS26;
+        if (lookAtLeast(look, Appearance::os16)) return scene_keys::lockScreenOS16;
         return scene_keys::lockScreen;
     };
     return row;
 }
 
-bool LockScreenCue::reusesSceneViewController() const { return LookTests{preparedLook}.os26AndLater(); }
+bool LockScreenCue::reusesSceneViewController() const { return lookAtLeast(preparedLook, Appearance::os26); }
 
 void LockScreenCue::calibrateSettings(CuePlayer& player) {
     preparedLook = player.appearance();
@@ -201,7 +200,7 @@ const SettingsTable<DialerCue::Settings>& DialerCue::settingsTable() {
 CueTypeRow DialerCue::typeRow() {
     CueTypeRow row = rowOf("Dialer", "DialerCue", "Dialer", makerOf<DialerCue>(), settingsTable().fields());
     row.sceneKey = [](Appearance look) {
-        return LookTests{look}.os26AndLater() ? scene_keys::dialerOS26 : scene_keys::dialer;
+        return lookAtLeast(look, Appearance::os26) ? scene_keys::dialerOS26 : scene_keys::dialer;
     };
     return row;
 }
@@ -233,8 +232,7 @@ CueTypeRow ContactCardCue::typeRow() {
     CueTypeRow row = rowOf("ContactCard", "ContactCardCue", "ContactCard", makerOf<ContactCardCue>(), settingsTable().fields(),
                            {.keepsOwnScreenshot = true, .reusesSceneViewController = true});
     row.sceneKey = [](Appearance look) {
-        const LookTests tests{look};
-        return tests.os27AndLater() ? scene_keys::contactCard27 : tests.os26AndLater() ? scene_keys::contactCard26 : scene_keys::contactCard;
+        return lookAtLeast(look, Appearance::os27) ? scene_keys::contactCard27 : lookAtLeast(look, Appearance::os26) ? scene_keys::contactCard26 : scene_keys::contactCard;
     };
     return row;
 }
@@ -401,7 +399,7 @@ CueTypeRow CallerPictureCue::faceTimeRow() {
 }
 
 QString CallerPictureCue::faceTimeBackgroundName(Appearance look) {
-    return LookTests{look}.os26AndLater() ? QStringLiteral("icon_background_initial_facetime_os26")
+    return lookAtLeast(look, Appearance::os26) ? QStringLiteral("icon_background_initial_facetime_os26")
                                           : QStringLiteral("icon_background_initial_facetime_os17");
 }
 
@@ -534,7 +532,7 @@ CueTypeRow ScrollingPageCue::webPageRow() {
     CueTypeRow row = rowOf("ScrollingWebPage", "ScrollingWebPageCue", "Web Page", makerOf<ScrollingPageCue>(),
                            webPageTable().fields(), {.reusesSceneViewController = true, .presentationDelay = 1.0});
     row.sceneKey = [](Appearance look) {
-        return LookTests{look}.os26AndLater() ? scene_keys::scrollingWebPage26 : scene_keys::scrollingWebPage;
+        return lookAtLeast(look, Appearance::os26) ? scene_keys::scrollingWebPage26 : scene_keys::scrollingWebPage;
     };
     return row;
 }

@@ -514,7 +514,7 @@ void ScenePlayerRootViewController::setWallpaper(QImage& image, QImage& blurred,
     }
     blurred = imaging::gaussianBlur(value, 64);
     const auto owner = player();
-    if (owner && owner->looks().os26AndLater()) {
+    if (owner && lookAtLeast(owner->appearance(), velkaro::Appearance::os26)) {
         QPainter painter(&blurred);
         painter.fillRect(blurred.rect(), QColor(0, 0, 0, int(0.35 * 255)));
     }
@@ -582,7 +582,7 @@ void ScenePlayerRootViewController::showFakeHomeBar(bool autoHide) {
         if (const auto view = bar.lock()) view->setAlpha(1);
     });
     const auto owner = player();
-    if (!autoHide || !owner || !owner->looks().os26AndLater()) return;
+    if (!autoHide || !owner || !lookAtLeast(owner->appearance(), velkaro::Appearance::os26)) return;
     hideHomeBarTimer_ = foundation::Clock::shared().schedule(1.8, [bar] {
         ui::View::animate(0.3, [bar] {
             if (const auto view = bar.lock()) view->setAlpha(0);

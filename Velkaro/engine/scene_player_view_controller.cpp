@@ -50,12 +50,6 @@ ScenePlayerViewController::TransitionKind ScenePlayerViewController::transitionK
     return TransitionKind::Fade;
 }
 
-bool ScenePlayerViewController::isOS9() const { return player()->appearance() == velkaro::Appearance::os9; }
-bool ScenePlayerViewController::isOS10() const { return player()->appearance() == velkaro::Appearance::os10; }
-bool ScenePlayerViewController::isOS11AndLater() const {
-    return appearanceOrder(player()->appearance()) > appearanceOrder(velkaro::Appearance::os10);
-}
-
 std::shared_ptr<ScreenHost> ScenePlayerViewController::host() const {
     if (const auto root = rootViewController()) return root;
     return ScreenHost::detached();
@@ -244,7 +238,7 @@ void ScenePlayerViewController::applyHomeWallpaper() {
 }
 
 void ScenePlayerViewController::setBackgroundBlurred(bool blurred) {
-    if (player()->looks().os26AndLater()) {
+    if (lookAtLeast(player()->appearance(), velkaro::Appearance::os26)) {
         if (blurred) {
             if (blurBackgroundImage.isNull() && !normalBackgroundImage.isNull()) {
                 blurBackgroundImage = imaging::gaussianBlur(normalBackgroundImage, 64);
@@ -333,7 +327,7 @@ std::function<void(const QUrl&)>& ScenePlayerViewController::playSoundOnce() {
 }
 
 void ScenePlayerViewController::playNotificationAudio(const SettingsByName& settings) {
-    if (!player()->looks().os18AndLater()) return;
+    if (!lookAtLeast(player()->appearance(), velkaro::Appearance::os18)) return;
     const auto audio = notificationSettingsTable().read(settings).notificationAudio.as<AudioFileSetting>();
     if (!audio || audio->fileName.isEmpty() || audio->path.isEmpty() || !QFileInfo(audio->path).isFile()) return;
     playSoundOnce()(QUrl::fromLocalFile(audio->path));

@@ -44,9 +44,6 @@ public:
     static TransitionKind transitionKindOf(ScreenTransition transition);
 
     virtual bool animatesNextScene() const { return true; }
-    bool isOS9() const;
-    bool isOS10() const;
-    bool isOS11AndLater() const;
     // The root's status bar; without a root the shared player's, or none.
     std::shared_ptr<StatusBarHost> statusBar() const;
     std::shared_ptr<ScenePlayer> player() const;

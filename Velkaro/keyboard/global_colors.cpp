@@ -36,7 +36,7 @@ ui::Color GlobalColors::specialKeyDark() const {
 }
 
 ui::Color GlobalColors::specialKeyColor(bool darkMode, bool solidColorMode) const {
-    if (environment_.looks().os26AndLater()) return regularKeyColor(darkMode, solidColorMode);
+    if (lookAtLeast(environment_.look(), Appearance::os26)) return regularKeyColor(darkMode, solidColorMode);
     if (!darkMode) return solidColorMode ? specialKeyLightSolid() : specialKeyLight();
     return solidColorMode ? specialKeyDarkSolid() : specialKeyDark();
 }

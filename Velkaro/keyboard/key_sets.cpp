@@ -130,7 +130,7 @@ std::shared_ptr<Keyboard> defaultKeyboard(const KeyboardEnvironment& environment
 std::shared_ptr<Keyboard> defaultKeyboardX(const KeyboardEnvironment& environment, bool withEmojiKey) {
     PhoneLayout layout = qwerty(environment);
     layout.emojiKey = withEmojiKey;
-    if (environment.looks().os26AndLater()) {
+    if (lookAtLeast(environment.look(), Appearance::os26)) {
         layout.spaceCaption.reset();
         layout.returnCaption = QString();
         layout.backspaceCaption = QString();

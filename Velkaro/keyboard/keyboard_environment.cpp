@@ -46,7 +46,7 @@ bool KeyboardEnvironment::isNotchedPhone() { return DeviceFamily().isIphoneX(); 
 bool KeyboardEnvironment::isHomeButtonPhone() { return DeviceFamily().isIphoneLegacy(); }
 
 bool KeyboardEnvironment::isOS27PhoneStyle(bool excluded) const {
-    if (!looks().os27AndLater()) return false;
+    if (!lookAtLeast(look(), Appearance::os27)) return false;
     return !isTablet() && !excluded;
 }
 

@@ -11,7 +11,7 @@ namespace {
 double backgroundCornerRadius(const KeyboardEnvironment& environment) {
     if (KeyboardEnvironment::isTablet()) return 8;
     if (environment.isOS27PhoneStyle()) return 8.67;
-    return environment.looks().os26AndLater() ? 8 : 4;
+    return lookAtLeast(environment.look(), Appearance::os26) ? 8 : 4;
 }
 
 // A component's path in the coordinates of the view that draws it.
@@ -54,7 +54,7 @@ KeyboardKey::KeyboardKey(std::optional<VibrancyType> vibrancy, KeyboardEnvironme
 void KeyboardKey::setUp() {
     ui::Control::setUp();
     const bool os27 = isOS27PhoneStyle();
-    const bool classic = !environment_.looks().os26AndLater();
+    const bool classic = !lookAtLeast(environment_.look(), Appearance::os26);
 
     shadowView_ = ui::make<ui::View>();
     shadowLayer_ = ui::make<ui::ShapeLayer>();

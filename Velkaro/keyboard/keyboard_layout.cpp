@@ -344,7 +344,7 @@ void KeyboardLayout::willShowPopup(KeyboardKey& key, Direction) {
     key.background()->markDirty();
     key.background()->layoutSubviews();
     if (!isEmojiKeyboard) {
-        const double m = LayoutConstants::os26PopupOffset(environment().looks().os26AndLater());
+        const double m = LayoutConstants::os26PopupOffset(lookAtLeast(environment().look(), Appearance::os26));
         const ui::Rect keyFrame = key.convertRect(key.bounds(), &container);
         if (frame.minX() < LayoutConstants::popupEdgeMargin) frame.origin.x = keyFrame.origin.x + m;
         if (frame.maxX() > holder->bounds().size.width - LayoutConstants::popupEdgeMargin)
@@ -405,7 +405,7 @@ void KeyboardLayout::applyKeyColors(KeyboardKey& view, const Key& key, bool dark
         break;
     case KeyType::space: {
         view.color = regular;
-        const bool lightOs26 = !dark && environment().looks().os26AndLater();
+        const bool lightOs26 = !dark && lookAtLeast(environment().look(), Appearance::os26);
         if (os27Light) view.downColor = os27SpecialKeyDownColor();
         else if (lightOs26) view.downColor = ui::Color(195.0 / 255, 197.0 / 255, 199.0 / 255);
         else view.downColor = special;
@@ -473,12 +473,12 @@ void KeyboardLayout::refreshKeyCap(KeyboardKey& view, const Key& key, bool fromS
                 if (!isBlank(key.uppercaseKeyCap)) break;
                 if (env.isPlayerDark()) show(QStringLiteral("keyboard_delete_dark"), QStringLiteral("keyboard_delete_dar_selected_os26k"));
                 else if (os27) show(QStringLiteral("keyboard_delete_os27"), QStringLiteral("keyboard_delete_pressed_os27"));
-                else show(env.looks().os26AndLater() ? QStringLiteral("keyboard_delete_os26") : QStringLiteral("keyboard_delete"));
+                else show(lookAtLeast(env.look(), Appearance::os26) ? QStringLiteral("keyboard_delete_os26") : QStringLiteral("keyboard_delete"));
                 view.setShape(nullptr);
                 break;
             case KeyType::return_:
                 if (!isBlank(key.uppercaseKeyCap)) break;
-                if (!env.looks().os26AndLater() && !env.language()->returnKey().isEmpty()) break;
+                if (!lookAtLeast(env.look(), Appearance::os26) && !env.language()->returnKey().isEmpty()) break;
                 if (!env.isTextLess()) {
                     if (os27 && !env.isPlayerDark()) show(QStringLiteral("keyboard_return_os27"));
                     else show(env.isPlayerDark() ? QStringLiteral("keyboard_return_dark") : QStringLiteral("keyboard_return"));
@@ -513,7 +513,6 @@ void KeyboardLayout::refreshKeyCap(KeyboardKey& view, const Key& key, bool fromS
 
 void KeyboardLayout::applyShiftImages(ImageKey& view, const Key& key, ShiftState shiftState) {
     const KeyboardEnvironment& env = environment();
-    const LookTests looks = env.looks();
     const bool capHasText = hasText(key.uppercaseKeyCap) || hasText(key.lowercaseKeyCap);
     std::optional<QString> name;
     if (env.isOS27PhoneStyle() && !darkMode) {
@@ -522,14 +521,14 @@ void KeyboardLayout::applyShiftImages(ImageKey& view, const Key& key, ShiftState
                    : shiftState == ShiftState::enabled ? QStringLiteral("keyboard_shift_on_os27")
                                                        : QStringLiteral("keyboard_shift_lock_os27");
         }
-    } else if (looks.os16AndLater()) {
+    } else if (lookAtLeast(env.look(), Appearance::os16)) {
         if (!capHasText && shiftState == ShiftState::enabled) {
             if (darkMode) view.downColor.reset();
             name = darkMode ? QStringLiteral("keyboard_shift_on_dark_os16") : QStringLiteral("keyboard_shift_on_os16");
         } else if (!capHasText && shiftState == ShiftState::disabled) {
             name = darkMode ? QStringLiteral("keyboard_shift_dark_os16") : QStringLiteral("keyboard_shift_os16");
         }
-    } else if (!looks.os15AndLater()) {
+    } else if (!lookAtLeast(env.look(), Appearance::os15)) {
         if (shiftState == ShiftState::enabled) name = QStringLiteral("keyboard_shift_on");
         else if (shiftState == ShiftState::disabled) name = darkMode ? QStringLiteral("keyboard_shift_dark") : QStringLiteral("keyboard_shift");
     }
@@ -584,12 +583,12 @@ ui::Font KeyboardLayout::cachedFont(const QString& family, const QString& weight
 }
 
 ui::Font KeyboardLayout::keyFont(double size) const {
-    const QString family = environment().looks().os26AndLater() ? QStringLiteral("SF Compact Display") : QStringLiteral("SF Pro Display");
+    const QString family = lookAtLeast(environment().look(), Appearance::os26) ? QStringLiteral("SF Compact Display") : QStringLiteral("SF Pro Display");
     return cachedFont(family, QStringLiteral("Regular"), ui::FontWeight::Regular, size);
 }
 
 ui::Font KeyboardLayout::lowercaseKeyFont(double size) const {
-    if (environment().looks().os26AndLater()) return keyFont(size);
+    if (lookAtLeast(environment().look(), Appearance::os26)) return keyFont(size);
     return cachedFont(QStringLiteral("SF Pro Display"), QStringLiteral("Light"), ui::FontWeight::Light, size);
 }
 

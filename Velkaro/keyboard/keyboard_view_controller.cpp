@@ -244,9 +244,8 @@ KeyboardViewController::Heights KeyboardViewController::heightForOrientation(ui:
     }
     const bool tablet = KeyboardEnvironment::isTablet();
     const bool portraitEffective = isPortrait(effective);
-    const LookTests looks = environment_.looks();
     double portraitHeight = tablet ? 264 : !portraitEffective ? 216 : KeyboardEnvironment::portraitScreenWidth() >= 400 ? 226 : 216;
-    if (!tablet && looks.os27AndLater() && portraitEffective) portraitHeight = 257;
+    if (!tablet && lookAtLeast(environment_.look(), velkaro::Appearance::os27) && portraitEffective) portraitHeight = 257;
     const double landscapeHeight = tablet ? 352 : 162;
     double height = isPortrait(orientation) ? portraitHeight : landscapeHeight;
     if (withBanner) height += keyboardMetric(QStringLiteral("topBanner"));
@@ -256,15 +255,13 @@ KeyboardViewController::Heights KeyboardViewController::heightForOrientation(ui:
 }
 
 double KeyboardViewController::keyboardExtraForEmoji(bool portraitEffective) const {
-    const LookTests looks = environment_.looks();
-    if (!looks.os27AndLater()) return looks.look == velkaro::Appearance::os26 ? 90 : 40;
+    if (!lookAtLeast(environment_.look(), velkaro::Appearance::os27)) return environment_.look() == velkaro::Appearance::os26 ? 90 : 40;
     return KeyboardEnvironment::isTablet() || !portraitEffective ? 90 : 68;
 }
 
 bool KeyboardViewController::addsLookInset() const {
-    const LookTests looks = environment_.looks();
-    if (looks.look == velkaro::Appearance::os26) return true;
-    if (looks.os27AndLater()) return KeyboardEnvironment::isTablet() || countsAsLandscape();
+    if (environment_.look() == velkaro::Appearance::os26) return true;
+    if (lookAtLeast(environment_.look(), velkaro::Appearance::os27)) return KeyboardEnvironment::isTablet() || countsAsLandscape();
     return false;
 }
 
@@ -341,7 +338,7 @@ void KeyboardViewController::setupKludge() {
 
 void KeyboardViewController::positionBarIcons() {
     if (!KeyboardEnvironment::isNotchedPhone()) return;
-    if (environment_.looks().os27AndLater() && !KeyboardEnvironment::isTablet()) barIcons_ = {27.33, -24.67, -18.67, -17};
+    if (lookAtLeast(environment_.look(), velkaro::Appearance::os27) && !KeyboardEnvironment::isTablet()) barIcons_ = {27.33, -24.67, -18.67, -17};
     else barIcons_ = {28, -20, -28, -12};
     view()->setNeedsLayout();
 }
@@ -352,7 +349,6 @@ ui::Image KeyboardViewController::barImage(const QString& name) const {
 
 void KeyboardViewController::updateBarIcons() {
     if (!KeyboardEnvironment::isNotchedPhone()) return;
-    const LookTests looks = environment_.looks();
     QString right;
     QString left;
     if (isDarkMode) {
@@ -360,14 +356,14 @@ void KeyboardViewController::updateBarIcons() {
             right = QStringLiteral("keyboard_mic_iPhoneX_dark_os16");
             left = QStringLiteral("keyboard_international_dark_os16");
         } else {
-            right = looks.os15AndLater() ? QStringLiteral("keyboard_mic_iPhoneX_dark_fill_os16") : QStringLiteral("keyboard_mic_iPhoneX_dark");
+            right = lookAtLeast(environment_.look(), velkaro::Appearance::os15) ? QStringLiteral("keyboard_mic_iPhoneX_dark_fill_os16") : QStringLiteral("keyboard_mic_iPhoneX_dark");
             left = emojiMode ? QStringLiteral("keyboard_abc_dark_os16")
-                   : looks.os15AndLater() ? QStringLiteral("keyboard_emoji_iPhoneX_dark_os16")
+                   : lookAtLeast(environment_.look(), velkaro::Appearance::os15) ? QStringLiteral("keyboard_emoji_iPhoneX_dark_os16")
                                           : QStringLiteral("keyboard_emoji_iPhoneX_dark");
         }
     } else {
         right = micMode ? QStringLiteral("keyboard_mic_on_os17")
-                : looks.os15AndLater() ? QStringLiteral("keyboard_mic_os16")
+                : lookAtLeast(environment_.look(), velkaro::Appearance::os15) ? QStringLiteral("keyboard_mic_os16")
                                        : QStringLiteral("keyboard_mic_os13");
         left = useInternationalMode ? QStringLiteral("keyboard_international")
                : emojiMode ? QStringLiteral("keyboard_abc")
@@ -375,7 +371,7 @@ void KeyboardViewController::updateBarIcons() {
     }
     ui::Image rightImage = barImage(right);
     ui::Image leftImage = barImage(left);
-    if (!isDarkMode && looks.os26AndLater()) {
+    if (!isDarkMode && lookAtLeast(environment_.look(), velkaro::Appearance::os26)) {
         rightImage = rightImage.withTintColor(ui::Color::black());
         leftImage = leftImage.withTintColor(ui::Color::black());
     }
@@ -819,7 +815,7 @@ void KeyboardViewController::defaultsChanged() {
 }
 
 void KeyboardViewController::applyEmojiMode() {
-    const bool os26 = environment_.looks().os26AndLater();
+    const bool os26 = lookAtLeast(environment_.look(), velkaro::Appearance::os26);
     const auto& keyboardView = view();
     if (emojiMode) {
         keyboardView->addSubview(emojiView);
@@ -827,7 +823,7 @@ void KeyboardViewController::applyEmojiMode() {
         if (os26) forwardingView->setAlpha(0);
         setHeight(height);
         double pageHeight = keyboardView->frame().size.height;
-        if (KeyboardEnvironment::isNotchedPhone() && environment_.looks().os15AndLater()) pageHeight -= 64;
+        if (KeyboardEnvironment::isNotchedPhone() && lookAtLeast(environment_.look(), velkaro::Appearance::os15)) pageHeight -= 64;
         emojiView->setFrame({0, 0, keyboardView->bounds().size.width, pageHeight});
         const ui::Color background = environment_.calibratedColor(isDarkMode ? ui::Color::white(43.0 / 255) : ui::Color::white(0.93));
         emojiView->setBackgroundColor(background);
@@ -849,7 +845,7 @@ void KeyboardViewController::applyEmojiMode() {
 }
 
 void KeyboardViewController::applyMicMode() {
-    if (!environment_.looks().os17AndLater()) {
+    if (!lookAtLeast(environment_.look(), velkaro::Appearance::os17)) {
         std::weak_ptr<KeyboardViewController> weak = self();
         micView->callback = [weak] {
             const auto keyboard = weak.lock();

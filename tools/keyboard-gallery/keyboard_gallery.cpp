@@ -35,7 +35,7 @@ const Look looks[] = {
 // What lies behind the keys on the phone: the keyboard's own panel.
 ui::Color panelColor(const KeyboardEnvironment& environment, bool dark) {
     if (environment.isOS27PhoneStyle()) return dark ? keyboardDarkBackgroundColor() : keyboardLightBackgroundColor();
-    if (environment.looks().os26AndLater()) return dark ? ui::Color::white(0.12) : ui::Color(0.86, 0.87, 0.89);
+    if (lookAtLeast(environment.look(), Appearance::os26)) return dark ? ui::Color::white(0.12) : ui::Color(0.86, 0.87, 0.89);
     return dark ? ui::Color::white(0.17) : ui::Color(209.0 / 255, 212.0 / 255, 217.0 / 255);
 }
 

@@ -29,19 +29,18 @@ QString os26ZoomIcon(const CameraLookInput& in) {
 }
 
 void olderNotched(const CameraLookInput& in, CameraScreenLook& out) {
-    const LookTests looks{in.look};
     out.layout = CameraLayout::notched;
     if (in.frontCamera) {
         out.zoomIcon = "camera_zoom_set_front_os16";
         out.showsZoomLabel = true;
     } else {
-        out.zoomIcon = looks.os18AndLater()         ? "camera_zoom_set_os18"
+        out.zoomIcon = lookAtLeast(in.look, Appearance::os18)         ? "camera_zoom_set_os18"
                        : in.zoomListMode == "Pro"     ? "camera_zoom_set_os16_pro"
                        : in.zoomListMode == "Pro Max" ? "camera_zoom_set_os16_15max"
                                                       : "camera_zoom_set_os15";
         out.showsZoomLabel = false;
     }
-    if (looks.os16AndLater()) {
+    if (lookAtLeast(in.look, Appearance::os16)) {
         out.shutterNormal = "messages_camera_record_off_os16";
         out.shutterHighlighted = "messages_camera_record_on_os16";
     } else {
@@ -50,17 +49,17 @@ void olderNotched(const CameraLookInput& in, CameraScreenLook& out) {
     }
     out.flipIcon = "icon_camera_flip_se_os15";
     if (in.messagesMode) {
-        if (looks.os18AndLater()) out.modes = slowMotionModes;
+        if (lookAtLeast(in.look, Appearance::os18)) out.modes = slowMotionModes;
         out.lastPhotoSide = out.flipSide = 48;
         out.lastPhotoPlaceholder = "camera_effect_button_os15";
-        if (!looks.os18AndLater()) out.leftHeader << "camera_header_lib_os15";
+        if (!lookAtLeast(in.look, Appearance::os18)) out.leftHeader << "camera_header_lib_os15";
         out.leftHeader << "camera_header_flash_off_os15";
         out.centerHeader = {"camera_header_center_os15"};
         out.rightHeader = {"messages_camera_livephoto_off", "camera_icon_done_os15"};
         return;
     }
     out.modes = fullModes;
-    if (looks.os17AndLater()) {
+    if (lookAtLeast(in.look, Appearance::os17)) {
         out.flipIcon = "icon_camera_flip_se_os17";
         out.flashIcon = "camera_header_flash_off_os17";
         out.leftHeader = {out.flashIcon};
@@ -74,7 +73,7 @@ void olderNotched(const CameraLookInput& in, CameraScreenLook& out) {
 }
 
 void os26(const CameraLookInput& in, CameraScreenLook& out) {
-    const bool os27 = LookTests{in.look}.os27AndLater() && !in.messagesMode && !in.iPad;
+    const bool os27 = lookAtLeast(in.look, Appearance::os27) && !in.messagesMode && !in.iPad;
     out.layout = os27 ? (in.videoMode ? CameraLayout::os27Video : CameraLayout::os27Photo) : CameraLayout::os26;
     out.flipIcon = "icon_camera_flip_os26";
     out.lastPhotoSide = out.flipSide = 48;
@@ -136,10 +135,9 @@ void os26(const CameraLookInput& in, CameraScreenLook& out) {
 }  // namespace
 
 CameraScreenLook cameraScreenLook(const CameraLookInput& in) {
-    const LookTests looks{in.look};
     CameraScreenLook out;
-    out.fitsFrontPicture = looks.os15AndLater() && in.frontCamera && !in.videoMode && !in.iPad;
-    if (!looks.os15AndLater()) {
+    out.fitsFrontPicture = lookAtLeast(in.look, Appearance::os15) && in.frontCamera && !in.videoMode && !in.iPad;
+    if (!lookAtLeast(in.look, Appearance::os15)) {
         out.layout = CameraLayout::olderHeader;
         out.headerItems = {"messages_camera_flash_auto", "messages_camera_hdr_auto", "messages_camera_livephoto_off",
                            "messages_camera_timer_auto"};
@@ -171,12 +169,12 @@ CameraScreenLook cameraScreenLook(const CameraLookInput& in) {
         out.showsZoomLabel = false;
         return out;
     }
-    if (looks.os26AndLater() && in.systemAtLeast26) {
+    if (lookAtLeast(in.look, Appearance::os26) && in.systemAtLeast26) {
         os26(in, out);
     } else {
         // A look from os26 on, on an older running system, takes the os18 choices.
         CameraLookInput older = in;
-        if (looks.os26AndLater()) older.look = Appearance::os18;
+        if (lookAtLeast(in.look, Appearance::os26)) older.look = Appearance::os18;
         olderNotched(older, out);
     }
     return out;

@@ -328,7 +328,7 @@ void MessagesCameraViewController::viewDidAppear(bool animated) {
     if (!rootBar || rootBar->alpha() != 1) return;
     const auto bar = fakeHomeBar_;
     ui::View::animate(homeBarFadeIn, [bar] { bar->setAlpha(1); });
-    if (!player()->looks().os26AndLater()) return;
+    if (!lookAtLeast(player()->appearance(), velkaro::Appearance::os26)) return;
     if (hideHomeBarTask_) hideHomeBarTask_->invalidate();
     std::weak_ptr<ui::View> weakBar = fakeHomeBar_;
     hideHomeBarTask_ = foundation::Clock::shared().schedule(homeBarShown, [weakBar] {
@@ -772,7 +772,7 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo, 
     // Every photo comes out in a 3:4 portrait frame.
     const QImage framed = decoded.isNull() ? QImage() : decoded.scaled(photoFrameSize(decoded.size()), Qt::IgnoreAspectRatio,
                                                                         Qt::SmoothTransformation);
-    if (isMessagesMode && !skipPreview && ui::Device::current().isSystemVersionAtLeast(26) && player()->looks().os26AndLater() &&
+    if (isMessagesMode && !skipPreview && ui::Device::current().isSystemVersionAtLeast(26) && lookAtLeast(player()->appearance(), velkaro::Appearance::os26) &&
         pushPreview(decoded, framed))
         return;
     lastPhotoImageView_->setImage(framed.isNull() ? ui::Image() : ui::Image(framed));
@@ -887,7 +887,7 @@ void MessagesCameraViewController::zoomGesture(double scale, bool ended) {
 }
 
 void MessagesCameraViewController::tapZoom() {
-    if (!frontEnd()->isFrontCamera() || !LookTests{player()->appearance()}.os18AndLater()) return;
+    if (!frontEnd()->isFrontCamera() || !lookAtLeast(player()->appearance(), velkaro::Appearance::os18)) return;
     const bool wasZoomed = isFrontZoomed_;
     isFrontZoomed_ = !wasZoomed;
     frontEnd()->setZoomFactor(true, wasZoomed ? 1.0 : frontZoomedFactor);

@@ -5,9 +5,8 @@
 namespace velkaro {
 
 EmojiPageLook emojiPageLook(Appearance look, bool isIPad) {
-    const LookTests tests{look};
-    if (!tests.os26AndLater()) return EmojiPageLook::classic;
-    if (tests.os27AndLater() && !isIPad) return EmojiPageLook::os27PhoneStyle;
+    if (!lookAtLeast(look, Appearance::os26)) return EmojiPageLook::classic;
+    if (lookAtLeast(look, Appearance::os27) && !isIPad) return EmojiPageLook::os27PhoneStyle;
     return EmojiPageLook::os26Style;
 }
 

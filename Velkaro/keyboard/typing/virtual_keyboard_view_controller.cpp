@@ -175,7 +175,7 @@ void VirtualKeyboardViewController::showDictation(bool on) {
     micMode = on;
     applyMicMode();
     updateBarIcons();
-    if (!environment().looks().os17AndLater()) return;
+    if (!lookAtLeast(environment().look(), velkaro::Appearance::os17)) return;
     caretView->keepOn = on;
     micHoverView->setHidden(!on);
     if (on) {

@@ -16,13 +16,12 @@ CallGridRoles CallGridRoles::forLook(Appearance look) {
 }
 
 CallControlsStyle CallControlsStyle::forLook(Appearance look, const Language& language, bool largePhone) {
-    const LookTests looks{look};
     CallControlsStyle style;
-    if (looks.os17AndLater()) {
+    if (lookAtLeast(look, Appearance::os17)) {
         style.mute = language.muteTitle();
         style.keypad = language.keypadTitle();
         style.speaker = language.speakerTitle();
-        style.addCall = looks.os26AndLater() ? language.moreTitle() : language.addTitle();
+        style.addCall = lookAtLeast(look, Appearance::os26) ? language.moreTitle() : language.addTitle();
         style.end = language.endTitle();
         style.hideKeypad = language.hideKeypad();
     } else {
@@ -31,12 +30,12 @@ CallControlsStyle CallControlsStyle::forLook(Appearance look, const Language& la
         style.speaker = language.speaker();
         style.addCall = language.addCall();
         style.contacts = language.contacts();
-        style.hideKeypad = looks.os16AndLater() ? language.hide() : language.back();
+        style.hideKeypad = lookAtLeast(look, Appearance::os16) ? language.hide() : language.back();
     }
     style.faceTime = language.faceTime();
     style.gridButtonSide = byLook<double>(look, {{Appearance::os9, 74}, {Appearance::os16, 86}, {Appearance::os17, 80}, {Appearance::os27, 84}});
     style.gridButtonHeight = style.gridButtonSide;
-    if (looks.isMouseOS()) {
+    if (look == Appearance::mouse) {
         style.ownGridIcons = CallGridIcons{QStringLiteral("mouse_icon_call_volume"), QStringLiteral("mouse_icon_call_keypad"),
                                            QStringLiteral("mouse_icon_call_mute"),   QStringLiteral("mouse_icon_call_add"),
                                            QStringLiteral("mouse_icon_call_video"),  QStringLiteral("mouse_icon_call_contacts")};
@@ -50,7 +49,7 @@ CallControlsStyle CallControlsStyle::forLook(Appearance look, const Language& la
     style.callButtonBottomSpace = byLook<double>(look, {{Appearance::os9, 70}, {Appearance::os16, 90}, {Appearance::os17, 50}, {Appearance::os27, 46.67}});
     style.keypadButtonSide = byLook<double>(look, {{Appearance::os9, 74}, {Appearance::os16, 86}, {Appearance::os17, 80}});
     style.nameStackTop = byLook<double>(look, {{Appearance::os9, 65}, {Appearance::os27, 54.33}});
-    style.buttonFontExtra = looks.os16AndLater() ? 2 : 0;
+    style.buttonFontExtra = lookAtLeast(look, Appearance::os16) ? 2 : 0;
     style.endButtonImage = byLook<std::optional<QString>>(
         look, {{Appearance::os9, std::nullopt}, {Appearance::os15, QStringLiteral("button_call_hang_os15")},
                {Appearance::os17, QStringLiteral("button_call_hang2_os15")}});

@@ -20,7 +20,7 @@ MultipleCallLook MultipleCallLook::forLook(Appearance look, const Language& lang
     style.callEnded = fromOS17 ? language.callEnded() : language.callEndedLower();
     style.secondCallOnlyAdd = language.addTitle();
     style.secondCallOnlyAddIcon = fromOS17 ? QStringLiteral("AddCallButton_os17") : QStringLiteral("AddCallButton_off13");
-    style.plainMouseGrid = LookTests{look}.isMouseOS();
+    style.plainMouseGrid = look == Appearance::mouse;
     style.gridButtonSide = byLook<double>(look, {{A::os9, 74}, {A::os16, 86}, {A::os17, 80}});
     style.buttonSetCenterY = byLook<double>(look, {{A::os9, 0}, {A::os16, -10}});
     style.callButtonBottomSpace = byLook<double>(look, {{A::os9, 70}, {A::os16, 90}, {A::os17, 50}});
