@@ -6,6 +6,8 @@
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/uikit/adjustable_blur_view.h"
+#include "platform/ui/bars/search_bar.h"
+#include "platform/ui/controls/text_field.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/values/device.h"
@@ -152,6 +154,12 @@ TEST_F(MessagesKeyboardAreaTest, TheEmojiPageSwapsTheAppStripsPictureForASearchB
             EXPECT_EQ(search->placeholder(), "Search Emoji");
             EXPECT_EQ(search->backgroundColor().value_or(ui::Color::clear()).toQt().rgb(), QColor(237, 237, 237).rgb());
             EXPECT_FALSE(search->isUserInteractionEnabled());
+            // "Search Emoji" stands 4 points right of where a plain bar puts its placeholder.
+            auto plain = ui::make<ui::SearchBar>(search->frame());
+            plain->layoutIfNeeded();
+            search->layoutIfNeeded();
+            EXPECT_EQ(search->searchTextField()->placeholderLabel()->frame().minX(),
+                      plain->searchTextField()->placeholderLabel()->frame().minX() + 4);
         }
         EXPECT_TRUE(strip.imageView()->isHidden());
         keyboard.emojiMode = false;
