@@ -329,7 +329,12 @@ TEST_F(MessagesKeyboardAreaTest, TheKeysLieOnTheLooksSheet) {
             ASSERT_TRUE(frosted && saturated);
             EXPECT_DOUBLE_EQ(frosted->blurRadius(), 3.8);
             EXPECT_NEAR(frosted->colorTintAlpha(), 0.239, 1e-9);
-            EXPECT_DOUBLE_EQ(saturated->saturation(), 1.216);
+            // The amounts the backdrops draw: the frosted layer unsaturated, the other one saturated.
+            const auto amount = [](const VisualEffectView& view) {
+                return filterWithType(view.backdropFilters(), ui::backdrop_filter::colorSaturate)->value(ui::backdrop_filter::inputAmount);
+            };
+            EXPECT_DOUBLE_EQ(amount(*frosted), 1);
+            EXPECT_DOUBLE_EQ(amount(*saturated), 1.216);
             break;
         }
         case Sheet::plate:
