@@ -112,7 +112,9 @@ TEST(KvtMessagesInputViewTest, TheNewestLooksPutTheFieldAndTheSubIconOnGlassOrTh
         {os18, 26, {}, false, false, false, false, {}, false, false},     {os26, 25, {}, false, false, false, false, {}, false, false},
         {os26, 26, regular, true, false, true, true, clear, false, true}, {os27, 25, {}, true, true, false, true, {}, true, false},
         {os27, 26, regular, true, true, false, true, clear, true, false}, {os27, 27, regular, true, false, false, true, regular, false, false},
-        {mouse, 27, {}, false, false, false, false, {}, false, false},
+        // The mouse look's own grey field lies on the newest phone's ground, its icons staying its own.
+        {mouse, 25, {}, true, true, false, false, {}, false, false},      {mouse, 26, regular, true, true, false, false, {}, false, false},
+        {mouse, 27, regular, true, false, false, false, {}, false, false},
     };
     const QVersionNumber before = ui::Device::current().systemVersion();
     for (const auto& c : cases) {
@@ -136,6 +138,8 @@ TEST(KvtMessagesInputViewTest, TheNewestLooksPutTheFieldAndTheSubIconOnGlassOrTh
             EXPECT_EQ(!bar->fieldPlateView()->image().isNull(), c.fieldPlate);
             EXPECT_EQ(ground->superview()->layer()->shadowOpacity() > 0, c.fieldShadow);
             EXPECT_TRUE(bar->fieldView()->backgroundColor().value_or(ui::Color::clear()).isClear()) << "the ground shows through";
+            const ui::Color under = ground->backgroundColor().value_or(ui::Color::clear());
+            EXPECT_EQ(under.isClear(), c.look != mouse) << "the mouse look's grey under the plate";
         }
         const auto& holder = bar->subIconContainerView();
         ASSERT_EQ(holder && holder->superview() == bar && !holder->isHidden(), c.container);
