@@ -71,15 +71,21 @@ TEST(KvtMessagesInputViewTest, ThePlusIconTakesEachLooksPictureAndPlace) {
 TEST(KvtMessagesInputViewTest, EverythingOnTheBarStaysBetweenTheSafeAreasSides) {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     constexpr double width = 844, side = 47;
-    for (const Appearance look : {Appearance::os18, Appearance::os27, Appearance::mouse}) {
-        SCOPED_TRACE(int(look));
+    // Also when it was set up and laid out before it came into the window, as after another screen.
+    for (const auto& [look, offScreen] : {std::pair{Appearance::os18, false}, {Appearance::os27, false}, {Appearance::mouse, false},
+                                          {Appearance::os18, true}, {Appearance::os27, true}}) {
+        SCOPED_TRACE(int(look) * 10 + offScreen);
         auto window = ui::make<ui::Window>(ui::Rect(0, 0, width, 390));
         window->setSafeAreaInsets(ui::EdgeInsets{0, side, 21, side});
         auto bar = ui::make<KvtMessagesInputView>();
         bar->setFrame({0, 200, width, KvtMessagesInputView::barHeight});
-        window->addSubview(bar);
+        if (!offScreen) window->addSubview(bar);
         bar->applyStyle(KvtMessagesInputView::styleFor(look, false));
         bar->layoutIfNeeded();
+        if (offScreen) {
+            window->addSubview(bar);
+            bar->layoutIfNeeded();
+        }
         std::vector<std::shared_ptr<ui::View>> shown{bar->attachButton(), bar->fieldView(), bar->sendButton()};
         if (look == Appearance::mouse) shown.push_back(bar->sideSendButton());
         for (const auto& view : shown) {
