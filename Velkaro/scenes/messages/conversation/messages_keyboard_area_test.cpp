@@ -9,6 +9,7 @@
 #include "platform/ui/bars/search_bar.h"
 #include "platform/ui/controls/text_field.h"
 #include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/values/device.h"
 
@@ -59,6 +60,33 @@ TEST_F(MessagesKeyboardAreaTest, TheMouseLookShowsItsKeyboardPictureAtThePicture
     EXPECT_TRUE(next->keyboardPicture()->imageView()->isHidden());
     EXPECT_FALSE(next->keyboardViewController->customHeight);
     EXPECT_FALSE(next->keyboardViewController->view()->isHidden());
+}
+
+// With nothing to send the send button shows the look's idle picture: the look's microphone, the os26
+// symbol in its grey, the os27 phone's voice-message glyph moved into its place.
+TEST_F(MessagesKeyboardAreaTest, AnEmptyInputShowsTheLooksIdleSendPicture) {
+    struct Case {
+        Appearance look;
+        const char* picture;  // none: the "microphone" symbol
+        double offset;
+    };
+    const Case cases[] = {{Appearance::os15, "messages_input_mic", 0},        {Appearance::os16, "messages_input_mic_os16", 0},
+                          {Appearance::os18, "messages_input_mic_os17", 0},   {Appearance::os26, nullptr, 0},
+                          {Appearance::os27, "messages_input_audio_os27", 4.33}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& send = *screen->inputView->sendButton();
+        ASSERT_FALSE(send.isEnabled());
+        const ui::Image expected = c.picture ? PlayerAssets::asset(QString::fromLatin1(c.picture))
+                                             : ui::Symbol::image(QStringLiteral("microphone")).withTintColor(ui::Color{0.71, 0.72, 0.74, 1});
+        ASSERT_FALSE(expected.isNull());
+        EXPECT_TRUE(send.image(ui::ControlStateDisabled).drawsLike(expected));
+        EXPECT_DOUBLE_EQ(send.disabledImageOffsetX, c.offset);
+    }
 }
 
 }  // namespace

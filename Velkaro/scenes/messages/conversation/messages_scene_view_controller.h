@@ -214,6 +214,7 @@ private:
     void setupTopToolBarItems(const ui::Image& back);
     void applySettings(const MessagesSceneSettings& read);
     void applyLook();
+    void updateSendButtonIdleImage();
     void rebuildListIfLookChanged();
     void setupTopToolbar();
     bool isLandscapeForced() const;
