@@ -18,7 +18,12 @@ bool MessagesConversationLook::hasGlassHeader(Appearance look) { return byLook<b
 
 MessagesConversationLook::IdleSendPicture MessagesConversationLook::idleSendPicture(Appearance look, bool pad, bool dark, bool afterAudio) {
     const ui::Color darkGrey = ui::Color::white(0.278);
-    if (byLook<bool>(look, {{os9, false}, {os27, true}}) && !pad) return {.name = QStringLiteral("messages_input_audio_os27"), .fits = true, .offsetX = 4.33};
+    // The voice glyph is drawn black; on the dark field it shows white.
+    if (byLook<bool>(look, {{os9, false}, {os27, true}}) && !pad)
+        return {.name = QStringLiteral("messages_input_audio_os27"),
+                .pictureTint = dark ? std::optional(ui::Color::whiteColor()) : std::nullopt,
+                .fits = true,
+                .offsetX = 4.33};
     if (byLook<bool>(look, {{os9, false}, {os17, true}}) && afterAudio)
         return {.name = byLook<QString>(look, {{os17, QStringLiteral("messages_input_mic_wave_os18")}, {os26, QStringLiteral("messages_input_mic_wave_os26")}})};
     if (byLook<bool>(look, {{os9, false}, {os26, true}}))

@@ -75,7 +75,7 @@ struct MessagesConversationLook {
     struct IdleSendPicture {
         QString name;
         std::optional<ui::Color> symbolTint;
-        // Tinted this grey before calibration (the os17 microphone in dark mode).
+        // Tinted this colour before calibration (the os17 microphone and the os27 glyph in dark mode).
         std::optional<ui::Color> pictureTint;
         bool fits = false;
         double offsetX = 0;

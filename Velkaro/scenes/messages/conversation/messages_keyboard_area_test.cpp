@@ -67,24 +67,32 @@ TEST_F(MessagesKeyboardAreaTest, TheMouseLookShowsItsKeyboardPictureAtThePicture
 TEST_F(MessagesKeyboardAreaTest, AnEmptyInputShowsTheLooksIdleSendPicture) {
     struct Case {
         Appearance look;
+        bool dark;
         const char* picture;  // none: the "microphone" symbol
+        std::optional<ui::Color> tint;
         double offset;
     };
-    const Case cases[] = {{Appearance::os15, "messages_input_mic", 0},        {Appearance::os16, "messages_input_mic_os16", 0},
-                          {Appearance::os18, "messages_input_mic_os17", 0},   {Appearance::os26, nullptr, 0},
-                          {Appearance::os27, "messages_input_audio_os27", 4.33}};
+    const ui::Color symbolGrey{0.71, 0.72, 0.74, 1};
+    const Case cases[] = {{Appearance::os15, false, "messages_input_mic", {}, 0},
+                          {Appearance::os16, false, "messages_input_mic_os16", {}, 0},
+                          {Appearance::os18, false, "messages_input_mic_os17", {}, 0},
+                          {Appearance::os26, false, nullptr, symbolGrey, 0},
+                          {Appearance::os26, true, nullptr, ui::Color::white(0.278), 0},
+                          {Appearance::os27, false, "messages_input_audio_os27", {}, 4.33},
+                          {Appearance::os27, true, "messages_input_audio_os27", ui::Color::whiteColor(), 4.33}};
     for (const auto& c : cases) {
-        SCOPED_TRACE(appearanceRawValue(c.look));
+        SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.dark);
         ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
         const auto& send = *screen->inputView->sendButton();
         ASSERT_FALSE(send.isEnabled());
-        const ui::Image expected = c.picture ? PlayerAssets::asset(QString::fromLatin1(c.picture))
-                                             : ui::Symbol::image(QStringLiteral("microphone")).withTintColor(ui::Color{0.71, 0.72, 0.74, 1});
+        ui::Image expected = c.picture ? PlayerAssets::asset(QString::fromLatin1(c.picture)) : ui::Symbol::image(QStringLiteral("microphone"));
         ASSERT_FALSE(expected.isNull());
-        EXPECT_TRUE(send.image(ui::ControlStateDisabled).drawsLike(expected));
+        if (c.tint) expected = expected.withTintColor(*c.tint);
+        EXPECT_EQ(send.image(ui::ControlStateDisabled).pixels(), expected.pixels());
         EXPECT_DOUBLE_EQ(send.disabledImageOffsetX, c.offset);
     }
 }

@@ -756,8 +756,8 @@ void MessagesSceneViewController::didSendMessageDelay(bool skipSendDelay) {
 }
 
 void MessagesSceneViewController::updateSendButtonIdleImage() {
-    // A skinned app keeps its own send pictures, and text mode keeps the plain send arrow.
-    if (!inputView || !stepLook_ || inputView->skinLayout() || forceTextMode) return;
+    // Text mode keeps the plain send arrow.
+    if (!inputView || !stepLook_ || !showsLooksIdleSendPicture() || forceTextMode) return;
     const ScreenLook& shown = *stepLook_;
     const int index = currentMessageIndex();
     const MessageList& thread = messages;
