@@ -1,10 +1,13 @@
 #include "Velkaro/uikit/adjustable_blur_view.h"
 
+#include <cmath>
+
 namespace velkaro {
 
 void VisualEffectView::resetBlurBase() {
     auto blur = ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light);
     blur->setCustomRadius(blurRadius_);
+    blur->setCustomSaturation(backdropSaturation_);
     // Without a tint nothing is laid over the blurred backdrop.
     blur->setCustomTintColor(colorTint_.value_or(ui::Color::clear()));
     setEffect(blur);
@@ -17,6 +20,11 @@ void VisualEffectView::setColorTint(std::optional<ui::Color> tint) {
 
 void VisualEffectView::setColorTintAlpha(double alpha) {
     setColorTint(colorTint_ ? std::optional(colorTint_->withAlpha(alpha)) : std::nullopt);
+}
+
+void VisualEffectView::setBackdropSaturation(std::optional<double> amount) {
+    backdropSaturation_ = amount && std::isfinite(*amount) ? amount : std::nullopt;
+    resetBlurBase();
 }
 
 void VisualEffectView::setBlurRadius(double radius) {

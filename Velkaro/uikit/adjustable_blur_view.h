@@ -10,7 +10,8 @@ namespace velkaro {
 // A light blur whose radius and tint are chosen freely. Each write of the radius or the tint puts a
 // fresh light blur in place and applies both stored values to it, so the order the screens write
 // them in (radius, tint, tint alpha) never loses one. Saturation and scale are recorded and read
-// back, but do not change the drawing.
+// back, but do not change the drawing; what the backdrop's saturation filter draws is the separate
+// backdropSaturation, kept across those writes too.
 class VisualEffectView : public ui::VisualEffectView {
 public:
     explicit VisualEffectView(std::shared_ptr<ui::VisualEffect> effect = nullptr, const ui::Rect& frame = {})
@@ -28,12 +29,17 @@ public:
     void setSaturation(double saturation) { saturation_ = saturation; }
     double scale() const { return scale_; }
     void setScale(double scale) { scale_ = scale; }
+    // The amount the backdrop's saturation filter draws; absent (or not finite) leaves the light
+    // blur's own amount.
+    std::optional<double> backdropSaturation() const { return backdropSaturation_; }
+    void setBackdropSaturation(std::optional<double> amount);
 
 private:
     void resetBlurBase();
 
     std::optional<ui::Color> colorTint_;
     std::optional<double> blurRadius_;
+    std::optional<double> backdropSaturation_;
     double saturation_ = 1;
     double scale_ = 1;
 };

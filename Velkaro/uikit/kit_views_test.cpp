@@ -323,6 +323,37 @@ TEST(BlurViewsTest, AdjustableBlurKeepsRadiusAndTintWhateverTheOrder) {
     EXPECT_EQ(archived->customBlurEffect()->copy()->blurRadius(), 10);
 }
 
+// The spread of the channels at the middle of a clear, unblurred light blur over a brown ground.
+int saturationOverBrown(const std::function<void(VisualEffectView&)>& tune) {
+    auto ground = ui::make<ui::View>(Rect(0, 0, 20, 20));
+    ground->setBackgroundColor(ui::Color(0.6, 0.45, 0.35));
+    auto blur = ui::make<VisualEffectView>(nullptr, Rect(0, 0, 20, 20));
+    blur->setBlurRadius(0);
+    blur->setColorTint(ui::Color::clear());
+    tune(*blur);
+    ground->addSubview(blur);
+    const QColor middle = ui::OffscreenHost(ground, {20, 20}, 1).render().pixelColor(10, 10);
+    return std::max({middle.red(), middle.green(), middle.blue()}) - std::min({middle.red(), middle.green(), middle.blue()});
+}
+
+TEST(BlurViewsTest, TheBackdropSaturationIsWhatTheBlurDraws) {
+    const int ground = 153 - 89;
+    const int plain = saturationOverBrown([](VisualEffectView& view) { view.setBackdropSaturation(1); });
+    const int keyboard = saturationOverBrown([](VisualEffectView& view) { view.setBackdropSaturation(1.28); });
+    const int lightBlursOwn = saturationOverBrown([](VisualEffectView&) {});
+    EXPECT_NEAR(plain, ground, 2);
+    EXPECT_GT(keyboard, plain + 10);
+    EXPECT_GT(lightBlursOwn, keyboard + 10);
+    // Kept over a later radius write; a NaN leaves the light blur's own; the recorded saturation draws nothing.
+    EXPECT_EQ(saturationOverBrown([](VisualEffectView& view) {
+                  view.setBackdropSaturation(1.28);
+                  view.setBlurRadius(0);
+              }),
+              keyboard);
+    EXPECT_EQ(saturationOverBrown([](VisualEffectView& view) { view.setBackdropSaturation(std::nan("")); }), lightBlursOwn);
+    EXPECT_EQ(saturationOverBrown([](VisualEffectView& view) { view.setSaturation(1); }), lightBlursOwn);
+}
+
 TEST(BlurViewsTest, GlassOnlyOnTheNewestLooks) {
     for (const Appearance look : {Appearance::os18, Appearance::os26, Appearance::os27}) {
         auto view = makeGlassEffectView(look);

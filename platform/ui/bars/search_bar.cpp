@@ -54,10 +54,17 @@ private:
     SearchBar& bar_;
 };
 
+class SearchBar::SearchTextField : public TextField {
+public:
+    Point textAdjustment;
+    Rect textRect(const Rect& bounds) const override { return TextField::textRect(bounds).offsetBy(textAdjustment.x, textAdjustment.y); }
+};
+
 SearchBar::SearchBar() : SearchBar(Rect(0, 0, 0, barHeight)) {}
 
 SearchBar::SearchBar(const Rect& frame) : View(frame) {
-    field_ = ui::make<TextField>();
+    searchField_ = ui::make<SearchTextField>();
+    field_ = searchField_;
     field_->setFont(Font::systemFont(fieldTextSize));
     field_->setPlaceholder(defaultPlaceholder);
     field_->setClearButtonMode(TextFieldViewMode::WhileEditing);
@@ -128,6 +135,13 @@ void SearchBar::setBookmarkImage(const Image& image) { bookmark_->setImage(image
 void SearchBar::setBookmarkPositionAdjustment(Point adjustment) {
     bookmarkAdjustment_ = adjustment;
     bookmark_->setFrame({adjustment.x, adjustment.y, bookmarkWidth, fieldHeight});
+}
+
+Point SearchBar::searchTextPositionAdjustment() const { return searchField_->textAdjustment; }
+
+void SearchBar::setSearchTextPositionAdjustment(Point adjustment) {
+    searchField_->textAdjustment = adjustment;
+    searchField_->setNeedsLayout();
 }
 
 void SearchBar::setShowsCancelButton(bool shows, bool animated) {

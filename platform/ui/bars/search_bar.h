@@ -75,6 +75,9 @@ public:
     Point bookmarkPositionAdjustment() const { return bookmarkAdjustment_; }
     void setBookmarkPositionAdjustment(Point adjustment);
     const std::shared_ptr<Button>& bookmarkButton() const { return bookmark_; }
+    // Moves the text and the placeholder within the field, the glass staying where it is.
+    Point searchTextPositionAdjustment() const;
+    void setSearchTextPositionAdjustment(Point adjustment);
 
     const std::shared_ptr<TextField>& searchTextField() const { return field_; }
     const std::shared_ptr<Button>& cancelButton() const { return cancel_; }
@@ -89,7 +92,9 @@ protected:
 
 private:
     class FieldDelegate;
+    class SearchTextField;
 
+    std::shared_ptr<SearchTextField> searchField_;
     std::shared_ptr<TextField> field_;
     std::shared_ptr<Button> cancel_;
     std::shared_ptr<View> bookmarkPlace_;

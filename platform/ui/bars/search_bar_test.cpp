@@ -157,6 +157,35 @@ TEST_F(SearchBarTest, ATemplateBookmarkTakesTheGlassGreyAndAnOriginalKeepsItsCol
     }
 }
 
+// The first pixel column at or right of fromX (points) holding a mark darker than the field's fill.
+int firstMarkedColumn(const QImage& image, const Rect& field, double fromX) {
+    const int fill = qGray(image.pixel(int(field.maxX() * 2 - 4), int(field.midY() * 2)));
+    for (int x = int(fromX * 2); x < int(field.maxX() * 2); ++x)
+        for (int y = int(field.minY() * 2) + 4; y < int(field.maxY() * 2) - 4; ++y)
+            if (qGray(image.pixel(x, y)) < fill - 40) return x;
+    return -1;
+}
+
+TEST_F(SearchBarTest, TheSearchTextAdjustmentMovesThePlaceholderAndTextButNotTheGlass) {
+    auto columns = [&](Point adjustment, const QString& text) {
+        bar->setText(text);
+        bar->setSearchTextPositionAdjustment(adjustment);
+        root->layoutIfNeeded();
+        const QImage image = OffscreenHost(root, {390, SearchBar::barHeight}, 2).render(Color::whiteColor());
+        const Rect field = bar->searchTextField()->frame();
+        const Rect glass = bar->searchTextField()->leftView()->frame().offsetBy(field.minX(), field.minY());
+        return std::pair{firstMarkedColumn(image, field, field.minX()), firstMarkedColumn(image, field, glass.maxX())};
+    };
+    for (const QString& text : {QString(), QStringLiteral("Hi")}) {
+        const auto [plainGlass, plainText] = columns({}, text);
+        const auto [movedGlass, movedText] = columns({4, 0}, text);
+        ASSERT_GT(plainText, 0) << text.toStdString();
+        EXPECT_EQ(movedGlass, plainGlass) << text.toStdString();
+        EXPECT_EQ(movedText - plainText, 8) << text.toStdString();
+    }
+    EXPECT_EQ(bar->searchTextPositionAdjustment(), Point(4, 0));
+}
+
 TEST_F(SearchBarTest, RendersTheFieldWithGlassPlaceholderAndCancel) {
     bar->setShowsCancelButton(true, false);
     OffscreenHost host(root, {390, SearchBar::barHeight}, 2);

@@ -47,7 +47,9 @@ void KvtMessagesInputView::setUp() {
 
 void KvtMessagesInputView::applyStyle(const Style& style) {
     style_ = style;
-    fieldView_->setBackgroundColor(style.fieldBackground);
+    // A field on a ground shows its colour under the ground's plate, so the field itself stays clear.
+    const bool grounded = style.fieldGlass || !style.fieldPlateName.isEmpty();
+    fieldView_->setBackgroundColor(grounded ? ui::Color::clear() : style.fieldBackground);
     fieldView_->layer()->setBorderColor(style.borderColor);
     fieldView_->layer()->setBorderWidth(style.borderWidth);
     textLabel_->setTextColor(style.textColor);
@@ -134,6 +136,7 @@ void KvtMessagesInputView::applyGrounds(const Style& style) {
         makeGround(fieldHolder_, fieldGlass_, fieldPlate_);
         insertSubviewBelow(fieldHolder_, fieldView_);
         fieldGlass_->setEffect(glass(style.fieldGlass));
+        fieldGlass_->setBackgroundColor(style.fieldBackground);
         fieldPlate_->setImage(plate(style.fieldPlateName));
         fieldHolder_->layer()->setShadowOpacity(style.fieldShadowOpacity);
     } else if (fieldHolder_) {

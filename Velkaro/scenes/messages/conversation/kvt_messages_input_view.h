@@ -112,6 +112,8 @@ public:
     void applyStyle(const Style& style);
 
     void layoutSubviews() override;
+    // The safe area is the window's: a bar set up off screen lays itself out again inside it.
+    void didMoveToWindow() override { setNeedsLayout(); }
 
     double rowHeight() const override { return barHeight; }
     double fieldBottomInset() const override { return (barHeight - fieldHeight) / 2; }

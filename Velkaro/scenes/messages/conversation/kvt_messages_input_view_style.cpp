@@ -17,21 +17,17 @@ enum class SubIcon { none, cameraAndApps, disc, glassSymbol, os27, mouse };
 // From os26 the field and the sub icon stand on glass where the running system has it; an os27 phone
 // shows its drawn plates where the system is older than 27, and keeps its container even without glass.
 void applyGlass(KvtMessagesInputView::Style& style, Appearance look) {
-    // The mouse look draws its own field with the icon inside it.
-    if (!LookTests{look}.os26AndLater() || look == mouse) return;
+    if (!LookTests{look}.os26AndLater()) return;
     const ui::Device& device = ui::Device::current();
     const bool system26 = ui::GlassEffect::isSupported(), system27 = device.isSystemVersionAtLeast(27);
     const bool os27Phone = LookTests{look}.os27AndLater() && device.idiom() != ui::UserInterfaceIdiom::Pad;
+    if (system26) style.fieldGlass = ui::GlassEffectStyle::Regular;
+    if (os27Phone && !system27) style.fieldPlateName = QStringLiteral("messages_input_field_os27");
+    // The mouse look keeps its grey under that ground, and its own icons inside the field.
+    if (look == mouse) return;
+    if (style.fieldGlass || !style.fieldPlateName.isEmpty()) style.fieldBackground = ui::Color::clear();
     style.subIconGap = 12;
     style.fieldRightMargin = 20;
-    if (system26) {
-        style.fieldGlass = ui::GlassEffectStyle::Regular;
-        style.fieldBackground = ui::Color::clear();
-    }
-    if (os27Phone && !system27) {
-        style.fieldPlateName = QStringLiteral("messages_input_field_os27");
-        style.fieldBackground = ui::Color::clear();
-    }
     if (!os27Phone) style.fieldShadowOpacity = 0.1;
     if (!system26 && !os27Phone) return;
     KvtMessagesInputView::Style::SubIconContainer container;
@@ -103,6 +99,8 @@ KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool
     case SubIcon::mouse:
         style.subIconPictureName = QStringLiteral("mouse_icon_keyboard_subicon");
         style.subIconSize = {28, 28};
+        // Drawn on the field's ground, so no disc of the field's colour behind it.
+        style.subIconDisc = false;
         style.subIconInField = true;
         style.sideSendPictureName = QStringLiteral("mouse_icon_keyboard_send");
         break;

@@ -71,15 +71,21 @@ TEST(KvtMessagesInputViewTest, ThePlusIconTakesEachLooksPictureAndPlace) {
 TEST(KvtMessagesInputViewTest, EverythingOnTheBarStaysBetweenTheSafeAreasSides) {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     constexpr double width = 844, side = 47;
-    for (const Appearance look : {Appearance::os18, Appearance::os27, Appearance::mouse}) {
-        SCOPED_TRACE(int(look));
+    // Also when it was set up and laid out before it came into the window, as after another screen.
+    for (const auto& [look, offScreen] : {std::pair{Appearance::os18, false}, {Appearance::os27, false}, {Appearance::mouse, false},
+                                          {Appearance::os18, true}, {Appearance::os27, true}}) {
+        SCOPED_TRACE(int(look) * 10 + offScreen);
         auto window = ui::make<ui::Window>(ui::Rect(0, 0, width, 390));
         window->setSafeAreaInsets(ui::EdgeInsets{0, side, 21, side});
         auto bar = ui::make<KvtMessagesInputView>();
         bar->setFrame({0, 200, width, KvtMessagesInputView::barHeight});
-        window->addSubview(bar);
+        if (!offScreen) window->addSubview(bar);
         bar->applyStyle(KvtMessagesInputView::styleFor(look, false));
         bar->layoutIfNeeded();
+        if (offScreen) {
+            window->addSubview(bar);
+            bar->layoutIfNeeded();
+        }
         std::vector<std::shared_ptr<ui::View>> shown{bar->attachButton(), bar->fieldView(), bar->sendButton()};
         if (look == Appearance::mouse) shown.push_back(bar->sideSendButton());
         for (const auto& view : shown) {
@@ -112,7 +118,9 @@ TEST(KvtMessagesInputViewTest, TheNewestLooksPutTheFieldAndTheSubIconOnGlassOrTh
         {os18, 26, {}, false, false, false, false, {}, false, false},     {os26, 25, {}, false, false, false, false, {}, false, false},
         {os26, 26, regular, true, false, true, true, clear, false, true}, {os27, 25, {}, true, true, false, true, {}, true, false},
         {os27, 26, regular, true, true, false, true, clear, true, false}, {os27, 27, regular, true, false, false, true, regular, false, false},
-        {mouse, 27, {}, false, false, false, false, {}, false, false},
+        // The mouse look's own grey field lies on the newest phone's ground, its icons staying its own.
+        {mouse, 25, {}, true, true, false, false, {}, false, false},      {mouse, 26, regular, true, true, false, false, {}, false, false},
+        {mouse, 27, regular, true, false, false, false, {}, false, false},
     };
     const QVersionNumber before = ui::Device::current().systemVersion();
     for (const auto& c : cases) {
@@ -136,6 +144,8 @@ TEST(KvtMessagesInputViewTest, TheNewestLooksPutTheFieldAndTheSubIconOnGlassOrTh
             EXPECT_EQ(!bar->fieldPlateView()->image().isNull(), c.fieldPlate);
             EXPECT_EQ(ground->superview()->layer()->shadowOpacity() > 0, c.fieldShadow);
             EXPECT_TRUE(bar->fieldView()->backgroundColor().value_or(ui::Color::clear()).isClear()) << "the ground shows through";
+            const ui::Color under = ground->backgroundColor().value_or(ui::Color::clear());
+            EXPECT_EQ(under.isClear(), c.look != mouse) << "the mouse look's grey under the plate";
         }
         const auto& holder = bar->subIconContainerView();
         ASSERT_EQ(holder && holder->superview() == bar && !holder->isHidden(), c.container);

@@ -16,6 +16,26 @@ MessagesConversationLook::Metrics MessagesConversationLook::Metrics::forDevice(c
 
 bool MessagesConversationLook::hasGlassHeader(Appearance look) { return byLook<bool>(look, {{os9, false}, {os26, true}}); }
 
+MessagesConversationLook::IdleSendPicture MessagesConversationLook::idleSendPicture(Appearance look, bool pad, bool dark, bool afterAudio) {
+    const ui::Color darkGrey = ui::Color::white(0.278);
+    // The voice glyph is drawn black; on the dark field it shows white.
+    if (byLook<bool>(look, {{os9, false}, {os27, true}}) && !pad)
+        return {.name = QStringLiteral("messages_input_audio_os27"),
+                .pictureTint = dark ? std::optional(ui::Color::whiteColor()) : std::nullopt,
+                .fits = true,
+                .offsetX = 4.33};
+    if (byLook<bool>(look, {{os9, false}, {os17, true}}) && afterAudio)
+        return {.name = byLook<QString>(look, {{os17, QStringLiteral("messages_input_mic_wave_os18")}, {os26, QStringLiteral("messages_input_mic_wave_os26")}})};
+    if (byLook<bool>(look, {{os9, false}, {os26, true}}))
+        return {.symbolTint = dark ? darkGrey : ui::Color{0.71, 0.72, 0.74, 1}, .fits = true};
+    if (byLook<bool>(look, {{os9, false}, {os17, true}}))
+        return {.name = QStringLiteral("messages_input_mic_os17"), .pictureTint = dark ? std::optional(darkGrey) : std::nullopt};
+    return {.name = byLook<QString>(look, {{os9, QStringLiteral("messages_input_mic")},
+                                           {os11, QStringLiteral("messages_input_mic_os11")},
+                                           {os12, QStringLiteral("messages_input_mic")},
+                                           {os16, QStringLiteral("messages_input_mic_os16")}})};
+}
+
 MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings&) {
     MessagesConversationLook style;
     style.glassHeader = hasGlassHeader(look);

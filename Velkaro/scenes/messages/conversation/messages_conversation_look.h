@@ -70,6 +70,19 @@ struct MessagesConversationLook {
     // The voice-message button in the bar (os27, not on a pad).
     bool audioMessageButton = false;
 
+    // The send button's picture while there is nothing to send: a named picture, else the "microphone"
+    // symbol in symbolTint; fitted into the button where asked, shifted sideways by offsetX.
+    struct IdleSendPicture {
+        QString name;
+        std::optional<ui::Color> symbolTint;
+        // Tinted this colour before calibration (the os17 microphone and the os27 glyph in dark mode).
+        std::optional<ui::Color> pictureTint;
+        bool fits = false;
+        double offsetX = 0;
+    };
+    // afterAudio: the script message before the current one is a voice message.
+    static IdleSendPicture idleSendPicture(Appearance look, bool pad, bool dark, bool afterAudio);
+
     static MessagesConversationLook forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings& settings = {});
     // The header's centre view is the glass one from this look on; the views are built before a step.
     static bool hasGlassHeader(Appearance look);

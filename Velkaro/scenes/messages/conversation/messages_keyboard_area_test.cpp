@@ -6,7 +6,10 @@
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/uikit/adjustable_blur_view.h"
+#include "platform/ui/bars/search_bar.h"
+#include "platform/ui/controls/text_field.h"
 #include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/values/device.h"
 
@@ -57,6 +60,41 @@ TEST_F(MessagesKeyboardAreaTest, TheMouseLookShowsItsKeyboardPictureAtThePicture
     EXPECT_TRUE(next->keyboardPicture()->imageView()->isHidden());
     EXPECT_FALSE(next->keyboardViewController->customHeight);
     EXPECT_FALSE(next->keyboardViewController->view()->isHidden());
+}
+
+// With nothing to send the send button shows the look's idle picture: the look's microphone, the os26
+// symbol in its grey, the os27 phone's voice-message glyph moved into its place.
+TEST_F(MessagesKeyboardAreaTest, AnEmptyInputShowsTheLooksIdleSendPicture) {
+    struct Case {
+        Appearance look;
+        bool dark;
+        const char* picture;  // none: the "microphone" symbol
+        std::optional<ui::Color> tint;
+        double offset;
+    };
+    const ui::Color symbolGrey{0.71, 0.72, 0.74, 1};
+    const Case cases[] = {{Appearance::os15, false, "messages_input_mic", {}, 0},
+                          {Appearance::os16, false, "messages_input_mic_os16", {}, 0},
+                          {Appearance::os18, false, "messages_input_mic_os17", {}, 0},
+                          {Appearance::os26, false, nullptr, symbolGrey, 0},
+                          {Appearance::os26, true, nullptr, ui::Color::white(0.278), 0},
+                          {Appearance::os27, false, "messages_input_audio_os27", {}, 4.33},
+                          {Appearance::os27, true, "messages_input_audio_os27", ui::Color::whiteColor(), 4.33}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 10 + c.dark);
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.scene().player->setDarkMode(c.dark);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& send = *screen->inputView->sendButton();
+        ASSERT_FALSE(send.isEnabled());
+        ui::Image expected = c.picture ? PlayerAssets::asset(QString::fromLatin1(c.picture)) : ui::Symbol::image(QStringLiteral("microphone"));
+        ASSERT_FALSE(expected.isNull());
+        if (c.tint) expected = expected.withTintColor(*c.tint);
+        EXPECT_EQ(send.image(ui::ControlStateDisabled).pixels(), expected.pixels());
+        EXPECT_DOUBLE_EQ(send.disabledImageOffsetX, c.offset);
+    }
 }
 
 }  // namespace
@@ -152,6 +190,12 @@ TEST_F(MessagesKeyboardAreaTest, TheEmojiPageSwapsTheAppStripsPictureForASearchB
             EXPECT_EQ(search->placeholder(), "Search Emoji");
             EXPECT_EQ(search->backgroundColor().value_or(ui::Color::clear()).toQt().rgb(), QColor(237, 237, 237).rgb());
             EXPECT_FALSE(search->isUserInteractionEnabled());
+            // "Search Emoji" stands 4 points right of where a plain bar puts its placeholder.
+            auto plain = ui::make<ui::SearchBar>(search->frame());
+            plain->layoutIfNeeded();
+            search->layoutIfNeeded();
+            EXPECT_EQ(search->searchTextField()->placeholderLabel()->frame().minX(),
+                      plain->searchTextField()->placeholderLabel()->frame().minX() + 4);
         }
         EXPECT_TRUE(strip.imageView()->isHidden());
         keyboard.emojiMode = false;
@@ -321,7 +365,12 @@ TEST_F(MessagesKeyboardAreaTest, TheKeysLieOnTheLooksSheet) {
             ASSERT_TRUE(frosted && saturated);
             EXPECT_DOUBLE_EQ(frosted->blurRadius(), 3.8);
             EXPECT_NEAR(frosted->colorTintAlpha(), 0.239, 1e-9);
-            EXPECT_DOUBLE_EQ(saturated->saturation(), 1.216);
+            // The amounts the backdrops draw: the frosted layer unsaturated, the other one saturated.
+            const auto amount = [](const VisualEffectView& view) {
+                return filterWithType(view.backdropFilters(), ui::backdrop_filter::colorSaturate)->value(ui::backdrop_filter::inputAmount);
+            };
+            EXPECT_DOUBLE_EQ(amount(*frosted), 1);
+            EXPECT_DOUBLE_EQ(amount(*saturated), 1.216);
             break;
         }
         case Sheet::plate:

@@ -300,10 +300,11 @@ TEST_F(MessagesMediaTest, TheOS27AudioButtonTakesTheStepOfTheMessageUnderTheCurs
         auto& steps = screen->attachmentSteps();
         ASSERT_FALSE(screen->isKeyboardShown());
         ASSERT_FALSE(screen->inputView->sendButton()->isEnabled());
-        // With nothing typed the button shows the microphone.
+        // With nothing typed the button shows the os27 phone's voice glyph, the os18 microphone elsewhere.
         EXPECT_FALSE(screen->inputView->sendButton()->isHidden());
         ASSERT_FALSE(screen->inputView->sendButton()->currentImage().isNull());
-        EXPECT_EQ(screen->inputView->sendButton()->currentImage().pixels().cacheKey(), PlayerAssets::asset("messages_input_mic").pixels().cacheKey());
+        const char* idle = c.look == os27 ? "messages_input_audio_os27" : "messages_input_mic_os17";
+        EXPECT_EQ(screen->inputView->sendButton()->currentImage().pixels(), PlayerAssets::asset(idle).pixels());
         stage.tap(*screen->inputView->sendButton());
         stage.pump(1);
         EXPECT_EQ(steps.isRecorderVisible(), c.recorder);

@@ -615,6 +615,7 @@ void MessagesSceneViewController::applyLook() {
     style.sendColor = calibrated(forceTextMode ? textModeBubble : messagesViewController->outgoingColor);
     style.caretColor = calibrated(style.caretColor);
     inputView->applyStyle(style);
+    updateSendButtonIdleImage();
     bottomView->setBackgroundColor(glass ? ui::Color::clear() : page);
     topBarBlur->setHidden(glass || dark_);
     if (look().softTopEdge) collection->setTopEdgeEffectStyle(ui::ScrollEdgeEffectStyle::Soft);
@@ -751,6 +752,30 @@ void MessagesSceneViewController::didSendMessageDelay(bool skipSendDelay) {
     if (turn != MessagesThreadFlow::Turn::performer && !skipSendDelay)
         after<MessagesSceneViewController>(0.01, [](MessagesSceneViewController& screen) { screen.messagesViewController->scrollToBottom(true); });
     prepareNextOutgoingMessage();
+    updateSendButtonIdleImage();
+}
+
+void MessagesSceneViewController::updateSendButtonIdleImage() {
+    // Text mode keeps the plain send arrow.
+    if (!inputView || !stepLook_ || !showsLooksIdleSendPicture() || forceTextMode) return;
+    const ScreenLook& shown = *stepLook_;
+    const int index = currentMessageIndex();
+    const MessageList& thread = messages;
+    const bool afterAudio = index > 0 && index <= int(thread.size()) && thread[index - 1] && thread[index - 1]->audio;
+    const auto idle = MessagesConversationLook::idleSendPicture(builtLook_, metrics().pad, dark_, afterAudio);
+    ui::Image picture;
+    if (idle.symbolTint) {
+        picture = ui::Symbol::image(QStringLiteral("microphone")).withTintColor(*idle.symbolTint).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal);
+    } else {
+        picture = PlayerAssets::asset(idle.name);
+        if (idle.pictureTint && !picture.isNull()) picture = picture.withTintColor(*idle.pictureTint);
+        picture = shown.picture(picture);
+    }
+    const auto& button = inputView->sendButton();
+    button->setImage(picture, ui::ControlStateDisabled);
+    if (idle.fits) button->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
+    button->disabledImageOffsetX = idle.offsetX;
+    button->setNeedsLayout();
 }
 
 void MessagesSceneViewController::showStatusThenContinue() {

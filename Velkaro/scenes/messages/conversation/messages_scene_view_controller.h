@@ -206,6 +206,8 @@ protected:
     void play(const Step& step) override;
     // A photo's double tap reacts on the plain conversation only; an app's conversation keeps its own taps.
     virtual bool offersReactionDoubleTap() const { return true; }
+    // An app's conversation dresses its send button itself; the plain one shows the look's idle picture.
+    virtual bool showsLooksIdleSendPicture() const { return true; }
 
 private:
     void startSendFlight();
@@ -214,6 +216,7 @@ private:
     void setupTopToolBarItems(const ui::Image& back);
     void applySettings(const MessagesSceneSettings& read);
     void applyLook();
+    void updateSendButtonIdleImage();
     void rebuildListIfLookChanged();
     void setupTopToolbar();
     bool isLandscapeForced() const;

@@ -27,6 +27,7 @@ constexpr double micHoverGap = 4;
 constexpr double expandButtonLift = 4;
 constexpr double emojiSearchFieldDarkWhite = 68 / 255.0;
 constexpr double emojiSearchBarWhite = 237 / 255.0;
+const ui::Point emojiSearchTextAdjustment{4, 0};
 constexpr double plainGrey = 0.5;
 
 }  // namespace
@@ -225,6 +226,7 @@ void MessageskeyboardController::emojiModeDidChange(bool on) {
         searchView_ = ui::make<ui::SearchBar>();
         searchView_->setUserInteractionEnabled(false);
         searchView_->setSearchBarStyle(ui::SearchBarStyle::Minimal);
+        searchView_->setSearchTextPositionAdjustment(emojiSearchTextAdjustment);
         const auto& field = searchView_->searchTextField();
         searchView_->setPlaceholder(shown.language().text(Language::Text::searchEmoji));
         const ui::Color grey = shown.color(ui::Color::white(plainGrey));

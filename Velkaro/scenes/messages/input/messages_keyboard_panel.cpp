@@ -100,7 +100,7 @@ std::shared_ptr<VisualEffectView> MessagesKeyboardPanel::makeSaturatedBlurView(s
     auto view = ui::make<VisualEffectView>();
     view->setBlurRadius(radius);
     view->setColorTint(std::move(tint));
-    view->setSaturation(saturation);
+    view->setBackdropSaturation(saturation);
     return view;
 }
 

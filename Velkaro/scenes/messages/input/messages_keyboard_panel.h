@@ -20,7 +20,7 @@ public:
     // None where the look has no panel.
     static std::shared_ptr<ui::View> make(MessagesInputLook::KeyboardPanel kind, const ScreenLook& look);
     static std::shared_ptr<ui::View> makeKeyboardGlassPanel(bool dark);
-    // A blur of the radius under the tint; the saturation is recorded on the view, which has no filter of its own for it.
+    // A blur of the radius under the tint, its backdrop saturated by the amount.
     static std::shared_ptr<VisualEffectView> makeSaturatedBlurView(std::optional<ui::Color> tint, double radius, double saturation);
 };
 
