@@ -139,8 +139,11 @@ TEST_F(AppleNewsTest, ADarkHeaderGivesWayToTheLightOneOfTheNextArticle) {
     const auto screen = arrive<Screen>(stage);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->topToolBar->barTintColor(), ui::Color::black());
+    EXPECT_EQ(screen->topToolBar->backgroundEffect(), ui::BlurEffectStyle::Dark);
+    EXPECT_EQ(screen->bottomToolBar->backgroundEffect(), ui::BlurEffectStyle::ExtraLight);
     stage.next();
     testsupport::runMainLoopUntil([&] { return stage.current() == "b" && screen->topToolBar->barTintColor() != ui::Color::black(); });
+    EXPECT_EQ(screen->topToolBar->backgroundEffect(), ui::BlurEffectStyle::ExtraLight);
     EXPECT_EQ(screen->leftStackView->subviews().size(), 2u);
     EXPECT_EQ(screen->rightStackView->subviews().size(), 2u);
     EXPECT_EQ(screen->iconViews.size(), 4u);
