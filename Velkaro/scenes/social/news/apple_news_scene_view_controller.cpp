@@ -71,6 +71,7 @@ void Screen::viewDidLoad() {
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
     scroll->setContentInset({Metrics::forDevice(ui::Device::current()).contentInsetTop, 0, 0, 0});
+    scroll->setScrollIndicatorInsets(scroll->contentInset());
     scroll->setDirectionalLockEnabled(false);
 }
 
