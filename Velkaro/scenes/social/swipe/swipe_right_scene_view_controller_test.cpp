@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -217,6 +219,20 @@ TEST_F(SwipeRightTest, ATallPhotoScrollsInItsCardWithoutScrollBars) {
     card->endDragging({0, 0});
     EXPECT_FALSE(card->scrollIndicatorLayer(true));
     EXPECT_FALSE(card->scrollIndicatorLayer(false));
+}
+
+TEST_F(SwipeRightTest, APictureWithoutWidthGivesAnEmptyCardNotADivisionByZero) {
+    ScreenStage stage({cards("a")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->images = {ui::Image()};
+    const auto card = screen->cardView(*screen->rootView, 0);
+    ASSERT_TRUE(card);
+    const auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(card);
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->contentSize().height, 0);
+    for (const auto& child : scroll->subviews()) EXPECT_TRUE(std::isfinite(child->frame().size.height));
 }
 
 TEST_F(SwipeRightTest, EveryArrivalStartsAtTheFirstPhotoWithTheStampHidden) {
