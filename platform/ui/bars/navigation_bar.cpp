@@ -12,6 +12,7 @@
 #include "platform/ui/images/symbol.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace ui {
 
@@ -67,6 +68,35 @@ std::shared_ptr<SearchBar> NavigationBar::shownSearchBar() const {
     const auto top = topItem();
     if (!top || !top->searchController() || top->isSearchBarPlaced()) return nullptr;
     return top->searchController()->searchBar();
+}
+
+bool NavigationBar::collapsesSearchRow() const {
+    const auto top = topItem();
+    return top && top->hidesSearchBarWhenScrolling() && shownSearchBar();
+}
+
+double NavigationBar::searchRowCollapse() const {
+    if (!collapsesSearchRow() || !std::isfinite(searchRowScrolled_)) return 0;
+    return std::clamp(searchRowScrolled_, 0.0, searchRowHeight);
+}
+
+void NavigationBar::contentDidScroll(const View& scroll) {
+    // The content's top edge against the bottom the bar has with the whole row shown.
+    const double contentTop = scroll.convertPoint({}, this).y;
+    const double before = searchRowCollapse();
+    searchRowScrolled_ = expandedHeight() - contentTop;
+    if (searchRowCollapse() == before) return;
+    invalidateIntrinsicContentSize();
+    if (const auto parent = superview()) parent->setNeedsLayout();
+    setNeedsLayout();
+    setNeedsDisplay();
+}
+
+std::optional<Point> NavigationBar::searchRowRestingOffset(Point contentOffset) const {
+    const double gone = searchRowCollapse();
+    if (gone <= 0 || gone >= searchRowHeight) return std::nullopt;
+    const double target = gone < searchRowHeight / 2 ? 0 : searchRowHeight;
+    return Point{contentOffset.x, contentOffset.y + target - gone};
 }
 
 bool NavigationBar::showsSubtitle() const { return showsLargeTitle() && topItem()->hasSubtitle(); }
@@ -248,7 +278,9 @@ void NavigationBar::layoutSubviews() {
         largeTitleLabel_->setFrame({area.minX() + edgeMargin, area.maxY(), std::max(0.0, area.width() - 2 * edgeMargin), largeTitleHeight});
     if (const auto search = shownSearchBar()) {
         const double y = area.maxY() + (largeTitleShown_ ? largeTitleHeight : 0) + (showsSubtitle() ? subtitleHeight : 0);
-        search->setFrame({bounds().minX(), y, bounds().width(), searchRowHeight});
+        const double left = searchRowHeight - searchRowCollapse();
+        search->setFrame({bounds().minX(), y, bounds().width(), left});
+        search->setAlpha(left / searchRowHeight);
     }
     if (top && showsSubtitle()) {
         const double y = area.maxY() + largeTitleHeight;
@@ -319,10 +351,13 @@ void NavigationBar::layoutSubviews() {
     centre(title, x, size);
 }
 
+double NavigationBar::expandedHeight() const {
+    return barHeight + (showsLargeTitle() ? largeTitleHeight : 0) + (showsSubtitle() ? subtitleHeight : 0) +
+           (shownSearchBar() ? searchRowHeight : 0);
+}
+
 Size NavigationBar::sizeThatFits(Size size) const {
-    return {size.width > 0 ? size.width : bounds().width(),
-            barHeight + (showsLargeTitle() ? largeTitleHeight : 0) + (showsSubtitle() ? subtitleHeight : 0) +
-                (shownSearchBar() ? searchRowHeight : 0)};
+    return {size.width > 0 ? size.width : bounds().width(), expandedHeight() - searchRowCollapse()};
 }
 
 void NavigationBar::draw(QPainter& painter, const Rect&) {

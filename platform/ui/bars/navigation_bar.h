@@ -90,6 +90,14 @@ public:
     bool showsSubtitle() const;
     // The top item's search bar while it shows in this bar.
     std::shared_ptr<SearchBar> shownSearchBar() const;
+    // A list scrolling under the bar tells it here: while the top item hides its search bar when
+    // scrolling, the search row goes up with the content as far as its own height, fading out, and
+    // the bar is that much shorter; pulled back, the row returns.
+    void contentDidScroll(const View& scroll);
+    // How much of the search row has gone, 0 up to its height.
+    double searchRowCollapse() const;
+    // Where the content comes to rest so the row shows or hides wholly; none unless it is partly gone.
+    std::optional<Point> searchRowRestingOffset(Point contentOffset) const;
 
     // The newest systems' bar: each side item on a capsule of glass, the bar itself clear, and
     // touches between the items going through to what lies under it. Where the running system has
@@ -130,6 +138,9 @@ private:
     std::shared_ptr<Label> titleLabel_, largeTitleLabel_, subtitleLabel_;
     bool prefersLargeTitles_ = false, largeTitleShown_ = false;
     double shownHeight_ = barHeight;
+    double searchRowScrolled_ = 0;  // content points scrolled past the bar's full height
+    bool collapsesSearchRow() const;
+    double expandedHeight() const;
     std::shared_ptr<Button> backButton_;
     std::vector<std::shared_ptr<View>> itemViews_;  // the side items and title view now shown
     bool glassItems_ = false;

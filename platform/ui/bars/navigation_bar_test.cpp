@@ -14,6 +14,7 @@
 #include "platform/ui/bars/toolbar.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/images/symbol.h"
+#include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/views/touch_injector.h"
 #include "testsupport/temp_folder.h"
 
@@ -121,6 +122,51 @@ TEST_F(NavigationBarTest, ASearchBarShowsUnderTheTitlesUntilAToolbarTakesItThrou
     root->layoutIfNeeded();
     EXPECT_FALSE(item->isSearchBarPlaced());
     EXPECT_EQ(search->searchBar()->superview().get(), bar.get());
+}
+
+// The row goes up with the content scrolled under the bar, as far as its height, and comes back when
+// the content is pulled down again; a row that is not meant to hide stays.
+TEST_F(NavigationBarTest, TheSearchRowGoesUpWithTheContentAndComesBack) {
+    bar->setPrefersLargeTitles(true);
+    const auto item = push("Inbox");
+    const auto search = std::make_shared<SearchController>();
+    item->setSearchController(search);
+    const double full = NavigationBar::barHeight + NavigationBar::largeTitleHeight + NavigationBar::searchRowHeight;
+    auto scroll = ui::make<ScrollView>(Rect(0, 0, barWidth, 600));
+    scroll->setContentSize({barWidth, 5000});
+    root->insertSubview(scroll, 0);
+    const struct {
+        double scrolled;  // past the content's rest right under the full bar
+        bool hides;
+        double height, searchHeight, alpha;
+    } cases[] = {{0, true, full, 52, 1},          {26, true, full - 26, 26, 0.5}, {52, true, full - 52, 0, 0},
+                 {300, true, full - 52, 0, 0},    {13, true, full - 13, 39, 0.75}, {-80, true, full, 52, 1},
+                 {300, false, full, 52, 1}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.scrolled);
+        item->setHidesSearchBarWhenScrolling(c.hides);
+        scroll->setContentOffset({0, -full + c.scrolled});
+        bar->contentDidScroll(*scroll);
+        const double height = bar->sizeThatFits({barWidth, 0}).height;
+        bar->setFrame({0, 0, barWidth, height});
+        root->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(height, c.height);
+        EXPECT_EQ(search->searchBar()->frame().minY(), full - NavigationBar::searchRowHeight);
+        EXPECT_DOUBLE_EQ(search->searchBar()->frame().height(), c.searchHeight);
+        EXPECT_DOUBLE_EQ(search->searchBar()->alpha(), c.alpha);
+    }
+    // A row partly gone comes to rest wholly shown or wholly gone, by the nearer.
+    item->setHidesSearchBarWhenScrolling(true);
+    for (const auto& [scrolled, rest] : {std::pair{20.0, 0.0}, {30.0, 52.0}, {0.0, -1.0}, {52.0, -1.0}}) {
+        SCOPED_TRACE(scrolled);
+        scroll->setContentOffset({0, -full + scrolled});
+        bar->contentDidScroll(*scroll);
+        const auto resting = bar->searchRowRestingOffset(scroll->contentOffset());
+        ASSERT_EQ(resting.has_value(), rest >= 0);
+        if (resting) {
+            EXPECT_DOUBLE_EQ(resting->y, -full + rest);
+        }
+    }
 }
 
 // Without a large title the search row still lies inside the bar, under the standard row that keeps

@@ -33,6 +33,11 @@ void TabBar::setTranslucent(bool translucent) {
     appearanceChanged();
 }
 
+void TabBar::setBackgroundEffect(std::optional<BlurEffectStyle> style) {
+    appearance_.backgroundEffect = style;
+    appearanceChanged();
+}
+
 void TabBar::traitCollectionDidChange(const TraitCollection& previous) {
     View::traitCollectionDidChange(previous);
     appearanceChanged();

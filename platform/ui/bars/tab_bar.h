@@ -52,6 +52,9 @@ public:
     void setBarTintColor(std::optional<Color> color);
     bool isTranslucent() const { return appearance_.translucent; }
     void setTranslucent(bool translucent);
+    // The blur under the fill, when the bar wants another than the standard material's.
+    const std::optional<BlurEffectStyle>& backgroundEffect() const { return appearance_.backgroundEffect; }
+    void setBackgroundEffect(std::optional<BlurEffectStyle> style);
     // The line along the bar's top (a rail's right); off for a bar used as a title.
     bool showsHairline() const { return showsHairline_; }
     void setShowsHairline(bool shows);

@@ -16,6 +16,40 @@ Toolbar::Toolbar() : Toolbar(Rect(0, 0, 0, barHeight)) {}
 
 Toolbar::Toolbar(const Rect& frame) : View(frame) {}
 
+void Toolbar::setBarStyle(BarStyle style) {
+    appearance_.style = style;
+    appearanceChanged();
+}
+
+void Toolbar::setBarTintColor(std::optional<Color> color) {
+    appearance_.barTintColor = std::move(color);
+    appearanceChanged();
+}
+
+void Toolbar::setTranslucent(bool translucent) {
+    appearance_.translucent = translucent;
+    appearanceChanged();
+}
+
+void Toolbar::setBackgroundEffect(std::optional<BlurEffectStyle> style) {
+    appearance_.backgroundEffect = style;
+    appearanceChanged();
+}
+
+void Toolbar::traitCollectionDidChange(const TraitCollection& previous) {
+    View::traitCollectionDidChange(previous);
+    appearanceChanged();
+}
+
+void Toolbar::appearanceChanged() {
+    setNeedsDisplay();
+    if (appearance_.backgroundEffect) {
+        appearance_.applyBackdrop(*layer(), traitCollection());
+    } else if (FilterBackdrop::of(*layer())) {
+        layer()->setBackdropEffect(nullptr);
+    }
+}
+
 void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated) {
     setNeedsDisplay();
     std::erase(items, nullptr);

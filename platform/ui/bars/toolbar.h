@@ -25,11 +25,15 @@ public:
     void setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated = false);
 
     BarStyle barStyle() const { return appearance_.style; }
-    void setBarStyle(BarStyle style) { setNeedsDisplay(); appearance_.style = style; }
+    void setBarStyle(BarStyle style);
     const std::optional<Color>& barTintColor() const { return appearance_.barTintColor; }
-    void setBarTintColor(std::optional<Color> color) { setNeedsDisplay(); appearance_.barTintColor = std::move(color); }
+    void setBarTintColor(std::optional<Color> color);
     bool isTranslucent() const { return appearance_.translucent; }
-    void setTranslucent(bool translucent) { setNeedsDisplay(); appearance_.translucent = translucent; }
+    void setTranslucent(bool translucent);
+    // A toolbar shows what lies under it sharp through its fill until it is given a blur style.
+    const std::optional<BlurEffectStyle>& backgroundEffect() const { return appearance_.backgroundEffect; }
+    void setBackgroundEffect(std::optional<BlurEffectStyle> style);
+    void traitCollectionDidChange(const TraitCollection& previous) override;
 
     Size sizeThatFits(Size size) const override;
     Size intrinsicContentSize() const override { return {noIntrinsicMetric, barHeight}; }
@@ -38,6 +42,7 @@ public:
 
 private:
     void showItems();
+    void appearanceChanged();
 
     std::vector<std::shared_ptr<BarButtonItem>> items_;
     std::vector<std::shared_ptr<View>> itemViews_;

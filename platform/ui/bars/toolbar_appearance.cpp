@@ -20,6 +20,7 @@ Color ToolbarAppearance::backgroundColor(const TraitCollection& traits) const {
 
 std::vector<BackdropFilter> ToolbarAppearance::backdropFilters(const TraitCollection& traits) const {
     const double alpha = backgroundColor(traits).alpha();
+    if (backgroundEffect) return alpha >= 1 ? std::vector<BackdropFilter>{} : BlurEffect(*backgroundEffect).backdropFilters(traits);
     if (!translucent || alpha <= 0 || alpha >= 1) return {};
     return BlurEffect(BlurEffectStyle::SystemChromeMaterial).backdropFilters(traits);
 }
@@ -40,6 +41,8 @@ void ToolbarAppearance::applyBackdrop(Layer& layer, const TraitCollection& trait
 
 void ToolbarAppearance::draw(QPainter& painter, const Rect& bounds, std::optional<BarHairlineEdge> edge,
                              const TraitCollection& traits) const {
+    // A blur style brings its material colour, under the bar's own fill.
+    if (backgroundEffect && translucent) painter.fillRect(bounds.toQt(), BlurEffect(*backgroundEffect).overlayColor(traits).toQt());
     painter.fillRect(bounds.toQt(), backgroundColor(traits).toQt());
     if (!edge) return;
     bool dark = style == BarStyle::Black || traits.isDark();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
@@ -27,6 +28,9 @@ struct ToolbarAppearance {
     BarStyle style = BarStyle::Default;
     std::optional<Color> barTintColor;
     bool translucent = true;
+    // The blur and material colour under a see-through fill, when a bar asks for a style of its
+    // own; a clear fill blurs too.
+    std::optional<BlurEffectStyle> backgroundEffect;
 
     Color backgroundColor(const TraitCollection& traits) const;
     // The blur behind a translucent fill; none when the fill is opaque or clear (a bar laid on its page).

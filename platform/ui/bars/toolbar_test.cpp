@@ -84,5 +84,43 @@ TEST_F(ToolbarTest, RendersItsBackgroundAndItems) {
     EXPECT_TRUE(host.renderPng(folder.filePath("toolbar.png"), Color::black()));
 }
 
+// Red stripes under a half-filled bar: sharp through it unless the bar has a blur style, which
+// blurs them under its material colour (near white for the extra-light style, near black for the
+// dark one).
+TEST_F(ToolbarTest, ABlurStyleBlursWhatLiesBeneathAndNoneLeavesItSharp) {
+    const struct {
+        std::optional<BlurEffectStyle> effect;
+        Color tint;
+        int minSpread, maxSpread, minGreen, maxGreen;
+    } cases[] = {{std::nullopt, Color::white(1, 0.5), 100, 255, 0, 255},
+                 {BlurEffectStyle::ExtraLight, Color::white(1, 0.5), 0, 10, 200, 255},
+                 {BlurEffectStyle::Dark, Color(0, 0, 0, 0.5), 0, 10, 0, 40},
+                 {BlurEffectStyle::ExtraLight, Color::clear(), 0, 20, 180, 255}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.effect ? int(*c.effect) : -1);
+        auto stage = ui::make<View>(Rect(0, 0, barWidth, Toolbar::barHeight));
+        for (int stripe = 0; stripe < int(barWidth / 4); ++stripe) {
+            auto line = ui::make<View>(Rect(stripe * 4, 0, 2, Toolbar::barHeight));
+            line->setBackgroundColor(Color(1, 0, 0));
+            stage->addSubview(line);
+        }
+        auto bar = ui::make<Toolbar>(Rect(0, 0, barWidth, Toolbar::barHeight));
+        bar->setBarTintColor(c.tint);
+        bar->setBackgroundEffect(c.effect);
+        stage->addSubview(bar);
+        const QImage image = OffscreenHost(stage, {barWidth, Toolbar::barHeight}, 1).render(Color::whiteColor());
+        int low = 255, high = 0;
+        for (int x = 100; x < 300; ++x) {
+            const int green = image.pixelColor(x, 20).green();
+            low = std::min(low, green);
+            high = std::max(high, green);
+        }
+        EXPECT_GE(high - low, c.minSpread);
+        EXPECT_LE(high - low, c.maxSpread);
+        EXPECT_GE(low, c.minGreen);
+        EXPECT_LE(high, c.maxGreen);
+    }
+}
+
 }  // namespace
 }  // namespace ui

@@ -244,6 +244,27 @@ void List::didSelectRow(ui::TableView& table, const ui::IndexPath& indexPath) {
     if (message.selectable && didEndAction) didEndAction();
 }
 
-void List::scrollViewDidScroll(ui::ScrollView& scrolled) { refreshControl->scrollViewDidScroll(scrolled); }
+void List::scrollViewDidScroll(ui::ScrollView& scrolled) {
+    refreshControl->scrollViewDidScroll(scrolled);
+    const auto navigation = navigationController();
+    if (!navigation || restsAtTop_) return;
+    const double before = navigation->navigationBar()->searchRowCollapse();
+    navigation->navigationBar()->contentDidScroll(scrolled);
+    if (navigation->navigationBar()->searchRowCollapse() == before) return;
+    // The list's insets follow the bar at once, so a release bounces to where the bar now ends.
+    navigation->layoutContainer();
+    view()->layoutIfNeeded();
+}
+
+void List::scrollViewDidEndDragging(ui::ScrollView& scrolled, bool willDecelerate) {
+    if (!willDecelerate) settleSearchRow(scrolled);
+}
+
+void List::settleSearchRow(ui::ScrollView& scrolled) {
+    const auto navigation = navigationController();
+    if (!navigation) return;
+    if (const auto rest = navigation->navigationBar()->searchRowRestingOffset(scrolled.contentOffset()))
+        scrolled.setContentOffset(*rest, true);
+}
 
 }  // namespace velkaro

@@ -55,6 +55,8 @@ public:
     void didSelectRow(ui::TableView& table, const ui::IndexPath& indexPath) override;
     void scrollViewDidScroll(ui::ScrollView& scrolled) override;
     void scrollViewWillBeginDragging(ui::ScrollView&) override { restsAtTop_ = false; }
+    void scrollViewDidEndDragging(ui::ScrollView& scrolled, bool willDecelerate) override;
+    void scrollViewDidEndDecelerating(ui::ScrollView& scrolled) override { settleSearchRow(scrolled); }
 
 private:
     // Only while the view is built: the look context holds the player, which holds this list.
@@ -62,6 +64,8 @@ private:
     void layoutHeader();
     // Gives the navigation item the search field, with its microphone, as the look asks.
     void placeSearch();
+    // A search row left partly scrolled away shows or hides wholly.
+    void settleSearchRow(ui::ScrollView& scrolled);
 
     // What the rows and the search field show, calibrated.
     struct RowStyle {

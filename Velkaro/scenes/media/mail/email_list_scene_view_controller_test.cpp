@@ -174,6 +174,55 @@ TEST_F(EmailListSceneTest, UpdatedJustNowTheSearchFieldAndTheLinesStandWhereTheL
     }
 }
 
+TEST_F(EmailListSceneTest, TheSearchRowGoesUpWithTheListAndComesBackWhenPulledDown) {
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+    ScreenStage stage({inbox("A", {setting("Loop", toggle(true))})}, Appearance::os18);
+    stage.start();
+    stage.render();
+    const auto screen = stage.shown<Screen>();
+    const auto table = screen->mainViewController->tableView;
+    const auto bar = screen->mainNavigationController->navigationBar();
+    const auto field = screen->mainViewController->searchController->searchBar();
+    const double full = bar->frame().height();
+    const auto firstRowTop = [&] {
+        stage.render();
+        return table->cellForRow({0, 0})->convertRect(table->cellForRow({0, 0})->bounds(), nullptr).minY();
+    };
+    const auto barBottom = [&] { return bar->convertRect(bar->bounds(), nullptr).maxY(); };
+    ASSERT_EQ(field->alpha(), 1);
+    // Pushed up 20 points the row is partly gone and the list stays right under the shorter bar.
+    table->beginDragging();
+    table->dragTo({0, -20});
+    stage.render();
+    EXPECT_DOUBLE_EQ(bar->frame().height(), full - 20);
+    EXPECT_NEAR(firstRowTop(), barBottom(), 0.5);
+    EXPECT_LT(field->alpha(), 1);
+    // Let go short of half the row, it comes back whole.
+    table->endDragging({0, 0});
+    stage.pump(1);
+    stage.render();
+    EXPECT_DOUBLE_EQ(bar->frame().height(), full);
+    EXPECT_EQ(field->alpha(), 1);
+    // Pushed past half, it goes whole, and the bar keeps that height while the list scrolls on.
+    table->beginDragging();
+    table->dragTo({0, -40});
+    table->endDragging({0, 0});
+    stage.pump(1);
+    stage.render();
+    EXPECT_DOUBLE_EQ(bar->frame().height(), full - ui::NavigationBar::searchRowHeight);
+    EXPECT_EQ(field->alpha(), 0);
+    EXPECT_NEAR(firstRowTop(), barBottom(), 0.5);
+    // Pulled down, the row returns.
+    table->beginDragging();
+    table->dragTo({0, 80});
+    table->endDragging({0, 0});
+    stage.pump(1);
+    stage.render();
+    EXPECT_DOUBLE_EQ(bar->frame().height(), full);
+    EXPECT_EQ(field->alpha(), 1);
+    EXPECT_NEAR(firstRowTop(), barBottom(), 0.5);
+}
+
 TEST_F(EmailListSceneTest, TheInboxGoesWithItsScene) {
     std::weak_ptr<Screen> gone;
     std::weak_ptr<EmailListSceneMainViewController> list;

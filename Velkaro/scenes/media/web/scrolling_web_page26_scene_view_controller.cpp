@@ -69,6 +69,8 @@ void Screen::viewDidLoad() {
 void Screen::buildBar() {
     const bool glass = Metrics::forDevice(ui::Device::current()).systemHasGlass;
     urlField = ui::make<ui::VisualEffectView>(glass ? ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular) : nullptr);
+    if (glass)
+        for (const auto& button : {backButton, moreButton}) button->setConfiguration(ui::ButtonConfiguration::glass());
     urlField->setBackgroundColor(ui::Color::clear());
     urlField->layer()->setMasksToBounds(true);
     bottomView = ui::make<ui::View>();

@@ -106,6 +106,38 @@ TEST_F(ScrollingWebPage26Test, BelowSystem26ThePanMovesOnlyThePage) {
     EXPECT_DOUBLE_EQ(screen->backButton->layer()->opacity(), 1);
 }
 
+TEST_F(ScrollingWebPage26Test, OnASystemWithGlassTheSideButtonsSitOnGlassCircles) {
+    const struct {
+        Appearance look;
+        int system;
+        bool glass;
+    } cases[] = {{Appearance::os26, 26, true}, {Appearance::os27, 26, true}, {Appearance::os26, 18, false}};
+    // A red page reaching down under the bar.
+    QImage tall(100, 1000, QImage::Format_RGB32);
+    tall.fill(Qt::red);
+    ASSERT_TRUE(tall.save(folder.filePath("page.png"), "PNG"));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 100 + c.system);
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        ScreenStage stage({page("a")}, c.look);
+        stage.start();
+        const auto screen = arrive(stage);
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        const QImage frame = stage.render();
+        const double scale = frame.width() / screen->view()->bounds().size.width;
+        const auto at = [&](ui::Point point) { return frame.pixelColor(int(point.x * scale), int(point.y * scale)); };
+        for (const auto& button : {screen->backButton, screen->moreButton}) {
+            const ui::Rect box = button->convertRect(button->bounds(), screen->view().get());
+            // Inside the circle, clear of the symbol, against the page just beside the button.
+            const QColor inside = at({box.minX() + box.width() * 0.2, box.midY()});
+            const QColor page = at({box.minX() - 4, box.midY()});
+            EXPECT_EQ(inside != page, c.glass) << inside.name().toStdString() << " " << page.name().toStdString();
+        }
+    }
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+}
+
 TEST_F(ScrollingWebPage26Test, EveryArrivalShowsThePageWithoutAPictureNothingShows) {
     // The arrivals play in the scenes' first look: this screen stands in for the classic one there.
     const ScopedScreenMaker stand(scene_keys::scrollingWebPage, [](Appearance) { return ui::make<Screen>(); });

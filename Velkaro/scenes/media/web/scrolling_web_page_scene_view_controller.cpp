@@ -75,6 +75,8 @@ void Screen::viewDidLoad() {
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
     scroll->setContentInset({metrics().contentInsetTop, 0, 0, 0});
+    // The bar runs below the address bar, not under it.
+    scroll->setScrollIndicatorInsets(scroll->contentInset());
     scroll->setDirectionalLockEnabled(false);
 }
 

@@ -194,6 +194,24 @@ TEST_F(ScrollingWebPageTest, BarsFollowTheirProgress) {
     EXPECT_EQ(screen->topOffset(), -12);
 }
 
+TEST_F(ScrollingWebPageTest, TheScrollBarRunsBelowTheAddressBar) {
+    ScreenStage stage({page("a", {setting("Loop", toggle(true))})}, Appearance::os18);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    const auto scroll = screen->webView->scrollView();
+    scroll->beginDragging();
+    scroll->dragTo({0, -1});
+    screen->view()->layoutIfNeeded();
+    const auto bar = scroll->scrollIndicatorLayer(true);
+    ASSERT_TRUE(bar);
+    // At the page's top the bar starts just under the address bar, in the scroll view's own place.
+    const double barTop = bar->frame().origin.y - scroll->contentOffset().y, pageStart = scroll->adjustedContentInset().top;
+    EXPECT_GE(barTop, pageStart);
+    EXPECT_LT(barTop, pageStart + 8);
+    scroll->endDragging({0, 0});
+}
+
 TEST_F(ScrollingWebPageTest, TheConfiguredTapEndsTheStepAndNoneLeavesNoTap) {
     ScreenStage stage({page("a", {setting("Tap Type to Continue", choice("Double Tap"))}),
                        page("b", {setting("Tap Type to Continue", choice("None"))}), makeCue("Instructions", "after")});

@@ -104,9 +104,16 @@ void Article::updateStatusBarStyle() {
     if (onStatusBarStyleChanged) onStatusBarStyleChanged(style);
 }
 
-void Article::scrollViewDidScroll(ui::ScrollView&) {
+void Article::scrollViewWillBeginDragging(ui::ScrollView& scrolled) { swipeStart_ = scrolled.contentOffset().y; }
+
+void Article::scrollViewDidScroll(ui::ScrollView& scrolled) {
     updateTopFade();
     updateStatusBarStyle();
+    if (swipeStart_ && scrolled.isDragging() && scrolled.contentOffset().y != *swipeStart_) {
+        const bool up = scrolled.contentOffset().y > *swipeStart_;
+        swipeStart_.reset();
+        if (onSwiped) onSwiped(up);
+    }
     if (scrollPosition() <= 1 && onScrolledToTop) onScrolledToTop();
 }
 

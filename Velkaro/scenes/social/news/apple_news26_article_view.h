@@ -38,6 +38,9 @@ public:
     std::function<void(StatusBarState::Content)> onStatusBarStyleChanged;
     // Shows the owner's navigation bar again once the page is back at its top.
     std::function<void()> onScrolledToTop;
+    // A finger swiping the page up (true) or down (false), once per drag: the owner's bars hide or
+    // come back, as a navigation controller hiding its bars on swipe does.
+    std::function<void(bool up)> onSwiped;
     std::optional<StatusBarState::Content> lastStatusBarStyle;
 
     // The page's scroll position: the content offset plus the top inset.
@@ -49,12 +52,15 @@ public:
     void updateStatusBarStyle();
 
     void scrollViewDidScroll(ui::ScrollView&) override;
+    void scrollViewWillBeginDragging(ui::ScrollView&) override;
     void layoutSubviews() override;
 
 protected:
     void setUp() override;
 
 private:
+    // Where the finger's drag started, until its swipe is told.
+    std::optional<double> swipeStart_;
     void applyBottomFadeColors();
     void webViewValueChanged(QStringView keyPath);
 

@@ -98,6 +98,39 @@ TEST_F(AppleNews26Test, TheStatusBarTurnsDarkOnceTheRedBandHasScrolledAway) {
     EXPECT_DOUBLE_EQ(screen->articleView->topFadeView->alpha(), 0.5);
 }
 
+TEST_F(AppleNews26Test, ASwipeUpHidesTheNavigationBarAndASwipeDownBringsItBack) {
+    // An article long enough to scroll.
+    QImage tall(100, 1000, QImage::Format_RGB32);
+    tall.fill(red);
+    ASSERT_TRUE(tall.save(folder.filePath("a \"page\".png"), "PNG"));
+    ScreenStage stage({news("a", {redHeader()})}, Appearance::os26);
+    stage.start();
+    testsupport::runMainLoopUntil([&] {
+        const auto shown = stage.shown<Screen>();
+        return shown && !shown->articleView->onLoadFinished;
+    });
+    stage.pump(1);
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(screen->navigationBar->isHidden());
+    const auto scroll = screen->articleView->webView->scrollView();
+    scrollTo(*screen, 600);
+    const auto swipe = [&](double by) {
+        scroll->beginDragging();
+        scroll->dragTo({0, -by / 2});
+        scroll->dragTo({0, -by});
+        scroll->endDragging({0, 0});
+        stage.pump(1);
+    };
+    swipe(100);
+    EXPECT_TRUE(screen->navigationBar->isHidden());
+    swipe(40);
+    EXPECT_TRUE(screen->navigationBar->isHidden()) << "a second swipe up keeps it hidden";
+    swipe(-40);
+    EXPECT_FALSE(screen->navigationBar->isHidden()) << "down, well short of the top";
+    EXPECT_GT(screen->articleView->scrollPosition(), 100);
+}
+
 TEST_F(AppleNews26Test, EachSetUpCompletesOnceAndTheTapEndsTheStep) {
     ScreenStage stage({news("a", {setting("Tap Type to Continue", choice("Single Tap"))}), makeCue("Instructions", "after")},
                       Appearance::os27);

@@ -71,6 +71,7 @@ void Screen::viewDidLoad() {
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
     scroll->setContentInset({Metrics::forDevice(ui::Device::current()).contentInsetTop, 0, 0, 0});
+    scroll->setScrollIndicatorInsets(scroll->contentInset());
     scroll->setDirectionalLockEnabled(false);
 }
 
@@ -149,8 +150,10 @@ void Screen::play(const Step& step) {
     bottomToolBar->setTintColor(shown.color(newsAccent));
     bottomToolBar->setUnselectedItemTintColor(shown.color(ui::Color(0.67, 0.67, 0.67)));
     bottomToolBar->setBarTintColor(halfCalibrated(shown));
+    bottomToolBar->setBackgroundEffect(ui::BlurEffectStyle::ExtraLight);
     const bool darkBar = step.look.darkHeader;
     topToolBar->setBarTintColor(darkBar ? ui::Color::black() : halfCalibrated(shown));
+    topToolBar->setBackgroundEffect(darkBar ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::ExtraLight);
     topToolBar->setBarStyle(darkBar || shown.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
     bottomToolBar->setBarStyle(shown.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
     setIcons(step);

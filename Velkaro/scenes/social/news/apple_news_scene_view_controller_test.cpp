@@ -6,6 +6,7 @@
 #include "platform/web/test_pages.h"
 #include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/bars/tab_bar_item.h"
+#include "platform/ui/layers/layer.h"
 
 namespace velkaro {
 namespace {
@@ -139,11 +140,36 @@ TEST_F(AppleNewsTest, ADarkHeaderGivesWayToTheLightOneOfTheNextArticle) {
     const auto screen = arrive<Screen>(stage);
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->topToolBar->barTintColor(), ui::Color::black());
+    EXPECT_EQ(screen->topToolBar->backgroundEffect(), ui::BlurEffectStyle::Dark);
+    EXPECT_EQ(screen->bottomToolBar->backgroundEffect(), ui::BlurEffectStyle::ExtraLight);
     stage.next();
     testsupport::runMainLoopUntil([&] { return stage.current() == "b" && screen->topToolBar->barTintColor() != ui::Color::black(); });
+    EXPECT_EQ(screen->topToolBar->backgroundEffect(), ui::BlurEffectStyle::ExtraLight);
     EXPECT_EQ(screen->leftStackView->subviews().size(), 2u);
     EXPECT_EQ(screen->rightStackView->subviews().size(), 2u);
     EXPECT_EQ(screen->iconViews.size(), 4u);
+}
+
+TEST_F(AppleNewsTest, TheScrollBarRunsBelowTheTopBar) {
+    // An article long enough to scroll.
+    QImage tall(100, 1000, QImage::Format_RGB32);
+    tall.fill(red);
+    ASSERT_TRUE(tall.save(folder.filePath("a \"page\".png"), "PNG"));
+    ScreenStage stage({news("a")}, Appearance::os18);
+    stage.start();
+    const auto screen = arrive<Screen>(stage);
+    ASSERT_TRUE(screen);
+    const auto scroll = screen->webView->scrollView();
+    scroll->beginDragging();
+    scroll->dragTo({0, -1});
+    screen->view()->layoutIfNeeded();
+    const auto bar = scroll->scrollIndicatorLayer(true);
+    ASSERT_TRUE(bar);
+    const double barTop = bar->frame().origin.y - scroll->contentOffset().y, pageStart = scroll->adjustedContentInset().top;
+    // Near the start of its track, which begins under the bar.
+    EXPECT_GE(barTop, pageStart);
+    EXPECT_LT(barTop, pageStart + 20);
+    scroll->endDragging({0, 0});
 }
 
 TEST_F(AppleNewsTest, TheConfiguredTapEndsTheStep) {

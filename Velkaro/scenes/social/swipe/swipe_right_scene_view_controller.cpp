@@ -120,6 +120,8 @@ std::shared_ptr<ui::View> SwipeRightSceneViewController::cardView(CardStackView&
     const ui::Image& picture = images[static_cast<std::size_t>(index) % images.size()];
     const auto card = ui::make<ui::ScrollView>();
     card->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    card->setShowsVerticalScrollIndicator(false);
+    card->setShowsHorizontalScrollIndicator(false);
     const auto photo = ui::make<ui::ImageView>(picture);
     photo->setContentMode(ui::ContentMode::ScaleAspectFit);
     const double width = view()->bounds().size.width;

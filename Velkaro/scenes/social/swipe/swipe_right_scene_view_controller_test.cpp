@@ -8,6 +8,8 @@
 
 #include <QDir>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -192,6 +194,45 @@ TEST_F(SwipeRightTest, DraggingACardShowsTheStampOfItsDirection) {
     stage.fingers().up(finger, {start.x + 150, start.y});
     stage.pump(1);
     EXPECT_EQ(topPhoto(*screen), photoColours[1]);
+}
+
+TEST_F(SwipeRightTest, ATallPhotoScrollsInItsCardWithoutScrollBars) {
+    ScreenStage stage({cards("a")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto cards = screen->rootView->visibleCards();
+    ASSERT_FALSE(cards.empty());
+    // The photo's own scroll view, inside the card the stack holds.
+    std::function<std::shared_ptr<ui::ScrollView>(const std::shared_ptr<ui::View>&)> scrollIn = [&](const std::shared_ptr<ui::View>& view) {
+        if (auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(view)) return scroll;
+        for (const auto& child : view->subviews())
+            if (auto scroll = scrollIn(child)) return scroll;
+        return std::shared_ptr<ui::ScrollView>();
+    };
+    const auto card = scrollIn(cards.front());
+    ASSERT_TRUE(card);
+    // As a photo far taller than its card would make it.
+    card->setContentSize({card->bounds().size.width, card->bounds().size.height * 5});
+    card->beginDragging();
+    card->dragTo({0, -200});
+    card->endDragging({0, 0});
+    EXPECT_FALSE(card->scrollIndicatorLayer(true));
+    EXPECT_FALSE(card->scrollIndicatorLayer(false));
+}
+
+TEST_F(SwipeRightTest, APictureWithoutWidthGivesAnEmptyCardNotADivisionByZero) {
+    ScreenStage stage({cards("a")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->images = {ui::Image()};
+    const auto card = screen->cardView(*screen->rootView, 0);
+    ASSERT_TRUE(card);
+    const auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(card);
+    ASSERT_TRUE(scroll);
+    EXPECT_EQ(scroll->contentSize().height, 0);
+    for (const auto& child : scroll->subviews()) EXPECT_TRUE(std::isfinite(child->frame().size.height));
 }
 
 TEST_F(SwipeRightTest, EveryArrivalStartsAtTheFirstPhotoWithTheStampHidden) {

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/social/twitter/social_feed_chrome.h"
 
+#include "Velkaro/scenes/social/twitter/twitter_profile_look.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/layers/layer.h"
@@ -61,6 +62,11 @@ void SocialFeedChrome::build(const std::shared_ptr<ui::View>& root, double barHe
                                     fill.left.constraintEqualTo(edges.left), fill.right.constraintEqualTo(edges.right)});
 
     tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
+    // The scroll bar keeps clear of the bottom bar; the content's own insets come below.
+    ui::EdgeInsets insets = tableView->contentInset();
+    insets.bottom += TwitterProfileLook::bottomInsetExtra;
+    tableView->setContentInset(insets);
+    tableView->setScrollIndicatorInsets(insets);
 
     root->addSubview(topToolBar);
     placed(topToolBar);

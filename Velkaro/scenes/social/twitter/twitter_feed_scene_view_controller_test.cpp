@@ -1,7 +1,9 @@
 #include "Velkaro/scenes/social/twitter/twitter_feed_scene_view_controller.h"
 
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
+#include "Velkaro/scenes/social/twitter/twitter_profile_look.h"
 #include "Velkaro/scenes/social/twitter/twitter_tweet_image_table_view_cell.h"
+#include "platform/ui/layers/layer.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
@@ -81,6 +83,25 @@ TEST_F(TwitterFeedTest, TheLooksShowTheirTabsAndTheClassicLookTakesTheTopTabsAwa
     // "Use X" left out keeps the classic look.
     stage.next();
     EXPECT_EQ(screen->chrome.bottomView->arrangedSubviews().size(), 4u);
+}
+
+TEST_F(TwitterFeedTest, AtTheEndOfTheListTheScrollBarStopsClearOfTheBottomBar) {
+    ScreenStage stage({feed("a", {setting("Repeat", toggle(true))})});
+    stage.start();
+    stage.render();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto& table = screen->chrome.tableView;
+    table->setContentOffset(table->maximumContentOffset());
+    table->beginDragging();
+    table->dragTo({0, 1});
+    screen->view()->layoutIfNeeded();
+    const auto bar = table->scrollIndicatorLayer(true);
+    ASSERT_TRUE(bar);
+    const double barBottom = bar->frame().maxY() - table->contentOffset().y;
+    EXPECT_LE(barBottom, table->bounds().size.height - TwitterProfileLook::bottomInsetExtra);
+    EXPECT_GT(barBottom, table->bounds().size.height - TwitterProfileLook::bottomInsetExtra - 10);
+    table->endDragging({0, 0});
 }
 
 TEST_F(TwitterFeedTest, RowsShowTheirPostsWithPicturesInImageRowsAndRepeatWrapsRound) {

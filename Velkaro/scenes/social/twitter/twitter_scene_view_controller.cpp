@@ -65,6 +65,7 @@ void TwitterSceneViewController::viewDidLoad() {
     ui::EdgeInsets insets = tableView->contentInset();
     insets.bottom += Look::bottomInsetExtra;
     tableView->setContentInset(insets);
+    tableView->setScrollIndicatorInsets(insets);
 }
 
 void TwitterSceneViewController::attachTable() {
@@ -107,6 +108,7 @@ void TwitterSceneViewController::play(const Step& step) {
     headerView->reloadData();
     tableView->setRowHeight(ui::TableView::automaticDimension);
     tableView->setEstimatedRowHeight(Look::estimatedRowHeight);
+    tableView->setShowsVerticalScrollIndicator(false);
     tableView->setContentOffset({0, -tableView->contentInset().top});
     headerView->followScroll();
     view()->layoutIfNeeded();

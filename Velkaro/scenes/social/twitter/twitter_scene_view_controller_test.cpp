@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
 #include "Velkaro/scenes/social/twitter/twitter_tweet_table_view_cell.h"
+#include "platform/ui/layers/layer.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
@@ -179,6 +180,21 @@ TEST_F(TwitterProfileTest, AnEmptyRangeMapsWithoutDividingByZero) {
     EXPECT_DOUBLE_EQ(StretchyHeaderView::map(80, 80, 80, 0, 1), 1);
     EXPECT_DOUBLE_EQ(StretchyHeaderView::map(79, 80, 80, 0, 1), 0);
     EXPECT_DOUBLE_EQ(StretchyHeaderView::clamp01(std::nan("")), 0);
+}
+
+TEST_F(TwitterProfileTest, TheProfileScrollsWithoutAScrollBar) {
+    ScreenStage stage({profile("a", {}, {setting("Repeat", toggle(true))})});
+    stage.start();
+    stage.render();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    screen->tableView->beginDragging();
+    screen->tableView->dragTo({0, -300});
+    screen->tableView->endDragging({0, 0});
+    stage.render();
+    EXPECT_GT(screen->tableView->contentOffset().y, -screen->tableView->contentInset().top) << "the list moved";
+    const auto bar = screen->tableView->scrollIndicatorLayer(true);
+    EXPECT_TRUE(!bar || bar->isHidden() || bar->opacity() == 0);
 }
 
 TEST_F(TwitterProfileTest, SettingsFillTheHeaderAndALongBioRaisesIt) {
