@@ -615,7 +615,7 @@ TEST_P(ScaledStandInTest, WhileScalingTheKeptPixelsShowScaledAndOnceStillItIsDra
     const auto layer = GetParam().make(*root);
     nextDisplayFrame();
     const QRect area = pixelsOf(*layer).adjusted(-40, -40, 40, 40);
-    for (const double factor : {1.05, 1.12, 1.2}) {
+    for (const double factor : {1.05, 1.1, 1.14}) {
         scaleTo(*layer, factor);
         nextDisplayFrame();
         const QImage exact = fresh();
@@ -625,7 +625,7 @@ TEST_P(ScaledStandInTest, WhileScalingTheKeptPixelsShowScaledAndOnceStillItIsDra
     nextDisplayFrame();
     EXPECT_EQ(renderer.frame(), fresh()) << "held still, it is drawn afresh";
     // Scaled back towards where it was made, and past the reach of what the kept pixels stand in for.
-    for (const double factor : {1.1, 1.6}) {
+    for (const double factor : {1.05, 1.4}) {
         scaleTo(*layer, factor);
         nextDisplayFrame();
     }

@@ -150,7 +150,7 @@ bool sameRasterPlacement(const QTransform& kept, const QTransform& now) {
 
 // A kept drawing or shadow is shown scaled by at most this much either way: text and soft shadows
 // look the same, where a larger step would show the pixels blurred or thinned.
-constexpr double mostStandInScale = 1.25;
+constexpr double mostStandInScale = 1.15;
 // Frames at most this far apart in clock time follow closely: a display frame, or two with one missed.
 constexpr double mostFollowingGap = 0.05;
 
