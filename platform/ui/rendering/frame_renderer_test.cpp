@@ -569,12 +569,13 @@ double meanShadeDifference(const QImage& a, const QImage& b, const QRect& rect) 
 // A label and a card's path shadow, each scaled a little more at every display frame.
 struct ScaledLook {
     const char* name;
+    const char* testName;
     std::function<std::shared_ptr<Layer>(Layer& root)> make;
     std::function<void(Layer&)> change;  // a change of the look itself
 };
 
 const ScaledLook scaledLooks[] = {
-    {"label",
+    {"label", "Label",
      [](Layer& root) {
          auto label = ui::make<TextLayer>();
          label->setFrame(Rect(40, 60, 120, 40));
@@ -585,7 +586,7 @@ const ScaledLook scaledLooks[] = {
          return std::shared_ptr<Layer>(label);
      },
      [](Layer& layer) { static_cast<TextLayer&>(layer).setString(QStringLiteral("Photos")); }},
-    {"path shadow",
+    {"path shadow", "PathShadow",
      [](Layer& root) {
          auto card = ui::make<Layer>();
          card->setFrame(Rect(50, 70, 100, 140));
@@ -595,6 +596,25 @@ const ScaledLook scaledLooks[] = {
          card->setShadowOffset({0, 0});
          card->setShadowPath(roundedRectPath({0, 0, 100, 140}, 14, CornerCurve::Continuous));
          root.addSublayer(card);
+         return card;
+     },
+     [](Layer& layer) { layer.setShadowColor(Color(0.6, 0, 0, 1)); }},
+    // Inside a translucent group, whose kept picture would hold the scaled shadow on.
+    {"path shadow in a group", "PathShadowInAGroup",
+     [](Layer& root) {
+         auto group = ui::make<Layer>();
+         group->setFrame(Rect(Point{}, screen));
+         group->setOpacity(0.8);
+         root.addSublayer(group);
+         auto card = ui::make<Layer>();
+         card->setFrame(Rect(50, 70, 100, 140));
+         card->setBackgroundColor(Color(0.2, 0.4, 0.9, 1));
+         card->setShadowColor(Color::black());
+         card->setShadowOpacity(0.5);
+         card->setShadowRadius(12);
+         card->setShadowOffset({0, 0});
+         card->setShadowPath(roundedRectPath({0, 0, 100, 140}, 14, CornerCurve::Continuous));
+         group->addSublayer(card);
          return card;
      },
      [](Layer& layer) { layer.setShadowColor(Color(0.6, 0, 0, 1)); }},
@@ -648,7 +668,7 @@ TEST_P(ScaledStandInTest, ALookChangedWhileScalingAndFramesTakenApartAreDrawnAfr
 }
 
 INSTANTIATE_TEST_SUITE_P(Looks, ScaledStandInTest, ::testing::ValuesIn(scaledLooks),
-                         [](const auto& info) { return std::string(info.param.name) == "label" ? std::string("Label") : std::string("PathShadow"); });
+                         [](const auto& info) { return std::string(info.param.testName); });
 
 TEST_F(FrameRendererTest, LayersTurnedPastARightAngleShowNoBack) {
     const struct {

@@ -410,9 +410,17 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 made.maskStamp = node.mask->subtreeStamp;
             }
         }
+        // A picture holding a shadow stood in for is not served again: once still, the shadow is made afresh.
+        if (holdsStandIns(node)) made.stamp = 0;
         w.group = std::move(made);
     });
     return w.group;
+}
+
+bool RenderPass::holdsStandIns(const RenderNode& node) const {
+    if (work_[node.work].shadowStandsIn) return true;
+    if (node.mask && holdsStandIns(*node.mask)) return true;
+    return std::any_of(node.children.begin(), node.children.end(), [&](const auto& child) { return holdsStandIns(*child); });
 }
 
 namespace {

@@ -131,6 +131,8 @@ private:
     // strips may be painted at once.
     const KeptResult& makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const;
     bool backdropsBeneathAll(const RenderNode& group) const;
+    // Whether the node or any below it showed a shadow stood in for in this frame.
+    bool holdsStandIns(const RenderNode& node) const;
     // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
     void makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const;
     // Keeps of the group's pixels on painter, whose device holds the frame pixels rows, only what its
