@@ -577,8 +577,8 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
         const QPainterPath& path = *p.shadowPath();
         const QTransform& device = node.deviceTransform;
         QRect box = alignedBounds(device, path.boundingRect());
-        const std::uint64_t shape = pathShadowShapeStamp(p);
-        const std::uint64_t stamp = pathShadowStamp(shape, device);
+        const std::uint64_t shapeStamp = pathShadowShapeStamp(p);
+        const std::uint64_t stamp = pathShadowStamp(shapeStamp, device);
         const std::optional<KeptResult>& kept = w.keptShadow;
         if (kept && kept->stamp == stamp && kept->rect.size() == box.size()) {
             // The same shadow moved by whole pixels.
@@ -591,7 +591,7 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
             return;
         }
         // Scaling on from the last frame: the kept shadow, scaled, until it holds still.
-        if (tree_.followsClosely && kept && kept->shapeStamp == shape && !kept->shadow.isNull() && kept->shownUnder != device &&
+        if (tree_.followsClosely && kept && kept->shapeStamp == shapeStamp && !kept->shadow.isNull() && kept->shownUnder != device &&
             standsInScaled(kept->madeUnder, device)) {
             w.shadow = *kept;
             w.shadow.shownUnder = device;
@@ -599,7 +599,7 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
             return;
         }
         KeptResult made{stamp, box};
-        made.shapeStamp = shape;
+        made.shapeStamp = shapeStamp;
         made.madeUnder = made.shownUnder = device;
         if (!box.isEmpty()) {
             QImage shape = transparentImage(box.size());
