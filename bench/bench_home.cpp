@@ -181,7 +181,7 @@ struct SwitcherFiles : Files {
     }
 };
 
-// The carousel's offset swept across all eight cards and back, a step a frame.
+// The carousel's offset swept across all eight cards and back, a step a display frame.
 struct CarouselSweep {
     explicit CarouselSweep(ui::CollectionView& cards) : view(cards) {
         range = std::max(0.0, view.contentSize().width - view.bounds().width());
@@ -206,7 +206,11 @@ void BM_AppSwitcherCarouselScrollFrame(benchmark::State& state) {
     auto& view = *bench.screen->listVC->collectionView;
     CarouselSweep sweep(view);
     if (sweep.range <= 0) return state.SkipWithError("the carousel does not scroll");
-    bench.measure(state, 0.004, [&] { sweep.next(); });
+    // A display frame passes between steps, as under a finger.
+    bench.measure(state, 0.004, [&] {
+        sweep.next();
+        bench.scene->clock.advance(frame);
+    });
 }
 // Half the sweep, from the first card to the middle of the row, keeps a run to seconds.
 BENCHMARK(BM_AppSwitcherCarouselScrollFrame)->UseManualTime()->Iterations(sweepFrames / 2)->Unit(benchmark::kMillisecond);

@@ -184,7 +184,7 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         damage.region = tree.frame;
         return damage;
     }
-    if (tree.root && previousRoot_ && tree.root->subtreeStamp == previousRoot_->subtreeStamp) {
+    if (tree.root && previousRoot_ && tree.root->subtreeStamp == previousRoot_->subtreeStamp && shadowsStoodIn_.isEmpty()) {
         damage.beneathChanged.assign(tree.backdrops.size(), false);
         return damage;
     }
@@ -237,6 +237,8 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         path.pop_back();
     };
     if (tree.root) compare(compare, *tree.root);
+    for (const RenderNode* node : tree.nodes)
+        if (shadowsStoodIn_.contains(node->key)) changes.push_back({node->ownRect, node->order});
     // Under a root that stayed, a layer that went away changed its nearest remaining ancestor's children,
     // which repaints where it was at that ancestor's place in painting order: backdrops painted before
     // that place never read it. A root replaced or gone leaves no such ancestor.
@@ -376,6 +378,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
 void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const std::vector<bool>& beneathChanged,
                           bool everything, bool shifted) {
     std::vector<NodeWork> work(std::size_t(tree.workCount));
+    shadowsStoodIn_.clear();
     for (const RenderNode* node : tree.nodes) {
         auto it = kept_.constFind(node->key);
         if (it == kept_.constEnd()) continue;
@@ -418,6 +421,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
             NodeWork& w = work[std::size_t(node->work)];
             if (a.madeGroup) w.keptGroup = std::move(a.group);
             if (a.madeShadow) w.keptShadow = std::move(a.shadow);
+            if (a.shadowStandsIn) shadowsStoodIn_.insert(node->key);
             if (a.madeBackdrop) w.keptBackdrop = std::move(a.backdrop);
         }
     });
@@ -443,6 +447,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     QHash<std::uint64_t, Kept> kept;
     for (const RenderNode* node : tree.nodes) {
         NodeWork& w = work[std::size_t(node->work)];
+        if (w.shadowStandsIn) shadowsStoodIn_.insert(node->key);
         // What lay hidden missed the changes beneath it: it is made afresh once it shows. What the picture
         // beneath holds saw no change beneath it.
         const bool beneath = node->order < beneathEnd;

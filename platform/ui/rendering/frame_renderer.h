@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QRect>
+#include <QSet>
 
 #include <functional>
 #include <memory>
@@ -90,6 +91,8 @@ private:
     OpaqueDrawings opaqueDrawings_;
     KeptBeneath beneath_;
     QHash<std::uint64_t, Kept> kept_;
+    // Layers whose shadow the last frame showed scaled from another size: painted afresh in the next.
+    QSet<std::uint64_t> shadowsStoodIn_;
     std::shared_ptr<const RenderNode> previousRoot_;
     QImage frame_;
     double scale_ = 0;

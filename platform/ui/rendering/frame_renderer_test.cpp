@@ -551,6 +551,125 @@ TEST_F(FrameRendererTest, ADrawingIsKeptAtTheSubPixelPlacementsItHadLately) {
     layer->setDelegate(nullptr);
 }
 
+// The mean difference of the channels of two pictures of one size over rect, in shades.
+double meanShadeDifference(const QImage& a, const QImage& b, const QRect& rect) {
+    if (a.size() != b.size()) return 256;
+    const QRect area = rect & a.rect();
+    if (area.isEmpty()) return 0;
+    qint64 sum = 0;
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        const auto* x = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* z = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int i = area.left(); i <= area.right(); ++i)
+            for (const int shift : {0, 8, 16, 24}) sum += std::abs(int((x[i] >> shift) & 0xff) - int((z[i] >> shift) & 0xff));
+    }
+    return double(sum) / (4.0 * double(area.width()) * double(area.height()));
+}
+
+// A label and a card's path shadow, each scaled a little more at every display frame.
+struct ScaledLook {
+    const char* name;
+    const char* testName;
+    std::function<std::shared_ptr<Layer>(Layer& root)> make;
+    std::function<void(Layer&)> change;  // a change of the look itself
+};
+
+const ScaledLook scaledLooks[] = {
+    {"label", "Label",
+     [](Layer& root) {
+         auto label = ui::make<TextLayer>();
+         label->setFrame(Rect(40, 60, 120, 40));
+         label->setString(QStringLiteral("Messages"));
+         label->setFontSize(22);
+         label->setForegroundColor(Color::black());
+         root.addSublayer(label);
+         return std::shared_ptr<Layer>(label);
+     },
+     [](Layer& layer) { static_cast<TextLayer&>(layer).setString(QStringLiteral("Photos")); }},
+    {"path shadow", "PathShadow",
+     [](Layer& root) {
+         auto card = ui::make<Layer>();
+         card->setFrame(Rect(50, 70, 100, 140));
+         card->setShadowColor(Color::black());
+         card->setShadowOpacity(0.5);
+         card->setShadowRadius(12);
+         card->setShadowOffset({0, 0});
+         card->setShadowPath(roundedRectPath({0, 0, 100, 140}, 14, CornerCurve::Continuous));
+         root.addSublayer(card);
+         return card;
+     },
+     [](Layer& layer) { layer.setShadowColor(Color(0.6, 0, 0, 1)); }},
+    // Inside a translucent group, whose kept picture would hold the scaled shadow on.
+    {"path shadow in a group", "PathShadowInAGroup",
+     [](Layer& root) {
+         auto group = ui::make<Layer>();
+         group->setFrame(Rect(Point{}, screen));
+         group->setOpacity(0.8);
+         root.addSublayer(group);
+         auto card = ui::make<Layer>();
+         card->setFrame(Rect(50, 70, 100, 140));
+         card->setBackgroundColor(Color(0.2, 0.4, 0.9, 1));
+         card->setShadowColor(Color::black());
+         card->setShadowOpacity(0.5);
+         card->setShadowRadius(12);
+         card->setShadowOffset({0, 0});
+         card->setShadowPath(roundedRectPath({0, 0, 100, 140}, 14, CornerCurve::Continuous));
+         group->addSublayer(card);
+         return card;
+     },
+     [](Layer& layer) { layer.setShadowColor(Color(0.6, 0, 0, 1)); }},
+};
+
+void PrintTo(const ScaledLook& look, std::ostream* out) { *out << look.name; }
+
+class ScaledStandInTest : public FrameRendererTest, public ::testing::WithParamInterface<ScaledLook> {
+protected:
+    void scaleTo(Layer& layer, double factor) { layer.setTransform(Transform3D::scale(factor, factor)); }
+    void nextDisplayFrame() {
+        clock.advance(1.0 / 60);
+        render();
+    }
+};
+
+TEST_P(ScaledStandInTest, WhileScalingTheKeptPixelsShowScaledAndOnceStillItIsDrawnAfresh) {
+    const auto layer = GetParam().make(*root);
+    nextDisplayFrame();
+    const QRect area = pixelsOf(*layer).adjusted(-40, -40, 40, 40);
+    for (const double factor : {1.05, 1.1, 1.14}) {
+        scaleTo(*layer, factor);
+        nextDisplayFrame();
+        const QImage exact = fresh();
+        EXPECT_NE(renderer.frame(), exact) << factor << ": the kept pixels, scaled, show while it scales";
+        EXPECT_LT(meanShadeDifference(renderer.frame(), exact, area), 2.0) << factor;
+    }
+    nextDisplayFrame();
+    EXPECT_EQ(renderer.frame(), fresh()) << "held still, it is drawn afresh";
+    // Scaled back towards where it was made, and past the reach of what the kept pixels stand in for.
+    for (const double factor : {1.05, 1.4}) {
+        scaleTo(*layer, factor);
+        nextDisplayFrame();
+    }
+    EXPECT_EQ(renderer.frame(), fresh()) << "scaled too far from the kept pixels, it is drawn afresh";
+}
+
+TEST_P(ScaledStandInTest, ALookChangedWhileScalingAndFramesTakenApartAreDrawnAfresh) {
+    const auto layer = GetParam().make(*root);
+    nextDisplayFrame();
+    scaleTo(*layer, 1.1);
+    GetParam().change(*layer);
+    nextDisplayFrame();
+    EXPECT_EQ(renderer.frame(), fresh()) << "a changed look is never stood in for by the old one";
+    for (const double apart : {1.0, 0.0}) {
+        scaleTo(*layer, layer->transform().m11 * 1.1);
+        clock.advance(apart);
+        render();
+        EXPECT_EQ(renderer.frame(), fresh()) << apart << " s after the frame before";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Looks, ScaledStandInTest, ::testing::ValuesIn(scaledLooks),
+                         [](const auto& info) { return std::string(info.param.testName); });
+
 TEST_F(FrameRendererTest, LayersTurnedPastARightAngleShowNoBack) {
     const struct {
         double degrees;

@@ -148,6 +148,23 @@ bool sameRasterPlacement(const QTransform& kept, const QTransform& now) {
            kept.type() <= QTransform::TxScale && samePlaceInPixel(kept.dx(), now.dx()) && samePlaceInPixel(kept.dy(), now.dy());
 }
 
+// A kept drawing or shadow is shown scaled by at most this much either way: text and soft shadows
+// look the same, where a larger step would show the pixels blurred or thinned.
+constexpr double mostStandInScale = 1.15;
+// Frames at most this far apart in clock time follow closely: a display frame, or two with one missed.
+constexpr double mostFollowingGap = 0.05;
+
+}  // namespace
+
+bool standsInScaled(const QTransform& made, const QTransform& shown) {
+    const auto upright = [](const QTransform& t) { return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0; };
+    if (!upright(made) || !upright(shown)) return false;
+    const auto near = [](double ratio) { return std::isfinite(ratio) && ratio <= mostStandInScale && ratio * mostStandInScale >= 1; };
+    return near(shown.m11() / made.m11()) && near(shown.m22() / made.m22());
+}
+
+namespace {
+
 // Pixels beyond this many per kept drawing are not kept whole: the drawing keeps the frame's part.
 constexpr qint64 largestDrawingPixels = qint64(16) << 20;
 // Drawings kept at earlier sub-pixel placements besides the latest, and up to what size.
@@ -289,7 +306,7 @@ bool Builder::keepsSubtree(const Layer& model, const std::shared_ptr<const Rende
 // still, with the same sublayers showing. The layer's delegate was told it will display.
 bool Builder::unchangedSince(const Layer& model, const RenderNode& previous, std::uint64_t salt) {
     if (const auto it = checked_.find(&previous); it != checked_.end()) return it->second;
-    if (model.changeStamp() != previous.modelStamp || model.hasAnimations() || previous.animated || previous.mask ||
+    if (model.changeStamp() != previous.modelStamp || model.hasAnimations() || previous.animated || previous.drawingStandsIn || previous.mask ||
         model.mask() || dynamic_cast<const ReplicatorLayer*>(&model))
         return false;
     const auto& children = previous.children;
@@ -431,8 +448,17 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
                 node.drawingTransform = QTransform::fromTranslate(wanted.x(), wanted.y());
                 return true;
             };
+            const QTransform shownBefore = std::exchange(kept->shownUnder, device);
             if (reuse({kept->deviceTransform, kept->rect, kept->image})) return;
             if (std::any_of(kept->earlier.begin(), kept->earlier.end(), reuse)) return;
+            // Scaling on from the last frame: the kept pixels, scaled, until it holds still.
+            if (tree_.followsClosely && !kept->image.isNull() && shownBefore != device && standsInScaled(kept->deviceTransform, device) &&
+                kept->rect == alignedBounds(kept->deviceTransform, *extent)) {
+                node.drawing = kept->image;
+                node.drawingTransform = QTransform::fromTranslate(kept->rect.x(), kept->rect.y()) * kept->deviceTransform.inverted() * device;
+                node.drawingStandsIn = true;
+                return;
+            }
         } else if (kept->deviceTransform == device) {
             node.drawing = kept->image;
             node.drawingTransform = kept->drawingTransform;
@@ -479,7 +505,7 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
         if (earlier.size() >= mostEarlierPlacements) earlier.pop_back();
         earlier.insert(earlier.begin(), {kept->deviceTransform, kept->rect, kept->image});
     }
-    *kept = {model.contentsStamp(), node.look, device, rect, image, toFrame, area, std::move(earlier)};
+    *kept = {model.contentsStamp(), node.look, device, rect, image, toFrame, area, device, std::move(earlier)};
 }
 
 QRect Builder::boundsRect(const RenderNode& node) const {
@@ -685,12 +711,17 @@ RenderTree capture(const Layer& root, double time, const Transform3D& rootSpace,
         seen.reserve(memory->previousNodes.size());
         tree.nodes.reserve(std::size_t(memory->previousNodes.size()));
     }
+    if (memory) {
+        const double gap = time - memory->time;
+        tree.followsClosely = gap > 0 && gap <= mostFollowingGap;
+    }
     Builder builder(tree, memory, seen);
     tree.root = builder.capture(root, time, rootSpace, tree.reach, 1, 0, contentOnly);
     tree.phaseCount = 1 + builder.barriers();
     if (memory) {
         memory->frame = tree.frame;
         memory->reach = tree.reach;
+        memory->time = time;
         memory->previousNodes = std::move(seen);
         for (auto it = memory->drawings.begin(); it != memory->drawings.end();)
             it = memory->previousNodes.contains(it.key()) ? std::next(it) : memory->drawings.erase(it);

@@ -9,6 +9,7 @@
 #include <QTransform>
 
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <vector>
 
@@ -46,6 +47,9 @@ struct RenderNode {
     // scale; drawingTransform maps its pixels to frame pixels.
     QImage drawing;
     QTransform drawingTransform;
+    // The drawing is one kept from another scale, shown scaled while the layer moves: the next frame
+    // draws it afresh.
+    bool drawingStandsIn = false;
     std::vector<std::shared_ptr<const RenderNode>> children;  // in drawing order
     std::shared_ptr<const RenderNode> mask;
     QImage transitionContent;  // what a running transition brings in, at device scale in bounds space
@@ -99,6 +103,9 @@ struct RenderTree {
     int keptNodes = 0;  // nodes taken whole, with their subtrees, from the previous frame
     int phaseCount = 1;
     bool contentOnly = false;  // the root's own look only: no position, transform, opacity or shadow
+    // Drawn a display frame or two after the last: a layer moving on may show a drawing or shadow kept
+    // from another scale, scaled, as long as it moves. Never for frames taken apart (a render's pictures).
+    bool followsClosely = false;
     std::vector<const RenderNode*> backdrops;  // in painting order, also those inside offscreen groups
     std::vector<const RenderNode*> nodes;      // by work index
 };
@@ -121,6 +128,7 @@ public:
         QImage image;  // null when the layer drew nothing
         QTransform drawingTransform;
         QRectF extent;  // where the drawing lands in bounds coordinates
+        QTransform shownUnder;  // the device transform of the last frame that showed it, maybe scaled
         // The same contents upright at other sub-pixel placements lately, newest first: a drag
         // stepping between a few of them draws each once.
         std::vector<PlacedDrawing> earlier;
@@ -128,6 +136,7 @@ public:
     QHash<std::uint64_t, KeptDrawing> drawings;
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> previousNodes;
     QRect frame, reach;  // the previous frame's
+    double time = std::numeric_limits<double>::quiet_NaN();  // the previous frame's clock time
     // What the capture of each running transition's incoming look keeps, by the layer's key.
     QHash<std::uint64_t, std::shared_ptr<RenderMemory>> transitions;
 };
@@ -137,6 +146,9 @@ public:
 // Stamps of values: order matters, and near values spread.
 std::uint64_t mixStamp(std::uint64_t seed, std::uint64_t value);
 std::uint64_t transformStamp(const QTransform& t);
+// Whether pixels drawn under `made` may stand in, scaled, for those drawn under `shown` while a layer
+// moves: both upright, differing only in place and by a modest scale, so the scaled pixels look the same.
+bool standsInScaled(const QTransform& made, const QTransform& shown);
 
 RenderTree captureRenderTree(const Layer& root, double time, const Transform3D& rootSpace, const QRect& frame,
                              RenderMemory* memory);

@@ -62,19 +62,24 @@ std::uint64_t rectStamp(std::uint64_t seed, const QRect& r) {
 
 std::uint64_t doubleStamp(std::uint64_t seed, double value) { return mixStamp(seed, std::bit_cast<std::uint64_t>(value)); }
 
-// What a path shadow's pixels depend on, leaving out whole-pixel moves.
-std::uint64_t pathShadowStamp(const Layer& p, const QTransform& device) {
+// What a path shadow's pixels depend on but the device transform.
+std::uint64_t pathShadowShapeStamp(const Layer& p) {
     const QPainterPath& path = *p.shadowPath();
     std::uint64_t h = std::uint64_t(path.elementCount());
     for (int i = 0; i < path.elementCount(); ++i) {
         const QPainterPath::Element e = path.elementAt(i);
         h = doubleStamp(doubleStamp(mixStamp(h, std::uint64_t(e.type)), e.x), e.y);
     }
-    for (double v : {device.m11(), device.m12(), device.m21(), device.m22(), device.dx() - std::floor(device.dx()),
-                     device.dy() - std::floor(device.dy()), p.shadowRadius(), p.shadowOpacity(), p.shadowOffset().width,
-                     p.shadowOffset().height})
-        h = doubleStamp(h, v);
+    for (double v : {p.shadowRadius(), p.shadowOpacity(), p.shadowOffset().width, p.shadowOffset().height}) h = doubleStamp(h, v);
     return mixStamp(h, std::uint64_t(p.shadowColor().toQt().rgba64()));
+}
+
+// All a path shadow's pixels depend on, leaving out whole-pixel moves.
+std::uint64_t pathShadowStamp(std::uint64_t shape, const QTransform& device) {
+    for (double v : {device.m11(), device.m12(), device.m21(), device.m22(), device.dx() - std::floor(device.dx()),
+                     device.dy() - std::floor(device.dy())})
+        shape = doubleStamp(shape, v);
+    return shape;
 }
 
 std::uint64_t groupShadowStamp(const Layer& p, const ShadowGeometry& g) {
@@ -405,9 +410,17 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 made.maskStamp = node.mask->subtreeStamp;
             }
         }
+        // A picture holding a shadow stood in for is not served again: once still, the shadow is made afresh.
+        if (holdsStandIns(node)) made.stamp = 0;
         w.group = std::move(made);
     });
     return w.group;
+}
+
+bool RenderPass::holdsStandIns(const RenderNode& node) const {
+    if (work_[node.work].shadowStandsIn) return true;
+    if (node.mask && holdsStandIns(*node.mask)) return true;
+    return std::any_of(node.children.begin(), node.children.end(), [&](const auto& child) { return holdsStandIns(*child); });
 }
 
 namespace {
@@ -562,16 +575,32 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
     std::call_once(w.shadowOnce, [&] {
         w.madeShadow = true;
         const QPainterPath& path = *p.shadowPath();
-        QRect box = alignedBounds(node.deviceTransform, path.boundingRect());
-        std::uint64_t stamp = pathShadowStamp(p, node.deviceTransform);
-        if (w.keptShadow && w.keptShadow->stamp == stamp && w.keptShadow->rect.size() == box.size()) {
+        const QTransform& device = node.deviceTransform;
+        QRect box = alignedBounds(device, path.boundingRect());
+        const std::uint64_t shapeStamp = pathShadowShapeStamp(p);
+        const std::uint64_t stamp = pathShadowStamp(shapeStamp, device);
+        const std::optional<KeptResult>& kept = w.keptShadow;
+        if (kept && kept->stamp == stamp && kept->rect.size() == box.size()) {
             // The same shadow moved by whole pixels.
-            w.shadow = *w.keptShadow;
-            w.shadow.shadowAt += QPointF(box.topLeft() - w.keptShadow->rect.topLeft());
+            const QPoint moved = box.topLeft() - kept->rect.topLeft();
+            w.shadow = *kept;
+            w.shadow.shadowAt += QPointF(moved);
             w.shadow.rect = box;
+            w.shadow.madeUnder = kept->madeUnder * QTransform::fromTranslate(moved.x(), moved.y());
+            w.shadow.shownUnder = device;
+            return;
+        }
+        // Scaling on from the last frame: the kept shadow, scaled, until it holds still.
+        if (tree_.followsClosely && kept && kept->shapeStamp == shapeStamp && !kept->shadow.isNull() && kept->shownUnder != device &&
+            standsInScaled(kept->madeUnder, device)) {
+            w.shadow = *kept;
+            w.shadow.shownUnder = device;
+            w.shadowStandsIn = true;
             return;
         }
         KeptResult made{stamp, box};
+        made.shapeStamp = shapeStamp;
+        made.madeUnder = made.shownUnder = device;
         if (!box.isEmpty()) {
             QImage shape = transparentImage(box.size());
             QPainter painter(&shape);
@@ -587,7 +616,15 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
     });
     if (w.shadow.shadow.isNull()) return;
     t.painter.save();
-    t.painter.setTransform(t.toDevice(node.placement));
+    if (w.shadowStandsIn) {
+        // Scaled from where it was made to where the layer is now, and kept inside what the frame
+        // repaints for it, where a rounded edge of the scaled picture might reach a pixel further.
+        t.painter.resetTransform();
+        t.painter.setClipRect(node.ownRect.translated(-t.origin), Qt::IntersectClip);
+        t.painter.setTransform(t.toDevice(w.shadow.madeUnder.inverted() * node.deviceTransform * node.placement));
+    } else {
+        t.painter.setTransform(t.toDevice(node.placement));
+    }
     if (node.placed) t.painter.setRenderHint(QPainter::Antialiasing, false);
     t.painter.drawImage(w.shadow.shadowAt, w.shadow.shadow);
     t.painter.restore();

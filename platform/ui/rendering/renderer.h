@@ -37,6 +37,10 @@ struct KeptResult {
     QImage shadow{};
     QPointF shadowAt{};
     std::uint64_t shadowStamp = 0;  // the shadow's colour and blur, where it is made from a group's alpha
+    // A path shadow's shape and look whatever its scale, the device transform it was made under, and the
+    // one of the last frame that showed it (scaled, while it moved).
+    std::uint64_t shapeStamp = 0;
+    QTransform madeUnder{}, shownUnder{};
     // A group's latest shadows, newest first: a drag stepping between a few sub-pixel placements
     // finds the shadow of each made already.
     std::vector<CastShadow> recentShadows{};
@@ -59,6 +63,7 @@ struct NodeWork {
     // Opaque pixels painted later hide all of the layer (hidden) or only its own pixels (ownHidden):
     // that much is not painted at all.
     bool hidden = false, ownHidden = false;
+    bool shadowStandsIn = false;  // the kept shadow shown scaled: the next frame makes it afresh
 };
 
 // Which large drawings are opaque all over inside their outermost pixels, by picture: each picture is
@@ -126,6 +131,8 @@ private:
     // strips may be painted at once.
     const KeptResult& makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const;
     bool backdropsBeneathAll(const RenderNode& group) const;
+    // Whether the node or any below it showed a shadow stood in for in this frame.
+    bool holdsStandIns(const RenderNode& node) const;
     // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
     void makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const;
     // Keeps of the group's pixels on painter, whose device holds the frame pixels rows, only what its
