@@ -73,6 +73,8 @@ void fill(const Cue& cue, const QString& tag, const QString& assets) {
         setTable(cue, "Notification Data", {{"Are you coming?", "Ann", "now", "Messages"},
                                             {"Missed call", "Bob", "2m ago", "Custom", "icon.png", "photo"},
                                             {"too", "short"}});
+        // The render pictures a screen before the first timed card lands, so the first card comes at once.
+        if (auto first = valueOf<NumberSetting>(cue, "Starting Notification Number")) first->setDefaultValue(1);
     } else if (tag == "FullscreenImage") {
         setFile(cue, "Image file", QDir(assets).filePath("photo.png"));
     } else if (tag == "ScrollingWebPage") {
