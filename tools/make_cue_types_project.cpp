@@ -121,6 +121,11 @@ int main(int argc, char** argv) {
         }
     }
 
+    // A new theme group draws its battery level at random; a fixed one keeps the pictures from run to run.
+    for (const auto& group : scene->groupSettingManager()->sortedGroupSettings()) {
+        if (auto level = valueOf<NumberSetting>(*group, "Battery Level")) level->setDefaultValue(69);
+    }
+
     const QString projectPath = out.filePath("cue_types.vkosceneproj");
     if (auto written = writeProjectFile(scene, projectPath); !written) {
         std::printf("make_cue_types_project: %s\n", qPrintable(written.error().message));
