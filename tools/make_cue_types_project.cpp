@@ -73,6 +73,8 @@ void fill(const Cue& cue, const QString& tag, const QString& assets) {
         setTable(cue, "Notification Data", {{"Are you coming?", "Ann", "now", "Messages"},
                                             {"Missed call", "Bob", "2m ago", "Custom", "icon.png", "photo"},
                                             {"too", "short"}});
+        // The render pictures a screen before the first timed card lands, so the first card comes at once.
+        if (auto first = valueOf<NumberSetting>(cue, "Starting Notification Number")) first->setDefaultValue(1);
     } else if (tag == "FullscreenImage") {
         setFile(cue, "Image file", QDir(assets).filePath("photo.png"));
     } else if (tag == "ScrollingWebPage") {
@@ -117,6 +119,11 @@ int main(int argc, char** argv) {
         if (group) {
             if (auto name = valueOf<TextSetting>(*group, "Caller name")) name->setText("Ann Lee");
         }
+    }
+
+    // A new theme group draws its battery level at random; a fixed one keeps the pictures from run to run.
+    for (const auto& group : scene->groupSettingManager()->sortedGroupSettings()) {
+        if (auto level = valueOf<NumberSetting>(*group, "Battery Level")) level->setDefaultValue(69);
     }
 
     const QString projectPath = out.filePath("cue_types.vkosceneproj");
