@@ -56,7 +56,6 @@ public:
 
     Appearance appearance() const { return appearance_; }
     virtual void setAppearance(Appearance look) { appearance_ = look; }
-    LookTests looks() const { return {appearance_}; }
 
     const QString& time() const { return time_; }
     virtual void setTime(const QString& time) { time_ = time; }

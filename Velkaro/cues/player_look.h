@@ -37,20 +37,6 @@ Value byLook(Appearance look, std::initializer_list<LookStep<Value>> steps) {
     return chosen ? chosen->value : Value{};
 }
 
-// The look tests: each asks whether the look has reached the named one.
-struct LookTests {
-    Appearance look;
-    bool isOS11() const { return look == Appearance::os11; }
-    bool isMouseOS() const { return look == Appearance::mouse; }
-    bool os14AndLater() const { return lookAtLeast(look, Appearance::os14); }
-    bool os15AndLater() const { return lookAtLeast(look, Appearance::os15); }
-    bool os16AndLater() const { return lookAtLeast(look, Appearance::os16); }
-    bool os17AndLater() const { return lookAtLeast(look, Appearance::os17); }
-    bool os18AndLater() const { return lookAtLeast(look, Appearance::os18); }
-    bool os26AndLater() const { return lookAtLeast(look, Appearance::os26); }
-    bool os27AndLater() const { return lookAtLeast(look, Appearance::os27); }
-};
-
 // The connection the status bar shows.
 enum class Network { wifi, lte, mobile5g, mobile4g, off };
 

@@ -29,18 +29,6 @@ TEST(ByLookTest, BeforeTheOldestStepTheValueIsEmpty) {
     EXPECT_EQ(byLook<int>(os18, {}), 0);
 }
 
-TEST(ByLookTest, LookTestsAgreeWithLookAtLeast) {
-    for (int order = 0; order <= appearanceOrder(quillon1); ++order) {
-        const auto look = static_cast<Appearance>(order);
-        const LookTests tests{look};
-        SCOPED_TRACE(order);
-        EXPECT_EQ(tests.os14AndLater(), order >= appearanceOrder(os14));
-        EXPECT_EQ(tests.os17AndLater(), order >= appearanceOrder(os17));
-        EXPECT_EQ(tests.os26AndLater(), order >= appearanceOrder(os26));
-        EXPECT_EQ(tests.os27AndLater(), order >= appearanceOrder(os27));
-    }
-}
-
 TEST(AppearanceTest, RawValuesRoundTripAndUnknownOnesAreRefused) {
     for (int order = 0; order <= appearanceOrder(quillon1); ++order) {
         const auto look = static_cast<Appearance>(order);

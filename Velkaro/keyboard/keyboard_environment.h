@@ -18,7 +18,6 @@ public:
 
     std::shared_ptr<CuePlayer> player() const { return player_.lock(); }
     Appearance look() const;
-    LookTests looks() const { return {look()}; }
     bool isPlayerDark() const;
     bool isTextLess() const;
     std::shared_ptr<Language> language() const;

@@ -63,7 +63,7 @@ void GaussianBlurImageView::refreshBlur() {
 }
 
 std::shared_ptr<ui::VisualEffectView> makeGlassEffectView(Appearance look) {
-    const bool glass = ui::GlassEffect::isSupported() && LookTests{look}.os26AndLater();
+    const bool glass = ui::GlassEffect::isSupported() && lookAtLeast(look, Appearance::os26);
     auto view = ui::make<ui::VisualEffectView>(glass ? ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular) : nullptr);
     view->setTranslatesAutoresizingMaskIntoConstraints(false);
     view->setClipsToBounds(true);

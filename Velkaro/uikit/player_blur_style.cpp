@@ -8,7 +8,7 @@
 namespace velkaro {
 
 void applyPlayerBlurStyle(ui::VisualEffectView& view, Appearance look, bool darkMode) {
-    if (ui::Device::current().isSystemVersionAtLeast(26) && LookTests{look}.os26AndLater()) {
+    if (ui::Device::current().isSystemVersionAtLeast(26) && lookAtLeast(look, Appearance::os26)) {
         view.setEffect(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular));
         view.setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
         return;

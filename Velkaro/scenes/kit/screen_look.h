@@ -28,7 +28,6 @@ public:
 
     Appearance look() const { return look_; }
     bool isDark() const { return dark_; }
-    LookTests tests() const { return {look_}; }
     const Language& language() const { return *language_; }
     template <class Value>
     Value byLook(std::initializer_list<LookStep<Value>> steps) const {

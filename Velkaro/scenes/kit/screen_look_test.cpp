@@ -73,8 +73,6 @@ TEST(ScreenLookTest, ReadsThePlayerAsItIsWhenMade) {
     EXPECT_EQ(look.look(), os18);
     EXPECT_TRUE(look.isDark());
     EXPECT_EQ(look.byLook<int>({{os9, 1}, {os17, 2}, {os26, 3}}), 2);
-    EXPECT_TRUE(look.tests().os18AndLater());
-    EXPECT_FALSE(look.tests().os26AndLater());
 }
 
 }  // namespace

@@ -13,10 +13,9 @@ const ui::Color systemGrey(142 / 255.0, 142 / 255.0, 147 / 255.0);
 
 AudioRecordStyle AudioRecordStyle::of(Appearance look) {
     AudioRecordStyle style;
-    const LookTests tests{look};
-    style.os26Appearance = tests.os26AndLater();
+    style.os26Appearance = lookAtLeast(look, Appearance::os26);
     style.newerSystem = ui::Device::current().isSystemVersionAtLeast(glassSystem);
-    style.kind = tests.os27AndLater() ? Kind::os27 : style.newerSystem && style.os26Appearance ? Kind::os26 : Kind::older;
+    style.kind = lookAtLeast(look, Appearance::os27) ? Kind::os27 : style.newerSystem && style.os26Appearance ? Kind::os26 : Kind::older;
     return style;
 }
 

@@ -17,10 +17,10 @@ enum class SubIcon { none, cameraAndApps, disc, glassSymbol, os27, mouse };
 // From os26 the field and the sub icon stand on glass where the running system has it; an os27 phone
 // shows its drawn plates where the system is older than 27, and keeps its container even without glass.
 void applyGlass(KvtMessagesInputView::Style& style, Appearance look) {
-    if (!LookTests{look}.os26AndLater()) return;
+    if (!lookAtLeast(look, Appearance::os26)) return;
     const ui::Device& device = ui::Device::current();
     const bool system26 = ui::GlassEffect::isSupported(), system27 = device.isSystemVersionAtLeast(27);
-    const bool os27Phone = LookTests{look}.os27AndLater() && device.idiom() != ui::UserInterfaceIdiom::Pad;
+    const bool os27Phone = lookAtLeast(look, Appearance::os27) && device.idiom() != ui::UserInterfaceIdiom::Pad;
     if (system26) style.fieldGlass = ui::GlassEffectStyle::Regular;
     if (os27Phone && !system27) style.fieldPlateName = QStringLiteral("messages_input_field_os27");
     // The mouse look keeps its grey under that ground, and its own icons inside the field.

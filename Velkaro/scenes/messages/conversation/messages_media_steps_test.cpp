@@ -264,7 +264,7 @@ TEST_F(MessagesMediaTest, ThePhotoPanelOpensFirstThenEachPressAttachesAndNumbers
         for (const auto& cell : panel.collectionView->visibleCells()) {
             const auto shown = std::dynamic_pointer_cast<MessagesMediaInputImageCollectionViewCell>(cell);
             const auto path = panel.collectionView->indexPathForCell(*cell);
-            if (!shown || !path || path->item > 2 || !LookTests{c.look}.os16AndLater()) continue;
+            if (!shown || !path || path->item > 2 || !lookAtLeast(c.look, Appearance::os16)) continue;
             EXPECT_EQ(shown->selectionLabel->isHidden(), path->item == 1);
             if (path->item != 1) {
                 EXPECT_EQ(shown->selectionLabel->text(), QString::number(path->item + 1));

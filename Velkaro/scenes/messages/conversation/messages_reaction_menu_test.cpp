@@ -342,7 +342,7 @@ TEST_F(MessagesReactionMenuTest, TheMenuAndTheStackFitEachPhoneAndLook) {
             ASSERT_TRUE(cell);
             const auto stack = ReactionStackView::findSibling(*cell->reactionImageView);
             const std::size_t discs = stack ? stack->discs().size() : 0;
-            EXPECT_EQ(discs, LookTests{look.look}.os18AndLater() ? 3u : 0u);
+            EXPECT_EQ(discs, lookAtLeast(look.look, Appearance::os18) ? 3u : 0u);
             picture(stage, name + QStringLiteral("-stacked"));
         }
     }

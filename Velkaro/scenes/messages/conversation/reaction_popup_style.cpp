@@ -6,7 +6,7 @@
 namespace velkaro {
 
 std::shared_ptr<ReactionPopupView> makeReactionPopup(Appearance look, bool messagesApp) {
-    if (!messagesApp || !LookTests{look}.os27AndLater()) return ui::make<ReactionPopupView>();
+    if (!messagesApp || !lookAtLeast(look, Appearance::os27)) return ui::make<ReactionPopupView>();
     // Glass needs the running system's own glass, whatever the look imitates.
     return ui::make<ReactionPopupOS27View>(ui::GlassEffect::isSupported());
 }

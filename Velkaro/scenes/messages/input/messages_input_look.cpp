@@ -32,17 +32,17 @@ MessagesInputLook MessagesInputLook::forLook(Appearance look) {
 }
 
 QString MessagesInputLook::expandPictureName(Appearance look, bool dark) {
-    if (!LookTests{look}.os15AndLater()) return QStringLiteral("messages_expand_icon");
+    if (!lookAtLeast(look, Appearance::os15)) return QStringLiteral("messages_expand_icon");
     return dark ? QStringLiteral("messages_expand_icon_dark_os15") : QStringLiteral("messages_expand_icon_os15");
 }
 
 std::optional<double> MessagesInputLook::sideMargin(Appearance look, bool keyboardVisible) {
-    if (!LookTests{look}.os27AndLater() || ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad) return std::nullopt;
+    if (!lookAtLeast(look, Appearance::os27) || ui::Device::current().idiom() == ui::UserInterfaceIdiom::Pad) return std::nullopt;
     return keyboardVisible ? keyboardShownSideMargin : keyboardHiddenSideMargin;
 }
 
 std::optional<double> MessagesInputLook::subIconMargin(Appearance look, bool keyboardVisible) {
-    if (!LookTests{look}.os26AndLater() || sideMargin(look, keyboardVisible)) return std::nullopt;
+    if (!lookAtLeast(look, Appearance::os26) || sideMargin(look, keyboardVisible)) return std::nullopt;
     return keyboardVisible ? keyboardShownSubIconMargin : keyboardHiddenSubIconMargin;
 }
 
@@ -53,25 +53,25 @@ QString MessagesInputLook::appStripOnPictureName(Appearance look, const QString&
 }
 
 bool MessagesInputLook::usesNewerCameraPreview(Appearance look) {
-    return LookTests{look}.os26AndLater() && ui::Device::current().isSystemVersionAtLeast(26);
+    return lookAtLeast(look, Appearance::os26) && ui::Device::current().isSystemVersionAtLeast(26);
 }
 
 MessagesInputLook::KeyboardPanel MessagesInputLook::keyboardPanel(Appearance look) {
-    if (!LookTests{look}.os26AndLater()) return KeyboardPanel::none;
+    if (!lookAtLeast(look, Appearance::os26)) return KeyboardPanel::none;
     const ui::Device& device = ui::Device::current();
-    if (LookTests{look}.os27AndLater() && device.idiom() != ui::UserInterfaceIdiom::Pad) return KeyboardPanel::plate;
+    if (lookAtLeast(look, Appearance::os27) && device.idiom() != ui::UserInterfaceIdiom::Pad) return KeyboardPanel::plate;
     if (device.isSystemVersionAtLeast(27)) return KeyboardPanel::frostedGlass;
     return device.isSystemVersionAtLeast(26) ? KeyboardPanel::glass : KeyboardPanel::plain;
 }
 
 bool MessagesInputLook::usesAudioMessageButton(Appearance look) {
-    return LookTests{look}.os27AndLater() && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
+    return lookAtLeast(look, Appearance::os27) && ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad;
 }
 
 bool MessagesInputLook::hasGlassSendButton() { return ui::Device::current().isSystemVersionAtLeast(26); }
 
 QString MessagesInputLook::appStripPictureName(Appearance look, const QString& languageSuffix) {
-    if (!LookTests{look}.os16AndLater()) return QStringLiteral("icon_app_keyboard2");
+    if (!lookAtLeast(look, Appearance::os16)) return QStringLiteral("icon_app_keyboard2");
     const bool homeButtonPhone = ui::Device::current().idiom() != ui::UserInterfaceIdiom::Pad && !DeviceFamily().isIphoneX();
     return QStringLiteral("icon_app_keyboard") + (homeButtonPhone ? QStringLiteral("_legacy") : QString()) + languageSuffix + QStringLiteral("_os16");
 }

@@ -18,7 +18,7 @@ AppleNewsMetrics AppleNewsMetrics::forDevice(const ui::Device& device) {
     return metrics;
 }
 
-bool AppleNewsLook::usesNewestScreen(Appearance look) { return LookTests{look}.os26AndLater(); }
+bool AppleNewsLook::usesNewestScreen(Appearance look) { return lookAtLeast(look, Appearance::os26); }
 
 AppleNewsLook AppleNewsLook::forLook(Appearance, const Metrics& metrics, const ScrollingPageCue::Settings& settings) {
     AppleNewsLook rows;
