@@ -18,7 +18,21 @@ std::optional<QImage> VideoAsset::frameAt(double seconds) const {
 
 std::optional<VideoPicture> VideoAsset::pictureAt(double seconds) const {
     if (!tracks_.playable) return std::nullopt;
+    // Every row and placeholder of a video asks for its start; one decode serves them all.
+    if (!(seconds > 0)) return firstPicture(std::launch::deferred).get();
     return system_->pictureAt(url_, seconds);
+}
+
+void VideoAsset::readFirstPictureAhead() const {
+    if (tracks_.playable) static_cast<void>(firstPicture(std::launch::async));
+}
+
+std::shared_future<std::optional<VideoPicture>> VideoAsset::firstPicture(std::launch how) const {
+    const std::lock_guard lock(firstPictureMutex_);
+    if (!firstPicture_.valid()) {
+        firstPicture_ = std::async(how, [system = system_, url = url_] { return system->pictureAt(url, 0); }).share();
+    }
+    return firstPicture_;
 }
 
 }  // namespace media

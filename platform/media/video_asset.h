@@ -7,7 +7,9 @@
 #include <QTransform>
 #include <QUrl>
 
+#include <future>
 #include <memory>
+#include <mutex>
 #include <optional>
 
 namespace media {
@@ -33,8 +35,10 @@ public:
     // The picture shown at the given time, upright; a time at or past the end gives the last picture.
     // Absent when the file cannot be decoded.
     std::optional<QImage> frameAt(double seconds) const;
-    // The same with the stretch of time the picture is shown for.
+    // The same with the stretch of time the picture is shown for. The first picture is decoded once and kept.
     std::optional<VideoPicture> pictureAt(double seconds) const;
+    // Starts decoding the first picture on a thread of its own, so that whoever shows it later need not wait.
+    void readFirstPictureAhead() const;
 
 private:
     VideoAsset(QUrl url, std::shared_ptr<VideoSystem> system) : url_(std::move(url)), system_(std::move(system)) {}
@@ -42,6 +46,11 @@ private:
     QUrl url_;
     std::shared_ptr<VideoSystem> system_;
     VideoTracks tracks_;
+    mutable std::mutex firstPictureMutex_;
+    // Last, so that an unfinished read ahead is waited for while what it reads still stands.
+    mutable std::shared_future<std::optional<VideoPicture>> firstPicture_;
+
+    std::shared_future<std::optional<VideoPicture>> firstPicture(std::launch how) const;
 };
 
 }  // namespace media
