@@ -7,9 +7,7 @@
 #include <QTransform>
 #include <QUrl>
 
-#include <future>
 #include <memory>
-#include <mutex>
 #include <optional>
 
 namespace media {
@@ -37,7 +35,7 @@ public:
     std::optional<QImage> frameAt(double seconds) const;
     // The same with the stretch of time the picture is shown for. The first picture is decoded once and kept.
     std::optional<VideoPicture> pictureAt(double seconds) const;
-    // Starts decoding the first picture on a thread of its own, so that whoever shows it later need not wait.
+    // Has the first picture decoded on a background thread, so that whoever shows it later need not wait.
     void readFirstPictureAhead() const;
 
 private:
@@ -46,11 +44,9 @@ private:
     QUrl url_;
     std::shared_ptr<VideoSystem> system_;
     VideoTracks tracks_;
-    mutable std::mutex firstPictureMutex_;
-    // Last, so that an unfinished read ahead is waited for while what it reads still stands.
-    mutable std::shared_future<std::optional<VideoPicture>> firstPicture_;
-
-    std::shared_future<std::optional<VideoPicture>> firstPicture(std::launch how) const;
+    // Shared with a read ahead, which may outlive the asset.
+    struct FirstPicture;
+    std::shared_ptr<FirstPicture> firstPicture_;
 };
 
 }  // namespace media

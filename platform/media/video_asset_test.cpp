@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <semaphore>
 
 namespace media {
 namespace {
@@ -76,6 +77,7 @@ public:
     VideoTracks readTracks(const QUrl&) const override { return {true, 1, {8, 8}, 0}; }
     std::optional<VideoPicture> pictureAt(const QUrl&, double seconds) const override {
         ++decodes;
+        decoded.release();
         QImage image(8, 8, QImage::Format_RGB32);
         image.fill(QThread::currentThread() == mainThread ? Qt::red : Qt::blue);
         return VideoPicture{image, seconds, seconds + 0.1};
@@ -84,6 +86,7 @@ public:
 
     QThread* const mainThread = QThread::currentThread();
     mutable std::atomic<int> decodes = 0;
+    mutable std::counting_semaphore<> decoded{0};
 };
 
 class VideoAssetFirstPictureTest : public ::testing::Test {
@@ -112,6 +115,8 @@ TEST_F(VideoAssetFirstPictureTest, TheFirstPictureIsDecodedOnceAndKept) {
 TEST_F(VideoAssetFirstPictureTest, AFirstPictureReadAheadIsDecodedOffTheCallersThread) {
     const auto asset = VideoAsset::open(QUrl::fromLocalFile(QStringLiteral("/clip.mov")));
     asset->readFirstPictureAhead();
+    // Started elsewhere, the read is waited for rather than done again.
+    system->decoded.acquire();
     asset->readFirstPictureAhead();
     const auto first = asset->frameAt(0);
     ASSERT_TRUE(first.has_value());
