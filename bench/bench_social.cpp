@@ -417,6 +417,43 @@ void BM_InstagramLoopingFeedJump(benchmark::State& state) {
 }
 BENCHMARK(BM_InstagramLoopingFeedJump)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The main-queue turn after a jump, where the rows that came into view load their videos: it must not wait
+// for a decoder.
+void BM_InstagramFeedTurnAfterJump(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    InstagramSceneViewController::registerScreen();
+    const testsupport::TempFolder folder;
+    const auto looping = instagramCue(folder, true);
+    if (!looping) {
+        state.SkipWithError("the clips cannot be made or played here");
+        return;
+    }
+    testing::PreparedScene scene({looping}, Appearance::os26);
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<InstagramSceneViewController>(scene.root->currentViewController());
+    if (!screen) {
+        state.SkipWithError("no Instagram feed");
+        return;
+    }
+    const auto& table = screen->tableView;
+    int row = InstagramSceneViewController::loopRowCount / 2;
+    double total = 0;
+    for (auto _ : state) {
+        table->scrollToRow(ui::IndexPath::forRow(row, 0), ui::TableViewScrollPosition::Top, false);
+        table->layoutIfNeeded();
+        const auto start = std::chrono::steady_clock::now();
+        QCoreApplication::processEvents();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.SetIterationTime(seconds);
+        total += seconds;
+        row += 1000;
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+}
+BENCHMARK(BM_InstagramFeedTurnAfterJump)->UseManualTime()->Unit(benchmark::kMillisecond);
+
 // A frame of Instagram live playback: the video beneath, comments coming in under the fading mask and
 // hearts rising at the default rates.
 void BM_InstagramLivePlaybackFrame(benchmark::State& state) {

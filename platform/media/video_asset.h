@@ -33,8 +33,10 @@ public:
     // The picture shown at the given time, upright; a time at or past the end gives the last picture.
     // Absent when the file cannot be decoded.
     std::optional<QImage> frameAt(double seconds) const;
-    // The same with the stretch of time the picture is shown for.
+    // The same with the stretch of time the picture is shown for. The first picture is decoded once and kept.
     std::optional<VideoPicture> pictureAt(double seconds) const;
+    // Has the first picture decoded on a background thread, so that whoever shows it later need not wait.
+    void readFirstPictureAhead() const;
 
 private:
     VideoAsset(QUrl url, std::shared_ptr<VideoSystem> system) : url_(std::move(url)), system_(std::move(system)) {}
@@ -42,6 +44,9 @@ private:
     QUrl url_;
     std::shared_ptr<VideoSystem> system_;
     VideoTracks tracks_;
+    // Shared with a read ahead, which may outlive the asset.
+    struct FirstPicture;
+    std::shared_ptr<FirstPicture> firstPicture_;
 };
 
 }  // namespace media

@@ -2,7 +2,11 @@
 #include "platform/media/test_video_fixture.h"
 #include "testsupport/temp_folder.h"
 
+#include <QThread>
 #include <gtest/gtest.h>
+
+#include <atomic>
+#include <semaphore>
 
 namespace media {
 namespace {
@@ -65,6 +69,59 @@ TEST(VideoAssetTest, RotatedRecordingsComeOutUpright) {
     const auto first = asset->frameAt(0);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(first->size(), fixture.size.transposed());
+}
+
+// Counts the decodes asked of it and tells each picture by the thread that decoded it.
+class CountingVideoSystem : public VideoSystem {
+public:
+    VideoTracks readTracks(const QUrl&) const override { return {true, 1, {8, 8}, 0}; }
+    std::optional<VideoPicture> pictureAt(const QUrl&, double seconds) const override {
+        ++decodes;
+        decoded.release();
+        QImage image(8, 8, QImage::Format_RGB32);
+        image.fill(QThread::currentThread() == mainThread ? Qt::red : Qt::blue);
+        return VideoPicture{image, seconds, seconds + 0.1};
+    }
+    std::unique_ptr<VideoPlayback> makePlayback() override { return nullptr; }
+
+    QThread* const mainThread = QThread::currentThread();
+    mutable std::atomic<int> decodes = 0;
+    mutable std::counting_semaphore<> decoded{0};
+};
+
+class VideoAssetFirstPictureTest : public ::testing::Test {
+protected:
+    void SetUp() override { VideoSystem::setShared(system); }
+    void TearDown() override { VideoSystem::setShared(previous); }
+    const std::shared_ptr<VideoSystem> previous = VideoSystem::shared();
+    const std::shared_ptr<CountingVideoSystem> system = std::make_shared<CountingVideoSystem>();
+};
+
+// Every row showing a video asks for its start; later times are decoded each time.
+TEST_F(VideoAssetFirstPictureTest, TheFirstPictureIsDecodedOnceAndKept) {
+    const auto asset = VideoAsset::open(QUrl::fromLocalFile(QStringLiteral("/clip.mov")));
+    const auto first = asset->pictureAt(0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(asset->frameAt(0)->pixelColor(0, 0), QColor(Qt::red));
+    EXPECT_EQ(asset->pictureAt(-1)->startTime, 0);
+    EXPECT_EQ(system->decodes, 1);
+    asset->pictureAt(0.5);
+    asset->pictureAt(0.5);
+    EXPECT_EQ(system->decodes, 3);
+    EXPECT_EQ(VideoAsset::open(asset->url())->pictureAt(0)->image, first->image);
+    EXPECT_EQ(system->decodes, 4);
+}
+
+TEST_F(VideoAssetFirstPictureTest, AFirstPictureReadAheadIsDecodedOffTheCallersThread) {
+    const auto asset = VideoAsset::open(QUrl::fromLocalFile(QStringLiteral("/clip.mov")));
+    asset->readFirstPictureAhead();
+    // Started elsewhere, the read is waited for rather than done again.
+    system->decoded.acquire();
+    asset->readFirstPictureAhead();
+    const auto first = asset->frameAt(0);
+    ASSERT_TRUE(first.has_value());
+    EXPECT_EQ(first->pixelColor(0, 0), QColor(Qt::blue));
+    EXPECT_EQ(system->decodes, 1);
 }
 
 }  // namespace

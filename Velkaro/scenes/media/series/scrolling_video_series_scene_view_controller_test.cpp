@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/media/series/series_test_support.h"
 #include "Velkaro/scenes/media/series/series_video_cells.h"
 #include "platform/media/fake_video_system.h"
+#include "platform/ui/layers/layer.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,9 @@ TEST_F(ScrollingVideoSeriesTest, ARowsVideoIsSetOnTheNextTurnAndPlaysIfTheRowWas
     row->video.load(row->fullVideoView, screen->videos[1]);
     EXPECT_TRUE(row->video.isLoading());
     EXPECT_EQ(row->fullVideoView->videoFile(), screen->videos[0]);
+    // The row shows the new video's stored first picture while its player waits.
+    ASSERT_TRUE(screen->videos[1]->firstImage.has_value());
+    EXPECT_EQ(row->fullVideoView->imageLayer()->contents(), *screen->videos[1]->firstImage);
     row->video.playFromStart(*row->fullVideoView);
     row->video.load(row->fullVideoView, screen->videos[0]);
     row->video.playFromStart(*row->fullVideoView);

@@ -2,7 +2,6 @@
 
 #include "Velkaro/scenes/media/images/pinch_zoom.h"
 #include "Velkaro/uikit/view_constraints.h"
-#include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/video/video_player_view.h"
@@ -14,33 +13,26 @@ namespace velkaro {
 void SeriesDeferredVideo::load(const std::shared_ptr<AVPlayerView2>& view, std::shared_ptr<const VideoFileCache> video) {
     // The stored first picture shows with the row; only the player waits.
     if (video && video->asset) view->showPlaceholderOf(*video);
-    const int load = ++state_->loads;
-    state_->loading = true;
     // As a source set at once would, the new video waits paused until the cell is shown.
-    state_->playing = false;
-    foundation::DispatchQueue::main().async(foundation::guard(
-        state_, [load, view = std::weak_ptr<AVPlayerView2>(view), video = std::move(video)](State& current) {
-            if (current.loads != load) return;
-            foundation::guard(view, [&current, &video](AVPlayerView2& target) {
-                current.loading = false;
-                target.loadVideoFile(video);
-                if (!current.playing) return;
-                target.videoPlayer()->seek(0);
-                target.videoPlayer()->play();
-            })();
-        }));
+    playing_ = false;
+    load_.post(foundation::guard(view, [this, video = std::move(video)](AVPlayerView2& target) {
+        target.loadVideoFile(video);
+        if (!playing_) return;
+        target.videoPlayer()->seek(0);
+        target.videoPlayer()->play();
+    }));
 }
 
 void SeriesDeferredVideo::playFromStart(AVPlayerView2& view) {
-    state_->playing = true;
+    playing_ = true;
     // The earlier video would play for a turn.
-    if (state_->loading) return;
+    if (load_.isPending()) return;
     view.videoPlayer()->seek(0);
     view.videoPlayer()->play();
 }
 
 void SeriesDeferredVideo::pause(AVPlayerView2& view) {
-    state_->playing = false;
+    playing_ = false;
     view.videoPlayer()->pause();
 }
 

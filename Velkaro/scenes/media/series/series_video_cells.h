@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/kit/next_turn_work.h"
 #include "Velkaro/scenes/media/series/swipe_row_cell.h"
 #include "Velkaro/uikit/av_player_view2.h"
 #include "platform/ui/scrolling/collection_view_cell.h"
@@ -17,15 +18,11 @@ public:
     void load(const std::shared_ptr<AVPlayerView2>& view, std::shared_ptr<const VideoFileCache> video);
     void playFromStart(AVPlayerView2& view);
     void pause(AVPlayerView2& view);
-    bool isLoading() const { return state_->loading; }
+    bool isLoading() const { return load_.isPending(); }
 
 private:
-    struct State {
-        int loads = 0;
-        bool loading = false;
-        bool playing = false;
-    };
-    std::shared_ptr<State> state_ = std::make_shared<State>();
+    NextTurnWork load_;
+    bool playing_ = false;
 };
 
 // A list row that is one video filling the row, which two fingers zoom up to three times when allowed;

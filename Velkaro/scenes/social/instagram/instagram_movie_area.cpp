@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/social/instagram/instagram_movie_area.h"
 
-#include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/video/video_player_view.h"
@@ -10,7 +9,7 @@
 namespace velkaro {
 
 InstagramMovieArea::InstagramMovieArea()
-    : movieAreaView(ui::make<ui::View>()), playerView(ui::make<AVPlayerView>()), loads_(std::make_shared<int>(0)) {
+    : movieAreaView(ui::make<ui::View>()), playerView(ui::make<AVPlayerView>()) {
     movieAreaView->setBackgroundColor(ui::Color::black());
     movieAreaView->setClipsToBounds(true);
     movieAreaView->addSubview(playerView);
@@ -26,20 +25,15 @@ void InstagramMovieArea::show(const std::shared_ptr<InstagramPost>& post) {
     }
     // Loading waits for the video's first picture: the row shows at once and its video follows on the next
     // turn, unless the row is filled again or goes first.
-    const int load = ++*loads_;
-    foundation::DispatchQueue::main().async(
-        foundation::guard(loads_, [load, view = std::weak_ptr<AVPlayerView>(playerView), asset = asset_](int& current) {
-            if (current != load) return;
-            foundation::guard(view, [&asset](AVPlayerView& shownIn) {
-                shownIn.loadCalibratedVideo(asset);
-                shownIn.setShouldRepeat(true);
-                shownIn.videoPlayer()->play();
-            })();
-        }));
+    load_.post(foundation::guard(playerView, [asset = asset_](AVPlayerView& shownIn) {
+        shownIn.loadCalibratedVideo(asset);
+        shownIn.setShouldRepeat(true);
+        shownIn.videoPlayer()->play();
+    }));
 }
 
 void InstagramMovieArea::pause() {
-    ++*loads_;
+    load_.drop();
     playerView->videoPlayer()->pause();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/kit/next_turn_work.h"
 #include "Velkaro/scenes/social/instagram/instagram_post_cell.h"
 #include "Velkaro/uikit/av_player_view.h"
 
@@ -29,8 +30,7 @@ private:
     std::shared_ptr<const media::VideoAsset> asset_;
     // The video's height over its width; 0 before a video shows.
     double aspect_ = 0;
-    // Counts the loads asked for: a load waiting its turn runs only while it is still the latest.
-    std::shared_ptr<int> loads_;
+    NextTurnWork load_;
 };
 
 }  // namespace velkaro

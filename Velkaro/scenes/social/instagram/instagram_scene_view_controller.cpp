@@ -180,7 +180,11 @@ void InstagramSceneViewController::play(const Step& step) {
         for (const InstagramData& data : feed->preparedData) {
             auto post = std::make_shared<InstagramPost>(
                 InstagramPost{.data = data, .isLiked = false, .extraSize = std::isfinite(extra) ? std::clamp(extra, -99.0, 99.0) : 0});
-            if (data.asset) post->video = media::VideoAsset::open(fileUrl(*data.asset));
+            if (data.asset) {
+                post->video = media::VideoAsset::open(fileUrl(*data.asset));
+                // Ready by the time a row loads it, the next turn waits on no decoder.
+                post->video->readFirstPictureAhead();
+            }
             dataList.push_back(std::move(post));
         }
     }
