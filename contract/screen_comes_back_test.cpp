@@ -172,7 +172,8 @@ INSTANTIATE_TEST_SUITE_P(
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
                                     {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
-                                    {// Held across after a portrait conversation: the "#+=" key's caption.
+                                    {// The "#+=" key's caption keeps the inset of the letter whose pooled key view it
+                                     // takes, and which letter that was depends on the order of the layout passes.
                                      "iPhone16,1 041-Messages", "iPhone12,8 041-Messages",
                                      // The caret's blink phase in the last conversations, since the photo panel and
                                      // the fresh recorder came in.
