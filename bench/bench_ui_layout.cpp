@@ -2,6 +2,8 @@
 // solver, so the pass should cost the same with or without the crowd (compare the two arguments).
 // A screen of stacked rows put into a window that already holds other views' constraints, laid out and
 // taken away again, as a render does for every cue: what one screen change costs the window's solver.
+// A forced pass of one label in a settled window while another tree edits its constraints every time,
+// as a status bar's delayed relayout meets a screen being built elsewhere: the window stays settled.
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
 #include "bench/bench_main.h"
@@ -102,6 +104,34 @@ void BM_ScreenChangeInAWindowOfConstraints(benchmark::State& state) {
     LayoutConstraint::deactivate(others);
 }
 BENCHMARK(BM_ScreenChangeInAWindowOfConstraints)->Args({25, 25})->Args({25, 100})->Unit(benchmark::kMillisecond);
+
+void BM_ForcedPassInASettledWindowWhileAnotherTreeEdits(benchmark::State& state) {
+    auto window = ui::make<View>(Rect(0, 0, 393, 852));
+    auto screen = screenOfRows(int(state.range(0)));
+    window->addSubview(screen);
+    const auto w = anchors(window), s = anchors(screen);
+    const std::vector<LayoutConstraintPtr> placing = {s.leading.constraintEqualTo(w.leading), s.trailing.constraintEqualTo(w.trailing),
+                                                      s.top.constraintEqualTo(w.top, 54)};
+    LayoutConstraint::activate(placing);
+    window->layoutIfNeeded();
+    const auto label = screen->subviews().front()->subviews().front();
+
+    auto elsewhere = ui::make<View>(Rect(0, 0, 100, 100));
+    const auto own = pinInside(ui::make<View>(), elsewhere, 10);
+    const std::uint64_t before = layoutState(*window).root->solvingPasses;
+    double inset = 10;
+    for (auto _ : state) {
+        inset = inset == 10 ? 12 : 10;
+        own.front()->setConstant(inset);
+        elsewhere->layoutIfNeeded();
+        label->setNeedsLayout();
+        label->layoutIfNeeded();
+    }
+    state.counters["window_solves"] = double(layoutState(*window).root->solvingPasses - before);
+    LayoutConstraint::deactivate(own);
+    LayoutConstraint::deactivate(placing);
+}
+BENCHMARK(BM_ForcedPassInASettledWindowWhileAnotherTreeEdits)->Arg(25)->Arg(100)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -377,25 +377,40 @@ void ConstraintLayoutEngine::markNeedsLayout(const LayoutConstraint& constraint)
     }
 }
 
+// Every root on the way up counts the edit: a subtree solved on its own may leave the tree again
+// before the tree's next pass takes its constraints over.
+void ConstraintLayoutEngine::noteEdit(const View& view) {
+    auto countIn = [](const View& v) {
+        if (const ViewLayoutState* state = existingLayoutState(v); state && state->root) ++state->root->edits;
+    };
+    countIn(view);
+    for (auto v = view.superview(); v; v = v->superview()) countIn(*v);
+}
+
+void ConstraintLayoutEngine::noteEdit(const LayoutConstraint& constraint) {
+    if (const auto root = constraint.root_.lock()) ++root->edits;
+    for (const auto& keeper : keepersOf(constraint)) noteEdit(*keeper);
+}
+
 void ConstraintLayoutEngine::activate(const LayoutConstraintPtr& constraint) {
     if (constraint->active_) return;
     constraint->active_ = true;
-    ++constraintEdits_;
     for (const auto& keeper : keepersOf(*constraint)) layoutState(*keeper).constraints.push_back(constraint);
+    noteEdit(*constraint);
     markNeedsLayout(*constraint);
 }
 
 void ConstraintLayoutEngine::deactivate(const LayoutConstraintPtr& constraint) {
     if (!constraint->active_) return;
     constraint->active_ = false;
-    ++constraintEdits_;
+    noteEdit(*constraint);
     for (const auto& keeper : keepersOf(*constraint)) std::erase(layoutState(*keeper).constraints, constraint);
     uninstall(*constraint);
     markNeedsLayout(*constraint);
 }
 
 void ConstraintLayoutEngine::constantChanged(LayoutConstraint& constraint) {
-    ++constraintEdits_;
+    noteEdit(constraint);
     if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
         const LayoutRoot::Entry& entry = root->entries.at(constraint.id());
         if (!root->solver.setExpressionConstant(*entry.solved, entry.baseConstant - constraint.constant()))
@@ -405,7 +420,7 @@ void ConstraintLayoutEngine::constantChanged(LayoutConstraint& constraint) {
 }
 
 void ConstraintLayoutEngine::priorityChanged(LayoutConstraint& constraint, float) {
-    ++constraintEdits_;
+    noteEdit(constraint);
     if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
         uninstall(constraint);
         install(root, constraint.shared_from_this());
@@ -416,7 +431,7 @@ void ConstraintLayoutEngine::priorityChanged(LayoutConstraint& constraint, float
 void ConstraintLayoutEngine::adoptGuide(const std::shared_ptr<View>& view, const std::shared_ptr<LayoutGuide>& guide, bool safeArea) {
     guide->owningView_ = view;
     guide->safeArea_ = safeArea;
-    ++constraintEdits_;
+    noteEdit(*view);
     view->setNeedsLayout();
 }
 
@@ -505,8 +520,8 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
     recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
 }
 
-bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot& root) const {
-    if (!root.solvedFrom || root.solvedFrom->constraintEdits != constraintEdits_) return false;
+bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot& root) {
+    if (!root.solvedFrom || root.solvedFrom->edits != root.edits) return false;
     const LayoutRoot::Inputs& inputs = *root.solvedFrom;
     std::size_t next = 0;
     if (!sameTree(treeRoot, inputs.tree, next) || next != inputs.tree.size()) return false;
@@ -515,8 +530,8 @@ bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot
 
 void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View>>& tree,
                                           const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
-                                          LayoutRoot& root) const {
-    LayoutRoot::Inputs inputs{.constraintEdits = constraintEdits_, .tree = {}, .participants = {}, .values = {}};
+                                          LayoutRoot& root) {
+    LayoutRoot::Inputs inputs{.edits = root.edits, .tree = {}, .participants = {}, .values = {}};
     inputs.tree.reserve(tree.size());
     for (const auto& view : tree) inputs.tree.emplace_back(view.get(), view->subviews().size());
     inputs.participants.reserve(participants.size());
@@ -551,7 +566,7 @@ void ConstraintLayoutEngine::intrinsicContentSizeDidChange(View& view) {
                                 constraint->secondAttribute() == LayoutAttribute::LastBaseline));
         const auto root = constraint->root_.lock();
         if (baseline && root && isSolvedIn(*constraint, *root)) {
-            ++constraintEdits_;
+            noteEdit(*constraint);
             uninstall(*constraint);
             install(root, constraint);
         }

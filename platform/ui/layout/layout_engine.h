@@ -31,7 +31,7 @@ struct LayoutRoot {
     };
     // What the last pass solved from: a pass over a tree that still matches it does nothing.
     struct Inputs {
-        std::uint64_t constraintEdits = 0;          // the engine's count when the pass ended
+        std::uint64_t edits = 0;                    // the root's edit count when the pass ended
         std::vector<std::pair<const View*, std::size_t>> tree;  // in order, with subview counts; never followed
         std::vector<const View*> participants;      // followed only once the tree matches
         std::vector<double> values;                 // see layoutInputValues()
@@ -39,6 +39,8 @@ struct LayoutRoot {
     SimplexSolver solver;
     std::unordered_map<std::uint64_t, Entry> entries;
     std::optional<Inputs> solvedFrom;
+    // Constraint edits naming a view of this tree: an edit elsewhere leaves this tree settled.
+    std::uint64_t edits = 0;
     std::uint64_t solvingPasses = 0;  // passes that gathered and solved this tree
 };
 
@@ -85,8 +87,8 @@ Size systemLayoutSizeFitting(const std::shared_ptr<View>& view, Size target,
 inline constexpr Size layoutFittingCompressedSize{0, 0};
 
 // The constraint solver behind View's layout passes, installed into View the first time a
-// constraint is activated. It keeps no state of its own but a count of constraint edits: constraints
-// live with their views and each tree's solver with its root. A pass over a tree whose views,
+// constraint is activated. It keeps no state of its own: constraints live with their views, and each
+// tree's solver and count of constraint edits with its root. A pass over a tree whose views,
 // constraint edits, pinned frames, intrinsic sizes, priorities and safe areas are as the last pass
 // left them neither gathers nor solves again. Views that translate their autoresizing mask keep their frames (pinned to
 // them); the others get frames from the solution in their superview's layoutSubviews.
@@ -116,11 +118,11 @@ private:
     void syncSystemConstraints(const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
                                const std::shared_ptr<LayoutRoot>& root);
     static void markNeedsLayout(const LayoutConstraint& constraint);
-    bool solvedAsItIs(const View& treeRoot, const LayoutRoot& root) const;
-    void recordInputs(const std::vector<std::shared_ptr<View>>& tree, const std::vector<std::shared_ptr<View>>& participants,
-                      const View& treeRoot, LayoutRoot& root) const;
-
-    std::uint64_t constraintEdits_ = 0;
+    static void noteEdit(const LayoutConstraint& constraint);
+    static void noteEdit(const View& view);
+    static bool solvedAsItIs(const View& treeRoot, const LayoutRoot& root);
+    static void recordInputs(const std::vector<std::shared_ptr<View>>& tree, const std::vector<std::shared_ptr<View>>& participants,
+                             const View& treeRoot, LayoutRoot& root);
 };
 
 }  // namespace ui

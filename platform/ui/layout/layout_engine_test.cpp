@@ -190,6 +190,61 @@ TEST_F(ConstrainedLayout, AFrameItsLayerCannotHoldExactlyRestsOnceLaidOut) {
     EXPECT_EQ(odd->frame(), placed);
 }
 
+// Trees count their own edits: laying out another tree, which edits its own constraints, must not
+// make a settled tree gather and solve again, while an edit of its own still does.
+TEST_F(ConstrainedLayout, AnEditInAnotherTreeLeavesASettledTreeAsItIs) {
+    const auto other = ui::make<View>(Rect(0, 0, 100, 100));
+    const auto child = constrainedChild(other);
+    const auto c = anchors(child), o = anchors(other);
+    const auto otherTop = c.top.constraintEqualTo(o.top, 5);
+    const std::vector<LayoutConstraintPtr> placing = {c.leading.constraintEqualTo(o.leading), otherTop,
+                                                      c.width.constraintEqualToConstant(10), c.height.constraintEqualToConstant(10)};
+    LayoutConstraint::activate(placing);
+    other->layoutIfNeeded();
+    root->layoutIfNeeded();
+    const auto solvingPasses = [&] { return layoutState(*root).root->solvingPasses; };
+    const std::uint64_t settled = solvingPasses();
+    const std::vector<Rect> frames = {a->frame(), b->frame(), label->frame()};
+
+    otherTop->setConstant(30);
+    other->setFrame(Rect(0, 0, 200, 100));
+    other->layoutIfNeeded();
+    a->setNeedsLayout();
+    a->layoutIfNeeded();
+    root->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(child->frame(), Rect(0, 30, 10, 10));
+    EXPECT_EQ(solvingPasses(), settled);
+    EXPECT_EQ((std::vector<Rect>{a->frame(), b->frame(), label->frame()}), frames);
+
+    aTop->setConstant(60);
+    a->layoutIfNeeded();
+    EXPECT_EQ(solvingPasses(), settled + 1);
+    EXPECT_EQ(a->frame(), Rect(20, 60, 135, 50));
+    LayoutConstraint::deactivate(placing);
+}
+
+// A tree laid out on its own, edited while inside another tree and taken out before that tree's
+// pass, still sees the edit.
+TEST_F(ConstrainedLayout, AnEditWhileInsideAnotherTreeReachesTheSubtreeItLeaves) {
+    const auto box = ui::make<View>(Rect(0, 0, 100, 100));
+    const auto child = constrainedChild(box);
+    const auto c = anchors(child), x = anchors(box);
+    const auto childTop = c.top.constraintEqualTo(x.top, 5);
+    const std::vector<LayoutConstraintPtr> placing = {c.leading.constraintEqualTo(x.leading), childTop,
+                                                      c.width.constraintEqualToConstant(10), c.height.constraintEqualToConstant(10)};
+    LayoutConstraint::activate(placing);
+    box->layoutIfNeeded();
+    ASSERT_EQ(child->frame(), Rect(0, 5, 10, 10));
+
+    root->addSubview(box);
+    childTop->setConstant(25);
+    box->removeFromSuperview();
+    box->layoutIfNeeded();
+    EXPECT_EQ(child->frame(), Rect(0, 25, 10, 10));
+    LayoutConstraint::deactivate(placing);
+}
+
 // Each change is made after a settled pass; the next pass must gather and solve again, once.
 struct RelayoutCase {
     const char* name;
