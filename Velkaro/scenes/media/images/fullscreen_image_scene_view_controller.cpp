@@ -126,13 +126,13 @@ void FullscreenImageSceneViewController::loadSound(const Step& step) {
 
 void FullscreenImageSceneViewController::hideTime(ScreenHost& host, bool hidden, const std::shared_ptr<Cue>& transitionCue) {
     if (!host.statusBar() || host.statusBarState().hidesTimeForCue == hidden) return;
-    const bool stillBefore = host.statusBarState().disableAnimation;
+    const bool animationOffBefore = host.statusBarState().disableAnimation;
     const bool cut = cutsIn(transitionCue);
     host.changeStatusBar([&](StatusBarState& bar) {
         bar.hidesTimeForCue = hidden;
-        bar.disableAnimation = stillBefore || cut;
+        bar.disableAnimation = animationOffBefore || cut;
     });
-    if (cut && !stillBefore) host.changeStatusBar([](StatusBarState& bar) { bar.disableAnimation = false; });
+    if (cut && !animationOffBefore) host.changeStatusBar([](StatusBarState& bar) { bar.disableAnimation = false; });
 }
 
 void FullscreenImageSceneViewController::endScene(bool sameScreenFollows) {

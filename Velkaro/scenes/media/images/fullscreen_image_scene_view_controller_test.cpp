@@ -205,5 +205,23 @@ TEST_F(FullscreenImageTest, HideTimeLeavesTheTimeOutOfTheStatusBarUntilAnotherKi
     }
 }
 
+// After a cut the time comes back in the very frame the next picture shows; otherwise it fades in.
+TEST_F(FullscreenImageTest, TheTimeComesBackAtOnceOnlyAfterACut) {
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "fade");
+        const ScopedPreviewBar bar;
+        QStringList second{setting("Hide Time on Status Bar", toggle(false))};
+        if (cut) second << setting("Transition Type", choice("Cut"));
+        ScreenStage stage({imageCue("one", {setting("Hide Time on Status Bar", toggle(true))}), imageCue("two", second)});
+        stage.start();
+        stage.scene().root->goToNextStep();
+        stage.pump(0.02);
+        ASSERT_EQ(stage.current(), "two");
+        EXPECT_EQ(bar.showsTime(stage.render(), *stage.window()), cut);
+        stage.pump(1);
+        EXPECT_TRUE(bar.showsTime(stage.render(), *stage.window()));
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
