@@ -119,6 +119,7 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
     bar.lockImageView->setHidden(!state.showsLock);
     bar.updateLockIcon();
     bar.updateTimeVisibility(false);
+    bar.followCueTimeWish(state.hidesTimeForCue, !state.disableAnimation);
     bar.setLocationMode(player.locationIcon);
     bar.updateAppearance();
     bar.updateAirplaneMode();

@@ -1,8 +1,10 @@
 #include "Velkaro/app/status_bar_chrome.h"
 
+#include "Velkaro/chrome/chrome_test_support.h"
 #include "Velkaro/chrome/device_cutout_view.h"
 #include "Velkaro/engine/scene_player.h"
 #include "platform/foundation/clock.h"
+#include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
@@ -120,6 +122,43 @@ TEST(ChromeStatusBarHost, WritesTheRootStateAndThePlayersValuesIntoTheBar) {
     EXPECT_TRUE(std::dynamic_pointer_cast<ScenePlayerStatusSignalOS13View>(bar.signalLevelView()));
     EXPECT_EQ(bar.leftStackView->superview(), bar.leftSpaceView);
     EXPECT_EQ(bar.leftSpaceView->superview().get(), &bar);
+}
+
+// The time goes while a screen's state asks and comes back when it stops; a switch written on the bar
+// itself (the lock screen's) holds through updates that ask nothing new, and the theme's hides it too.
+TEST(ChromeStatusBarHost, TheTimeFollowsTheScreensWishAndTheBarsOwnSwitchesHold) {
+    foundation::ScopedVirtualClock clock;
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone14,2"));
+    auto player = std::make_shared<ScenePlayer>();
+    player->setAppearance(Appearance::os16);
+    player->setTime(QStringLiteral("9:41"));
+    ChromeStatusBarHost host;
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 390, 844));
+    root->setBackgroundColor(ui::Color::black());
+    root->addSubview(host.view());
+    auto& bar = *host.bar();
+    StatusBarState state;
+    state.statusBarStyle = StatusBarState::Content::light;
+    state.disableAnimation = true;
+    const double scale = 3;
+    const auto timeShows = [&] {
+        host.update(state, *player);
+        root->layoutIfNeeded();
+        return testing::showsText(ui::OffscreenHost(root, root->bounds().size, scale).render(), *bar.timeLabel, *root, scale);
+    };
+    EXPECT_TRUE(timeShows());
+    state.hidesTimeForCue = true;
+    EXPECT_FALSE(timeShows());
+    state.hidesTimeForCue = false;
+    EXPECT_TRUE(timeShows());
+
+    bar.hidesTimeForCue = true;
+    EXPECT_FALSE(timeShows()) << "the bar's own switch holds while the state asks nothing new";
+    bar.hidesTimeForCue = false;
+    player->statusValues.hidesTimeForScene = true;
+    EXPECT_FALSE(timeShows());
+    player->statusValues.hidesTimeForScene = false;
+    EXPECT_TRUE(timeShows());
 }
 
 }  // namespace

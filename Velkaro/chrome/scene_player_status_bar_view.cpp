@@ -161,6 +161,13 @@ void ScenePlayerStatusBarView::updateTimeVisibility(bool animated) {
     ui::View::animate(fadeDuration, foundation::guard(label, [alpha](ui::Label& time) { time.setAlpha(alpha); }));
 }
 
+void ScenePlayerStatusBarView::followCueTimeWish(bool hides, bool animated) {
+    if (hides == cueTimeWish_) return;
+    cueTimeWish_ = hides;
+    hidesTimeForCue = hides;
+    updateTimeVisibility(animated);
+}
+
 void ScenePlayerStatusBarView::setBatteryLevel(int level) {
     batteryNumberView->setText(QString::number(std::min(level, 100)) + QLatin1Char('%'));
     batteryView->setPercentage(level / 100.0);

@@ -101,6 +101,9 @@ public:
     // Airplane glyph on, signal and network away (the picture signal view draws the glyph itself).
     void updateAirplaneMode();
     void updateTimeVisibility(bool animated);
+    // A screen's wish for the time, from the root's state. hidesTimeForCue follows it only when the wish
+    // changes, so a switch written straight on the bar (the lock screen's) holds until a screen asks again.
+    void followCueTimeWish(bool hides, bool animated);
     // Text min(level, 100) + "%"; the battery picture takes level / 100 unclamped.
     void setBatteryLevel(int level);
     void updateStatusDot();
@@ -154,6 +157,7 @@ private:
     LocationMode locationMode_ = LocationMode::none;
     bool enableMicIndicator_ = false;
     bool visible_ = true;
+    bool cueTimeWish_ = false;
     bool built_ = false;
     std::shared_ptr<ScenePlayerStatusSignalView> signalLevelView_;
     std::shared_ptr<ui::View> dotContainer_;

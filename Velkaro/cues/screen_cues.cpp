@@ -154,6 +154,7 @@ const SettingsTable<FullscreenImageCue::Settings>& FullscreenImageCue::settingsT
         {&S::numberOfTaps, {numberOfTapsToAdvance, number, 1}},
         {&S::numberOfFingers, {numberOfFingersToAdvance, number, 1}},
         {&S::audio, {"Audio", settingKind<AudioFileSetting>(), {}}},
+        {&S::hideTimeOnStatusBar, {hideTimeOnStatusBar, toggle, false}},
         {&S::contentMode,
          {"Content Mode", settingKind<EnumSetting>(), {}, true,
           {{"Aspect Fit", ui::ContentMode::ScaleAspectFit}, {"Aspect Fill", ui::ContentMode::ScaleAspectFill},

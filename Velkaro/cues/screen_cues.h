@@ -58,9 +58,9 @@ class FullscreenImageCue : public LastPhotoScreenCue {
 public:
     struct Settings {
         SettingRead imageFile, useLastPhoto, enableZoom, topSpace, bottomSpace, leftSpace, rightSpace, vibrate, olderTapToContinue,
-            tapToContinue, numberOfTaps, numberOfFingers, audio, contentMode, overlayImageFile, overlayLastPhoto, backgroundColor,
-            usePercentageForOverlayFrame, photoFrameOriginX, photoFrameOriginY, photoFrameWidth, photoFrameHeight,
-            photoFrameCornerRadius;
+            tapToContinue, numberOfTaps, numberOfFingers, audio, hideTimeOnStatusBar, contentMode, overlayImageFile,
+            overlayLastPhoto, backgroundColor, usePercentageForOverlayFrame, photoFrameOriginX, photoFrameOriginY, photoFrameWidth,
+            photoFrameHeight, photoFrameCornerRadius;
     };
     static const SettingsTable<Settings>& settingsTable();
     static CueTypeRow typeRow();

@@ -33,6 +33,10 @@ struct ScreenSettings {
 
 const SettingsTable<ScreenSettings>& screenSettingsTable();
 
+// The switch that leaves the time out of the status bar: the theme's for the whole scene, a picture
+// cue's while it shows.
+inline const QString hideTimeOnStatusBar = QStringLiteral("Hide Time on Status Bar");
+
 // The settings with "Camera Mic Indicator" set to a choice that shows no dot, for a screen that shows
 // its dot later than the cue starts.
 SettingsByName withoutStatusBarDot(SettingsByName settings);

@@ -4,6 +4,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/preparation_cancellation.h"
+#include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/group_setting.h"
@@ -71,7 +72,7 @@ const SettingsTable<ThemeCue::ThemeValues>& ThemeCue::themeTable() {
         {&T::ignoreScreenTaps, {"Ignore Screen Taps", settingKind<SwitchSetting>(), false}},
         {&T::darkMode, {"Dark Mode", settingKind<SwitchSetting>(), false}},
         {&T::textless, {"Textless", settingKind<SwitchSetting>(), false}},
-        {&T::hideTimeOnStatusBar, {"Hide Time on Status Bar", settingKind<SwitchSetting>(), false}},
+        {&T::hideTimeOnStatusBar, {hideTimeOnStatusBar, settingKind<SwitchSetting>(), false}},
     };
     return table;
 }

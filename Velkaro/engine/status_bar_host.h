@@ -34,6 +34,9 @@ struct StatusBarState {
     bool enableDynamicIslandMode2 = false;
     // The padlock beside the time, as a call rings on a locked phone with a home button.
     bool showsLock = false;
+    // The time left out for the current screen, beside what the theme hides; the bar fades it unless
+    // disableAnimation.
+    bool hidesTimeForCue = false;
     // Island call layout: the middle gap the bar leaves for the island.
     double middleSpaceWidth = 0;
     double middleSpaceX = 0;

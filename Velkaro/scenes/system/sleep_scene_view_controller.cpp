@@ -26,6 +26,7 @@ void SleepSceneViewController::viewDidLoad() {
 
 void SleepSceneViewController::play(const Step& step) {
     step.host.changeStatusBar([](StatusBarState& bar) {
+        bar.hidesTimeForCue = true;
         bar.statusDotMode = StatusBarState::Dot::none;
         bar.visible = false;
     });
@@ -64,7 +65,10 @@ void SleepSceneViewController::endScene(bool sameScreenFollows) {
         devices::ScreenBrightness::shared()->setBrightness(storedBrightness);
     }
     host()->setHomeBarHidden(false);
-    host()->changeStatusBar([](StatusBarState& bar) { bar.visible = true; });
+    host()->changeStatusBar([](StatusBarState& bar) {
+        bar.visible = true;
+        bar.hidesTimeForCue = false;
+    });
 }
 
 void SleepSceneViewController::didTap(ui::GestureRecognizer& tap) {

@@ -11,9 +11,10 @@ class GestureRecognizer;
 
 namespace velkaro {
 
-// Makes the phone look asleep: a black screen without status bar and home bar and, unless "Backlight"
-// keeps it lit, the screen's brightness at zero. A tap in the bottom quarter ends the step when "Tap to
-// continue" allows it; the end gives the brightness back. Sleep cues in a row share one dark spell.
+// Makes the phone look asleep: a black screen without status bar, its time and home bar and, unless
+// "Backlight" keeps it lit, the screen's brightness at zero. A tap in the bottom quarter ends the step when
+// "Tap to continue" allows it; the end gives the brightness and the time back. Sleep cues in a row share
+// one dark spell.
 class SleepSceneViewController : public SceneScreen<SleepCue::Settings, SleepLook> {
 public:
     static inline const QString& sceneKey = scene_keys::sleep;

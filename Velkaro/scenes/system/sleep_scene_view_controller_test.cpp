@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/system/sleep_scene_view_controller.h"
 
+#include "Velkaro/chrome/chrome_test_support.h"
 #include "Velkaro/cues/screen_off_cue.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/devices/screen_services.h"
@@ -104,6 +105,26 @@ TEST_F(SleepTest, EachArrivalSleepsBlackAndATapWakesIt) {
                    otherScreen);
     // A1 and A2 were one dark spell, A3 another: each gave back what it found.
     EXPECT_EQ(brightness->changes(), (std::vector<double>{0, 0.6, 0, 0.6}));
+}
+
+TEST_F(SleepTest, TheStatusBarsTimeStaysAwayThroughTheSpellAndComesBackAfterIt) {
+    // The test's bar stays drawn through the spell, so a time left in it would show.
+    for (const int sleeps : {1, 2}) {
+        SCOPED_TRACE(::testing::Message() << sleeps << " sleep cues");
+        const ScopedPreviewBar bar;
+        CueList cues;
+        for (int i = 0; i < sleeps; ++i) cues.push_back(sleepCue(QString::number(i), std::nullopt));
+        cues.push_back(makeCue(otherScreen, "after"));
+        ScreenStage stage(cues);
+        stage.start();
+        for (int i = 0; i < sleeps; ++i) {
+            ASSERT_EQ(stage.current(), QString::number(i));
+            EXPECT_FALSE(bar.showsTime(stage.render(), *stage.window()));
+            stage.next();
+        }
+        ASSERT_EQ(stage.current(), "after");
+        EXPECT_TRUE(bar.showsTime(stage.render(), *stage.window()));
+    }
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/media/images/fullscreen_image_scene_view_controller.h"
 
+#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -22,6 +23,11 @@ ui::Image shown(const QImage& picture) { return picture.isNull() ? ui::Image() :
 
 // Taps and fingers a tap recogniser takes.
 int tapCount(const SettingRead& setting) { return static_cast<int>(std::clamp(setting.number(), 1.0, 5.0)); }
+
+bool cutsIn(const std::shared_ptr<Cue>& cue) {
+    if (!cue) return false;
+    return screenSettingsTable().read(cue->settingsByName()).transitionType.choice<ScreenTransition>() == ScreenTransition::cut;
+}
 
 }  // namespace
 
@@ -86,6 +92,7 @@ void FullscreenImageSceneViewController::play(const Step& step) {
     startVibration(settings.vibrate.choice<VibratePattern>());
     applyTaps(step);
     loadSound(step);
+    hideTime(step.host, settings.hideTimeOnStatusBar.on(), cue);
     if (const auto mode = settings.contentMode.choice<ui::ContentMode>()) imageView->setContentMode(*mode);
     applyOverlay(step);
     layoutImage(true);
@@ -115,6 +122,27 @@ void FullscreenImageSceneViewController::loadSound(const Step& step) {
     if (!sound || sound->fileName.isEmpty() || !QFileInfo(sound->path).isFile()) return;
     useFile = true;
     AudioPlayer::shared()->loadURL(QUrl::fromLocalFile(sound->path));
+}
+
+void FullscreenImageSceneViewController::hideTime(ScreenHost& host, bool hidden, const std::shared_ptr<Cue>& transitionCue) {
+    if (!host.statusBar() || host.statusBarState().hidesTimeForCue == hidden) return;
+    const bool animationOffBefore = host.statusBarState().disableAnimation;
+    const bool cut = cutsIn(transitionCue);
+    host.changeStatusBar([&](StatusBarState& bar) {
+        bar.hidesTimeForCue = hidden;
+        bar.disableAnimation = animationOffBefore || cut;
+    });
+    if (cut && !animationOffBefore) host.changeStatusBar([](StatusBarState& bar) { bar.disableAnimation = false; });
+}
+
+void FullscreenImageSceneViewController::endScene(bool sameScreenFollows) {
+    // A picture following a picture keeps the time as the first left it.
+    if (!sameScreenFollows) {
+        const auto host = this->host();
+        const auto running = host->cuePlayer();
+        hideTime(*host, false, running ? running->currentCue : nullptr);
+    }
+    SceneScreen::endScene(sameScreenFollows);
 }
 
 void FullscreenImageSceneViewController::applyOverlay(const Step& step) {

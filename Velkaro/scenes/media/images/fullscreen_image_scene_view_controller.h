@@ -38,6 +38,7 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewDidLayoutSubviews() override;
+    void endScene(bool sameScreenFollows) override;
 
     // Fits the picture into the scroll view and centres it; resetZoom shows it whole at scale 1.
     void layoutImage(bool resetZoom);
@@ -57,6 +58,8 @@ private:
     void applyTaps(const Step& step);
     void applyOverlay(const Step& step);
     void loadSound(const Step& step);
+    // The bar's time left out or back, at once when the cue given cuts in.
+    void hideTime(ScreenHost& host, bool hidden, const std::shared_ptr<Cue>& transitionCue);
     // Insets that centre the picture while it is smaller than the scroll view.
     void centerContent();
     ui::Size lastLayoutSize_;

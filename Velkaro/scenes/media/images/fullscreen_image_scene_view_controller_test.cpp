@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/media/images/fullscreen_image_scene_view_controller.h"
 
+#include "Velkaro/chrome/chrome_test_support.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
 
@@ -170,6 +171,56 @@ TEST_F(FullscreenImageTest, PicturesInARowAlternateBetweenTwoScreensThatEachShow
     stage.next();
     EXPECT_EQ(stage.shown<FullscreenImageSceneViewController>(), first);
     EXPECT_TRUE(near(colorAt(stage.render(), size.width / 2, size.height / 2), red));
+}
+
+TEST_F(FullscreenImageTest, HideTimeLeavesTheTimeOutOfTheStatusBarUntilAnotherKindOfScreenFollows) {
+    struct Case {
+        const char* name;
+        std::optional<bool> firstHides;
+        // The cue after: another picture with its own switch, or another screen when none.
+        std::optional<bool> nextPictureHides;
+        bool timeOnFirst, timeOnNext;
+    };
+    const Case cases[] = {
+        {"switch on, then another screen", true, std::nullopt, false, true},
+        {"switch off", false, std::nullopt, true, true},
+        {"no switch", std::nullopt, std::nullopt, true, true},
+        {"picture after picture, both hiding", true, true, false, false},
+        {"picture after picture, the second showing", true, false, false, true},
+        {"the second picture hiding", false, true, true, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScopedPreviewBar bar;
+        const auto hideSwitch = [](std::optional<bool> on) {
+            return on ? QStringList{setting("Hide Time on Status Bar", toggle(*on))} : QStringList{};
+        };
+        ScreenStage stage({imageCue("one", hideSwitch(c.firstHides)),
+                           c.nextPictureHides ? imageCue("two", hideSwitch(c.nextPictureHides)) : makeCue("Instructions", "two")});
+        stage.start();
+        EXPECT_EQ(bar.showsTime(stage.render(), *stage.window()), c.timeOnFirst);
+        stage.next();
+        ASSERT_EQ(stage.current(), "two");
+        EXPECT_EQ(bar.showsTime(stage.render(), *stage.window()), c.timeOnNext);
+    }
+}
+
+// After a cut the time comes back in the very frame the next picture shows; otherwise it fades in.
+TEST_F(FullscreenImageTest, TheTimeComesBackAtOnceOnlyAfterACut) {
+    for (const bool cut : {false, true}) {
+        SCOPED_TRACE(cut ? "cut" : "fade");
+        const ScopedPreviewBar bar;
+        QStringList second{setting("Hide Time on Status Bar", toggle(false))};
+        if (cut) second << setting("Transition Type", choice("Cut"));
+        ScreenStage stage({imageCue("one", {setting("Hide Time on Status Bar", toggle(true))}), imageCue("two", second)});
+        stage.start();
+        stage.scene().root->goToNextStep();
+        stage.pump(0.02);
+        ASSERT_EQ(stage.current(), "two");
+        EXPECT_EQ(bar.showsTime(stage.render(), *stage.window()), cut);
+        stage.pump(1);
+        EXPECT_TRUE(bar.showsTime(stage.render(), *stage.window()));
+    }
 }
 
 }  // namespace
