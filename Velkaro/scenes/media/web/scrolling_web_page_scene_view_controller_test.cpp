@@ -64,8 +64,9 @@ protected:
         return stage.shown<Screen>();
     }
 
-    // Points down the page from its top edge, as it first shows.
-    static double pageTop(Screen& screen) { return screen.webView->scrollView()->contentInset().top; }
+    // Points down the page from its top edge, as it first shows: where the page rests at its top, which
+    // takes in the safe area when the page loaded after the screen came into the window.
+    static double pageTop(Screen& screen) { return -screen.webView->scrollView()->contentOffset().y; }
 
     testsupport::TempFolder folder;
 };
