@@ -39,8 +39,7 @@ void PlayerLayerView::layoutSubviews() {
 
 ui::Size PlayerLayerView::currentVideoSize() const {
     if (!currentItem_ || !currentItem_->asset->isPlayable()) return {};
-    // The turned picture's bounding box: width and height swapped for a quarter turn, never negative.
-    const QSizeF shown = currentItem_->asset->preferredTransform().mapRect(QRectF(QPointF(), currentItem_->asset->naturalSize())).size();
+    const QSizeF shown = currentItem_->asset->shownSize();
     return {shown.width(), shown.height()};
 }
 

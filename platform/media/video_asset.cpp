@@ -2,6 +2,8 @@
 
 #include "platform/foundation/dispatch.h"
 
+#include <QRectF>
+
 #include <condition_variable>
 #include <mutex>
 
@@ -40,6 +42,8 @@ std::shared_ptr<const VideoAsset> VideoAsset::open(const QUrl& url) {
 }
 
 QTransform VideoAsset::preferredTransform() const { return QTransform().rotate(tracks_.rotationDegrees); }
+
+QSizeF VideoAsset::shownSize() const { return preferredTransform().mapRect(QRectF(QPointF(), naturalSize())).size(); }
 
 std::optional<QImage> VideoAsset::frameAt(double seconds) const {
     auto picture = pictureAt(seconds);

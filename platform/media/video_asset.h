@@ -4,6 +4,7 @@
 
 #include <QImage>
 #include <QSize>
+#include <QSizeF>
 #include <QTransform>
 #include <QUrl>
 
@@ -29,6 +30,8 @@ public:
     QSize naturalSize() const { return tracks_.naturalSize; }
     // The rotation that shows the recording upright.
     QTransform preferredTransform() const;
+    // The upright picture's size: the natural size turned by the preferred transform, never negative.
+    QSizeF shownSize() const;
 
     // The picture shown at the given time, upright; a time at or past the end gives the last picture.
     // Absent when the file cannot be decoded.

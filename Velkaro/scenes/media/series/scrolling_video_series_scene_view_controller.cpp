@@ -4,8 +4,6 @@
 #include "Velkaro/scenes/media/series/series_video_cells.h"
 #include "platform/ui/layers/make.h"
 
-#include <QRectF>
-
 namespace velkaro {
 
 void ScrollingVideoSeriesSceneViewController::registerScreen() {
@@ -39,7 +37,7 @@ std::optional<double> ScrollingVideoSeriesSceneViewController::entryAspect(int e
     const auto& video = *videos[static_cast<std::size_t>(entry)];
     if (video.firstImage && video.firstImage->width() > 0) return double(video.firstImage->height()) / video.firstImage->width();
     if (!video.asset) return std::nullopt;
-    const QSizeF shown = video.asset->preferredTransform().mapRect(QRectF(QPointF(), video.asset->naturalSize())).size();
+    const QSizeF shown = video.asset->shownSize();
     return shown.width() > 0 ? std::optional(shown.height() / shown.width()) : std::nullopt;
 }
 

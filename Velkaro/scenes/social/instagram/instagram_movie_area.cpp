@@ -4,8 +4,6 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/video/video_player_view.h"
 
-#include <QRectF>
-
 namespace velkaro {
 
 InstagramMovieArea::InstagramMovieArea()
@@ -20,7 +18,7 @@ void InstagramMovieArea::show(const std::shared_ptr<InstagramPost>& post) {
     if (!post || !post->video) return;
     asset_ = post->video;
     if (asset_->isPlayable()) {
-        const QSizeF shown = asset_->preferredTransform().mapRect(QRectF(QPointF(), asset_->naturalSize())).size();
+        const QSizeF shown = asset_->shownSize();
         if (shown.width() > 0) aspect_ = shown.height() / shown.width();
     }
     // Loading waits for the video's first picture: the row shows at once and its video follows on the next
