@@ -16,37 +16,7 @@ constexpr double compactItemPadding = 12;  // beside each tab when the bar is on
 
 TabBar::TabBar() : TabBar(Rect(0, 0, 0, barHeight)) {}
 
-TabBar::TabBar(const Rect& frame) : View(frame) { appearance_.applyBackdrop(*layer(), traitCollection()); }
-
-void TabBar::setBarStyle(BarStyle style) {
-    appearance_.style = style;
-    appearanceChanged();
-}
-
-void TabBar::setBarTintColor(std::optional<Color> color) {
-    appearance_.barTintColor = std::move(color);
-    appearanceChanged();
-}
-
-void TabBar::setTranslucent(bool translucent) {
-    appearance_.translucent = translucent;
-    appearanceChanged();
-}
-
-void TabBar::setBackgroundEffect(std::optional<BlurEffectStyle> style) {
-    appearance_.backgroundEffect = style;
-    appearanceChanged();
-}
-
-void TabBar::traitCollectionDidChange(const TraitCollection& previous) {
-    View::traitCollectionDidChange(previous);
-    appearanceChanged();
-}
-
-void TabBar::appearanceChanged() {
-    setNeedsDisplay();
-    appearance_.applyBackdrop(*layer(), traitCollection());
-}
+TabBar::TabBar(const Rect& frame) : AppearanceBar(frame, PlainBackdrop::Blurred) {}
 
 void TabBar::setItems(std::vector<std::shared_ptr<TabBarItem>> items, bool animated) {
     setNeedsDisplay();
@@ -159,7 +129,7 @@ void TabBar::layoutSubviews() {
 void TabBar::draw(QPainter& painter, const Rect&) {
     std::optional<BarHairlineEdge> edge;
     if (showsHairline_) edge = axis_ == Axis::Vertical ? BarHairlineEdge::Right : BarHairlineEdge::Top;
-    appearance_.draw(painter, bounds(), edge, traitCollection());
+    appearance().draw(painter, bounds(), edge, traitCollection());
 }
 
 }  // namespace ui

@@ -1,7 +1,6 @@
 #pragma once
 
-#include "platform/ui/bars/toolbar_appearance.h"
-#include "platform/ui/views/view.h"
+#include "platform/ui/bars/appearance_bar.h"
 
 #include <memory>
 #include <vector>
@@ -21,7 +20,7 @@ public:
 
 // A row of tabs along a screen's bottom (or anywhere, or as a title view), or a column of them as a
 // rail at a side. The selected tab takes the tint colour, the others the unselected tint.
-class TabBar : public View {
+class TabBar : public AppearanceBar {
 public:
     enum class Axis { Horizontal, Vertical };
     static constexpr double barHeight = 49;
@@ -46,15 +45,6 @@ public:
     void setAxis(Axis axis);
     const std::optional<Color>& unselectedItemTintColor() const { return unselectedTint_; }
     void setUnselectedItemTintColor(std::optional<Color> color);
-    BarStyle barStyle() const { return appearance_.style; }
-    void setBarStyle(BarStyle style);
-    const std::optional<Color>& barTintColor() const { return appearance_.barTintColor; }
-    void setBarTintColor(std::optional<Color> color);
-    bool isTranslucent() const { return appearance_.translucent; }
-    void setTranslucent(bool translucent);
-    // The blur under the fill, when the bar wants another than the standard material's.
-    const std::optional<BlurEffectStyle>& backgroundEffect() const { return appearance_.backgroundEffect; }
-    void setBackgroundEffect(std::optional<BlurEffectStyle> style);
     // The line along the bar's top (a rail's right); off for a bar used as a title.
     bool showsHairline() const { return showsHairline_; }
     void setShowsHairline(bool shows);
@@ -71,12 +61,10 @@ public:
     void layoutSubviews() override;
     void draw(QPainter& painter, const Rect& rect) override;
     void tintColorDidChange() override { refresh(); }
-    void traitCollectionDidChange(const TraitCollection& previous) override;
 
 private:
     void rebuildButtons();
     void refresh();
-    void appearanceChanged();
     void userSelected(const std::shared_ptr<TabBarItem>& item);
 
     std::vector<std::shared_ptr<TabBarItem>> items_;
@@ -85,7 +73,6 @@ private:
     std::weak_ptr<TabBarDelegate> delegate_;
     Axis axis_ = Axis::Horizontal;
     std::optional<Color> unselectedTint_;
-    ToolbarAppearance appearance_;
     bool showsHairline_ = true;
     bool fitsItemImages_ = true;
 };

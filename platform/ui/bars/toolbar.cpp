@@ -14,41 +14,8 @@ constexpr double itemTransitionDuration = 0.25;
 
 Toolbar::Toolbar() : Toolbar(Rect(0, 0, 0, barHeight)) {}
 
-Toolbar::Toolbar(const Rect& frame) : View(frame) {}
-
-void Toolbar::setBarStyle(BarStyle style) {
-    appearance_.style = style;
-    appearanceChanged();
-}
-
-void Toolbar::setBarTintColor(std::optional<Color> color) {
-    appearance_.barTintColor = std::move(color);
-    appearanceChanged();
-}
-
-void Toolbar::setTranslucent(bool translucent) {
-    appearance_.translucent = translucent;
-    appearanceChanged();
-}
-
-void Toolbar::setBackgroundEffect(std::optional<BlurEffectStyle> style) {
-    appearance_.backgroundEffect = style;
-    appearanceChanged();
-}
-
-void Toolbar::traitCollectionDidChange(const TraitCollection& previous) {
-    View::traitCollectionDidChange(previous);
-    appearanceChanged();
-}
-
-void Toolbar::appearanceChanged() {
-    setNeedsDisplay();
-    if (appearance_.backgroundEffect) {
-        appearance_.applyBackdrop(*layer(), traitCollection());
-    } else if (FilterBackdrop::of(*layer())) {
-        layer()->setBackdropEffect(nullptr);
-    }
-}
+// A toolbar shows what lies under it sharp through its fill until it is given a blur style.
+Toolbar::Toolbar(const Rect& frame) : AppearanceBar(frame, PlainBackdrop::Sharp) {}
 
 void Toolbar::setItems(std::vector<std::shared_ptr<BarButtonItem>> items, bool animated) {
     setNeedsDisplay();
@@ -116,7 +83,7 @@ void Toolbar::layoutSubviews() {
 Size Toolbar::sizeThatFits(Size size) const { return {size.width > 0 ? size.width : bounds().width(), barHeight}; }
 
 void Toolbar::draw(QPainter& painter, const Rect&) {
-    appearance_.draw(painter, bounds(), BarHairlineEdge::Top, traitCollection());
+    appearance().draw(painter, bounds(), BarHairlineEdge::Top, traitCollection());
 }
 
 }  // namespace ui
