@@ -6,8 +6,9 @@
 #include <gst/gst.h>
 
 #include <atomic>
-#include <deque>
+#include <chrono>
 #include <cmath>
+#include <deque>
 #include <mutex>
 #include <thread>
 
@@ -22,6 +23,20 @@ const char audioBranchDescription[] = " appsrc name=audio format=time ! audiocon
                                       "queue ! mux.";
 // How long a finishing pipeline may take before the file counts as incomplete.
 constexpr GstClockTime finishTimeout = 20 * GST_SECOND;
+// Pictures may wait for the encoder up to this many: a capture running ahead of it (a render's clock runs
+// faster than real time) waits for room instead of queuing every picture in memory, and a pipeline that
+// stopped taking pictures loses them after a while instead of holding the caller.
+constexpr guint64 queuedPictures = 2;
+constexpr auto roomPatience = std::chrono::seconds(2);
+
+bool waitForRoom(GstAppSrc* source, guint64 bytes) {
+    const auto deadline = std::chrono::steady_clock::now() + roomPatience;
+    while (gst_app_src_get_current_level_bytes(source) + bytes > queuedPictures * bytes) {
+        if (std::chrono::steady_clock::now() >= deadline) return false;
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    return true;
+}
 
 // Some builds of the MPEG-4 encoder stamp every picture it puts out with the same invalid time, which
 // leaves the movie's tables a frame long (and with a sound track, unplayable). It neither drops nor
@@ -193,6 +208,7 @@ void MovieWriter::appendFrame(const QImage& frame, double time) {
     }
     const QImage picture = fitted(frame, settings_.size);
     const gsize bytes = gsize(picture.sizeInBytes());
+    if (!waitForRoom(GST_APP_SRC(state.source), bytes)) return;
     GstBuffer* buffer = gst_buffer_new_allocate(nullptr, bytes, nullptr);
     gst_buffer_fill(buffer, 0, picture.constBits(), bytes);
     GST_BUFFER_PTS(buffer) = timestamp;
@@ -252,6 +268,8 @@ void MovieWriter::finish(std::function<void(std::expected<void, QString>)> done)
 }
 
 int MovieWriter::framesWritten() const { return pipeline_->frames; }
+
+std::uint64_t MovieWriter::waitingBytes() const { return gst_app_src_get_current_level_bytes(GST_APP_SRC(pipeline_->source)); }
 
 bool MovieWriter::hasAudio() const { return pipeline_->audio != nullptr; }
 

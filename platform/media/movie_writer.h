@@ -4,6 +4,8 @@
 #include <QSize>
 #include <QString>
 
+#include <cstdint>
+
 #include <expected>
 #include <functional>
 #include <memory>
@@ -42,6 +44,8 @@ public:
     const QString& path() const { return settings_.path; }
     const QSize& size() const { return settings_.size; }
     int framesWritten() const;
+    // Bytes of pictures handed over and not yet taken by the encoder: at most two pictures' worth.
+    std::uint64_t waitingBytes() const;
     bool hasAudio() const;
 
     // The picture as it goes into the movie.

@@ -46,6 +46,26 @@ QString writeMovie(const QString& path, bool withSound, double leadingSound = 0)
     return error;
 }
 
+// Large pictures handed over faster than the encoder takes them wait for room, rather than piling up in memory.
+TEST(MovieWriterTest, PicturesFasterThanTheEncoderWaitForRoom) {
+    testsupport::TempFolder folder;
+    auto writer = MovieWriter::create({folder.filePath("movie.mov"), {3840, 2160}, 30});
+    ASSERT_TRUE(writer) << writer.error().toStdString();
+    QImage picture(3840, 2160, QImage::Format_RGB32);
+    const std::uint64_t pictureBytes = std::uint64_t(picture.sizeInBytes());
+    std::uint64_t most = 0;
+    for (int index = 0; index < 24; ++index) {
+        picture.fill(QColor::fromHsv(index * 15, 255, 255));
+        (*writer)->appendFrame(picture, index / 30.0);
+        most = std::max(most, (*writer)->waitingBytes());
+    }
+    EXPECT_LE(most, 2 * pictureBytes);
+    EXPECT_EQ((*writer)->framesWritten(), 24);
+    std::atomic<bool> done = false;
+    (*writer)->finish([&](std::expected<void, QString>) { done = true; });
+    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
 TEST(MovieWriterTest, PicturesKeepTheirTimesWithAndWithoutASoundTrack) {
     for (const bool withSound : {false, true}) {
         testsupport::TempFolder folder;

@@ -100,10 +100,36 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
     return Result{};
 }
 
+// The software decoders start a thread per core, and each thread keeps frames of its own in the decoder's
+// buffer pool (about 7 MB a 1080p picture): on a many-core machine a few short videos held hundreds of
+// megabytes. A few threads decode a phone-sized video in time.
+constexpr int decoderThreads = 4;
+
+gboolean boundDecoderThreads(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
+    if (count < 2) return TRUE;
+    auto* element = GST_ELEMENT(g_value_get_object(&values[1]));
+    GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
+    if (factory && g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_") &&
+        g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
+        g_object_set(element, "max-threads", decoderThreads, nullptr);
+    }
+    return TRUE;
+}
+
+// Once for the process: every bin's added elements pass through the hook, the players' decoders among them.
+void boundDecoderThreadsInEveryPipeline() {
+    static std::once_flag once;
+    std::call_once(once, [] {
+        if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+        g_signal_add_emission_hook(g_signal_lookup("element-added", GST_TYPE_BIN), 0, boundDecoderThreads, nullptr, nullptr);
+    });
+}
+
 // Qt's media backend registers its video sink at primary rank, yet the sink works only when Qt makes it
 // for a player of its own: once a pipeline of ours has run in the process, the player's decoder tries the
 // sink as a candidate of its own and crashes. Qt names the sink wherever it uses it, so no rank is needed.
 void keepQtVideoSinkOutOfAutoplugging() {
+    boundDecoderThreadsInEveryPipeline();
     GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), "qtvideosink");
     if (!feature) return;
     gst_plugin_feature_set_rank(feature, GST_RANK_NONE);

@@ -8,6 +8,7 @@
 #include <QCoreApplication>
 #include <QImage>
 
+#include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -21,6 +22,25 @@ namespace {
 int rounds() { return testing::stressRounds(5); }
 
 QUrl clip(const char* path) { return QUrl::fromLocalFile(testsupport::testdataPath(QString::fromLatin1(path))); }
+
+// A software decoder in any pipeline of the process starts a few threads, not one per core: each keeps
+// pictures of its own in memory.
+TEST(QtVideoSystemTest, DecodersInAnyPipelineStartOnlyAFewThreads) {
+    QtVideoSystem system;
+    const auto playback = system.makePlayback();
+    GstElement* bin = gst_bin_new(nullptr);
+    GstElement* decoder = gst_element_factory_make("avdec_h264", nullptr);
+    if (!decoder) {
+        gst_object_unref(bin);
+        GTEST_SKIP() << "no H.264 decoder";
+    }
+    gst_bin_add(GST_BIN(bin), decoder);
+    int threads = 0;
+    g_object_get(decoder, "max-threads", &threads, nullptr);
+    gst_object_unref(bin);
+    EXPECT_GT(threads, 0) << "0 starts a thread per core";
+    EXPECT_LE(threads, 4);
+}
 
 // Many reads at once, each of a player given its source on a thread of its own while others decode:
 // every one comes back, and every one finds the clip's picture.
