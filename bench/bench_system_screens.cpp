@@ -42,9 +42,7 @@ void BM_PowerOffSlide(benchmark::State& state) {
     if (!bench.screen) return state.SkipWithError("no power-off screen");
     int frame = 0;
     bench.measure(state, 0.004, [&] {
-        const double progress = double(frame++ % 60) / 60;
-        bench.screen->powerOffLeftConstraint->setConstant(40 + 200 * progress);
-        bench.screen->blackView->setAlpha(progress);
+        bench.screen->slidePowerKnob(3 + 200 * double(frame++ % 60) / 60);
         bench.scene->clock.advance(1.0 / 60);
     });
 }
