@@ -47,7 +47,6 @@ public:
     // The power track while its knob is away from rest: a picture of it, cut by a clip that follows the knob.
     std::shared_ptr<ui::View> powerTrackClip;
     std::shared_ptr<ui::ImageView> powerTrackPicture;
-    ui::LayoutConstraintPtr pictureLeft, pictureTop, pictureWidth, pictureHeight;
     std::shared_ptr<ui::VisualEffectView> cancelView;
     std::shared_ptr<ui::Label> cancelLabel;
 
@@ -82,6 +81,8 @@ private:
     void showLivePowerTrack();
     // The frame's pixels within `pixels` with nothing above the power track.
     ui::Image pictureOfPowerTrack(const QRect& pixels, double scale);
+
+    ui::LayoutConstraintPtr pictureLeft, pictureTop, pictureWidth, pictureHeight;
 };
 
 }  // namespace velkaro
