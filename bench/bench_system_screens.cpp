@@ -1,6 +1,7 @@
 // The system screens at 1179 × 2556 pixels on every core (counter target_ratio = time / target):
 // - a frame of the running stopwatch, only its digits painted again, target 2 ms;
-// - a frame of the power-off slide (blurred wallpaper, black cover, shimmer), target 4 ms;
+// - a frame of the power-off slide (blurred wallpaper, black cover, shimmer), target 4 ms, and its first
+//   frame, which pictures the track once;
 // - a frame of the newest look's power knob dragged as glass, its labels gleaming, target 4 ms;
 // - a frame of the OS26 alarm (its icon at 60 frames a second, the image clock, the knob sliding, the
 //   dimming), target 4 ms;
@@ -42,13 +43,29 @@ void BM_PowerOffSlide(benchmark::State& state) {
     if (!bench.screen) return state.SkipWithError("no power-off screen");
     int frame = 0;
     bench.measure(state, 0.004, [&] {
-        const double progress = double(frame++ % 60) / 60;
-        bench.screen->powerOffLeftConstraint->setConstant(40 + 200 * progress);
-        bench.screen->blackView->setAlpha(progress);
+        bench.screen->slidePowerKnob(3 + 200 * double(frame++ % 60) / 60);
         bench.scene->clock.advance(1.0 / 60);
     });
 }
 BENCHMARK(BM_PowerOffSlide)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The slide's first frame, which makes the track's picture once: a frame of its own once a pan begins.
+void BM_PowerOffSlideFirstFrame(benchmark::State& state) {
+    ScreenBench<PowerOffSceneViewController> bench(makeCue(QStringLiteral("PowerOff"), QStringLiteral("A")), Appearance::os18);
+    if (!bench.screen) return state.SkipWithError("no power-off screen");
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        bench.screen->powerTrackPicture->setImage({});
+        bench.screen->powerTrackClip->setHidden(true);
+        bench.scene->clock.advance(1.0 / 60);
+        state.SetIterationTime(times.time([&] {
+            bench.screen->slidePowerKnob(10);
+            benchmark::DoNotOptimize(bench.host->renderFrame().constBits());
+        }));
+    }
+    times.report(state);
+}
+BENCHMARK(BM_PowerOffSlideFirstFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 // Glass needs a running system of 26 or later.
 void BM_PowerOffGlassKnobSliding(benchmark::State& state) {

@@ -14,6 +14,9 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/rendering/renderer.h"
+#include "platform/ui/views/window.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -152,6 +155,7 @@ void PowerOffSceneViewController::buildPowerTrack() {
     powerOffDescriptionLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
 
     powerOffView = makeKnob(ui::Color::whiteColor(), L::powerPicture, powerOffLeftConstraint, &PowerOffSceneViewController::didPanPowerOff);
+    buildPowerTrackPicture();
     const auto track = ui::anchors(powerOffEffectView), knob = ui::anchors(powerOffView), shimmer = ui::anchors(slideToUnlockView);
     const auto line = ui::anchors(powerOffDescriptionLabel);
     ui::LayoutConstraint::activate({
@@ -162,6 +166,30 @@ void PowerOffSceneViewController::buildPowerTrack() {
         line.centerX.constraintEqualTo(edges.centerX), line.top.constraintEqualTo(track.bottom, L::captionGap),
         knob.centerY.constraintEqualTo(track.centerY),
     });
+}
+
+void PowerOffSceneViewController::buildPowerTrackPicture() {
+    const auto& root = view();
+    powerTrackClip = ui::make<ui::View>();
+    powerTrackClip->layer()->setCornerRadius(L::buttonHeight / 2);
+    powerTrackClip->layer()->setMasksToBounds(true);
+    powerTrackClip->setUserInteractionEnabled(false);
+    powerTrackClip->setHidden(true);
+    powerTrackClip->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->insertSubviewAbove(powerTrackClip, powerOffEffectView);
+    powerTrackPicture = ui::make<ui::ImageView>();
+    powerTrackClip->addSubview(powerTrackPicture);
+    powerTrackPicture->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto clip = ui::anchors(powerTrackClip), track = ui::anchors(powerOffEffectView), edges = ui::anchors(root);
+    const auto picture = ui::anchors(powerTrackPicture);
+    pictureLeft = picture.left.constraintEqualTo(edges.left);
+    pictureTop = picture.top.constraintEqualTo(edges.top);
+    pictureWidth = picture.width.constraintEqualToConstant(0);
+    pictureHeight = picture.height.constraintEqualToConstant(0);
+    // The clip reaches past the track's right end, which the picture holds rounded already.
+    ui::LayoutConstraint::activate({clip.left.constraintEqualTo(track.left), clip.right.constraintEqualTo(track.right, L::buttonHeight),
+                                    clip.top.constraintEqualTo(track.top), clip.bottom.constraintEqualTo(track.bottom), pictureLeft,
+                                    pictureTop, pictureWidth, pictureHeight});
 }
 
 void PowerOffSceneViewController::buildSosTrack() {
@@ -247,6 +275,7 @@ void PowerOffSceneViewController::play(const Step& step) {
     }
     powerOffDescriptionLabel->setHidden(step.settings.hideLocation.on());
     powerOffLabel->setBackgroundColor(ui::Color::clear());
+    powerTrackPicture->setImage({});
     sosLabel->setText(step.screenLook.language().emergencyCall());
     cancelLabel->setText(step.screenLook.language().cancel());
 }
@@ -257,8 +286,7 @@ void PowerOffSceneViewController::returnToRest() {
     powerOffLeftConstraint->setConstant(L::sideSpace + L::buttonSpaceSize);
     medicalIDLeftConstraint->setConstant(L::sideSpace + L::buttonSpaceSize);
     sosWidthConstraint->setConstant(L::knobSize);
-    slideToUnlockView->setHidden(false);
-    powerOffLabel->setHidden(false);
+    showLivePowerTrack();
     medicalIDLabel->setHidden(false);
     sosLabel->setAlpha(1);
 }
@@ -267,12 +295,7 @@ void PowerOffSceneViewController::didPanPowerOff(ui::GestureRecognizer& pan) {
     const double width = trackWidth();
     const double x = PowerOffSlide::position(width, horizontalTranslation(pan, view().get()));
     if (!isReleased(pan)) {
-        slideToUnlockView->setHidden(true);
-        powerOffLabel->setHidden(true);
-        const double r = PowerOffSlide::rest(width, x);
-        blackView->setAlpha(1 - r);
-        powerOffView->setAlpha(r + 0.5);
-        powerOffLeftConstraint->setConstant(x + L::sideSpace);
+        slidePowerKnob(x);
         return;
     }
     if (x >= PowerOffSlide::endPosition(width)) {
@@ -286,10 +309,65 @@ void PowerOffSceneViewController::didPanPowerOff(ui::GestureRecognizer& pan) {
                           screen.powerOffLeftConstraint->setConstant(L::sideSpace + L::buttonSpaceSize);
                           screen.view()->layoutIfNeeded();
                       }),
-                      foundation::guard(weak, [](PowerOffSceneViewController& screen, bool) {
-                          screen.slideToUnlockView->setHidden(false);
-                          screen.powerOffLabel->setHidden(false);
-                      }));
+                      foundation::guard(weak, [](PowerOffSceneViewController& screen, bool) { screen.showLivePowerTrack(); }));
+}
+
+void PowerOffSceneViewController::slidePowerKnob(double position) {
+    if (powerTrackClip->isHidden()) showPowerTrackPicture();
+    const double r = PowerOffSlide::rest(trackWidth(), position);
+    blackView->setAlpha(1 - r);
+    powerOffView->setAlpha(r + 0.5);
+    powerOffLeftConstraint->setConstant(position + L::sideSpace);
+}
+
+void PowerOffSceneViewController::showPowerTrackPicture() {
+    slideToUnlockView->setHidden(true);
+    powerOffLabel->setHidden(true);
+    const auto& root = view();
+    root->layoutIfNeeded();
+    // Where the track lies whole, at rest.
+    const ui::Rect whole(L::sideSpace, powerOffEffectView->frame().origin.y, root->bounds().size.width - 2 * L::sideSpace, L::buttonHeight);
+    const double scale = ui::Device::current().scale();
+    const QRect pixels = QRectF(whole.origin.x * scale, whole.origin.y * scale, whole.size.width * scale, whole.size.height * scale)
+                             .toAlignedRect();
+    if (powerTrackPicture->image().isNull()) powerTrackPicture->setImage(pictureOfPowerTrack(pixels, scale));
+    // Fixed there, the picture is cut by the clip as the track's left end follows the knob.
+    pictureLeft->setConstant(pixels.x() / scale);
+    pictureTop->setConstant(pixels.y() / scale);
+    pictureWidth->setConstant(pixels.width() / scale);
+    pictureHeight->setConstant(pixels.height() / scale);
+    powerTrackClip->setHidden(false);
+    powerOffEffectView->setHidden(true);
+}
+
+void PowerOffSceneViewController::showLivePowerTrack() {
+    powerOffEffectView->setHidden(false);
+    powerTrackClip->setHidden(true);
+    slideToUnlockView->setHidden(false);
+    powerOffLabel->setHidden(false);
+}
+
+ui::Image PowerOffSceneViewController::pictureOfPowerTrack(const QRect& pixels, double scale) {
+    // The track as the frame shows it at rest with its text gone, over the wallpaper: what lies beneath
+    // it stays for the whole slide, so its blur is made once instead of in every frame.
+    const auto& root = view();
+    const auto& layers = root->subviews();
+    std::vector<std::shared_ptr<ui::View>> above;
+    bool past = false;
+    for (const auto& subview : layers) {
+        if (past && !subview->isHidden()) above.push_back(subview);
+        past = past || subview == powerOffEffectView;
+    }
+    for (const auto& subview : above) subview->setHidden(true);
+    // The whole window over black, as its host draws it: what lies under the screen shows through it.
+    const auto window = root->window();
+    const ui::View& drawn = window ? static_cast<const ui::View&>(*window) : *root;
+    const ui::Point at = root->convertPoint({0, 0}, &drawn);
+    const QImage frame = ui::Renderer(scale).render(*drawn.layer(), drawn.bounds().size, ui::Color::black());
+    for (const auto& subview : above) subview->setHidden(false);
+    QImage part = frame.copy(pixels.translated(qRound(at.x * scale), qRound(at.y * scale)));
+    part.setDevicePixelRatio(scale);
+    return ui::Image(part, scale);
 }
 
 void PowerOffSceneViewController::didPanMedicalID(ui::GestureRecognizer& pan) {

@@ -44,6 +44,9 @@ public:
     std::shared_ptr<ui::Label> sosLabel;
     std::shared_ptr<ui::Label> powerOffDescriptionLabel;
     std::shared_ptr<ui::View> blackView;
+    // The power track while its knob is away from rest: a picture of it, cut by a clip that follows the knob.
+    std::shared_ptr<ui::View> powerTrackClip;
+    std::shared_ptr<ui::ImageView> powerTrackPicture;
     std::shared_ptr<ui::VisualEffectView> cancelView;
     std::shared_ptr<ui::Label> cancelLabel;
 
@@ -53,6 +56,9 @@ public:
     void didPanPowerOff(ui::GestureRecognizer& pan);
     void didPanSos(ui::GestureRecognizer& pan);
     void end(ui::GestureRecognizer& tap);
+    // The power knob held at position along its track (as a pan gives it): the track ends at the knob,
+    // the black cover darkens the further it goes.
+    void slidePowerKnob(double position);
 
 protected:
     void setUp() override;
@@ -70,6 +76,13 @@ private:
     // The SOS track's width: the reference of all three slides.
     double trackWidth() const;
     void returnToRest();
+    void buildPowerTrackPicture();
+    void showPowerTrackPicture();
+    void showLivePowerTrack();
+    // The frame's pixels within `pixels` with nothing above the power track.
+    ui::Image pictureOfPowerTrack(const QRect& pixels, double scale);
+
+    ui::LayoutConstraintPtr pictureLeft, pictureTop, pictureWidth, pictureHeight;
 };
 
 }  // namespace velkaro

@@ -139,6 +139,55 @@ TEST_F(PowerOffTest, ThePowerSlideDarkensTheScreenAsItGoesAndNoKnobMovesLeftOfIt
     EXPECT_EQ(screen->blackView->alpha(), 0);
 }
 
+// The largest difference of a colour channel between two pictures within rect (pixels).
+int largestDifference(const QImage& a, const QImage& b, const QRect& rect) {
+    const QImage x = a.convertToFormat(QImage::Format_ARGB32), y = b.convertToFormat(QImage::Format_ARGB32);
+    int largest = 0;
+    for (int row = rect.top(); row <= rect.bottom(); ++row)
+        for (int column = rect.left(); column <= rect.right(); ++column) {
+            const QRgb p = x.pixel(column, row), q = y.pixel(column, row);
+            largest = std::max({largest, std::abs(qRed(p) - qRed(q)), std::abs(qGreen(p) - qGreen(q)), std::abs(qBlue(p) - qBlue(q)),
+                                std::abs(qAlpha(p) - qAlpha(q))});
+        }
+    return largest;
+}
+
+TEST_F(PowerOffTest, ASlidingPowerTrackShowsWhatTheLiveTrackWouldAndRestsAsBefore) {
+    ScreenStage stage({powerOff("a")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    // The shimmer runs on the clock: left out of the pictures compared.
+    screen->slideToUnlockView->setHidden(true);
+    const QImage atRest = stage.render();
+    const double scale = atRest.width() / stage.window()->bounds().size.width;
+    const auto pixelsOf = [&](const ui::Rect& r) {
+        return QRectF(r.origin.x * scale, r.origin.y * scale, r.size.width * scale, r.size.height * scale).toAlignedRect() & atRest.rect();
+    };
+    for (const double travel : {20.0, travelToEnd(*screen) / 2, travelToEnd(*screen) - 10}) {
+        const int finger = drag(stage, *screen->powerOffView, travel);
+        const QImage sliding = stage.render();
+        // The same frame with the track drawn live, shortened to the knob, as every frame drew it before.
+        screen->powerTrackClip->setHidden(true);
+        screen->powerOffEffectView->setHidden(false);
+        const QImage live = stage.render();
+        screen->powerTrackClip->setHidden(false);
+        screen->powerOffEffectView->setHidden(true);
+        const ui::Rect track = screen->powerOffEffectView->frame();
+        // Past the rounded left end the track is the same within a level or two; the end's rim may blend differently.
+        const ui::Rect pastTheEnd(track.origin.x + L::buttonHeight / 2, track.origin.y, track.size.width - L::buttonHeight / 2, track.size.height);
+        EXPECT_LE(largestDifference(sliding, live, pixelsOf(pastTheEnd)), 2) << travel;
+        EXPECT_LE(largestDifference(sliding, live, atRest.rect()), 32) << travel;
+        // Left of the track's end the wallpaper shows under the cover.
+        const ui::Rect leftOfTrack(0, track.origin.y, track.origin.x - 1, track.size.height);
+        EXPECT_EQ(largestDifference(sliding, live, pixelsOf(leftOfTrack)), 0) << travel;
+        stage.fingers().up(finger, centreOf(stage, *screen->powerOffView));
+        stage.pump(1);
+        screen->slideToUnlockView->setHidden(true);
+        EXPECT_EQ(stage.render(), atRest) << travel;
+    }
+}
+
 TEST_F(PowerOffTest, TheSettingsShowTheMedicalIDSliderAndTheFindableLine) {
     struct Case {
         QStringList settings;
