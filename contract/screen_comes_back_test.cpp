@@ -164,13 +164,13 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
 }
 
-// The Recents lists' initials pictures on the island phone; the os26 card's section plates when the card follows
+// The os26 card's section plates when the card follows
 // itself; the landscape conversations' input bar.
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndMessages, ScreenComesBackTest,
-    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents", "iPhone16,1 009-Recents"}},
+    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {}},
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
-                                    {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
+                                    {"iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
                                     {// The "#+=" key's caption keeps the inset of the letter whose pooled key view it
                                      // takes, and which letter that was depends on the order of the layout passes.
