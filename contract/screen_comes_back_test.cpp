@@ -164,13 +164,18 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
 }
 
-// The os26 card's section plates when the card follows
-// itself; the landscape conversations' input bar.
+// The phone screens and the conversations. What still differs is timing the screens have on purpose, and a few
+// rim pixels (the reasons by the runs).
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndMessages, ScreenComesBackTest,
     ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {}},
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
-                                    {"iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
+                                    {// The os26 card's picture: a card that appears anew scrolls to its top once shown,
+                                     // and that scroll puts the blurred copy of the picture in the sharp one's place; a card
+                                     // that follows itself does not scroll and shows the sharp picture. After a longer card
+                                     // (012, 013) the section plates' rims also keep a few pixels of the frame before, as the
+                                     // picture repaints only what changed (painted afresh, the two runs match).
+                                     "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
                                     {// The "#+=" key's caption keeps the inset of the letter whose pooled key view it
                                      // takes, and which letter that was depends on the order of the layout passes.
