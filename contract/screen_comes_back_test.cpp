@@ -192,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
 // - the contact poster's name animation runs only when the screen appears, not for a cue on the screen
 //   already shown;
 // - a long name scrolls, and the slide-to-answer gleam moves, from a start the other screen moves later;
-// - the top grid row's rims, a few pixels of a row, on the looks before os17 and on os27.
+// - the top grid row's rims, a few pixels of a row, on the looks before os17 and on os27: a cue that follows on
+//   the same screen is pictured over the frame before, and there those rim pixels come out a level apart from
+//   a fresh paint (with every picture painted afresh, the runs match).
 INSTANTIATE_TEST_SUITE_P(
     Calls, ScreenComesBackTest,
     ::testing::Combine(
@@ -207,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                            // The long name's scroll.
                            "iPhone16,1 045-Progress", "iPhone16,1 061-Progress", "iPhone16,1 077-Progress", "iPhone16,1 093-Progress", "iPhone16,1 109-Progress", "iPhone16,1 125-Progress",
                            "iPhone12,8 045-Progress", "iPhone12,8 061-Progress", "iPhone12,8 077-Progress", "iPhone12,8 093-Progress", "iPhone12,8 109-Progress", "iPhone12,8 125-Progress",
-                           // Rim pixels.
+                           // Rim pixels of the frame before.
                            "iPhone16,1 013-Progress", "iPhone16,1 029-Progress", "iPhone16,1 101-Progress",
                            "iPhone12,8 037-Progress", "iPhone12,8 040-Progress"}},
             ComesBackCase{"incoming/incoming.vkosceneproj",
