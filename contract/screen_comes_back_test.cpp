@@ -164,13 +164,18 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
 }
 
-// The Recents lists' initials pictures on the island phone; the os26 card's section plates when the card follows
-// itself; the landscape conversations' input bar.
+// The phone screens and the conversations. What still differs is timing the screens have on purpose, and a few
+// rim pixels (the reasons by the runs).
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndMessages, ScreenComesBackTest,
-    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {"iPhone16,1 008-Recents", "iPhone16,1 009-Recents"}},
+    ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {}},
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
-                                    {"iPhone16,1 008-Recents", "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
+                                    {// The os26 card's picture: a card that appears anew scrolls to its top once shown,
+                                     // and that scroll puts the blurred copy of the picture in the sharp one's place; a card
+                                     // that follows itself does not scroll and shows the sharp picture. After a longer card
+                                     // (012, 013) the section plates' rims also keep a few pixels of the frame before, as the
+                                     // picture repaints only what changed (painted afresh, the two runs match).
+                                     "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
                                     {// The "#+=" key's caption keeps the inset of the letter whose pooled key view it
                                      // takes, and which letter that was depends on the order of the layout passes.
@@ -187,7 +192,9 @@ INSTANTIATE_TEST_SUITE_P(
 // - the contact poster's name animation runs only when the screen appears, not for a cue on the screen
 //   already shown;
 // - a long name scrolls, and the slide-to-answer gleam moves, from a start the other screen moves later;
-// - the top grid row's rims, a few pixels of a row, on the looks before os17 and on os27.
+// - the top grid row's rims, a few pixels of a row, on the looks before os17 and on os27: a cue that follows on
+//   the same screen is pictured over the frame before, and there those rim pixels come out a level apart from
+//   a fresh paint (with every picture painted afresh, the runs match).
 INSTANTIATE_TEST_SUITE_P(
     Calls, ScreenComesBackTest,
     ::testing::Combine(
@@ -202,7 +209,7 @@ INSTANTIATE_TEST_SUITE_P(
                            // The long name's scroll.
                            "iPhone16,1 045-Progress", "iPhone16,1 061-Progress", "iPhone16,1 077-Progress", "iPhone16,1 093-Progress", "iPhone16,1 109-Progress", "iPhone16,1 125-Progress",
                            "iPhone12,8 045-Progress", "iPhone12,8 061-Progress", "iPhone12,8 077-Progress", "iPhone12,8 093-Progress", "iPhone12,8 109-Progress", "iPhone12,8 125-Progress",
-                           // Rim pixels.
+                           // Rim pixels of the frame before.
                            "iPhone16,1 013-Progress", "iPhone16,1 029-Progress", "iPhone16,1 101-Progress",
                            "iPhone12,8 037-Progress", "iPhone12,8 040-Progress"}},
             ComesBackCase{"incoming/incoming.vkosceneproj",

@@ -38,6 +38,14 @@ std::shared_ptr<View> topmost(View& view) {
     return top;
 }
 
+// Whether a subview of the view is laid out by constraints of its own.
+bool holdsConstrainedSubviews(const View& view) {
+    return std::any_of(view.subviews().begin(), view.subviews().end(), [](const std::shared_ptr<View>& subview) {
+        const ViewLayoutState* state = existingLayoutState(*subview);
+        return state && !state->constraints.empty() && !subview->translatesAutoresizingMaskIntoConstraints();
+    });
+}
+
 void collectSubtree(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& out) {
     out.push_back(view);
     for (const auto& subview : view->subviews()) collectSubtree(subview, out);
@@ -542,7 +550,16 @@ void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View
 
 void ConstraintLayoutEngine::layoutSubviews(View& view) {
     const ViewLayoutState* parentState = existingLayoutState(view);
-    if (!parentState || !parentState->participates) return;
+    if (!parentState) return;
+    if (!parentState->participates) {
+        // Come into its tree after this pass solved it (added by another view's layout, as a table adds
+        // what goes with the rows it shows): the tree is solved again, so that the frame drawn after this
+        // pass shows its subviews laid out.
+        if (!holdsConstrainedSubviews(view)) return;
+        prepareLayout(view);
+        parentState = existingLayoutState(view);
+        if (!parentState || !parentState->participates) return;
+    }
     for (const auto& subview : view.subviews()) {
         const ViewLayoutState* existing = existingLayoutState(*subview);
         if (!existing || !existing->participates || subview->translatesAutoresizingMaskIntoConstraints()) continue;

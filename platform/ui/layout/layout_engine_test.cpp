@@ -471,3 +471,52 @@ TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
 
 }  // namespace
 }  // namespace ui
+
+namespace ui {
+namespace {
+
+// A container that, while it is laid out, adds a panel whose inner view is pinned to it by constraints.
+class AddsPanelWhileLaidOut : public View {
+public:
+    std::shared_ptr<View> panel, inner;
+    bool adds = false;
+    void layoutSubviews() override {
+        View::layoutSubviews();
+        if (!adds || panel) return;
+        panel = ui::make<View>();
+        inner = constrainedChild(panel);
+        const auto p = anchors(panel), i = anchors(inner);
+        LayoutConstraint::activate({i.top.constraintEqualTo(p.top), i.bottom.constraintEqualTo(p.bottom),
+                                    i.leading.constraintEqualTo(p.leading), i.trailing.constraintEqualTo(p.trailing)});
+        insertSubview(panel, 0);
+        panel->setFrame({10, 20, 100, 50});
+    }
+};
+
+// A view added by another view's layout, in a tree that pass had already solved, is laid out by that same
+// pass: the frame drawn right after it shows the view's constrained subviews in place.
+TEST(LayoutDuringAPass, AViewAddedWhileItsTreeIsLaidOutGetsItsConstraintsSolvedInThatPass) {
+    const auto root = ui::make<View>(Rect(0, 0, 320, 480));
+    const auto pinned = constrainedChild(root);
+    const auto r = anchors(root), p = anchors(pinned);
+    const std::vector<LayoutConstraintPtr> constraints = {p.top.constraintEqualTo(r.top), p.leading.constraintEqualTo(r.leading),
+                                                          p.width.constraintEqualToConstant(10), p.height.constraintEqualToConstant(10)};
+    LayoutConstraint::activate(constraints);
+    const auto container = ui::make<AddsPanelWhileLaidOut>();
+    container->setFrame({0, 100, 320, 300});
+    root->addSubview(container);
+    root->layoutIfNeeded();
+    container->adds = true;
+    container->setNeedsLayout();
+    root->layoutIfNeeded();
+    ASSERT_TRUE(container->inner);
+    EXPECT_EQ(container->inner->frame(), Rect(0, 0, 100, 50));
+    EXPECT_EQ(pinned->frame(), Rect(0, 0, 10, 10));
+    container->panel->setFrame({10, 20, 100, 60});
+    root->layoutIfNeeded();
+    EXPECT_EQ(container->inner->frame(), Rect(0, 0, 100, 60));
+    LayoutConstraint::deactivate(constraints);
+}
+
+}  // namespace
+}  // namespace ui
