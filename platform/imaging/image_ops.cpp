@@ -105,7 +105,9 @@ void parallelForRows(int count, const std::function<void(int begin, int end)>& b
     constexpr int fewestRowsSplit = 2 * rowsPerPiece;
     QThreadPool& pool = *QThreadPool::globalInstance();
     const int pieces = (std::max(count, 0) + rowsPerPiece - 1) / rowsPerPiece;
-    const int helpers = std::min(pool.maxThreadCount(), pieces) - 1;
+    // Only as many helpers as the pool has idle threads: one queued behind busy threads only ever finds
+    // the pieces taken.
+    const int helpers = std::min(pool.maxThreadCount() - pool.activeThreadCount(), pieces - 1);
     if (count < fewestRowsSplit || helpers <= 0) {
         if (count > 0) body(0, count);
         return;
