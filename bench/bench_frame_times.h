@@ -3,6 +3,7 @@
 // Frame times beside references measured in the same run, so that the figures hold on a loaded machine:
 // one 1179 × 2556 frame copied on one thread and one full-frame blend. Each frame benchmark reports
 //   wall_ms, main_cpu_ms  mean wall time of a frame and the main thread's processor time in it
+//   wall_per_cpu          wall time / the main thread's processor time: what waiting for other threads cost
 //   copy_ratio            wall time / the frame copy's
 //   blend_ratio           wall time / the full-frame blend's
 //   frame_ratio           wall time / the 8.33 ms frame of a 120 Hz display
@@ -98,6 +99,7 @@ public:
         const double wall = meanSeconds();
         state.counters[prefix + "wall_ms"] = wall * 1e3;
         state.counters[prefix + "main_cpu_ms"] = cpu_ / frames_ * 1e3;
+        if (cpu_ > 0) state.counters[prefix + "wall_per_cpu"] = wall_ / cpu_;
         state.counters[prefix + "copy_ratio"] = wall / reference.copySeconds;
         state.counters[prefix + "blend_ratio"] = wall / reference.blendSeconds;
         state.counters[prefix + "frame_ratio"] = wall / displayFrameSeconds;

@@ -1,9 +1,14 @@
 #include "platform/imaging/gaussian_blur.h"
 
+#include <QThreadPool>
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
+#include <functional>
+#include <latch>
 #include <random>
 #include <vector>
 
@@ -183,6 +188,30 @@ TEST(GaussianBlur, APictureCutItsReachBelowSomeRowsBlursThemAsTheWholeDoes) {
         EXPECT_EQ(cut.copy(0, 0, source.width(), wanted), whole.copy(0, 0, source.width(), wanted));
     }
     EXPECT_EQ(gaussianBlurReach(0), 0);
+}
+
+// Large enough to be split over Qt's pool; blurred with its pool helpers held as they start, all of them or
+// all but two: each blur finishes while helpers are held (it would hang if it waited for them) and gives
+// the bytes of a blur on the calling thread alone.
+TEST(GaussianBlur, ABlurSplitOverHelpersThatStartLateGivesTheBytesOfOneThread) {
+    std::mt19937 random(7);
+    const QImage source = randomPicture(QSize(331, 397), random);
+    const RowSplitter callingThread = [](int count, const std::function<void(int, int)>& body) { body(0, count); };
+    for (const double sigma : {2.0, 30.0}) {
+        const QImage alone = gaussianBlur(source, sigma, callingThread);
+        for (const int passing : {0, 2}) {
+            std::atomic<int> letThrough = passing;
+            std::latch open(1);
+            setRowHelperStartHook([&] {
+                if (letThrough.fetch_sub(1) <= 0) open.wait();
+            });
+            const QImage split = gaussianBlur(source, sigma);
+            open.count_down();
+            QThreadPool::globalInstance()->waitForDone();
+            setRowHelperStartHook({});
+            EXPECT_EQ(split, alone) << "sigma " << sigma << ", " << passing << " helpers let through";
+        }
+    }
 }
 
 TEST(FastBlur, StaysCloseToTheExactBlurOnSmoothContent) {

@@ -90,39 +90,56 @@ struct AverageOf {
     }
 };
 
+std::function<void()>& rowHelperStartHook() {
+    static std::function<void()> hook;
+    return hook;
+}
+
 }  // namespace
 
+void setRowHelperStartHook(std::function<void()> hook) { rowHelperStartHook() = std::move(hook); }
+
 void parallelForRows(int count, const std::function<void(int begin, int end)>& body) {
-    constexpr int minimumRowsPerChunk = 32;
+    // Small pieces: a helper descheduled halfway through one holds the caller for that piece alone.
+    constexpr int rowsPerPiece = 16;
+    constexpr int fewestRowsSplit = 2 * rowsPerPiece;
     QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threads = std::max(1, pool.maxThreadCount());
-    const int chunks = std::clamp(count / minimumRowsPerChunk, 1, threads);
-    if (chunks <= 1) {
+    const int pieces = (std::max(count, 0) + rowsPerPiece - 1) / rowsPerPiece;
+    // Only as many helpers as the pool has idle threads: one queued behind busy threads only ever finds
+    // the pieces taken.
+    const int helpers = std::min(pool.maxThreadCount() - pool.activeThreadCount(), pieces - 1);
+    if (count < fewestRowsSplit || helpers <= 0) {
         if (count > 0) body(0, count);
         return;
     }
-    // Chunks go to whoever claims them first, the caller included, and the caller waits only for chunks
-    // already running: a pool whose threads are all busy (or all callers themselves) never stalls it.
+    // Pieces go to whoever takes them first, the caller included, and the caller waits only for pieces
+    // already taken: a helper the pool has not started yet finds every piece taken and never touches body.
     struct Work {
         std::atomic<int> next = 0;
-        int finished = 0;
+        std::atomic<int> left = 0;
         std::mutex mutex;
         std::condition_variable allDone;
     };
     const auto work = std::make_shared<Work>();
-    const int step = (count + chunks - 1) / chunks;
-    const auto runChunks = [work, chunks, step, count, &body] {
-        for (int chunk = work->next++; chunk < chunks; chunk = work->next++) {
-            body(chunk * step, std::min(count, (chunk + 1) * step));
-            std::lock_guard lock(work->mutex);
-            if (++work->finished == chunks) work->allDone.notify_all();
+    work->left.store(pieces, std::memory_order_relaxed);
+    const auto takePieces = [work, pieces, count, &body] {
+        for (int piece = work->next++; piece < pieces; piece = work->next++) {
+            body(piece * rowsPerPiece, std::min(count, (piece + 1) * rowsPerPiece));
+            if (work->left.fetch_sub(1, std::memory_order_acq_rel) == 1) {
+                std::lock_guard lock(work->mutex);
+                work->allDone.notify_all();
+            }
         }
     };
-    // A helper that starts late finds every chunk claimed and never touches body.
-    for (int helper = 1; helper < chunks; ++helper) pool.start(runChunks);
-    runChunks();
+    const std::function<void()> hook = rowHelperStartHook();
+    for (int helper = 0; helper < helpers; ++helper)
+        pool.start([takePieces, hook] {
+            if (hook) hook();
+            takePieces();
+        });
+    takePieces();
     std::unique_lock lock(work->mutex);
-    work->allDone.wait(lock, [&] { return work->finished == chunks; });
+    work->allDone.wait(lock, [&] { return work->left.load(std::memory_order_acquire) == 0; });
 }
 
 bool hasAlpha(const QImage& image) { return image.hasAlphaChannel(); }

@@ -19,9 +19,13 @@ enum class Threads { Calling, Workers };
 // Runs body over [0, count) in chunks of rows, at once on threads of the caller's choosing.
 using RowSplitter = std::function<void(int count, const std::function<void(int begin, int end)>& body)>;
 
-// Runs body(begin, end) over [0, count) split into contiguous chunks on worker threads; runs inline
-// for small counts. Returns when every chunk is done.
+// Runs body(begin, end) over [0, count) in small pieces of rows taken by the calling thread and by
+// helpers on Qt's pool; runs inline for small counts. Returns when every piece is done, waiting only
+// for pieces a helper took: never for a helper the pool has not started.
 void parallelForRows(int count, const std::function<void(int begin, int end)>& body);
+// Runs on each helper of parallelForRows as it starts, before it takes any piece: tests hold helpers
+// there. Set while no split runs.
+void setRowHelperStartHook(std::function<void()> hook);
 
 // True when the pixel format carries alpha (not whether any pixel is transparent).
 bool hasAlpha(const QImage& image);
