@@ -4,6 +4,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/messages/apps/messaging_apps_pictures.h"
 #include "Velkaro/scenes/messages/apps/messaging_skin_look.h"
+#include "Velkaro/scenes/messages/input/messages_input_bar.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
@@ -60,8 +61,11 @@ void InstagramMessagesSceneViewController::viewDidLayoutSubviews() {
         row.height = std::max(row.height, size.height);
     }
     const ui::Rect send = inputView->sendButton()->frame();
+    // The send button's place counted from the field's corner, in the row the bar stands in (the row
+    // reaching rowMargin above the bar): the icons were set against that place.
     const ui::Point centre = inputView->fieldView()->convertPoint({send.maxX(), send.midY()}, inputView.get());
-    textFieldStackView->setFrame({centre.x - iconRowRight - row.width, centre.y - row.height / 2, row.width, row.height});
+    const double rowTop = MessagesInputBar::rowMargin;
+    textFieldStackView->setFrame({centre.x - iconRowRight - row.width, centre.y + rowTop - row.height / 2, row.width, row.height});
 }
 
 void InstagramMessagesSceneViewController::didSetUpConversation(const SkinStep& step) {

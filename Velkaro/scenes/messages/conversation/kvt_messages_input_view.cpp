@@ -63,23 +63,7 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
     sendButton_->setTintColor(style.sendColor);
     // With nothing to send the button shows the microphone.
     sendButton_->setImage(PlayerAssets::asset(style.micPictureName), ui::ControlStateDisabled);
-    ui::Image subIcon;
-    // In a container the icon keeps to its own box inside it.
-    const ui::Size iconBox = style.subIconContainer ? style.subIconContainer->iconSize : style.subIconSize;
-    if (!style.subIconPictureName.isEmpty()) {
-        subIcon = PlayerAssets::asset(style.subIconPictureName);
-        if (style.subIconContainer && !subIcon.isNull()) subIcon = scaledDownToFit(subIcon, iconBox.width, iconBox.height);
-        if (style.subIconTint && !subIcon.isNull()) subIcon = subIcon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
-    } else {
-        ui::SymbolConfiguration plus;
-        plus.pointSize = style.symbolPointSize;
-        plus.weight = style.subIconTint ? ui::FontWeight::Regular : ui::FontWeight::Semibold;
-        // A large symbol is drawn fitted into the icon's box.
-        subIcon = scaledDownToFit(ui::Symbol::image(QStringLiteral("plus"), plus), iconBox.width, iconBox.height)
-                      .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
-    }
-    lookSubIcon_ = subIcon;
-    attachButton_->setImage(subIcon, ui::ControlStateNormal);
+    makeSubIconPicture();
     attachButton_->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     attachButton_->setTintColor(style.subIconTint.value_or(style.attachColor));
     attachButton_->setBackgroundColor(!style.subIconDisc ? ui::Color::clear()
@@ -96,6 +80,34 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
     else insertSubviewBelow(attachButton_, fieldView_);
     applyGrounds(style);
     setText(text());
+    setNeedsLayout();
+}
+
+void KvtMessagesInputView::makeSubIconPicture() {
+    const Style& style = style_;
+    ui::Image subIcon;
+    // In a container the icon keeps to its own box inside it.
+    const ui::Size iconBox = style.subIconContainer ? style.subIconContainer->iconSize : geometry_.subIconSize;
+    if (!style.subIconPictureName.isEmpty()) {
+        subIcon = PlayerAssets::asset(style.subIconPictureName);
+        if (style.subIconContainer && !subIcon.isNull()) subIcon = scaledDownToFit(subIcon, iconBox.width, iconBox.height);
+        if (style.subIconTint && !subIcon.isNull()) subIcon = subIcon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    } else {
+        ui::SymbolConfiguration plus;
+        plus.pointSize = style.symbolPointSize;
+        plus.weight = style.subIconTint ? ui::FontWeight::Regular : ui::FontWeight::Semibold;
+        // A large symbol is drawn fitted into the icon's box.
+        subIcon = scaledDownToFit(ui::Symbol::image(QStringLiteral("plus"), plus), iconBox.width, iconBox.height)
+                      .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    }
+    lookSubIcon_ = subIcon;
+    attachButton_->setImage(subIcon, ui::ControlStateNormal);
+}
+
+void KvtMessagesInputView::setGeometry(const Geometry& geometry) {
+    if (geometry_ == geometry) return;
+    geometry_ = geometry;
+    makeSubIconPicture();
     setNeedsLayout();
 }
 
@@ -215,7 +227,8 @@ void KvtMessagesInputView::setSkinLayout(std::optional<SkinLayout> layout) {
 }
 
 void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b) {
-    const double height = std::max(0.0, barHeight - 2 * skin.heightPadding);
+    // The skin's padding counts from the row behind the bar.
+    const double height = std::max(0.0, barHeight + 2 * rowMargin - 2 * skin.heightPadding);
     const ui::Rect field{b.minX() + skin.fieldLeft, (barHeight - height) / 2, std::max(0.0, b.size.width - skin.fieldLeft - skin.fieldRight), height};
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(0);
@@ -235,7 +248,7 @@ void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b)
 
 void KvtMessagesInputView::placeSideSend(const ui::Rect& b) {
     const ui::Size sideSend = sideSendButton_->currentImage().size();
-    const double top = (barHeight - fieldHeight) / 2;
+    const double top = fieldInset;
     sideSendButton_->setFrame({b.maxX() - sideMargin - sideSend.width, top + (fieldHeight - sideSend.height) / 2, sideSend.width, sideSend.height});
 }
 
@@ -250,13 +263,13 @@ void KvtMessagesInputView::layoutSubviews() {
         layoutSkin(*skinLayout_, b);
         return;
     }
-    const double top = (barHeight - fieldHeight) / 2;
-    const ui::Size icon = style_.subIconSize;
+    const double top = fieldInset;
+    const ui::Size icon = geometry_.subIconSize;
     // The sides' margins, and the sub icon folded away to the left with the field taking its room.
     const double outer = sideMargin_.value_or(sideMargin);
     const double iconLeft = subIconMargin_.value_or(outer);
-    const double fieldX = style_.subIconInField ? outer : iconLeft + style_.subIconGap + icon.width - subIconShift_;
-    const double fieldRight = style_.subIconInField ? mouseSendRoom : sideMargin_.value_or(style_.fieldRightMargin);
+    const double fieldX = style_.subIconInField ? outer : iconLeft + geometry_.subIconGap + icon.width - subIconShift_;
+    const double fieldRight = style_.subIconInField ? mouseSendRoom : sideMargin_.value_or(geometry_.fieldRightMargin);
     const ui::Rect field{b.minX() + fieldX, top, std::max(0.0, b.size.width - fieldX - fieldRight), fieldHeight};
     const double iconX = style_.subIconInField ? field.minX() + sideMargin : b.minX() + iconLeft - subIconShift_;
     // A container stands on the field's bottom line; a bare icon on its centre.

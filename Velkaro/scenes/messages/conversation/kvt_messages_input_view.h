@@ -21,8 +21,10 @@ namespace velkaro {
 // picture waiting to go.
 class KvtMessagesInputView : public ui::View, public MessagesInputBar {
 public:
-    static constexpr double barHeight = 52;
     static constexpr double fieldHeight = 36;
+    // The field's distance from the bar's top and bottom; the row behind the bar adds its own margin.
+    static constexpr double fieldInset = 4;
+    static constexpr double barHeight = fieldHeight + 2 * fieldInset;
     static constexpr double sideButtonEdge = 32;
     static constexpr double caretWidth = 2;
 
@@ -41,11 +43,10 @@ public:
         // The disabled send button's picture.
         QString micPictureName;
         ui::Color attachColor;
-        // The plus icon: a named picture, else the "plus" symbol at symbolPointSize; its box beside the
-        // field, and whether the bar paints a disc behind it (the pictures bring their own).
+        // The plus icon: a named picture, else the "plus" symbol at symbolPointSize fitted into the icon's
+        // box, and whether the bar paints a disc behind it (the pictures bring their own).
         QString subIconPictureName;
         double symbolPointSize = 17;
-        ui::Size subIconSize{sideButtonEdge, sideButtonEdge};
         std::optional<ui::Color> subIconTint;
         bool subIconDisc = true;
         // The mouse look keeps its plus inside the field and a send icon of its own beside it.
@@ -69,9 +70,6 @@ public:
             double iconLift = 0;
         };
         std::optional<SubIconContainer> subIconContainer;
-        // The gap between the sub icon and the field, and the field's distance from the bar's right side.
-        double subIconGap = 8;
-        double fieldRightMargin = 8;
     };
     static Style styleFor(Appearance look, bool dark);
 
@@ -115,8 +113,10 @@ public:
     // The safe area is the window's: a bar set up off screen lays itself out again inside it.
     void didMoveToWindow() override { setNeedsLayout(); }
 
-    double rowHeight() const override { return barHeight; }
-    double fieldBottomInset() const override { return (barHeight - fieldHeight) / 2; }
+    void setGeometry(const Geometry& geometry) override;
+    const Geometry& geometry() const { return geometry_; }
+    double height() const override { return barHeight; }
+    double fieldBottomInset() const override { return fieldInset; }
     void setSideMargin(std::optional<double> margin) override;
     void setSubIconMargin(std::optional<double> margin) override;
     std::shared_ptr<ui::View> subIcon() const override { return attachButton_; }
@@ -133,8 +133,10 @@ private:
     void placeCaret();
     void applyGrounds(const Style& style);
     void placeSubIcon(const ui::Rect& frame);
+    void makeSubIconPicture();
 
     Style style_;
+    Geometry geometry_;
     void layoutSkin(const SkinLayout& skin, const ui::Rect& bounds);
     void placeSideSend(const ui::Rect& bounds);
 

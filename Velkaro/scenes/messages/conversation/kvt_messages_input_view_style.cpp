@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 
+#include "Velkaro/scenes/messages/input/messages_input_bar_style.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/values/device.h"
 
@@ -26,10 +27,8 @@ void applyGlass(KvtMessagesInputView::Style& style, Appearance look) {
     // The mouse look keeps its grey under that ground, and its own icons inside the field.
     if (look == mouse) return;
     if (style.fieldGlass || !style.fieldPlateName.isEmpty()) style.fieldBackground = ui::Color::clear();
-    style.subIconGap = 12;
-    style.fieldRightMargin = 20;
     if (!os27Phone) style.fieldShadowOpacity = 0.1;
-    if (!system26 && !os27Phone) return;
+    if (!MessagesInputBarStyle::subIconInContainer(look)) return;
     KvtMessagesInputView::Style::SubIconContainer container;
     if (system26) container.glass = os27Phone && system27 ? ui::GlassEffectStyle::Regular : ui::GlassEffectStyle::Clear;
     if (os27Phone) {
@@ -42,7 +41,6 @@ void applyGlass(KvtMessagesInputView::Style& style, Appearance look) {
         container.iconSize = {20, 20};
     }
     style.subIconContainer = container;
-    style.subIconSize = {40, 40};
     style.subIconDisc = false;
 }
 
@@ -80,12 +78,10 @@ KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool
         break;
     case SubIcon::cameraAndApps:
         style.subIconPictureName = byLook<QString>(look, {{os11, QStringLiteral("messages_sub_icon_os11")}, {os15, QStringLiteral("messages_sub_icon_os15")}});
-        style.subIconSize = {84, 26};
         style.subIconDisc = false;
         break;
     case SubIcon::disc:
         style.subIconPictureName = dark ? QStringLiteral("messages_sub_icon_os17_dark") : QStringLiteral("messages_sub_icon_os17");
-        style.subIconSize = {33, 33};
         style.subIconDisc = false;
         break;
     case SubIcon::glassSymbol:
@@ -98,7 +94,6 @@ KvtMessagesInputView::Style KvtMessagesInputView::styleFor(Appearance look, bool
         break;
     case SubIcon::mouse:
         style.subIconPictureName = QStringLiteral("mouse_icon_keyboard_subicon");
-        style.subIconSize = {28, 28};
         // Drawn on the field's ground, so no disc of the field's colour behind it.
         style.subIconDisc = false;
         style.subIconInField = true;

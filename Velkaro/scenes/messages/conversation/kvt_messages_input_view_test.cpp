@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/scenes/messages/input/messages_input_bar_style.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
@@ -33,6 +34,7 @@ TEST(KvtMessagesInputViewTest, ThePlusIconTakesEachLooksPictureAndPlace) {
         SCOPED_TRACE(int(c.look));
         auto bar = ui::make<KvtMessagesInputView>();
         bar->setFrame({0, 0, 390, KvtMessagesInputView::barHeight});
+        bar->setGeometry(MessagesInputBarStyle::forLook(c.look).geometry);
         bar->applyStyle(KvtMessagesInputView::styleFor(c.look, c.dark));
         bar->layoutIfNeeded();
         const ui::Image icon = bar->attachButton()->currentImage();
@@ -80,6 +82,7 @@ TEST(KvtMessagesInputViewTest, EverythingOnTheBarStaysBetweenTheSafeAreasSides) 
         auto bar = ui::make<KvtMessagesInputView>();
         bar->setFrame({0, 200, width, KvtMessagesInputView::barHeight});
         if (!offScreen) window->addSubview(bar);
+        bar->setGeometry(MessagesInputBarStyle::forLook(look).geometry);
         bar->applyStyle(KvtMessagesInputView::styleFor(look, false));
         bar->layoutIfNeeded();
         if (offScreen) {
@@ -128,6 +131,7 @@ TEST(KvtMessagesInputViewTest, TheNewestLooksPutTheFieldAndTheSubIconOnGlassOrTh
         ui::Device::current().setSystemVersion(QVersionNumber(c.system, 0));
         auto bar = ui::make<KvtMessagesInputView>();
         bar->setFrame({0, 0, 390, KvtMessagesInputView::barHeight});
+        bar->setGeometry(MessagesInputBarStyle::forLook(c.look).geometry);
         bar->applyStyle(KvtMessagesInputView::styleFor(c.look, false));
         bar->layoutIfNeeded();
         const auto glassOf = [](const std::shared_ptr<ui::VisualEffectView>& view) -> Glass {

@@ -124,13 +124,13 @@ TEST_F(MessagesKeyboardAreaTest, TheAppStripSitsBetweenTheBarAndTheKeyboardWhenS
         const ui::Rect keys = screen->keyboardViewController->view()->frame();
         if (c.picture.isEmpty()) {
             EXPECT_TRUE(strip.isHidden());
-            EXPECT_NEAR(screen->inputView->frame().maxY(), keys.minY(), 1e-6);
+            EXPECT_NEAR(screen->keyboardController()->barFrame().maxY(), keys.minY(), 1e-6);
             continue;
         }
         EXPECT_FALSE(strip.isHidden());
         EXPECT_NEAR(strip.frame().size.height, MessagesAppStrip::height, 1e-6);
         EXPECT_NEAR(strip.frame().maxY(), keys.minY(), 1e-6);
-        EXPECT_NEAR(screen->inputView->frame().maxY(), strip.frame().minY(), 1e-6);
+        EXPECT_NEAR(screen->keyboardController()->barFrame().maxY(), strip.frame().minY(), 1e-6);
         const ui::Image drawn = PlayerAssets::asset(c.picture);
         ASSERT_FALSE(drawn.isNull());
         EXPECT_EQ(screen->appStrip().imageView()->image().pixels().cacheKey(), drawn.pixels().cacheKey());
@@ -226,20 +226,72 @@ TEST_F(MessagesKeyboardAreaTest, TheKeyboardSlidesOutAndInWithTheBarOnIt) {
     const ui::Rect bounds = screen->view()->bounds();
     const auto& keyboard = *screen->keyboardViewController->view();
     EXPECT_NEAR(inScreen(*screen, keyboard).maxY(), bounds.maxY(), 1e-6);
-    EXPECT_NEAR(inScreen(*screen, *screen->inputView).maxY(), inScreen(*screen, keyboard).minY(), 1e-6);
+    EXPECT_NEAR(screen->keyboardController()->barFrame().maxY(), inScreen(*screen, keyboard).minY(), 1e-6);
 
     screen->hideKeyboard(true);
     stage.pump(MessageskeyboardController::slideDuration + 0.1);
     EXPECT_FALSE(screen->isKeyboardShown());
     EXPECT_NEAR(inScreen(*screen, keyboard).minY(), bounds.maxY(), 1e-6) << "wholly below the edge";
-    EXPECT_NEAR(inScreen(*screen, *screen->inputView).maxY(), bounds.maxY() - screen->view()->safeAreaInsets().bottom, 1e-6);
-    EXPECT_NEAR(screen->messagesViewController->bottomInset, bounds.maxY() - inScreen(*screen, *screen->inputView).minY(), 1e-6)
+    EXPECT_NEAR(screen->keyboardController()->barFrame().maxY(), bounds.maxY() - screen->view()->safeAreaInsets().bottom, 1e-6);
+    EXPECT_NEAR(screen->messagesViewController->bottomInset, bounds.maxY() - screen->keyboardController()->barFrame().minY(), 1e-6)
         << "the list keeps above the bar";
 
     screen->showKeyboard(true);
     stage.pump(MessageskeyboardController::slideDuration + 0.1);
     EXPECT_NEAR(inScreen(*screen, keyboard).maxY(), bounds.maxY(), 1e-6);
-    EXPECT_NEAR(inScreen(*screen, *screen->inputView).maxY(), inScreen(*screen, keyboard).minY(), 1e-6);
+    EXPECT_NEAR(screen->keyboardController()->barFrame().maxY(), inScreen(*screen, keyboard).minY(), 1e-6);
+}
+
+// The bar stands in a row of a column resting on the app strip (on the keyboard without one), the row's
+// background reaching four points past the bar's top and bottom; the sub icon takes the look's box and gap;
+// the recorder's panel stands centred on the row in the bar's place.
+TEST_F(MessagesKeyboardAreaTest, TheBarStandsInARowWhoseBackgroundReachesFourPointsPastIt) {
+    struct Case {
+        Appearance look;
+        ui::Size icon;
+        double gap;  // 0: the icon lies in the field
+    };
+    const Case cases[] = {{Appearance::os15, {84, 26}, 8}, {Appearance::os18, {33, 33}, 8}, {Appearance::os26, {40, 40}, 12},
+                          {Appearance::os27, {40, 40}, 12}, {Appearance::mouse, {28, 28}, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->keyboardController() && screen->isKeyboardShown());
+        const auto& keyboard = *screen->keyboardController();
+        const ui::Rect column = inScreen(*screen, *keyboard.textFieldStackView());
+        const ui::Rect row = inScreen(*screen, *keyboard.textFieldView());
+        const ui::Rect ground = inScreen(*screen, *keyboard.textFieldBackgroundView());
+        const ui::Rect bar = inScreen(*screen, *screen->inputView);
+        EXPECT_EQ(row, column) << "the row is the column's only shown view";
+        EXPECT_EQ(ground, row);
+        EXPECT_EQ(ground.minY(), bar.minY() - 4);
+        EXPECT_EQ(ground.maxY(), bar.maxY() + 4);
+        EXPECT_EQ(ground.height(), 52);
+        EXPECT_EQ(keyboard.barFrame(), ground) << "the frame the list is told";
+        EXPECT_NEAR(screen->messagesViewController->bottomInset, screen->view()->bounds().maxY() - ground.minY(), 1e-6);
+        const auto& strip = *keyboard.appStrip().view();
+        const ui::Rect below = keyboard.showAppBar() ? inScreen(*screen, strip) : inScreen(*screen, *screen->keyboardViewController->view());
+        EXPECT_NEAR(column.maxY(), below.minY(), 1e-6);
+        const ui::Rect icon = inScreen(*screen, *screen->inputView->attachButton());
+        const ui::Rect field = inScreen(*screen, *screen->inputView->fieldView());
+        EXPECT_EQ(icon.size, c.icon);
+        if (c.gap > 0) { EXPECT_NEAR(field.minX() - icon.maxX(), c.gap, 1e-6); }
+        else { EXPECT_EQ(field.intersected(icon), icon); }
+
+        const auto panel = ui::make<ui::View>();
+        screen->keyboardController()->showAudioRecorder(panel, 74);
+        EXPECT_TRUE(screen->inputView->isHidden());
+        EXPECT_EQ(inScreen(*screen, *keyboard.textFieldView()), row) << "the row keeps its place";
+        const ui::Rect recorder = inScreen(*screen, *panel);
+        EXPECT_EQ(recorder.height(), 74);
+        EXPECT_NEAR(recorder.midY(), row.midY(), 1e-6);
+        EXPECT_EQ(recorder.width(), row.width());
+        screen->keyboardController()->hideAudioRecorder();
+        EXPECT_FALSE(screen->inputView->isHidden());
+        EXPECT_FALSE(panel->superview());
+    }
 }
 
 // Up to os16 the sub icons fold away behind the chevron and the field takes their room; from os17, and in custom

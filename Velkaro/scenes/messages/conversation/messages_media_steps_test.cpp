@@ -247,7 +247,7 @@ TEST_F(MessagesMediaTest, ThePhotoPanelOpensFirstThenEachPressAttachesAndNumbers
         const auto& strip = *steps.attachmentStrip()->collectionView();
         ASSERT_GE(strip.visibleCells().size(), 2u);
         EXPECT_NEAR(strip.cellForItem({0, 0})->frame().size.width, 240, 1e-6) << "1200 x 800 at 160 high";
-        EXPECT_EQ(strip.frame().maxY(), screen->inputView->frame().minY());
+        EXPECT_EQ(strip.frame().maxY(), screen->keyboardController()->barFrame().minY());
         EXPECT_EQ(strip.backgroundColor().value_or(ui::Color::clear()).alpha(), c.look == Appearance::os26 ? 0 : 1) << "a white ground before os26, none after";
         picture(stage, "media-attached-panel");
         // The middle picture's delete badge: the others keep their numbers.

@@ -258,7 +258,7 @@ void MessagesSceneViewController::layoutBottom() {
     // The open photo panel covers the keys before os26; from os26 the keyboard moves down off it.
     keyboardController_->setKeyboardCovered(attachmentSteps_->isAttachmentVisible() && !MessagesInputLook::forLook(builtLook_).keyboardMovesOffPanel);
     const double kh = keyboardController_->keyboardHeight();
-    const double barTop = inputView->frame().minY();
+    const double barTop = keyboardController_->barFrame().minY();
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
     messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
     attachmentSteps_->layoutAttachments(barTop, b.size.width, {0, b.size.height - kh, b.size.width, kh});

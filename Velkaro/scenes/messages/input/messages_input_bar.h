@@ -2,6 +2,7 @@
 
 #include "Velkaro/keyboard/typing/messages_keyboard_position_view.h"
 #include "platform/ui/images/image.h"
+#include "platform/ui/values/geometry.h"
 #include "platform/ui/views/view.h"
 
 #include <memory>
@@ -15,8 +16,22 @@ class MessagesInputBar {
 public:
     virtual ~MessagesInputBar() = default;
 
-    // The bar's row height, field and margins included, and how far the row reaches below its field.
-    virtual double rowHeight() const = 0;
+    // The row behind the bar reaches this far above and below it.
+    static constexpr double rowMargin = 4;
+
+    // Where the sub icon and the field stand, which the keyboard controller gives per look: the icon's
+    // box, its gap to the field and the field's distance from the bar's right side.
+    struct Geometry {
+        ui::Size subIconSize{32, 32};
+        double subIconGap = 8;
+        double fieldRightMargin = 8;
+
+        friend bool operator==(const Geometry&, const Geometry&) = default;
+    };
+    virtual void setGeometry(const Geometry& geometry) = 0;
+
+    // The bar's own height, and how far it reaches below its field.
+    virtual double height() const = 0;
     virtual double fieldBottomInset() const = 0;
     // The margin at both of the bar's sides in place of the look's own; none brings the look's back.
     virtual void setSideMargin(std::optional<double> margin) = 0;

@@ -37,6 +37,9 @@ MessageskeyboardController::MessageskeyboardController(const std::shared_ptr<ui:
                                                        const std::shared_ptr<KvtMessagesKeyboardControllerDelegate>& delegate)
     : KvtMessagesKeyboardController(nullptr, contextView, panGestureRecognizer, delegate),
       areaView_(ui::make<MessagesKeyboardAreaView>()),
+      textFieldStackView_(ui::make<ui::StackView>()),
+      textFieldView_(ui::make<ui::View>()),
+      textFieldBackgroundView_(ui::make<ui::View>()),
       expandButton_(ui::make<ui::Button>(ui::ButtonType::Custom)),
       micHoverView_(ui::make<ui::ImageView>()),
       pan_(panGestureRecognizer) {}
@@ -137,20 +140,38 @@ void MessageskeyboardController::buildBar() {
     const auto& root = areaView_;
     const ScreenLook& shown = *look_;
     const auto& bar = messageInputView_;
-    root->addSubview(bar);
+    // A column over the app strip: the row holding the bar, its background reaching past the bar's top
+    // and bottom.
+    textFieldStackView_->setAxis(ui::LayoutAxis::Vertical);
+    textFieldStackView_->addArrangedSubview(textFieldView_);
+    textFieldStackView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(textFieldStackView_);
+    textFieldView_->addSubview(textFieldBackgroundView_);
+    textFieldBackgroundView_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    textFieldBackgroundView_->setUserInteractionEnabled(false);
+    textFieldView_->addSubview(bar);
     // The bar is the screen's from step to step: nothing of the last controller's folding, margins or
     // recorder stays.
     bar->setHidden(false);
+    barStyle_ = MessagesInputBarStyle::forLook(shown.look());
+    inputBar_->setGeometry(barStyle_.geometry);
     inputBar_->setSideMargin(std::nullopt);
     inputBar_->setSubIconMargin(std::nullopt);
     inputBar_->setSubIconShift(0);
     inputBar_->setSubIconPicture({});
     inputBar_->subIcon()->setHidden(false);
     bar->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto edges = ui::anchors(root), row = ui::anchors(bar), strip = ui::anchors(appStrip_.view());
-    inputBottom_ = row.bottom.constraintEqualTo(strip.top);
-    constraints_.insert(constraints_.end(), {row.left.constraintEqualTo(edges.left), row.right.constraintEqualTo(edges.right),
-                                             row.height.constraintEqualToConstant(inputBar_->rowHeight()), inputBottom_});
+    const auto edges = ui::anchors(root), column = ui::anchors(textFieldStackView_), rowEdges = ui::anchors(textFieldView_),
+               ground = ui::anchors(textFieldBackgroundView_), input = ui::anchors(bar), strip = ui::anchors(appStrip_.view());
+    inputBottom_ = column.bottom.constraintEqualTo(strip.top);
+    constraints_.insert(constraints_.end(),
+                        {column.left.constraintEqualTo(edges.left), column.right.constraintEqualTo(edges.right), inputBottom_,
+                         ground.left.constraintEqualTo(rowEdges.left), ground.right.constraintEqualTo(rowEdges.right),
+                         ground.top.constraintEqualTo(rowEdges.top), ground.bottom.constraintEqualTo(rowEdges.bottom),
+                         input.left.constraintEqualTo(rowEdges.left), input.right.constraintEqualTo(rowEdges.right),
+                         input.height.constraintEqualToConstant(inputBar_->height()),
+                         ground.top.constraintEqualTo(input.top, -MessagesInputBar::rowMargin),
+                         ground.bottom.constraintEqualTo(input.bottom, MessagesInputBar::rowMargin)});
     ui::LayoutConstraint::activate(constraints_);
 
     const auto chevron = PlayerAssets::asset(MessagesInputLook::expandPictureName(shown.look(), shown.isDark()), [](const QString&) {
@@ -305,7 +326,12 @@ void MessageskeyboardController::frameReport() {
     if (!root || !messageInputView_) return;
     layoutContent();
     placeOverlays();
-    if (const auto listener = delegate()) listener->keyboardDidChangeFrame(*this, messageInputView_->frame());
+    if (const auto listener = delegate()) listener->keyboardDidChangeFrame(*this, barFrame());
+}
+
+ui::Rect MessageskeyboardController::barFrame() const {
+    const auto row = textFieldBackgroundView_->superview();
+    return row ? row->convertRect(textFieldBackgroundView_->frame(), areaView_.get()) : ui::Rect{};
 }
 
 void MessageskeyboardController::notifyFrameChange() {
@@ -318,10 +344,10 @@ void MessageskeyboardController::placeOverlays() {
     if (!root || !inputBar_) return;
     appStrip_.layOutPicture();
     const auto icon = inputBar_->subIcon();
-    const ui::Rect bar = messageInputView_->frame();
+    const ui::Rect bar = barFrame();
     if (icon && icon->superview()) {
         const ui::Rect iconFrame = icon->superview()->convertRect(icon->frame(), areaView_.get());
-        const double bottom = bar.maxY() - inputBar_->fieldBottomInset() - expandButtonLift;
+        const double bottom = bar.maxY() - MessagesInputBar::rowMargin - inputBar_->fieldBottomInset() - expandButtonLift;
         expandButton_->setFrame({iconFrame.maxX() - MessagesInputLook::expandButtonWidth, bottom - MessagesInputLook::expandButtonHeight,
                                  MessagesInputLook::expandButtonWidth, MessagesInputLook::expandButtonHeight});
     }
@@ -400,8 +426,8 @@ void MessageskeyboardController::updateRestingConstraint(bool keyboardHidden) {
     if (!look_ || !restsOnScreenEdge || !root || !inputBottom_ || !MessagesInputLook::sideMargin(look_->look(), !keyboardHidden)) return;
     if (!restingBottom_) {
         // The field's bottom so far above the screen's edge; the bar's row reaches below its field.
-        const double constant = -(MessagesInputLook::restingFieldBottom - inputBar_->fieldBottomInset());
-        restingBottom_ = ui::anchors(messageInputView_).bottom.constraintEqualTo(ui::anchors(areaView_).bottom, constant);
+        const double constant = -(MessagesInputLook::restingFieldBottom - MessagesInputBar::rowMargin - inputBar_->fieldBottomInset());
+        restingBottom_ = ui::anchors(textFieldStackView_).bottom.constraintEqualTo(ui::anchors(areaView_).bottom, constant);
     }
     const bool rests = keyboardHidden && !appStrip_.isOn();
     if (rests) {
@@ -451,7 +477,7 @@ void MessageskeyboardController::showAudioRecorder(const std::shared_ptr<ui::Vie
     recorderPanel_ = panel;
     areaView_->addSubview(panel);
     panel->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const auto edges = ui::anchors(areaView_), row = ui::anchors(messageInputView_), own = ui::anchors(panel);
+    const auto edges = ui::anchors(areaView_), row = ui::anchors(textFieldView_), own = ui::anchors(panel);
     recorderConstraints_ = {own.left.constraintEqualTo(edges.left), own.right.constraintEqualTo(edges.right),
                             own.centerY.constraintEqualTo(row.centerY), own.height.constraintEqualToConstant(std::max(0.0, height))};
     ui::LayoutConstraint::activate(recorderConstraints_);

@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/input/messages_app_strip.h"
 #include "Velkaro/scenes/messages/input/messages_input_bar.h"
+#include "Velkaro/scenes/messages/input/messages_input_bar_style.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_area_view.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_panel.h"
 #include "Velkaro/scenes/messages/input/messages_keyboard_picture.h"
@@ -15,6 +16,7 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/layout/layout_guide.h"
+#include "platform/ui/layout/stack_view.h"
 
 #include <functional>
 #include <memory>
@@ -49,6 +51,14 @@ public:
     const std::shared_ptr<ui::View>& messageInputView() const { return messageInputView_; }
     // Over the whole content view, holding the bar, the strip and the keyboard.
     const std::shared_ptr<MessagesKeyboardAreaView>& areaView() const { return areaView_; }
+    // The column resting on the app strip, its row and the row's background around the bar, whose frame
+    // in the content view is the bar's frame the delegate is told.
+    const std::shared_ptr<ui::StackView>& textFieldStackView() const { return textFieldStackView_; }
+    const std::shared_ptr<ui::View>& textFieldView() const { return textFieldView_; }
+    const std::shared_ptr<ui::View>& textFieldBackgroundView() const { return textFieldBackgroundView_; }
+    ui::Rect barFrame() const;
+    // The bar's places for the look the interface was built for.
+    const MessagesInputBarStyle& barStyle() const { return barStyle_; }
 
     // Builds the keyboard area and ties the bar to it, for the step's look (pictures and colours as the
     // player shows them); the keyboard starts shown or hidden as the last step's controller left it.
@@ -130,6 +140,10 @@ private:
     foundation::Lifetime lifetime_;
     std::optional<ScreenLook> look_;
     std::shared_ptr<MessagesKeyboardAreaView> areaView_;
+    std::shared_ptr<ui::StackView> textFieldStackView_;
+    std::shared_ptr<ui::View> textFieldView_;
+    std::shared_ptr<ui::View> textFieldBackgroundView_;
+    MessagesInputBarStyle barStyle_;
     std::shared_ptr<ui::View> messageInputView_;
     std::shared_ptr<MessagesInputBar> inputBar_;
     MessagesAppStrip appStrip_;

@@ -83,6 +83,8 @@ void MessageThreadsRootSceneViewController::setupList(const MessageThreadsListSt
     if (step.settings.nameFontSize) nameFontSize = step.settings.nameFontSize.number();
     if (step.settings.messageFontSize) messageFontSize = step.settings.messageFontSize.number();
 
+    // Every row shows the same chevron: drawn once for the look, not for each row scrolled in.
+    disclosure_ = disclosureFor(screen);
     rows_.clear();
     for (const auto& data : step.rows) rows_.push_back({data, nextRowId_++});
     tableView->setRowHeight(ui::TableView::automaticDimension);
@@ -231,6 +233,16 @@ std::shared_ptr<ui::TableViewCell> MessageThreadsRootSceneViewController::cellFo
     return cell;
 }
 
+ui::Image MessageThreadsRootSceneViewController::disclosureFor(const ScreenLook& screen) {
+    const auto style = MessageThreadsRowStyle::forLook(screen.look(), screen.isDark());
+    if (style.systemChevron) {
+        const auto chevron = ui::Symbol::image(systemChevron, {17, ui::FontWeight::Semibold});
+        return tintedImage(scaledDownToFit(chevron, 13, 14), ui::Color::white(*style.chevronTint));
+    }
+    const ui::Image disclosure = ui::AssetCatalog::shared().image(disclosurePicture);
+    return style.chevronTint ? screen.picture(tintedImage(disclosure, ui::Color::white(*style.chevronTint))) : screen.picture(disclosurePicture);
+}
+
 void MessageThreadsRootSceneViewController::fillCell(MessageThreadsSceneTableViewCell& cell, const Row& row) const {
     const ScreenLook& screen = *screenLook_;
     const bool dark = screen.isDark();
@@ -253,14 +265,7 @@ void MessageThreadsRootSceneViewController::fillCell(MessageThreadsSceneTableVie
     auto selected = ui::make<ui::View>();
     selected->setBackgroundColor(screen.color(ui::Color::white(style.selectedWhite)));
     cell.setSelectedBackgroundView(std::move(selected));
-    if (style.systemChevron) {
-        const auto chevron = ui::Symbol::image(systemChevron, {17, ui::FontWeight::Semibold});
-        cell.disclosureImageView->setImage(tintedImage(scaledDownToFit(chevron, 13, 14), ui::Color::white(*style.chevronTint)));
-    } else {
-        const ui::Image disclosure = ui::AssetCatalog::shared().image(disclosurePicture);
-        cell.disclosureImageView->setImage(style.chevronTint ? screen.picture(tintedImage(disclosure, ui::Color::white(*style.chevronTint)))
-                                                             : screen.picture(disclosurePicture));
-    }
+    cell.disclosureImageView->setImage(disclosure_);
     if (dark) cell.setSeparatorColor(screen.color(darkSeparator));
     cell.deleteButton->setBackgroundColor(screen.color(deleteRed));
     cell.deleteButton->setTitleColor(screen.color(ui::Color::whiteColor()), ui::ControlStateNormal);

@@ -72,11 +72,14 @@ private:
     void applySearch(const MessageThreadsListStep& step);
     void placeButtonGroup();
     void fillCell(class MessageThreadsSceneTableViewCell& cell, const Row& row) const;
+    // The chevron right of every row, as the look draws it.
+    static ui::Image disclosureFor(const ScreenLook& screen);
 
     std::vector<Row> rows_;
     std::uint64_t nextRowId_ = 0;
     std::optional<ScreenLook> screenLook_;
     MessageThreadsLook look_;
+    ui::Image disclosure_;
     // Until the performer drags it, the list keeps under the bars as their height settles.
     bool restsUnderBars_ = true;
 };
