@@ -488,6 +488,12 @@ void LockScreenSceneBase::playFaceIDAttempt() {
     });
 }
 
+void LockScreenSceneBase::endFaceIDAttempt() {
+    faceIDMode = false;
+    faceIDLabel->layer()->removeAllAnimations();
+    faceIDLabel->setHidden(true);
+}
+
 void LockScreenSceneBase::showUnlocked(bool animated) {
     useSwipe = true;
     const ScreenLook shown = look();
@@ -533,6 +539,7 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
 
 void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
     hidePasscodeKeypad();
+    endFaceIDAttempt();
     setStatusBarLockMode(true);
     entry->clear();
     ScenePlayerViewController::setupScene(settings, cue);

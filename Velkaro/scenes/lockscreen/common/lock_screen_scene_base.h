@@ -77,6 +77,9 @@ public:
     // A hook at the end of every set-up and layout pass; the lock screen itself does nothing there.
     virtual void didScrollContent(bool animated) {}
     void playFaceIDAttempt();
+    // An attempt whose step ended before its keypad came leaves neither its label nor its mode behind:
+    // the keypad's continuation ends with the step, and the mode would swallow every later tap.
+    void endFaceIDAttempt();
     virtual void didSwipe(ui::GestureRecognizer& sender);
 
     // The start every set-up shares: keypad away, the status bar in lock-screen mode, nothing typed, the

@@ -255,11 +255,7 @@ void AudioPlayerLockScreenOS26SceneViewController::play(const Step& step) {
     cameraImageView->setImage(named(QStringLiteral("lock_camera_iphonex_os26")));
 
     timeSlider->setMinimumTrackTintColor(look.color(ui::Color::whiteColor()));
-    timeSlider->setMaximumTrackTintColor(look.color(ui::Color::white(1, 0.22)));
-    // A clear picture: the slider shows no thumb.
-    const ui::Image noThumb = ui::Image::drawn({1, 1}, 1, false, [](QPainter&) {});
-    timeSlider->setThumbImage(noThumb, ui::ControlStateNormal);
-    timeSlider->setThumbImage(noThumb, ui::ControlStateHighlighted);
+    timeSlider->setMaximumTrackTintColor(look.color(CapsuleTrackSlider::remainingColour));
     playButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_play")), ui::ControlStateNormal);
     playButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_pause")), ui::ControlStateSelected);
     favoriteButton->setImage(named(QStringLiteral("ios26_lockscreenaudio_favorite")), ui::ControlStateNormal);

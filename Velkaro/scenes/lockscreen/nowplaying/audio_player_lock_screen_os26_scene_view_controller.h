@@ -3,6 +3,7 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/lockscreen/nowplaying/capsule_track_slider.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_playback.h"
 #include "Velkaro/uikit/marquee_label.h"
@@ -35,7 +36,7 @@ public:
     std::shared_ptr<ui::ImageView> songImageView = ui::make<ui::ImageView>();
     std::shared_ptr<MarqueeLabel> songLabel = ui::make<MarqueeLabel>();
     std::shared_ptr<MarqueeLabel> albumLabel = ui::make<MarqueeLabel>();
-    std::shared_ptr<ui::Slider> timeSlider = ui::make<ui::Slider>();
+    std::shared_ptr<CapsuleTrackSlider> timeSlider = ui::make<CapsuleTrackSlider>();
     std::shared_ptr<ui::Label> currentTimeLabel = ui::make<ui::Label>();
     std::shared_ptr<ui::Label> restTimeLabel = ui::make<ui::Label>();
     std::shared_ptr<ui::Button> favoriteButton = ui::make<ui::Button>();

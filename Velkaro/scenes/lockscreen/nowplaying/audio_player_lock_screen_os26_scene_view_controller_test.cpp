@@ -6,6 +6,7 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_screens.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
@@ -68,6 +69,34 @@ TEST_F(AudioPlayerLockScreenOS26Test, PodcastsJumpWithTheirOwnButtonsAndTheClock
         EXPECT_EQ(clock.count(ui::AttributedString::attachmentCharacter), time.size()) << time.toStdString();  // digits and colon
         EXPECT_EQ(screen->songLabel->text(), "Lullaby");
     }
+}
+
+// The time slider is a 7-point capsule with no thumb: the elapsed part ends at the value, none shows at 0.
+TEST_F(AudioPlayerLockScreenOS26Test, TheTimeSliderIsASevenPointCapsuleFilledToTheValue) {
+    const auto screen = start({nowPlaying("A", "100")});
+    ASSERT_TRUE(screen);
+    const auto lightnessAt = [&](double value, double share, double belowMiddle) {
+        screen->timeSlider->setValue(value);
+        screen->view()->layoutIfNeeded();
+        const QImage picture = ui::OffscreenHost(window_).render();
+        const double scale = picture.width() / window_->bounds().width();
+        const ui::Rect track = screen->timeSlider->convertRect(screen->timeSlider->bounds(), window_.get());
+        const double x = track.minX() + share * track.width(), y = track.midY() + belowMiddle;
+        return QColor(picture.pixel(int(x * scale), int(y * scale))).lightness();
+    };
+    struct Case {
+        double value, share, belowMiddle;
+        const char* what;
+    };
+    const double bright = 230;
+    for (const Case& elapsed : {Case{0.5, 0.25, 0, "the elapsed middle"}, Case{0.5, 0.25, 3, "the elapsed capsule's lower edge"}}) {
+        EXPECT_GT(lightnessAt(elapsed.value, elapsed.share, elapsed.belowMiddle), bright) << elapsed.what;
+    }
+    for (const Case& remaining : {Case{0.5, 0.75, 0, "the remaining track"}, Case{0, 0.02, 0, "the start at 0"}}) {
+        EXPECT_LT(lightnessAt(remaining.value, remaining.share, remaining.belowMiddle), bright) << remaining.what;
+    }
+    // The remaining capsule reaches 3 points below the middle and stops before 5.
+    EXPECT_GT(lightnessAt(0.5, 0.75, 3), lightnessAt(0.5, 0.75, 5) + 10);
 }
 
 TEST_F(AudioPlayerLockScreenOS26Test, BothTimeLabelsAreAsWideAsTheWidestTime) {

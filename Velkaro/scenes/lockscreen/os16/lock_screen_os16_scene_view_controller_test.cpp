@@ -99,6 +99,37 @@ TEST_F(LockScreenTest, TouchesTypeThePasscodeOnBothClassesAndTheStepEndsATenthLa
     }
 }
 
+// A Face ID attempt cut short by the next cue on the same screen leaves no label and no mode that would
+// swallow the next cue's taps.
+TEST_F(LockScreenTest, AFaceIDAttemptCutShortLeavesTheNextCuesTapsWorking) {
+    const QStringList faceID = passcodeSettings() + QStringList{setting("Failed Unlock", toggle(true)), setting("Use FaceID", toggle(true))};
+    for (const ScreenClass& kind : {os16Island, classicHomeButton}) {
+        SCOPED_TRACE(kind.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(kind.device)));
+        ScreenStage stage({lockCue("A", faceID), lockCue("B", passcodeSettings()), makeCue("Instructions", "other")}, kind.look);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        stage.tap(at(stage, 0.5));
+        ASSERT_TRUE(screen->faceIDMode);
+        EXPECT_FALSE(screen->faceIDLabel->isHidden());
+        stage.pump(0.5);
+        stage.next();
+        ASSERT_EQ(stage.current(), "B");
+        ASSERT_EQ(stage.shown<LockScreenSceneBase>(), screen);
+        EXPECT_TRUE(screen->faceIDLabel->isHidden());
+        stage.pump(2);
+        // B keeps A's failed Face ID, as a cue without those settings does: the attempt plays again, its keypad follows.
+        stage.tap(at(stage, 0.5));
+        EXPECT_TRUE(screen->faceIDMode);
+        stage.pump(LockScreenSceneBase::faceIDContinuation + 0.1);
+        EXPECT_TRUE(screen->passcodeMode);
+        EXPECT_FALSE(screen->faceIDMode);
+        EXPECT_EQ(screen->keypadView->view()->superview(), screen->view());
+        EXPECT_FALSE(screen->keypadView->view()->isHidden());
+    }
+}
+
 TEST_F(LockScreenTest, OnlyATapBelowThreeQuartersEndsTheStepAndEnterBeforeAnyTapDoesNot) {
     for (const ScreenClass& kind : {os16Island, classicHomeButton}) {
         SCOPED_TRACE(kind.name);
