@@ -8,10 +8,8 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/system/home/home_screen_scene_view_controller.h"
 #include "Velkaro/scenes/system/home/scrolling_home_screen_scene_view_controller.h"
-#include "Velkaro/scenes/system/switcher/app_switcher_look.h"
 #include "Velkaro/scenes/system/switcher/app_switcher_scene_view_controller.h"
 #include "Velkaro/scenes/system/system_screens.h"
-#include "Velkaro/uikit/image_helpers.h"
 #include "bench/bench_main.h"
 #include "bench/bench_screen_stage.h"
 #include "platform/ui/views/event_dispatcher.h"
@@ -249,7 +247,7 @@ void BM_AppSwitcherHomeModeBlur(benchmark::State& state) {
     double total = 0;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        benchmark::DoNotOptimize(gaussianBlurredPixels(snapshot, AppSwitcherLook::homeBlurSigma));
+        benchmark::DoNotOptimize(AppSwitcherSceneViewController::homeModeBackground(snapshot));
         total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
     }
     if (state.iterations() > 0) state.counters["target_ratio"] = total / double(state.iterations()) / 0.030;

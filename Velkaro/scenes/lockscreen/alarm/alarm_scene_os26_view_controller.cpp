@@ -85,6 +85,10 @@ void AlarmSceneOS26ViewController::viewDidLoad() {
 
 void AlarmSceneOS26ViewController::buildSlider() {
     const auto& root = view();
+    dimmingCover->setBackgroundColor(ui::Color::black());
+    dimmingCover->setUserInteractionEnabled(false);
+    root->addSubview(dimmingCover);
+    pinEdgesToSuperview(dimmingCover);
     for (const std::shared_ptr<ui::View>& part :
          std::initializer_list<std::shared_ptr<ui::View>>{stopButtonView, stopDragGlassView, stopDragButton}) {
         root->addSubview(part);
@@ -321,17 +325,8 @@ void AlarmSceneOS26ViewController::completeStopDrag() {
 }
 
 void AlarmSceneOS26ViewController::updateStopDragDimming(double progress) {
-    const double alpha = L::dimmedAlpha(progress);
-    // What shows as the drag begins dims from its own alpha; a view kept transparent (the screen's unused
-    // blur layer among them) stays so.
-    if (dimmed_.empty() && alpha < 1) {
-        const std::shared_ptr<ui::View> slider[] = {stopButtonView, stopDragButton, stopDragGlassView, stopLabel, blackView};
-        for (const auto& part : view()->subviews()) {
-            if (part->alpha() > 0 && std::ranges::find(slider, part) == std::end(slider)) dimmed_.push_back({part, part->alpha()});
-        }
-    }
-    for (const auto& [part, rest] : dimmed_) part->setAlpha(rest * alpha);
-    if (alpha >= 1) dimmed_.clear();
+    // Fading each view on its own would let the wallpapers stacked beneath show through one another.
+    dimmingCover->setAlpha(1 - L::dimmedAlpha(progress));
 }
 
 void AlarmSceneOS26ViewController::resetStopDrag() {

@@ -9,7 +9,6 @@
 #include "platform/ui/effects/visual_effect_view.h"
 
 #include <memory>
-#include <vector>
 
 namespace velkaro {
 
@@ -28,6 +27,8 @@ public:
     const std::shared_ptr<ui::VisualEffectView> stopDragGlassView = ui::make<ui::VisualEffectView>();
     const std::shared_ptr<ui::View> stopButtonView = ui::make<ui::View>();
     const std::shared_ptr<ui::View> blackView = ui::make<ui::View>();
+    // Between the screen's content and the slider: one blend dims everything behind it.
+    const std::shared_ptr<ui::View> dimmingCover = ui::make<ui::View>();
     const std::shared_ptr<ui::StackView> h = ui::make<ui::StackView>();
     const std::shared_ptr<ui::ImageView> animationImageView = ui::make<ui::ImageView>();
     ui::LayoutConstraintPtr stopDragLeadingConstraint;
@@ -60,12 +61,6 @@ private:
     void applyFakeHomeBarSwitch(const SettingsByName& settings);
     void completeStopDrag();
     void setKnobScale(double scale);
-
-    struct DimmedView {
-        std::shared_ptr<ui::View> view;
-        double restingAlpha;
-    };
-    std::vector<DimmedView> dimmed_;
 };
 
 }  // namespace velkaro

@@ -17,6 +17,9 @@
 
 #include <QDir>
 
+#include <algorithm>
+#include <array>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -273,6 +276,10 @@ protected:
         stage = std::make_unique<ScreenStage>(
             CueList{alarm("A", {audio("alarm.wav"), setting("Label", text("Gym"))}), makeCue("Instructions", "after")}, Appearance::os26);
         stage->scene().player->setTime(QStringLiteral("9:41 AM"));
+        // A light wallpaper, so that dimming shows.
+        QImage wallpaper(390, 844, QImage::Format_ARGB32_Premultiplied);
+        wallpaper.fill(QColor(200, 160, 120));
+        stage->scene().root->setLockImage(wallpaper);
         stage->start();
         screen = stage->shown<AlarmSceneOS26ViewController>();
         ASSERT_TRUE(screen);
@@ -326,33 +333,54 @@ TEST_F(AlarmOS26Test, AKnobPressedAndLetGoInPlaceGrowsAndComesBackWithoutEndingT
     EXPECT_EQ(stage->current(), "A");
 }
 
-TEST_F(AlarmOS26Test, AKnobLetGoShortOfTheEndSlidesBackAndDimsNothingWhileOneNearTheEndStops) {
+// The knob's travel dims what lies behind the slider as a whole: the wallpaper and the Snooze button read at
+// the dimmed share of their own brightness, the wallpapers stacked under the lock screen showing nowhere through.
+TEST_F(AlarmOS26Test, TheKnobsTravelDimsTheWallpaperAndSnoozeToTheirShareOfBrightnessAndLeavesTheTrack) {
+    ASSERT_GT(screen->maximumTravel(), 0);
+    const auto inWindow = [&](const ui::View& view, double x, double y) {
+        const ui::Rect frame = view.convertRect(view.bounds(), stage->window().get());
+        return ui::Point{frame.minX() + x * frame.width(), frame.minY() + y * frame.height()};
+    };
+    const ui::Point wallpaper = inWindow(*screen->view(), 0.5, 0.62), snooze = inWindow(*screen->snoozeButton, 0.1, 0.5),
+                    track = inWindow(*screen->stopButtonView, 0.9, 0.15);
+    const auto levels = [&](const QImage& shown, ui::Point at) {
+        const double scale = shown.width() / stage->window()->bounds().width();
+        const QColor c = shown.pixelColor(int(at.x * scale), int(at.y * scale));
+        return std::array{c.red(), c.green(), c.blue()};
+    };
+    const QImage rest = stage->render();
+    for (const ui::Point at : {wallpaper, snooze}) {
+        const auto lit = levels(rest, at);
+        ASSERT_GT(*std::ranges::max_element(lit), 60) << at.x << "," << at.y;
+    }
+    for (const double progress : {0.5, 1.0}) {
+        SCOPED_TRACE(progress);
+        screen->updateStopDragDimming(progress);
+        const QImage dimmed = stage->render();
+        const double share = AlarmOS26Look::dimmedAlpha(progress);
+        for (const ui::Point at : {wallpaper, snooze}) {
+            const auto lit = levels(rest, at), dark = levels(dimmed, at);
+            for (std::size_t channel = 0; channel < 3; ++channel) EXPECT_NEAR(dark[channel], lit[channel] * share, 2) << at.x << "," << at.y;
+        }
+        EXPECT_EQ(levels(dimmed, track), levels(rest, track));
+    }
+    screen->updateStopDragDimming(0);
+    EXPECT_TRUE(stage->render() == rest);
+}
+
+TEST_F(AlarmOS26Test, AKnobLetGoShortOfTheEndSlidesBackWhileOneNearTheEndStops) {
     const auto& sounds = AudioPlayer::shared();
     ASSERT_GT(screen->maximumTravel(), 0);
-    // Views dim from their own alpha; one kept transparent stays so, at the end and back at rest.
-    const auto halfSeen = ui::make<ui::View>(), unseen = ui::make<ui::View>();
-    halfSeen->setAlpha(0.5);
-    unseen->setAlpha(0);
-    screen->view()->addSubview(halfSeen);
-    screen->view()->addSubview(unseen);
-    screen->updateStopDragDimming(0.5);
-    EXPECT_DOUBLE_EQ(screen->snoozeButton->alpha(), 0.625);
-    EXPECT_DOUBLE_EQ(halfSeen->alpha(), 0.3125);
-    EXPECT_DOUBLE_EQ(screen->stopButtonView->alpha(), 1);
-    screen->updateStopDragDimming(1);
-    EXPECT_DOUBLE_EQ(screen->snoozeButton->alpha(), 0.25);
-    EXPECT_DOUBLE_EQ(unseen->alpha(), 0);
-    screen->updateStopDragDimming(0);
-    EXPECT_DOUBLE_EQ(halfSeen->alpha(), 0.5);
-    EXPECT_DOUBLE_EQ(unseen->alpha(), 0);
-    halfSeen->removeFromSuperview();
-    unseen->removeFromSuperview();
+    const QImage rest = stage->render();
+    const ui::Rect snooze = screen->snoozeButton->convertRect(screen->snoozeButton->bounds(), stage->window().get());
+    const double scale = rest.width() / stage->window()->bounds().width();
+    const QPoint snoozePixel(int((snooze.minX() + 0.1 * snooze.width()) * scale), int(snooze.midY() * scale));
 
     slide(0.97);
     EXPECT_EQ(stage->current(), "A");
     stage->pump(0.3);
     EXPECT_DOUBLE_EQ(screen->stopDragLeadingConstraint->constant(), 0);
-    EXPECT_DOUBLE_EQ(screen->snoozeButton->alpha(), 1);
+    EXPECT_EQ(stage->render().pixelColor(snoozePixel), rest.pixelColor(snoozePixel));
     EXPECT_EQ(sounds->playerItem(), sound);
 
     // Past the end the knob stays in the track; the sound stops as the finger lifts.

@@ -28,6 +28,15 @@ ui::Image pictureNamed(const AssetFolderSetting& folder, const QString& name) {
 
 }  // namespace
 
+QImage AppSwitcherSceneViewController::homeModeBackground(const QImage& snapshot) {
+    // The blur works at one pixel a point. The snapshot is shared with the screen that shows it, so setting
+    // its ratio would copy all of it: the blur reads the same pixels through a view at ratio 1 instead.
+    const QImage pixels(snapshot.constBits(), snapshot.width(), snapshot.height(), snapshot.bytesPerLine(), snapshot.format());
+    QImage blurred = gaussianBlurredPixels(pixels, AppSwitcherLook::homeBlurSigma);
+    blurred.setDevicePixelRatio(snapshot.devicePixelRatio());
+    return blurred;
+}
+
 void AppSwitcherSceneViewController::registerScreen() {
     AppSwitcherCollectionViewCell::registerNib();
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<AppSwitcherSceneViewController>(); });
@@ -88,7 +97,7 @@ void AppSwitcherSceneViewController::play(const Step& step) {
             // The blur takes too long for the main thread.
             const auto list = std::weak_ptr(listVC);
             foundation::DispatchQueue::global().async([current, list] {
-                const QImage blurred = gaussianBlurredPixels(current, AppSwitcherLook::homeBlurSigma);
+                const QImage blurred = homeModeBackground(current);
                 foundation::DispatchQueue::main().async(foundation::guard(list, [blurred](AppSwitcherListViewController& shown) {
                     shown.backgroundImageView->setImage(ui::Image(blurred, blurred.devicePixelRatio()));
                 }));

@@ -30,6 +30,9 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
+    // Home mode's background: the window's snapshot blurred, at the snapshot's pixel ratio.
+    static QImage homeModeBackground(const QImage& snapshot);
+
 protected:
     void play(const Step& step) override;
 

@@ -3,9 +3,13 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/system/switcher/app_switcher_collection_view_cell.h"
+#include "Velkaro/scenes/system/switcher/app_switcher_look.h"
+#include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/test_images.h"
+
+#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -142,6 +146,28 @@ TEST_F(AppSwitcherTest, EveryCardThrownAwayEndsTheStepOnce) {
     }
     EXPECT_EQ(stage.current(), QStringLiteral("next"));
     EXPECT_EQ(screen->navi->topViewController(), screen->listVC);
+}
+
+// Home mode's background is the snapshot blurred as one pixel a point, shown at the snapshot's own ratio; an
+// empty snapshot gives an empty background.
+TEST(AppSwitcherHomeModeBackground, IsTheSnapshotBlurredAtOnePixelAPointShownAtItsOwnRatio) {
+    QImage snapshot(120, 260, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < snapshot.height(); ++y)
+        for (int x = 0; x < snapshot.width(); ++x) snapshot.setPixel(x, y, qRgb(2 * x, y % 256, (x * y) % 256));
+    snapshot.setDevicePixelRatio(3);
+    QImage atOne = snapshot.copy();
+    atOne.setDevicePixelRatio(1);
+    const QImage expected = gaussianBlurredPixels(atOne, AppSwitcherLook::homeBlurSigma);
+
+    const QImage background = Screen::homeModeBackground(snapshot);
+    ASSERT_EQ(background.size(), snapshot.size());
+    EXPECT_DOUBLE_EQ(background.devicePixelRatio(), 3);
+    ASSERT_EQ(background.format(), expected.format());
+    for (int y = 0; y < background.height(); ++y)
+        ASSERT_EQ(0, std::memcmp(background.constScanLine(y), expected.constScanLine(y), std::size_t(4 * background.width()))) << y;
+    EXPECT_NE(background.pixel(10, 10), snapshot.pixel(10, 10));
+
+    EXPECT_TRUE(Screen::homeModeBackground(QImage()).isNull());
 }
 
 }  // namespace
