@@ -1,10 +1,10 @@
 #include "platform/media/threaded_media_player.h"
 
+#include "platform/media/ending_threads.h"
 #include "platform/media/media_source_gate.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
 #include <QVideoFrame>
@@ -224,10 +224,12 @@ ThreadedMediaPlayer::~ThreadedMediaPlayer() {
         static_cast<void>(thread_.release());
         return;
     }
-    const bool wasCaught = caught();
+    if (caught()) {
+        leaveCaughtThread();
+        return;
+    }
     thread_->end();
-    if (!wasCaught && thread_->wait(QDeadlineTimer(endPatience))) return;
-    leaveCaughtThread();
+    EndingThreads::shared().adopt(std::move(thread_));
 }
 
 void ThreadedMediaPlayer::load(const QUrl& url) {
@@ -296,13 +298,8 @@ void ThreadedMediaPlayer::leaveCaughtThread() {
     thread->end();
     mailbox_.reset();
     pending_.clear();
-    // Should it ever come free, it ends and goes on its own. Finished is told while the thread still
-    // winds down, so it goes only once the wait for it says it is over.
-    const auto goWhenOver = [thread] {
-        if (thread->wait(QDeadlineTimer(endPatience))) delete thread;
-    };
-    QObject::connect(thread, &QThread::finished, thread, goWhenOver, Qt::QueuedConnection);
-    if (thread->wait(QDeadlineTimer(0))) delete thread;
+    // Should it ever come free, it ends and goes on its own.
+    EndingThreads::leaveBehind(thread);
 }
 
 void ThreadedMediaPlayer::receive(const Report& report) {
