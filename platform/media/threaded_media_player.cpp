@@ -96,7 +96,6 @@ public:
         start();
     }
 
-    bool pictures() const { return pictures_; }
     const std::shared_ptr<Mailbox>& mailbox() const { return mailbox_; }
     // Main thread only, once, before anything is handed over: from then on the thread reports to the
     // receiver and calls whenGiven for each source given.
@@ -260,9 +259,11 @@ public:
 private:
     using Spares = std::deque<std::unique_ptr<ThreadedMediaPlayer::PlayerThread>>;
 
+    // Never destroyed: a spare still running then would end the process.
     static Spares& kind(bool pictures) {
-        static Spares withPictures, soundOnly;
-        return pictures ? withPictures : soundOnly;
+        static auto* const withPictures = new Spares;
+        static auto* const soundOnly = new Spares;
+        return pictures ? *withPictures : *soundOnly;
     }
     static bool& endedAtExit() {
         static bool registered = false;
