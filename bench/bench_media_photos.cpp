@@ -1,18 +1,33 @@
-// The Photos viewer at 1179 x 2556, against the 4 ms frame target (counter target_ratio = time / 4 ms):
+// The media screens at 1179 x 2556 on all cores (counter target_ratio = time / target). The Photos viewer
+// against the 4 ms frame target:
 // - a frame while a finger drags the photo sideways, in the os18 look and in the os26 look;
 // - a frame while a finger drags the thumbnail strip (every step lays the strip out again);
 // - the strip's layout pass over 500 thumbnails, against its 0.5 ms target.
+// And beside it:
+// - three 1080 x 1920 videos of 30 pictures a second playing at once, every picture decoded, calibrated and
+//   shown: the time between two pictures of a stream against the source's 33 ms interval (a stream that
+//   falls behind loses pictures), and the main thread's processor time a picture;
+// - the write-on image's redraw of 1,000 strokes, against 2 ms;
+// - the paged images set up for their cue with 200 pictures of 300 x 650 in their folder, against 100 ms.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/media/photos/expanded_center_flow_layout.h"
 #include "Velkaro/scenes/media/photos/photos_scene_os26_view_controller.h"
 #include "Velkaro/scenes/media/photos/photos_scene_view_controller.h"
+#include "Velkaro/scenes/media/images/draw_view.h"
+#include "Velkaro/scenes/media/images/paged_images_view_controller.h"
 #include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
+#include "platform/media/test_video_fixture.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/video/video_player_view.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
+#include "platform/ui/views/window.h"
+#include "testsupport/main_loop.h"
 
+#include <QDeadlineTimer>
 #include <QDir>
 #include <QFile>
 #include <QGuiApplication>
@@ -23,7 +38,9 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <cmath>
 #include <functional>
+#include <vector>
 
 using namespace velkaro;
 
@@ -174,6 +191,139 @@ void BM_PhotosStripLayoutOf500(benchmark::State& state) {
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.0005;
 }
 BENCHMARK(BM_PhotosStripLayoutOf500)->Unit(benchmark::kMicrosecond);
+
+constexpr int streamCount = 3;
+constexpr double sourcePictureInterval = 1.0 / 30;
+
+void BM_ThreeStreamsOf1080pDecodedAndCalibrated(benchmark::State& state) {
+    QTemporaryDir folder;
+    const ui::Rect screen({0, 0}, ui::Device::current().screenSize());
+    const auto window = ui::make<ui::Window>(screen);
+    std::vector<std::shared_ptr<ui::VideoPlayerView>> streams;
+    for (int stream = 0; stream < streamCount; ++stream) {
+        const media::testing::VideoFixture fixture{.size = {1080, 1920}, .framesPerColour = 30, .framesPerSecond = 30};
+        const auto clip = media::testing::makePlayableVideoFixture(QDir(folder.path()).filePath(QStringLiteral("%1.mov").arg(stream)), fixture);
+        if (!clip) {
+            state.SkipWithError("the clips cannot be made or played here");
+            return;
+        }
+        const double height = screen.height() / streamCount;
+        auto view = ui::make<ui::VideoPlayerView>(ui::Rect(0, stream * height, screen.width(), height));
+        view->setColorMatrix(imaging::ColorMatrixFilter({0.95, 1.0, 0.9, 1.0}));
+        view->setLoops(true);
+        window->addSubview(view);
+        view->loadVideo(*clip);
+        streams.push_back(std::move(view));
+    }
+    if (!testsupport::runMainLoopUntil([&] { return std::ranges::all_of(streams, &ui::VideoPlayerView::isReadyForDisplay); })) {
+        state.SkipWithError("the clips show no picture");
+        return;
+    }
+    for (const auto& view : streams) view->play();
+    const auto shown = [&] {
+        int pictures = 0;
+        for (const auto& view : streams) pictures += view->framesShown();
+        return pictures;
+    };
+    double wall = 0, cpu = 0;
+    int pictures = 0;
+    for (auto _ : state) {
+        const int before = shown();
+        const double cpuStart = bench::threadCpuSeconds();
+        const auto start = std::chrono::steady_clock::now();
+        const QDeadlineTimer second(1000);
+        while (!second.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        cpu += bench::threadCpuSeconds() - cpuStart;
+        pictures += shown() - before;
+    }
+    if (pictures == 0) {
+        state.SkipWithError("no picture arrived");
+        return;
+    }
+    const double interval = wall * streamCount / pictures;
+    state.counters["picture_interval_ms"] = interval * 1e3;
+    state.counters["main_cpu_per_picture_ms"] = cpu / pictures * 1e3;
+    state.counters["target_ratio"] = interval / sourcePictureInterval;
+}
+BENCHMARK(BM_ThreeStreamsOf1080pDecodedAndCalibrated)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+constexpr int strokeCount = 1000;
+constexpr int linesPerStroke = 12;
+
+void BM_WriteOnRedrawOfAThousandStrokes(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    const auto window = ui::make<ui::Window>(ui::Rect({0, 0}, ui::Device::current().screenSize()));
+    const auto drawing = ui::make<DrawView>();
+    drawing->setFrame(window->bounds());
+    window->addSubview(drawing);
+    drawing->brushSize = 4;
+    // Short wavy strokes spread over the page, as a hand writes.
+    for (int stroke = 0; stroke < strokeCount; ++stroke) {
+        auto draw = std::make_shared<DrawView::Draw>();
+        const double x = (stroke % 25) / 25.0, y = (stroke / 25) / 40.0;
+        ui::Point last{x, y};
+        for (int line = 1; line <= linesPerStroke; ++line) {
+            const ui::Point next{x + line * 0.003, y + 0.01 * std::sin(line + stroke)};
+            draw->lines.push_back({last, next});
+            last = next;
+        }
+        drawing->draws.push_back(std::move(draw));
+    }
+    const ui::OffscreenHost host(window);
+    host.renderFrame();
+    double total = 0;
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        total += times.time([&] {
+            drawing->setNeedsDisplay();
+            benchmark::DoNotOptimize(&host.renderFrame());
+        });
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.002;
+    times.report(state);
+}
+BENCHMARK(BM_WriteOnRedrawOfAThousandStrokes)->Unit(benchmark::kMillisecond);
+
+constexpr int pagedFileCount = 200;
+
+void BM_PagedImagesSetUpWithTwoHundredFiles(benchmark::State& state) {
+    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+    QTemporaryDir folder;
+    QDir(folder.path()).mkdir(QStringLiteral("pages"));
+    for (int page = 0; page < pagedFileCount; ++page) {
+        QImage picture(300, 650, QImage::Format_RGB32);
+        picture.fill(QColor::fromHsv((page * 37) % 360, 140, 220));
+        picture.save(QDir(folder.path()).filePath(QStringLiteral("pages/%1.jpg").arg(page, 3, 10, QLatin1Char('0'))));
+    }
+    PagedImagesViewController::registerScreen();
+    auto cue = testing::makeCue("PagedImages", "pages", {testing::setting("Image Assets", R"({"TypeID": "AssetFolderSetting", "FileName": "pages"})")});
+    for (const auto& entry : cue->settings) {
+        if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = QDir(folder.path()).filePath(file->fileName);
+    }
+    testing::PreparedScene scene({cue});
+    const auto window = scene.showInWindow();
+    scene.start();
+    scene.pump(1);
+    const auto screen = std::dynamic_pointer_cast<PagedImagesViewController>(scene.root->currentViewController());
+    if (!screen || screen->files.size() != pagedFileCount) {
+        state.SkipWithError("no paged images of every file");
+        return;
+    }
+    const SettingsByName settings = settingsByName(cue->settings);
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen->setupScene(settings, cue);
+        window->layoutIfNeeded();
+        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        state.PauseTiming();
+        scene.pump(0.1);
+        state.ResumeTiming();
+    }
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.100;
+}
+BENCHMARK(BM_PagedImagesSetUpWithTwoHundredFiles)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

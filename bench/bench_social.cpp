@@ -6,7 +6,11 @@
 // - a scroll frame of the newest news article, against 4 ms, and the article page generated and loaded,
 //   against 50 ms;
 // - a TikTok advance to the prepared page: the main thread's part against 4 ms (target_ratio), and the
-//   time until the page's video shows its first frame against 100 ms (first_frame_ratio).
+//   time until the page's video shows its first frame against 100 ms (first_frame_ratio);
+// - the Instagram feed: a scroll frame past two playing videos (4 ms), a jump of the looping feed to its
+//   middle (1 ms, within 1 MB of a short feed) and the turn after it (4 ms);
+// - Instagram live: a frame (4 ms), and the 1080 x 1920 stream's pictures decoded, calibrated and shown
+//   while it draws, against the source's 33 ms interval.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/camera/messages_camera_controller.h"
@@ -38,6 +42,7 @@
 #include <benchmark/benchmark.h>
 
 #include <chrono>
+#include <functional>
 
 using namespace velkaro;
 
@@ -454,15 +459,16 @@ void BM_InstagramFeedTurnAfterJump(benchmark::State& state) {
 }
 BENCHMARK(BM_InstagramFeedTurnAfterJump)->UseManualTime()->Unit(benchmark::kMillisecond);
 
-// A frame of Instagram live playback: the video beneath, comments coming in under the fading mask and
-// hearts rising at the default rates.
-void BM_InstagramLivePlaybackFrame(benchmark::State& state) {
+// Instagram live playback of a 1080 x 1920 stream at the given picture rate: the video beneath, comments
+// coming in under the fading mask and hearts rising at the default rates. Runs measure on the screen shown.
+void withLivePlayback(benchmark::State& state, int framesPerSecond,
+                      const std::function<void(testing::PreparedScene&, const ui::OffscreenHost&, LivePlaySceneViewController&)>& measure) {
     ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
     const testsupport::TempFolder folder;
     MessagesCameraController::setShared(MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(),
                                                                           [] { return nullptr; }, folder.path()));
     LivePlaySceneViewController::registerScreens();
-    const media::testing::VideoFixture fixture{.size = {1080, 1920}, .framesPerColour = 10};
+    const media::testing::VideoFixture fixture{.size = {1080, 1920}, .framesPerColour = framesPerSecond, .framesPerSecond = framesPerSecond};
     if (!media::testing::makePlayableVideoFixture(folder.filePath("stream.mov"), fixture)) {
         state.SkipWithError("the clip cannot be made or played here");
         MessagesCameraController::setShared(nullptr);
@@ -485,28 +491,67 @@ void BM_InstagramLivePlaybackFrame(benchmark::State& state) {
         const auto window = scene.showInWindow();
         scene.start();
         scene.pump(2);
-        if (!std::dynamic_pointer_cast<LivePlaySceneViewController>(scene.root->currentViewController())) {
+        const auto screen = std::dynamic_pointer_cast<LivePlaySceneViewController>(scene.root->currentViewController());
+        if (!screen) {
             state.SkipWithError("no live playback");
         } else {
             const ui::OffscreenHost host(window);
             host.renderFrame();
-            double total = 0;
-            bench::FrameTimes times;
-            for (auto _ : state) {
-                const double seconds = times.time([&] {
-                    scene.pump(1.0 / 60);
-                    benchmark::DoNotOptimize(&host.renderFrame());
-                });
-                state.SetIterationTime(seconds);
-                total += seconds;
-            }
-            state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
-            times.report(state);
+            measure(scene, host, *screen);
         }
     }
     MessagesCameraController::setShared(nullptr);
 }
+
+// A frame of Instagram live playback.
+void BM_InstagramLivePlaybackFrame(benchmark::State& state) {
+    withLivePlayback(state, 10, [&](testing::PreparedScene& scene, const ui::OffscreenHost& host, LivePlaySceneViewController&) {
+        double total = 0;
+        bench::FrameTimes times;
+        for (auto _ : state) {
+            const double seconds = times.time([&] {
+                scene.pump(1.0 / 60);
+                benchmark::DoNotOptimize(&host.renderFrame());
+            });
+            state.SetIterationTime(seconds);
+            total += seconds;
+        }
+        state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
+        times.report(state);
+    });
+}
 BENCHMARK(BM_InstagramLivePlaybackFrame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+// The live stream's 30 pictures a second decoded, calibrated and shown while the screen draws its frames:
+// the time between two pictures against the source's 33 ms interval (a stream that falls behind loses
+// pictures).
+void BM_InstagramLiveStreamPictureInterval(benchmark::State& state) {
+    withLivePlayback(state, 30, [&](testing::PreparedScene& scene, const ui::OffscreenHost& host, LivePlaySceneViewController& screen) {
+        const auto& player = screen.avMovieView->videoPlayer();
+        double wall = 0;
+        int pictures = 0;
+        for (auto _ : state) {
+            const int before = player->framesShown();
+            const auto start = std::chrono::steady_clock::now();
+            const QDeadlineTimer second(1000);
+            while (!second.hasExpired()) {
+                scene.pump(1.0 / 60);
+                benchmark::DoNotOptimize(&host.renderFrame());
+            }
+            const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+            state.SetIterationTime(seconds);
+            wall += seconds;
+            pictures += player->framesShown() - before;
+        }
+        if (pictures == 0) {
+            state.SkipWithError("no picture arrived");
+            return;
+        }
+        state.counters["picture_interval_ms"] = wall / pictures * 1e3;
+        state.counters["target_ratio"] = wall / pictures / (1.0 / 30);
+    });
+}
+BENCHMARK(BM_InstagramLiveStreamPictureInterval)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -38,6 +38,7 @@ struct FakeVideoSystem::State {
     std::map<QUrl, FakeVideoClip> clips;
     bool repeatsEndNotices = false;
     std::atomic<int> livePlaybacks = 0;
+    std::atomic<int> loads = 0;
 
     std::optional<FakeVideoClip> clip(const QUrl& url) const {
         std::lock_guard lock(mutex);
@@ -61,6 +62,7 @@ public:
     ~FakeVideoPlayback() override { --system_->livePlaybacks; }
 
     void load(const QUrl& url) override {
+        ++system_->loads;
         stopTicking();
         clip_ = system_->clip(url);
         position_ = 0;
@@ -164,6 +166,8 @@ void FakeVideoSystem::setRepeatsEndNotices(bool repeats) {
 }
 
 int FakeVideoSystem::livePlaybacks() const { return state_->livePlaybacks; }
+
+int FakeVideoSystem::loads() const { return state_->loads; }
 
 VideoPicture FakeVideoSystem::pictureOf(const FakeVideoClip& clip, double seconds) {
     const qint64 frame = frameIndex(clip, seconds);

@@ -32,6 +32,8 @@ public:
     void setRepeatsEndNotices(bool repeats);
     // Players made and not yet destroyed: each one stands for a decoder a real system would hold.
     int livePlaybacks() const;
+    // Loads asked of its players, each one a decoder's set-up in a real system.
+    int loads() const;
 
     // The picture a clip shows at a time: upright, at or past the end the last one.
     static VideoPicture pictureOf(const FakeVideoClip& clip, double seconds);

@@ -16,13 +16,14 @@
 
 namespace media::testing {
 
-// A short clip made with the system's GStreamer tools: one second at 10 pictures a second, the first half
-// one colour and the second half another, so the first and last pictures tell apart.
+// A short clip made with the system's GStreamer tools (motion JPEG): by default one second at 10 pictures a
+// second, the first half one colour and the second half another, so the first and last pictures tell apart.
 struct VideoFixture {
     QSize size{64, 48};
     QColor firstColor{255, 0, 0};
     QColor lastColor{0, 0, 255};
     int framesPerColour = 5;
+    int framesPerSecond = 10;
     // The turn (0, 90, 180 or 270 degrees clockwise) the track asks players to show the pictures at.
     int rotationDegrees = 0;
 };
@@ -62,9 +63,10 @@ inline std::expected<QString, QString> makeVideoFixture(const QString& path, con
         if (QProcess::execute(inspector, {QStringLiteral("--exists"), QString::fromLatin1(element)}) != 0)
             return std::unexpected(QStringLiteral("GStreamer element %1 is not installed").arg(element));
     }
-    const QString caps = QStringLiteral("video/x-raw,width=%1,height=%2,framerate=10/1")
+    const QString caps = QStringLiteral("video/x-raw,width=%1,height=%2,framerate=%3/1")
                              .arg(fixture.size.width())
-                             .arg(fixture.size.height());
+                             .arg(fixture.size.height())
+                             .arg(fixture.framesPerSecond);
     QStringList arguments{"-q", "concat", "name=parts", "!", "videoconvert", "!", "jpegenc", "!", "qtmux", "!",
                           "filesink", "location=" + path};
     for (const QColor& colour : {fixture.firstColor, fixture.lastColor}) {

@@ -1,10 +1,10 @@
 #include "platform/media/threaded_media_player.h"
 
+#include "platform/media/ending_threads.h"
 #include "platform/media/media_source_gate.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
-#include <QDeadlineTimer>
 #include <QMetaObject>
 #include <QThread>
 #include <QVideoFrame>
@@ -42,20 +42,21 @@ double seconds(qint64 microseconds) { return double(microseconds) / 1e6; }
 
 }  // namespace
 
-// Reports reach the main thread through it, in order, until it is closed; the facade closes it before it
-// leaves a thread or goes, so a thread that comes free later posts to nothing gone. Each report posts a
-// turn of the main loop that takes the oldest; the facade may take them sooner.
+// Reports reach the main thread through it, in order, from when it is attached until it is closed; the facade
+// closes it before it leaves a thread or goes, so a thread that comes free later posts to nothing gone. Each
+// report posts a turn of the main loop that takes the oldest; the facade may take them sooner.
 class ThreadedMediaPlayer::Mailbox : public std::enable_shared_from_this<Mailbox> {
 public:
-    Mailbox(QObject* receiver, std::function<void(const Report&)> deliver) : receiver_(receiver), deliver_(std::move(deliver)) {}
-
+    void attach(QObject* receiver, std::function<void(const Report&)> deliver) {
+        const std::lock_guard lock(mutex_);
+        receiver_ = receiver;
+        deliver_ = std::move(deliver);
+    }
     void send(Report report) {
         const std::lock_guard lock(mutex_);
         if (!receiver_) return;
         reports_.push_back(std::move(report));
-        QMetaObject::invokeMethod(receiver_, [mailbox = shared_from_this()] {
-            if (const auto report = mailbox->take()) mailbox->deliver_(*report);
-        }, Qt::QueuedConnection);
+        QMetaObject::invokeMethod(receiver_, [mailbox = shared_from_this()] { mailbox->deliverOldest(); }, Qt::QueuedConnection);
     }
     std::optional<Report> take() {
         const std::lock_guard lock(mutex_);
@@ -71,20 +72,36 @@ public:
     }
 
 private:
+    void deliverOldest() {
+        std::function<void(const Report&)> deliver;
+        {
+            const std::lock_guard lock(mutex_);
+            deliver = deliver_;
+        }
+        if (const auto report = take()) deliver(*report);
+    }
+
     std::mutex mutex_;
-    QObject* receiver_;
+    QObject* receiver_ = nullptr;
     std::deque<Report> reports_;
-    const std::function<void(const Report&)> deliver_;
+    std::function<void(const Report&)> deliver_;
 };
 
 // The thread and, inside its run, the player's objects: made, used and destroyed there. Work reaches them
 // through the inbox, which lives on the thread.
 class ThreadedMediaPlayer::PlayerThread : public QThread {
 public:
-    PlayerThread(const Options& options, std::shared_ptr<Mailbox> mailbox)
-        : pictures_(options.pictures), whenGiven_(options.whenGiven), mailbox_(std::move(mailbox)), inbox_(new QObject) {
+    explicit PlayerThread(bool pictures) : pictures_(pictures), mailbox_(std::make_shared<Mailbox>()), inbox_(new QObject) {
         inbox_->moveToThread(this);
         start();
+    }
+
+    const std::shared_ptr<Mailbox>& mailbox() const { return mailbox_; }
+    // Main thread only, once, before anything is handed over: from then on the thread reports to the
+    // receiver and calls whenGiven for each source given.
+    void attach(QObject* receiver, std::function<void(const Report&)> deliver, Work whenGiven) {
+        mailbox_->attach(receiver, std::move(deliver));
+        QMetaObject::invokeMethod(inbox_, [this, whenGiven = std::move(whenGiven)] { whenGiven_ = whenGiven; }, Qt::QueuedConnection);
     }
 
     // Main thread only, and never once the thread was told to end. A url becomes the generation's source.
@@ -202,7 +219,8 @@ private:
     }
 
     const bool pictures_;
-    const Work whenGiven_;
+    // Set on the thread, at the attach.
+    Work whenGiven_;
     const std::shared_ptr<Mailbox> mailbox_;
     QObject* inbox_;
     ThreadSidePlayer* side_ = nullptr;
@@ -215,6 +233,58 @@ private:
     std::atomic<std::uint64_t> current_ = 0;
 };
 
+namespace {
+
+// Player threads started ahead, a few of each kind, each making its player while nobody waits for it (that
+// takes longer than taking a source): a player's first source then waits for the source alone. Those
+// still spare when the application goes end with it. Main thread only.
+class SparePlayerThreads {
+public:
+    static constexpr std::size_t sparesOfAKind = 2;
+
+    static std::unique_ptr<ThreadedMediaPlayer::PlayerThread> take(bool pictures) {
+        auto& spares = kind(pictures);
+        std::unique_ptr<ThreadedMediaPlayer::PlayerThread> thread;
+        if (!spares.empty()) {
+            thread = std::move(spares.front());
+            spares.pop_front();
+        } else {
+            thread = std::make_unique<ThreadedMediaPlayer::PlayerThread>(pictures);
+        }
+        if (!std::exchange(endedAtExit(), true)) qAddPostRoutine(endAll);
+        while (spares.size() < sparesOfAKind) spares.push_back(std::make_unique<ThreadedMediaPlayer::PlayerThread>(pictures));
+        return thread;
+    }
+
+private:
+    using Spares = std::deque<std::unique_ptr<ThreadedMediaPlayer::PlayerThread>>;
+
+    // Never destroyed: a spare still running then would end the process.
+    static Spares& kind(bool pictures) {
+        static auto* const withPictures = new Spares;
+        static auto* const soundOnly = new Spares;
+        return pictures ? *withPictures : *soundOnly;
+    }
+    static bool& endedAtExit() {
+        static bool registered = false;
+        return registered;
+    }
+    static void endAll() {
+        auto& ending = EndingThreads::shared();
+        for (const bool pictures : {true, false}) {
+            for (auto& thread : std::exchange(kind(pictures), {})) {
+                thread->end();
+                ending.adopt(std::move(thread));
+            }
+        }
+        ending.joinAll();
+        // Post routines run once: a later application's spares register again.
+        endedAtExit() = false;
+    }
+};
+
+}  // namespace
+
 ThreadedMediaPlayer::ThreadedMediaPlayer(Options options) : options_(std::move(options)) {}
 
 ThreadedMediaPlayer::~ThreadedMediaPlayer() {
@@ -224,10 +294,12 @@ ThreadedMediaPlayer::~ThreadedMediaPlayer() {
         static_cast<void>(thread_.release());
         return;
     }
-    const bool wasCaught = caught();
+    if (caught()) {
+        leaveCaughtThread();
+        return;
+    }
     thread_->end();
-    if (!wasCaught && thread_->wait(QDeadlineTimer(endPatience))) return;
-    leaveCaughtThread();
+    EndingThreads::shared().adopt(std::move(thread_));
 }
 
 void ThreadedMediaPlayer::load(const QUrl& url) {
@@ -249,8 +321,9 @@ void ThreadedMediaPlayer::setVolume(float volume) {
 void ThreadedMediaPlayer::hand(const QUrl* url, Work work) {
     if (!thread_) {
         caughtReported_ = false;
-        mailbox_ = std::make_shared<Mailbox>(&context_, [this](const Report& report) { receive(report); });
-        thread_ = std::make_unique<PlayerThread>(options_, mailbox_);
+        thread_ = SparePlayerThreads::take(options_.pictures);
+        mailbox_ = thread_->mailbox();
+        thread_->attach(&context_, [this](const Report& report) { receive(report); }, options_.whenGiven);
         pending_.emplace_back(++sent_, std::chrono::steady_clock::now());
         thread_->hand(sent_, generation_, nullptr, [volume = volume_](ThreadSidePlayer& side) { side.output.setVolume(volume); });
     }
@@ -296,13 +369,8 @@ void ThreadedMediaPlayer::leaveCaughtThread() {
     thread->end();
     mailbox_.reset();
     pending_.clear();
-    // Should it ever come free, it ends and goes on its own. Finished is told while the thread still
-    // winds down, so it goes only once the wait for it says it is over.
-    const auto goWhenOver = [thread] {
-        if (thread->wait(QDeadlineTimer(endPatience))) delete thread;
-    };
-    QObject::connect(thread, &QThread::finished, thread, goWhenOver, Qt::QueuedConnection);
-    if (thread->wait(QDeadlineTimer(0))) delete thread;
+    // Should it ever come free, it ends and goes on its own.
+    EndingThreads::leaveBehind(thread);
 }
 
 void ThreadedMediaPlayer::receive(const Report& report) {

@@ -45,7 +45,8 @@ struct MediaPlayerState {
 // a source, and then only that thread stands. The main thread hands work over and waits for it to be done,
 // but never past the patience; it keeps a copy of the player's state, and hears of pictures and of
 // changes of the current source only. A thread found caught is left behind, its source reported once
-// as invalid media, and the next source gets a new thread.
+// as invalid media, and the next source gets a new thread. Going, the player hands its thread to the
+// shared ending threads and waits for nothing: the thread lets its player go on its own.
 class ThreadedMediaPlayer {
 public:
     using Work = std::function<void(ThreadSidePlayer&)>;
@@ -53,8 +54,6 @@ public:
     // How long work handed over may stay unfinished before the thread counts as caught: a backend takes a
     // source in milliseconds otherwise.
     static constexpr std::chrono::milliseconds defaultPatience{3000};
-    // How long going waits for the thread to let its player go.
-    static constexpr std::chrono::milliseconds endPatience{2000};
 
     struct Options {
         // Decodes pictures into a video sink; otherwise plays sound only.

@@ -1,5 +1,6 @@
 #include "platform/media/threaded_media_player.h"
 
+#include "platform/media/ending_threads.h"
 #include "platform/media/test_audio_fixture.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
@@ -73,6 +74,30 @@ TEST_F(ThreadedMediaPlayerTest, ACaughtThreadIsLeftBehindAndTheNextSourceGetsANe
     ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return player.state().mediaStatus == QMediaPlayer::LoadedMedia; }));
     EXPECT_NEAR(player.state().duration, 200, 20);
     released->count_down();
+}
+
+// Going waits for nothing: the thread, still busy, ends on its own afterwards and is joined.
+TEST_F(ThreadedMediaPlayerTest, GoingLeavesABusyThreadToEndOnItsOwn) {
+    auto& ending = EndingThreads::shared();
+    ending.joinAll();
+    const auto started = std::make_shared<std::latch>(1);
+    const auto released = std::make_shared<std::latch>(1);
+    {
+        ThreadedMediaPlayer player({.pictures = false, .whenGiven = {}});
+        player.load(shortSound);
+        // The work handed over is done at once; what it leaves on the thread's loop holds the thread.
+        player.run([started, released](ThreadSidePlayer& side) {
+            QMetaObject::invokeMethod(&side.player, [started, released] {
+                started->count_down();
+                released->wait();
+            }, Qt::QueuedConnection);
+        });
+        started->wait();
+    }
+    EXPECT_EQ(ending.count(), 1u);
+
+    released->count_down();
+    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ending.count() == 0; }));
 }
 
 }  // namespace

@@ -147,22 +147,29 @@ AttributedString Label::shrunkText() const {
     }
 }
 
-TextMeasurement Label::keptLayout(std::optional<KeptLayout>& slot, LayoutKey key) const {
-    if (slot && slot->key == key && slot->text == text_) return slot->layout;
+TextMeasurement Label::keptLayout(std::span<std::optional<KeptLayout>> layouts, LayoutKey key) const {
+    const auto kept = std::ranges::find_if(layouts, [&](const std::optional<KeptLayout>& slot) {
+        return slot && slot->key == key && slot->text == text_;
+    });
+    if (kept != layouts.end()) {
+        std::rotate(layouts.begin(), kept, kept + 1);
+        return layouts.front()->layout;
+    }
     const bool shrinking = key.shrinkDownTo.has_value();
     TextMeasurement layout(shrinking ? shrunkText() : text_, key.options);
-    slot.emplace(KeptLayout{text_, std::move(key), layout});
+    std::move_backward(layouts.begin(), layouts.end() - 1, layouts.end());
+    layouts.front().emplace(KeptLayout{text_, std::move(key), layout});
     ++layoutGeneration_;
     return layout;
 }
 
 TextMeasurement Label::measuredLayout(double width) const {
-    return keptLayout(measuredLayout_, {options(width), traitCollection(), std::nullopt});
+    return keptLayout(measuredLayouts_, {options(width), traitCollection(), std::nullopt});
 }
 
 TextMeasurement Label::currentLayout() const {
     const std::optional<double> shrink = adjustsFontSize_ ? std::optional(minimumScaleFactor_) : std::nullopt;
-    return keptLayout(drawnLayout_, {options(wrapWidth()), traitCollection(), shrink});
+    return keptLayout(std::span(&drawnLayout_, 1), {options(wrapWidth()), traitCollection(), shrink});
 }
 
 Rect Label::textRect() const {

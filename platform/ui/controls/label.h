@@ -6,8 +6,10 @@
 #include "platform/ui/values/trait_collection.h"
 #include "platform/ui/views/view.h"
 
+#include <array>
 #include <cstdint>
 #include <optional>
+#include <span>
 
 namespace ui {
 
@@ -92,7 +94,8 @@ private:
     };
     // The layout of the label's own text at a width, made once per key.
     TextMeasurement measuredLayout(double width) const;
-    TextMeasurement keptLayout(std::optional<KeptLayout>& slot, LayoutKey key) const;
+    // The kept layout of the key, the most recently used first, or a new one in place of the least.
+    TextMeasurement keptLayout(std::span<std::optional<KeptLayout>> layouts, LayoutKey key) const;
 
     TextLayoutOptions options(double width) const;
     double wrapWidth() const;
@@ -117,7 +120,8 @@ private:
     LabelVerticalAlignment verticalAlignment_ = LabelVerticalAlignment::Center;
     mutable double intrinsicWrapWidth_ = 0;  // the width the last intrinsic size wrapped at
     mutable std::optional<KeptLayout> drawnLayout_;
-    mutable std::optional<KeptLayout> measuredLayout_;
+    // Two: a row laying out asks for a label's size unbounded, then at the width it gives it.
+    mutable std::array<std::optional<KeptLayout>, 2> measuredLayouts_;
     mutable std::uint64_t layoutGeneration_ = 0;
 };
 

@@ -251,6 +251,28 @@ TEST(Label, KeepsItsLayoutUntilSomethingItDependsOnChanges) {
     }
 }
 
+// A row sizing a label unbounded and then at the width it gives it, again and again, lays it out once a width.
+TEST(Label, MeasuringAtTwoWidthsInTurnLaysOutOnceForEach) {
+    auto label = ui::make<Label>(Rect(0, 0, 200, 30));
+    label->setNumberOfLines(0);
+    label->setText("Hello there, general Kenobi");
+    const Size unbounded = label->sizeThatFits({1e4, 1e4});
+    const Size narrow = label->sizeThatFits({60, 1e4});
+    ASSERT_GT(narrow.height, unbounded.height);
+    const std::uint64_t before = label->layoutGeneration();
+    for (int turn = 0; turn < 3; ++turn) {
+        EXPECT_EQ(label->sizeThatFits({1e4, 1e4}), unbounded);
+        EXPECT_EQ(label->sizeThatFits({60, 1e4}), narrow);
+    }
+    EXPECT_EQ(label->layoutGeneration(), before);
+
+    label->sizeThatFits({120, 1e4});
+    EXPECT_EQ(label->layoutGeneration(), before + 1);
+    // The least recently used of the two went.
+    label->sizeThatFits({1e4, 1e4});
+    EXPECT_EQ(label->layoutGeneration(), before + 2);
+}
+
 // A dynamic colour set over a plain one it matches in light still gives the dark look its own ink.
 TEST(Label, ADynamicColourOverAPlainOneOfItsLightLookDrawsTheDarkLook) {
     auto parent = ui::make<View>(Rect(0, 0, 300, 100));

@@ -1,5 +1,6 @@
 #include "platform/ui/images/square_crop.h"
 
+#include <QColorSpace>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -7,6 +8,21 @@
 #include <cmath>
 
 namespace ui {
+
+namespace {
+
+// The rectangle of the bitmap, read where it lies: a copy of a 12-megapixel picture's square costs more than
+// the drawing that reads it. Formats of less than a byte a pixel, or with a colour table, are copied.
+QImage region(const QImage& bitmap, const QRect& rect) {
+    if (bitmap.depth() < 8 || !bitmap.colorTable().isEmpty()) return bitmap.copy(rect);
+    const uchar* first = bitmap.constBits() + qsizetype(rect.y()) * bitmap.bytesPerLine() + qsizetype(rect.x()) * (bitmap.depth() / 8);
+    QImage view(first, rect.width(), rect.height(), bitmap.bytesPerLine(), bitmap.format());
+    view.setDevicePixelRatio(bitmap.devicePixelRatio());
+    view.setColorSpace(bitmap.colorSpace());
+    return view;
+}
+
+}  // namespace
 
 Image squareCropped(const Image& image) {
     if (image.isNull()) return {};
@@ -22,7 +38,7 @@ Image squareCropped(const Image& image) {
                                                         static_cast<int>(std::ceil(y + side)) - 1))
                            .intersected(bitmap.rect());
     if (crop.isEmpty()) return {};
-    const Image square(bitmap.copy(crop), image.scale(), image.orientation());
+    const Image square(region(bitmap, crop), image.scale(), image.orientation());
     return Image::drawn({side, side}, image.scale(), false, [&](QPainter& painter) {
         QPainterPath circle;
         circle.addEllipse(QRectF(0, 0, side, side));

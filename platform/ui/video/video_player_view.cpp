@@ -1,5 +1,7 @@
 #include "platform/ui/video/video_player_view.h"
 
+#include "platform/foundation/dispatch.h"
+#include "platform/foundation/lifetime.h"
 #include "platform/media/video_system.h"
 #include "platform/ui/layers/layer.h"
 
@@ -47,17 +49,25 @@ media::VideoPlayback& VideoPlayerView::playback() {
 
 void VideoPlayerView::didMoveToWindow() {
     View::didMoveToWindow();
-    if (window()) unpark();
-    else park();
+    if (!window()) park();
+    else if (parked_ && parked_->playing) unparkSoon();
 }
 
 void VideoPlayerView::park() {
+    unparking_.reset();
     if (!playback_ || parked_) return;
     parked_ = Parked{playback_->currentTime(), playback_->duration(), playback_->isPlaying()};
     playback_.reset();
 }
 
+// Put off, so that an owner filling a reused row in the same turn replaces the video before it loads.
+void VideoPlayerView::unparkSoon() {
+    unparking_ = std::make_unique<foundation::Lifetime>();
+    foundation::DispatchQueue::main().async(foundation::bound(unparking_->token(), [this] { unpark(); }));
+}
+
 void VideoPlayerView::unpark() {
+    unparking_.reset();
     const auto parked = std::exchange(parked_, std::nullopt);
     if (!parked) return;
     auto& player = playback();
@@ -68,6 +78,7 @@ void VideoPlayerView::unpark() {
 }
 
 void VideoPlayerView::loadVideo(const QUrl& url) {
+    unparking_.reset();
     parked_.reset();
     url_ = url;
     framesShown_ = 0;
@@ -82,6 +93,7 @@ void VideoPlayerView::play() {
         // From the end it starts over, as a live player would.
         if (parked_->duration > 0 && parked_->position >= parked_->duration) parked_->position = 0;
         parked_->playing = true;
+        if (window()) unpark();
     } else if (playback_) {
         playback_->play();
     }

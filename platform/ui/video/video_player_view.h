@@ -10,6 +10,10 @@
 #include <memory>
 #include <optional>
 
+namespace foundation {
+class Lifetime;
+}
+
 namespace media {
 class VideoPlayback;
 }
@@ -21,8 +25,9 @@ enum class VideoGravity { ResizeAspect, ResizeAspectFill, Resize };
 // Shows one video through a player of its own, made by the shared video system at the first load: every
 // decoded picture becomes the layer's contents. Loading and decoding run off the main thread; pictures
 // and the end arrive on it. A view taken out of its window lets its player (and the decoder behind it) go
-// and keeps its last picture, where it stood and whether it played; put back, it loads the video again
-// there and plays on if it played. Meanwhile it stands still.
+// and keeps its last picture, where it stood and whether it played. Put back, it stands still: it loads
+// the video again there when asked for a new picture or to play, or, if it played, on the next turn and
+// plays on, unless a new video was loaded first (a reused row's owner loads its own).
 class VideoPlayerView : public View {
 public:
     VideoPlayerView();
@@ -81,6 +86,7 @@ private:
 
     void park();
     void unpark();
+    void unparkSoon();
     media::VideoPlayback& playback();
     void showPicture(const QImage& picture);
     void reachedEnd();
@@ -97,6 +103,8 @@ private:
     int framesShown_ = 0;
     std::unique_ptr<media::VideoPlayback> playback_;
     std::optional<Parked> parked_;
+    // Ended to call off a return put off to the next turn.
+    std::unique_ptr<foundation::Lifetime> unparking_;
 };
 
 }  // namespace ui

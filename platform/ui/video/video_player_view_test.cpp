@@ -29,8 +29,10 @@ class VideoPlayerViewFakeTest : public ::testing::Test {
 protected:
     void SetUp() override { video.system().addClip(clip, {}); }
 
-    // Moves the clock on and runs what falls due, the pictures a decoder would send meanwhile included.
+    // Turns the main loop and moves the clock on, running what falls due, the pictures a decoder would send
+    // meanwhile included.
     void pass(double seconds = 0) {
+        QCoreApplication::processEvents();
         clock.advance(seconds);
         clock.clock().runPending();
     }
@@ -198,9 +200,11 @@ TEST_F(VideoPlayerViewFakeTest, OutOfItsWindowTheViewLetsItsDecoderGoAndPutBackP
         // Where it stands a little over half a second after it is back.
         double later;
         QColor laterColour;
+        // Decoders once it is back: a paused view needs none until it is asked for a new picture.
+        int decoders;
     } cases[] = {
-        {"playing", true, 0.2, red, 0.7, blue},
-        {"paused", false, 0.7, blue, 0.7, blue},
+        {"playing", true, 0.2, red, 0.7, blue, 1},
+        {"paused", false, 0.7, blue, 0.7, blue, 0},
     };
     for (const auto& c : cases) {
         auto window = ui::make<Window>(Rect(0, 0, 64, 48));
@@ -220,8 +224,8 @@ TEST_F(VideoPlayerViewFakeTest, OutOfItsWindowTheViewLetsItsDecoderGoAndPutBackP
         EXPECT_EQ(view->isPlaying(), c.playing) << c.state;
 
         window->addSubview(view);
-        EXPECT_EQ(video.system().livePlaybacks(), 1) << c.state;
         pass();
+        EXPECT_EQ(video.system().livePlaybacks(), c.decoders) << c.state;
         EXPECT_EQ(shown(), c.colour) << c.state;
         pass(0.55);
         EXPECT_NEAR(view->currentTime(), c.later, 1e-9) << c.state;
@@ -230,6 +234,44 @@ TEST_F(VideoPlayerViewFakeTest, OutOfItsWindowTheViewLetsItsDecoderGoAndPutBackP
         window.reset();
         view.reset();
         EXPECT_EQ(video.system().livePlaybacks(), 0) << c.state;
+    }
+}
+
+// A reused row's owner loads its video in the turn the row comes back: the view loads only that, not its
+// old video first, whether the same one comes back or another.
+TEST_F(VideoPlayerViewFakeTest, PutBackAndGivenAVideoInTheSameTurnItLoadsOnlyThat) {
+    const QUrl other = QUrl::fromLocalFile(QStringLiteral("/clips/other.mov"));
+    const QColor green(0, 255, 0);
+    video.system().addClip(other, {.colors = {green, red}});
+    const struct {
+        const char* row;
+        bool playing;
+        QUrl next;
+        QColor first;
+    } cases[] = {
+        {"playing, the same video", true, clip, red},
+        {"playing, another video", true, other, green},
+        {"paused, the same video", false, clip, red},
+        {"paused, another video", false, other, green},
+    };
+    for (const auto& c : cases) {
+        auto window = ui::make<Window>(Rect(0, 0, 64, 48));
+        view = ui::make<VideoPlayerView>(Rect(0, 0, 64, 48));
+        window->addSubview(view);
+        view->loadVideo(clip);
+        view->seek(0.7);
+        if (c.playing) view->play();
+        pass();
+        view->removeFromSuperview();
+        const int loadsBefore = video.system().loads();
+
+        window->addSubview(view);
+        view->loadVideo(c.next);
+        pass(0.55);
+        EXPECT_EQ(video.system().loads() - loadsBefore, 1) << c.row;
+        EXPECT_EQ(shown(), c.first) << c.row;
+        EXPECT_DOUBLE_EQ(view->currentTime(), 0) << c.row;
+        EXPECT_FALSE(view->isPlaying()) << c.row;
     }
 }
 
