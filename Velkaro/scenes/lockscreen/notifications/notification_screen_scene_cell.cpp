@@ -58,6 +58,7 @@ void Cell::setUp() {
     platterBottomConstraint = platterBottom;
     leftSlideConstraint = platter.centerX.constraintEqualTo(row.centerX);
     bottomConstraint = message.bottom.constraintEqualTo(box.bottom, -padding);
+    bottomSpaceConstraint = attachment.bottom.constraintLessThanOrEqualTo(box.bottom, -padding);
     // Breakable, so a title pulled to the left when there is no icon wins.
     const auto titleBesideIcon = title.left.constraintEqualTo(icon.right, iconGap);
     titleBesideIcon->setPriority(999);
@@ -77,7 +78,7 @@ void Cell::setUp() {
         sender.left.constraintEqualTo(icon.right, iconGap), sender.top.constraintEqualTo(title.bottom),
         sender.right.constraintLessThanOrEqualTo(box.right, -padding),
         attachment.right.constraintEqualTo(box.right, -padding), attachment.top.constraintEqualTo(sender.bottom, 2),
-        attachment.bottom.constraintLessThanOrEqualTo(box.bottom, -padding), attachmentHeight, attachmentWidth,
+        bottomSpaceConstraint, attachmentHeight, attachmentWidth,
         message.left.constraintEqualTo(icon.right, iconGap), message.top.constraintEqualTo(sender.bottom, 1),
         message.right.constraintEqualTo(attachment.left, -8), bottomConstraint,
         hint.left.constraintEqualTo(icon.right, iconGap), hint.top.constraintEqualTo(message.bottom, 4),

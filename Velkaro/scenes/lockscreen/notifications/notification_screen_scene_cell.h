@@ -41,6 +41,8 @@ public:
     ui::LayoutConstraintPtr leftSlideConstraint, platterBottomConstraint;
     // The room under the message that the hint line takes.
     ui::LayoutConstraintPtr bottomConstraint;
+    // The least room under the attachment, inside the platter.
+    ui::LayoutConstraintPtr bottomSpaceConstraint;
     std::function<void()> didEndAction;
 
     // The hint line's room: only a shown hint with text takes it.
