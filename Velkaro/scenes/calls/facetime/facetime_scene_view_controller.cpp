@@ -116,6 +116,15 @@ ui::Image symbol(const QString& name, ui::FontWeight weight, double size = 22) {
     return ui::Symbol::image(name, ui::SymbolConfiguration{.pointSize = size, .weight = weight});
 }
 
+// The in-call buttons' glyphs: as built, or smaller and of the large scale on the os27 glass.
+ui::Image inCallSymbol(const QString& name, ui::FontWeight weight, bool os27) {
+    if (!os27) return symbol(name, weight);
+    return ui::Symbol::image(name, ui::SymbolConfiguration{.pointSize = 15.045, .weight = weight, .scale = ui::SymbolScale::Large});
+}
+
+const QString micOnSymbol = QStringLiteral("microphone.fill");
+const QString micOffSymbol = QStringLiteral("microphone.slash.fill");
+
 // The name of the language's "connecting" with its first letter in capitals.
 QString capitalised(const QString& text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
 
@@ -243,7 +252,7 @@ void FaceTimeSceneViewController::buildGlassBar(const std::shared_ptr<ui::View>&
                                 std::optional<ui::Color> background = std::nullopt) {
         auto button = ui::make<ui::Button>();
         auto configuration = ui::ButtonConfiguration::plain();
-        configuration.image = symbol(name, weight);
+        configuration.image = inCallSymbol(name, weight, look_.os27Glass);
         configuration.baseBackgroundColor = background;
         configuration.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
         button->setConfiguration(configuration);
@@ -255,10 +264,11 @@ void FaceTimeSceneViewController::buildGlassBar(const std::shared_ptr<ui::View>&
             constraint->setActive(true);
             inCallButtonSizeConstraints.push_back(constraint);
         }
+        inCallSymbols_.push_back({name, weight});
         return button;
     };
     const auto video = makeInCall(QStringLiteral("video.fill"), ui::FontWeight::Heavy, systemGreen, ui::Color::whiteColor());
-    const auto mic = makeInCall(QStringLiteral("microphone.fill"), ui::FontWeight::Semibold, systemOrange, ui::Color::whiteColor());
+    const auto mic = makeInCall(micOnSymbol, ui::FontWeight::Semibold, systemOrange, ui::Color::whiteColor());
     addGlass(mic, ui::GlassEffectStyle::Clear);
     mic->addTarget(self, &FaceTimeSceneViewController::toggleMic, ui::ControlEventTouchUpInside, "toggleMic:");
     const auto more = makeInCall(QStringLiteral("ellipsis"), ui::FontWeight::Heavy, ui::Color::whiteColor());
@@ -579,6 +589,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     if (usesGlassDesign()) {
         for (const auto& icon : {os27PortraitOffView, os27CenterStageOffView}) icon->setHidden(true);
         applyEndButtonHeldPlate();
+        applyInCallSymbols();
     }
     showedConnectingIcons_ = false;
     for (const auto& button : {effectButton, muteButton, flipButton, closeButton}) button->setTitleColor(white, ui::ControlStateNormal);
@@ -867,6 +878,16 @@ void FaceTimeSceneViewController::endButtonHighlightChanged(bool highlighted) {
                       });
 }
 
+void FaceTimeSceneViewController::applyInCallSymbols() {
+    for (std::size_t index = 0; index < inCallButtons.size() && index < inCallSymbols_.size(); ++index) {
+        const auto& button = inCallButtons[index];
+        auto configuration = button->configuration();
+        if (!configuration) continue;
+        configuration->image = inCallSymbol(inCallSymbols_[index].first, inCallSymbols_[index].second, look_.os27Glass);
+        button->setConfiguration(*configuration);
+    }
+}
+
 // From os17 on the shortcut beside accept reminds instead; dark on a lock screen with dark text.
 void FaceTimeSceneViewController::applyRemindMe() {
     if (!look_.labelledCells) return;
@@ -1008,8 +1029,8 @@ void FaceTimeSceneViewController::toggleMic(ui::Control& sender) {
     auto* button = dynamic_cast<ui::Button*>(&sender);
     if (!button) return;
     if (auto configuration = button->configuration()) {
-        configuration->image = symbol(isMicOn ? QStringLiteral("microphone.fill") : QStringLiteral("microphone.slash.fill"),
-                                      ui::FontWeight::Semibold);
+        if (inCallSymbols_.size() > 1) inCallSymbols_[1].first = isMicOn ? micOnSymbol : micOffSymbol;
+        configuration->image = inCallSymbol(isMicOn ? micOnSymbol : micOffSymbol, ui::FontWeight::Semibold, look_.os27Glass);
         configuration->baseBackgroundColor = isMicOn ? std::optional(ui::Color::whiteColor()) : std::nullopt;
         button->setConfiguration(*configuration);
     }

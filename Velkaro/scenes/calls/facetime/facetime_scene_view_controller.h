@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velkaro {
@@ -146,6 +147,7 @@ private:
     void applyCallButtons();
     void applyRemindMe();
     void applyEndButtonHeldPlate();
+    void applyInCallSymbols();
     void glassCallButtonHighlightChanged(ui::Control& sender, bool highlighted);
     // The controls that fade frame by frame on a tap, outside the animation.
     std::vector<std::shared_ptr<ui::View>> fadedControls() const;
@@ -181,6 +183,8 @@ private:
     // The end button's glass, put back when a press ends.
     std::shared_ptr<ui::VisualEffectView> inCallEndGlass_;
     std::shared_ptr<ui::VisualEffect> inCallEndGlassEffect_;
+    // The glyph of each in-call button, by name and weight, in the buttons' order.
+    std::vector<std::pair<QString, ui::FontWeight>> inCallSymbols_;
     ui::Rect lastFrame_;
     VideoCallRecording recording_{QStringLiteral("FaceTime")};
 };

@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -241,6 +243,7 @@ TEST(FaceTimeSceneTest, HeldAnswerButtonsSwellOntoTheirHeldPlatesFromOs27AndDark
 }
 
 TEST(FaceTimeSceneTest, TheOs27EndButtonGrowsTo67PointsOnItsHeldPlateWhileHeld) {
+    std::map<Appearance, ui::Size> glyphs;
     for (const Appearance look : {Appearance::os26, Appearance::os27}) {
         SCOPED_TRACE(appearanceOrder(look));
         const bool os27 = look == Appearance::os27;
@@ -249,6 +252,8 @@ TEST(FaceTimeSceneTest, TheOs27EndButtonGrowsTo67PointsOnItsHeldPlateWhileHeld) 
         ASSERT_TRUE(screen && screen->inCallEndButton);
         const auto& end = *screen->inCallEndButton;
         const double side = end.bounds().width();
+        ASSERT_TRUE(end.configuration());
+        glyphs[look] = end.configuration()->image.size();
         const QColor released = pixelNearTop(stage, end);
         const int finger = stage->fingers().down(inWindow(stage, end, end.bounds().midX(), end.bounds().midY()));
         stage->pump(0.3);
@@ -266,6 +271,7 @@ TEST(FaceTimeSceneTest, TheOs27EndButtonGrowsTo67PointsOnItsHeldPlateWhileHeld) 
         stage->fingers().up(finger, inWindow(stage, end, -200, end.bounds().midY()));
         stage->pump(0.2);
     }
+    EXPECT_LT(glyphs[Appearance::os27].height, glyphs[Appearance::os26].height) << "the os27 glyphs are drawn smaller";
 }
 
 // While an os27 call connects the capsule reads "Connecting..." beside the portrait and centre-stage
