@@ -64,6 +64,7 @@ constexpr double callButtonPressDamping = 0.5;
 constexpr double endButtonPressDuration = 0.15;
 constexpr double connectingIconsFadeOut = 0.3;
 constexpr double glassRemindMeSide = 18;
+constexpr double padGlassSlideBottom = 200, padGlassShortcutsBottom = 64;
 constexpr unsigned pressEvents = ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter;
 constexpr unsigned releaseEvents =
     ui::ControlEventTouchDragExit | ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside | ui::ControlEventTouchCancel;
@@ -583,7 +584,10 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     if (look_.firstNameOnly && !usePoster) setConstant(sourceTopSpaceConstraint, 81.66);
     if (!look_.firstNameOnly) setConstant(declineLabelTopConstraint, 12);
     if (look_.boldCallerName) {
-        if (const auto name = callerNameLabel()) name->setFont(ui::Font::systemFont(name->label()->font().pointSize(), ui::FontWeight::Bold));
+        // An iPad keeps the regular weight and a fainter call type.
+        const ui::FontWeight weight = look_.metrics.isPad ? ui::FontWeight::Regular : ui::FontWeight::Bold;
+        if (const auto name = callerNameLabel()) name->setFont(ui::Font::systemFont(name->label()->font().pointSize(), weight));
+        if (const auto type = callerTypeLabel(); type && look_.metrics.isPad) type->setAlpha(0.5);
     }
     applyRemindMe();
     if (usesGlassDesign()) {
@@ -777,6 +781,10 @@ void FaceTimeSceneViewController::applyRoundButtonImages() {
 // The accept and decline buttons of the form: glass capsules, or the look's pictures.
 void FaceTimeSceneViewController::applyCallButtons() {
     if (usesGlassDesign()) {
+        if (look_.metrics.isPad) {
+            setConstant(slideBottomConstraint, padGlassSlideBottom);
+            setConstant(remindMeBottomSpaceConstraint, padGlassShortcutsBottom);
+        }
         for (const auto& [button, symbolName, tint] : {std::tuple{acceptButton, QStringLiteral("video.fill"), acceptGlassTint},
                                                        std::tuple{declineButton, QStringLiteral("xmark"), declineGlassTint}}) {
             button->setTransform({});

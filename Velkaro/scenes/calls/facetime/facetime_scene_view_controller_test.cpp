@@ -351,6 +351,24 @@ TEST(FaceTimeSceneTest, TheShortcutBesideAcceptRemindsFromOs17) {
     }
 }
 
+// On the glass of an iPad the caller's name keeps the regular weight over a fainter call type, and the
+// answer buttons and shortcuts sit higher.
+TEST(FaceTimeSceneTest, TheGlassOfAnIPadKeepsTheRegularNameAndRaisesTheButtons) {
+    for (const char* device : {"iPhone14,2", "iPad13,8"}) {
+        SCOPED_TRACE(device);
+        const bool pad = QString(device).startsWith("iPad");
+        FaceTimeStage stage(Appearance::os26, {{start("Incoming")}}, device);
+        const auto screen = stage.screen();
+        ASSERT_TRUE(screen && screen->callerNameLabel() && screen->callerTypeLabel());
+        EXPECT_EQ(screen->callerNameLabel()->label()->font().weight(), pad ? ui::FontWeight::Regular : ui::FontWeight::Bold);
+        EXPECT_DOUBLE_EQ(screen->callerTypeLabel()->alpha(), pad ? 0.5 : 1.0);
+        if (pad) {
+            EXPECT_DOUBLE_EQ(screen->slideBottomConstraint->constant(), 200);
+            EXPECT_DOUBLE_EQ(screen->remindMeBottomSpaceConstraint->constant(), 64);
+        }
+    }
+}
+
 // A call ringing on a locked island phone from os26 on has the microphone mark in the bar for its step only.
 TEST(FaceTimeSceneTest, ALockedIslandPhoneRingsWithTheMicrophoneMarkForItsStepOnly) {
     struct Case {
