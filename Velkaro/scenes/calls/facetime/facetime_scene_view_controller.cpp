@@ -266,6 +266,7 @@ void FaceTimeSceneViewController::buildGlassBar(const std::shared_ptr<ui::View>&
             inCallButtonSizeConstraints.push_back(constraint);
         }
         inCallSymbols_.push_back({name, weight});
+        inCallSymbolsOS27_ = look_.os27Glass;
         return button;
     };
     const auto video = makeInCall(QStringLiteral("video.fill"), ui::FontWeight::Heavy, systemGreen, ui::Color::whiteColor());
@@ -887,6 +888,9 @@ void FaceTimeSceneViewController::endButtonHighlightChanged(bool highlighted) {
 }
 
 void FaceTimeSceneViewController::applyInCallSymbols() {
+    // Drawing a symbol is dear: the glyphs are drawn again only for another look.
+    if (inCallSymbolsOS27_ == look_.os27Glass) return;
+    inCallSymbolsOS27_ = look_.os27Glass;
     for (std::size_t index = 0; index < inCallButtons.size() && index < inCallSymbols_.size(); ++index) {
         const auto& button = inCallButtons[index];
         auto configuration = button->configuration();

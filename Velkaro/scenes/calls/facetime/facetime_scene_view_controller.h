@@ -185,6 +185,7 @@ private:
     std::shared_ptr<ui::VisualEffect> inCallEndGlassEffect_;
     // The glyph of each in-call button, by name and weight, in the buttons' order.
     std::vector<std::pair<QString, ui::FontWeight>> inCallSymbols_;
+    std::optional<bool> inCallSymbolsOS27_;
     ui::Rect lastFrame_;
     VideoCallRecording recording_{QStringLiteral("FaceTime")};
 };
