@@ -2,7 +2,9 @@
 // target_ratio = time / target):
 // - frames of a card's arrival (glass card, springs), 60 a second, target 4 ms each;
 // - frames of a list of 150 cards scrolling (stacking and the clock following every step), target 4 ms each;
-// - preparing a 500-line multiple-notification file (records, initials, squared icons), target 100 ms.
+// - preparing a 500-line multiple-notification file (records, initials, squared icons), target 100 ms;
+// - the OS13 screen's first set-up on a home-button phone, its ~600 hint and padlock frames made, target
+//   200 ms; and a set-up again with the same calibration, which makes none of them.
 #include "Velkaro/chrome/chrome_overlay_makers.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/engine/engine_test_support.h"
@@ -177,6 +179,55 @@ void BM_NotificationOS26ScrollingList(benchmark::State& state) {
     });
 }
 BENCHMARK(BM_NotificationOS26ScrollingList)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+std::shared_ptr<Cue> os13Notification() {
+    return makeCue(QStringLiteral("Notification"), QStringLiteral("A"),
+                   {setting("Message", text(QStringLiteral("Are you coming tonight?"))), setting("Sender name", text(QStringLiteral("Ann"))),
+                    setting("Clear Previous Notifications", toggle(true))});
+}
+
+// A new scene each time: the screen made, loaded and set up as its cue plays.
+void BM_NotificationOS13FirstSetUpHomeButtonPhone(benchmark::State& state) {
+    const ui::ScopedDevice phone(ui::Device::profileFor(QStringLiteral("iPhone12,8")));
+    const auto cue = os13Notification();
+    double total = 0;
+    for (auto _ : state) {
+        PreparedScene scene({cue, makeCue(QStringLiteral("Instructions"))}, Appearance::os13);
+        const auto window = scene.showInWindow();
+        const auto start = std::chrono::steady_clock::now();
+        scene.start();
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        if (!std::dynamic_pointer_cast<NotificationScreenOS13SceneViewController>(scene.root->currentViewController())) {
+            return state.SkipWithError("no notification screen");
+        }
+        total += seconds;
+        state.SetIterationTime(seconds);
+        scene.pump(1);
+    }
+    reportRatio(state, total, 0.2);
+}
+BENCHMARK(BM_NotificationOS13FirstSetUpHomeButtonPhone)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void BM_NotificationOS13SetUpAgainHomeButtonPhone(benchmark::State& state) {
+    const ui::ScopedDevice phone(ui::Device::profileFor(QStringLiteral("iPhone12,8")));
+    const auto cue = os13Notification();
+    PreparedScene scene({cue, makeCue(QStringLiteral("Instructions"))}, Appearance::os13);
+    const auto window = scene.showInWindow();
+    scene.start();
+    const auto screen = std::dynamic_pointer_cast<NotificationScreenOS13SceneViewController>(scene.root->currentViewController());
+    if (!screen) return state.SkipWithError("no notification screen");
+    double total = 0;
+    for (auto _ : state) {
+        const auto start = std::chrono::steady_clock::now();
+        screen->setupScene(cue->settingsByName(), cue);
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        total += seconds;
+        state.SetIterationTime(seconds);
+        scene.pump(0.1);
+    }
+    reportRatio(state, total, 0.2);
+}
+BENCHMARK(BM_NotificationOS13SetUpAgainHomeButtonPhone)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void BM_NotificationPreparingFiveHundredLines(benchmark::State& state) {
     QTemporaryDir folder;

@@ -10,6 +10,7 @@
 
 #include <cmath>
 #include <functional>
+#include <tuple>
 
 namespace {
 
@@ -172,6 +173,36 @@ void handset(QPainter& p, double s, const QColor& c) {
     p.drawLine(QPointF(s * 0.8, s * 0.5), QPointF(s * 0.78, s * 0.6));
 }
 
+// An alarm clock: the ring-in's remind-me shortcut.
+void alarmClock(QPainter& p, double s, const QColor& c) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(c, s * 0.07));
+    p.drawEllipse(QRectF(s * 0.22, s * 0.24, s * 0.56, s * 0.56));
+    p.drawLine(QPointF(s * 0.5, s * 0.36), QPointF(s * 0.5, s * 0.52));
+    p.drawLine(QPointF(s * 0.5, s * 0.52), QPointF(s * 0.6, s * 0.6));
+    p.drawArc(QRectF(s * 0.1, s * 0.12, s * 0.26, s * 0.26), 90 * 16, 90 * 16);
+    p.drawArc(QRectF(s * 0.64, s * 0.12, s * 0.26, s * 0.26), 0, 90 * 16);
+}
+
+// The centred framing turned off: a frame's corners round a head, struck through.
+void centerStageOff(QPainter& p, double s, const QColor& c) {
+    p.setBrush(Qt::NoBrush);
+    p.setPen(roundPen(c, s * 0.07));
+    for (const auto& [x, y, dx, dy] : {std::tuple{0.18, 0.22, 1, 1}, std::tuple{0.82, 0.22, -1, 1}, std::tuple{0.18, 0.78, 1, -1},
+                                       std::tuple{0.82, 0.78, -1, -1}}) {
+        p.drawLine(QPointF(s * x, s * y), QPointF(s * (x + dx * 0.14), s * y));
+        p.drawLine(QPointF(s * x, s * y), QPointF(s * x, s * (y + dy * 0.14)));
+    }
+    p.drawEllipse(QRectF(s * 0.4, s * 0.34, s * 0.2, s * 0.2));
+    p.drawLine(QPointF(s * 0.2, s * 0.16), QPointF(s * 0.8, s * 0.84));
+}
+
+void portraitOff(QPainter& p, double s, const QColor& c) {
+    portrait(p, s, c);
+    p.setPen(roundPen(c, s * 0.07));
+    p.drawLine(QPointF(s * 0.2, s * 0.16), QPointF(s * 0.8, s * 0.84));
+}
+
 void glyph(const QString& name, double side, const Glyph& body) {
     draw(name, side, side, [&](QPainter& p) { body(p, side, white); });
 }
@@ -231,6 +262,7 @@ int main(int argc, char** argv) {
     glyph(QStringLiteral("icon_facetime_mic_off_os17"), 30, slashedMic);
     draw(QStringLiteral("icon_facetime_mic_on_os17"), 30, 30, [&](QPainter& p) { microphone(p, 30, QColor(0, 0, 0), true); });
     glyph(QStringLiteral("icon_facetime_messages_os15"), 30, bubble);
+    glyph(QStringLiteral("icon_facetime_remindme_os17"), 30, alarmClock);
     roundButton(QStringLiteral("icon_facetime_close"), 46, declineRed, cross);
     draw(QStringLiteral("icon_facetime_info16"), 24, 24, [](QPainter& p) {
         p.setPen(roundPen(white, 2));
@@ -257,6 +289,9 @@ int main(int argc, char** argv) {
     disc(QStringLiteral("facetime_accept_bg_tap_os27"), 76, acceptGreenHeld);
     disc(QStringLiteral("facetime_decline_bg_os27"), 76, declineRed);
     disc(QStringLiteral("facetime_decline_bg_tap_os27"), 76, declineRedHeld);
+    roundButton(QStringLiteral("facetime_end_tap_os27"), 55, declineRedHeld, cross);
+    roundButton(QStringLiteral("facetime_centerstage_off_os27"), 45.33, QColor(0, 0, 0, 90), centerStageOff);
+    roundButton(QStringLiteral("facetime_portrait_off_os27"), 45.33, QColor(0, 0, 0, 90), portraitOff);
 
     // The os27 flip button, round over the full picture and a pill in the corner.
     roundButton(QStringLiteral("facetime_flip_icon_os27"), 45.33, QColor(0, 0, 0, 90), flipArrows);

@@ -118,6 +118,7 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
     if (state.showsLock && !bar.lockImageView->superview()) bar.addSubview(bar.lockImageView);
     bar.lockImageView->setHidden(!state.showsLock);
     bar.updateLockIcon();
+    bar.setEnableMicIndicator(state.enableMicIndicator);
     bar.updateTimeVisibility(false);
     bar.followCueTimeWish(state.hidesTimeForCue, !state.disableAnimation);
     bar.setLocationMode(player.locationIcon);

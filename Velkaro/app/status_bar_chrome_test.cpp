@@ -82,6 +82,25 @@ TEST(ChromeStatusBarHost, ShowsThePadlockLeftOfTheTimeOnlyWhileTheStateAsks) {
     EXPECT_TRUE(bar.lockImageView->isHidden());
 }
 
+TEST(ChromeStatusBarHost, ShowsTheMicrophoneMarkInPlaceOfTheSignalOnlyWhileTheStateAsks) {
+    foundation::ScopedVirtualClock clock;
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone15,2"));
+    auto player = std::make_shared<ScenePlayer>();
+    player->setAppearance(Appearance::os26);
+    ChromeStatusBarHost host;
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 393, 852));
+    root->addSubview(host.view());
+    const auto& bar = *host.bar();
+    StatusBarState state;
+    state.disableAnimation = true;
+    for (const bool mark : {false, true, false}) {
+        state.enableMicIndicator = mark;
+        host.update(state, *player);
+        EXPECT_EQ(bar.micIndicatorView->isHidden(), !mark);
+        EXPECT_EQ(bar.signalLevelParentView->isHidden(), mark);
+    }
+}
+
 TEST(ChromeStatusBarHost, WritesTheRootStateAndThePlayersValuesIntoTheBar) {
     foundation::ScopedVirtualClock clock;
     const ui::ScopedDevice device(*ui::Device::preset("iPhone15,2"));

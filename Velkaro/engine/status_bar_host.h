@@ -34,6 +34,8 @@ struct StatusBarState {
     bool enableDynamicIslandMode2 = false;
     // The padlock beside the time, as a call rings on a locked phone with a home button.
     bool showsLock = false;
+    // The microphone mark in place of the signal bars, as a video call rings on a locked island phone.
+    bool enableMicIndicator = false;
     // The time left out for the current screen, beside what the theme hides; the bar fades it unless
     // disableAnimation.
     bool hidesTimeForCue = false;

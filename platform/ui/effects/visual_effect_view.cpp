@@ -117,6 +117,8 @@ void VisualEffectView::applyEffect() {
         filters.clear();
         fill = opaqueFallback(fill, traits.isDark());
     }
+    // Without filters the backdrop would be read and painted back unchanged, at the cost of a phase.
+    backdropView_->layer()->setBackdropEffect(filters.empty() ? nullptr : backdrop_);
     backdrop_->setFilters(std::move(filters));
     auto overlay = std::static_pointer_cast<EffectOverlayView>(overlayView_);
     overlay->setLook(fill, shown && shown->drawsRimHighlight() && !reduced);

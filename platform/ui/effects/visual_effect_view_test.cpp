@@ -7,6 +7,7 @@
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/effects/vibrancy_effect.h"
+#include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/rendering/render_tree.h"
 
 #include <gtest/gtest.h>
@@ -71,6 +72,25 @@ TEST(VisualEffectViewTest, BlursWhatLiesBeneathLikeAReferenceGaussian) {
     EXPECT_GT(meanDifference(shown, beneath), 60);  // stripes gone...
     EXPECT_LT(meanDifference(shown, reference), 6);  // ...into the grey a true Gaussian gives
     EXPECT_NEAR(meanGray(shown), 127, 8);
+}
+
+// A view without an effect, or with one that filters nothing, neither changes the stripes beneath nor
+// holds the frame up for a backdrop; given a blur later it reads and blurs them again.
+TEST(VisualEffectViewTest, WithoutFiltersNothingBeneathIsReadUntilAnEffectBlurs) {
+    StripedScene scene;
+    const QImage bare = scene.render();
+    std::vector<std::shared_ptr<ui::VisualEffectView>> views;
+    for (const std::shared_ptr<ui::VisualEffect>& effect : {std::shared_ptr<ui::VisualEffect>(),
+                                                            std::shared_ptr<ui::VisualEffect>(std::make_shared<ui::VibrancyEffect>(plainBlur(8)))}) {
+        views.push_back(ui::make<ui::VisualEffectView>(effect, Rect(10 + 50 * double(views.size()), 20, 40, 80)));
+        scene.root->addSubview(views.back());
+    }
+    const ui::OffscreenHost host(scene.root, {120, 120}, 1);
+    EXPECT_EQ(host.render(ui::Color::whiteColor()), bare);
+    EXPECT_EQ(host.renderer().passes(), 1);
+    views.front()->setEffect(plainBlur(8));
+    EXPECT_GT(meanDifference(host.render(ui::Color::whiteColor()).copy(10, 20, 40, 80), bare.copy(10, 20, 40, 80)), 60);
+    EXPECT_EQ(host.renderer().passes(), 2);
 }
 
 // A dragged banner: a shadowed card holding a material, moved over the stripes by whole and part

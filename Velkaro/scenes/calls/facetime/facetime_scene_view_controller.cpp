@@ -13,6 +13,7 @@
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_recoloring.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "Velkaro/uikit/view_fade_driver.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -25,6 +26,8 @@
 #include "platform/ui/layout/layout_guide.h"
 
 #include <QStringList>
+#include <algorithm>
+#include <array>
 #include <QUrl>
 
 namespace velkaro {
@@ -51,6 +54,20 @@ constexpr double labelDissolve = 0.3;
 constexpr double endFadeDuration = 0.5;
 constexpr double os27PillWidth = 93.33;
 constexpr double os27PillHeight = 41.33;
+constexpr double os27ConnectingIconSide = 45.33;
+constexpr double os27ConnectingIconGap = 20;
+// A held os27 accept or decline button grows from 63 to 67 points, the end button from 54.67 to 67.
+constexpr double callButtonPressScale = 67.0 / 63.0;
+constexpr double endButtonPressScale = 201.0 / 164.0;
+constexpr double callButtonPressDuration = 0.3;
+constexpr double callButtonPressDamping = 0.5;
+constexpr double endButtonPressDuration = 0.15;
+constexpr double connectingIconsFadeOut = 0.3;
+constexpr double glassRemindMeSide = 18;
+constexpr double padGlassSlideBottom = 200, padGlassShortcutsBottom = 64;
+constexpr unsigned pressEvents = ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter;
+constexpr unsigned releaseEvents =
+    ui::ControlEventTouchDragExit | ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside | ui::ControlEventTouchCancel;
 const ui::Color endButtonRed{0.99, 0.3, 0.25, 1};
 const ui::Color acceptGlassTint{0.22, 0.68, 0.3, 1};
 const ui::Color declineGlassTint{0.87, 0.27, 0.26, 1};
@@ -71,7 +88,8 @@ void setConstant(const ui::LayoutConstraintPtr& constraint, double constant) {
 }
 
 // A glass backdrop inside a control, under its picture; it moves and fades with it.
-void addGlass(const std::shared_ptr<ui::View>& control, ui::GlassEffectStyle style, std::optional<ui::Color> tint = std::nullopt) {
+std::shared_ptr<ui::VisualEffectView> addGlass(const std::shared_ptr<ui::View>& control, ui::GlassEffectStyle style,
+                                               std::optional<ui::Color> tint = std::nullopt) {
     auto effect = ui::GlassEffect::withStyle(style);
     if (tint) effect->setTintColor(*tint);
     const auto glass = ui::make<ui::VisualEffectView>(effect);
@@ -79,11 +97,34 @@ void addGlass(const std::shared_ptr<ui::View>& control, ui::GlassEffectStyle sty
     glass->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
     control->insertSubview(glass, 0);
     pinEdgesToSuperview(glass);
+    return glass;
+}
+
+// A picture view inside a button, at its edges and letting touches through to it.
+void pinInside(const std::shared_ptr<ui::View>& view, const std::shared_ptr<ui::Button>& button, std::optional<std::size_t> index) {
+    if (view->superview() == button) return;
+    view->removeFromSuperview();
+    view->setUserInteractionEnabled(false);
+    if (index) {
+        button->insertSubview(view, *index);
+    } else {
+        button->addSubview(view);
+    }
+    pinEdgesToSuperview(view);
 }
 
 ui::Image symbol(const QString& name, ui::FontWeight weight, double size = 22) {
     return ui::Symbol::image(name, ui::SymbolConfiguration{.pointSize = size, .weight = weight});
 }
+
+// The in-call buttons' glyphs: as built, or smaller and of the large scale on the os27 glass.
+ui::Image inCallSymbol(const QString& name, ui::FontWeight weight, bool os27) {
+    if (!os27) return symbol(name, weight);
+    return ui::Symbol::image(name, ui::SymbolConfiguration{.pointSize = 15.045, .weight = weight, .scale = ui::SymbolScale::Large});
+}
+
+const QString micOnSymbol = QStringLiteral("microphone.fill");
+const QString micOffSymbol = QStringLiteral("microphone.slash.fill");
 
 // The name of the language's "connecting" with its first letter in capitals.
 QString capitalised(const QString& text) { return text.isEmpty() ? text : text.left(1).toUpper() + text.mid(1); }
@@ -103,7 +144,14 @@ void FaceTimeSceneViewController::registerScreen() {
 }
 
 FaceTimeSceneViewController::FaceTimeSceneViewController()
-    : blackView(ui::make<ui::View>()),
+    : declinePlateView(ui::make<ui::ImageView>()),
+      declineHeldPlateView(ui::make<ui::ImageView>()),
+      acceptPlateView(ui::make<ui::ImageView>()),
+      acceptHeldPlateView(ui::make<ui::ImageView>()),
+      os27PortraitOffView(ui::make<ui::ImageView>()),
+      os27EndHeldView(ui::make<ui::ImageView>()),
+      os27CenterStageOffView(ui::make<ui::ImageView>()),
+      blackView(ui::make<ui::View>()),
       backgroundMovieView(ui::make<BackgroundVideoView>()),
       incomingBackgroundColorView(ui::make<ui::View>()),
       incomingBackgroundImageView(ui::make<ui::ImageView>()),
@@ -205,7 +253,7 @@ void FaceTimeSceneViewController::buildGlassBar(const std::shared_ptr<ui::View>&
                                 std::optional<ui::Color> background = std::nullopt) {
         auto button = ui::make<ui::Button>();
         auto configuration = ui::ButtonConfiguration::plain();
-        configuration.image = symbol(name, weight);
+        configuration.image = inCallSymbol(name, weight, look_.os27Glass);
         configuration.baseBackgroundColor = background;
         configuration.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
         button->setConfiguration(configuration);
@@ -217,17 +265,21 @@ void FaceTimeSceneViewController::buildGlassBar(const std::shared_ptr<ui::View>&
             constraint->setActive(true);
             inCallButtonSizeConstraints.push_back(constraint);
         }
+        inCallSymbols_.push_back({name, weight});
+        inCallSymbolsOS27_ = look_.os27Glass;
         return button;
     };
     const auto video = makeInCall(QStringLiteral("video.fill"), ui::FontWeight::Heavy, systemGreen, ui::Color::whiteColor());
-    const auto mic = makeInCall(QStringLiteral("microphone.fill"), ui::FontWeight::Semibold, systemOrange, ui::Color::whiteColor());
+    const auto mic = makeInCall(micOnSymbol, ui::FontWeight::Semibold, systemOrange, ui::Color::whiteColor());
     addGlass(mic, ui::GlassEffectStyle::Clear);
     mic->addTarget(self, &FaceTimeSceneViewController::toggleMic, ui::ControlEventTouchUpInside, "toggleMic:");
     const auto more = makeInCall(QStringLiteral("ellipsis"), ui::FontWeight::Heavy, ui::Color::whiteColor());
     addGlass(more, ui::GlassEffectStyle::Clear);
     inCallEndButton = makeInCall(QStringLiteral("xmark"), ui::FontWeight::Heavy, ui::Color::whiteColor());
-    addGlass(inCallEndButton, ui::GlassEffectStyle::Regular, systemRed);
+    inCallEndGlass_ = addGlass(inCallEndButton, ui::GlassEffectStyle::Regular, systemRed);
     inCallEndButton->addTarget(self, &FaceTimeSceneViewController::close, ui::ControlEventTouchUpInside, "close:");
+    inCallEndButton->addTarget(self, &FaceTimeSceneViewController::endButtonDidPress, pressEvents, "endButtonDidPress:");
+    inCallEndButton->addTarget(self, &FaceTimeSceneViewController::endButtonDidRelease, releaseEvents, "endButtonDidRelease:");
     inCallButtons = {video, mic, more, inCallEndButton};
     for (const auto& button : inCallButtons) {
         bottomIconListStackView->addArrangedSubview(button);
@@ -520,7 +572,11 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
         part->setHidden(false);
     }
     const CallGroup::Settings call = CallGroup::groupTable().read(settings);
-    if (call.wasLocked.on() && look_.metrics.hasDynamicIsland && look_.boldCallerName) ignoreDynamicIslandUnlock = true;
+    const bool lockedOnIsland = call.wasLocked.on() && look_.metrics.hasDynamicIsland && look_.boldCallerName;
+    if (lockedOnIsland) {
+        ignoreDynamicIslandUnlock = true;
+        host()->changeStatusBar([](StatusBarState& bar) { bar.enableMicIndicator = true; });
+    }
     IncomingCallSceneViewController::setupScene(settings, setupCue);
     const ScreenLook screenLook = this->screenLook();
     look_ = FaceTimeLook::forLook(screenLook.look(), look_.metrics, values);
@@ -529,8 +585,18 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     if (look_.firstNameOnly && !usePoster) setConstant(sourceTopSpaceConstraint, 81.66);
     if (!look_.firstNameOnly) setConstant(declineLabelTopConstraint, 12);
     if (look_.boldCallerName) {
-        if (const auto name = callerNameLabel()) name->setFont(ui::Font::systemFont(name->label()->font().pointSize(), ui::FontWeight::Bold));
+        // An iPad keeps the regular weight and a fainter call type.
+        const ui::FontWeight weight = look_.metrics.isPad ? ui::FontWeight::Regular : ui::FontWeight::Bold;
+        if (const auto name = callerNameLabel()) name->setFont(ui::Font::systemFont(name->label()->font().pointSize(), weight));
+        if (const auto type = callerTypeLabel(); type && look_.metrics.isPad) type->setAlpha(0.5);
     }
+    applyRemindMe();
+    if (usesGlassDesign()) {
+        for (const auto& icon : {os27PortraitOffView, os27CenterStageOffView}) icon->setHidden(true);
+        applyEndButtonHeldPlate();
+        applyInCallSymbols();
+    }
+    showedConnectingIcons_ = false;
     for (const auto& button : {effectButton, muteButton, flipButton, closeButton}) button->setTitleColor(white, ui::ControlStateNormal);
     overlayEndBlurView->setHidden(true);
     overlayEndImageView->setHidden(true);
@@ -716,6 +782,10 @@ void FaceTimeSceneViewController::applyRoundButtonImages() {
 // The accept and decline buttons of the form: glass capsules, or the look's pictures.
 void FaceTimeSceneViewController::applyCallButtons() {
     if (usesGlassDesign()) {
+        if (look_.metrics.isPad) {
+            setConstant(slideBottomConstraint, padGlassSlideBottom);
+            setConstant(remindMeBottomSpaceConstraint, padGlassShortcutsBottom);
+        }
         for (const auto& [button, symbolName, tint] : {std::tuple{acceptButton, QStringLiteral("video.fill"), acceptGlassTint},
                                                        std::tuple{declineButton, QStringLiteral("xmark"), declineGlassTint}}) {
             button->setTransform({});
@@ -732,17 +802,15 @@ void FaceTimeSceneViewController::applyCallButtons() {
                 glass->setEffect(effect);
             }
         }
-        if (look_.os27Glass) {
-            const auto plate = [&](const std::shared_ptr<ui::Button>& button, const QString& name) {
-                const auto view = ui::make<ui::ImageView>(picture(name));
-                view->setUserInteractionEnabled(false);
-                button->insertSubview(view, 0);
-                pinEdgesToSuperview(view);
-            };
-            if (acceptButton->subviews().size() < 3) {
-                plate(acceptButton, QStringLiteral("facetime_accept_bg_os27"));
-                plate(declineButton, QStringLiteral("facetime_decline_bg_os27"));
-            }
+        installButtonPlates(*acceptButton, acceptPlateView, acceptHeldPlateView, QStringLiteral("facetime_accept_bg_os27"));
+        installButtonPlates(*declineButton, declinePlateView, declineHeldPlateView, QStringLiteral("facetime_decline_bg_os27"));
+        const auto self = this->self<FaceTimeSceneViewController>();
+        for (const auto& button : {acceptButton, declineButton}) {
+            // The os27 buttons swell instead of darkening.
+            if (const auto overlay = pressOverlay(*button)) overlay->setAlpha(look_.os27Glass ? 0 : 1);
+            if (button->actionsForTarget(self, ui::ControlEventTouchDown).contains(QStringLiteral("callButtonDidPress:"))) continue;
+            button->addTarget(self, &FaceTimeSceneViewController::callButtonDidPress, pressEvents, QStringLiteral("callButtonDidPress:"));
+            button->addTarget(self, &FaceTimeSceneViewController::callButtonDidRelease, releaseEvents, QStringLiteral("callButtonDidRelease:"));
         }
     } else {
         acceptButton->setImage(picture(look_.acceptImage), ui::ControlStateNormal);
@@ -752,6 +820,95 @@ void FaceTimeSceneViewController::applyCallButtons() {
         for (const auto& label : {acceptLabel, declineLabel}) label->setFont(ui::Font::systemFont(look_.captionFontSize));
         if (slideToAnswerView->isHidden() && !look_.os27Glass) setConstant(slideCallHeightConstraint, 72);
     }
+}
+
+// Behind an accept or decline button its plate and, swapped in while held, the held plate; os27 only.
+void FaceTimeSceneViewController::installButtonPlates(ui::Button& button, const std::shared_ptr<ui::ImageView>& plate,
+                                                      const std::shared_ptr<ui::ImageView>& held, const QString& name) {
+    const auto owner = std::static_pointer_cast<ui::Button>(button.shared_from_this());
+    const std::pair<std::shared_ptr<ui::ImageView>, QString> entries[] = {{plate, name},
+                                                                          {held, QString(name).replace(QStringLiteral("_os27"), QStringLiteral("_tap_os27"))}};
+    for (std::size_t position = 0; position < std::size(entries); ++position) {
+        const auto& [view, picture] = entries[position];
+        pinInside(view, owner, position);
+        view->setImage(look_.os27Glass ? this->picture(picture) : ui::Image());
+        view->setHidden(!look_.os27Glass);
+    }
+    plate->setAlpha(1);
+    held->setAlpha(0);
+}
+
+void FaceTimeSceneViewController::showPlatePressState(ui::Button& button, ui::View& held, bool pressed, ui::View& plate, double scale) {
+    button.setTransform(ui::AffineTransform::scale(scale, scale));
+    held.setAlpha(pressed ? 1 : 0);
+    plate.setAlpha(pressed ? 0 : 1);
+}
+
+void FaceTimeSceneViewController::glassCallButtonHighlightChanged(ui::Control& sender, bool highlighted) {
+    if (!usesGlassDesign() || !look_.os27Glass) return;
+    const bool accept = &sender == acceptButton.get();
+    const auto button = accept ? acceptButton : declineButton;
+    const auto plate = accept ? acceptPlateView : declinePlateView;
+    const auto held = accept ? acceptHeldPlateView : declineHeldPlateView;
+    const double scale = highlighted ? callButtonPressScale : 1;
+    if (button->transform().a == scale) return;
+    ui::View::animateWithSpring(callButtonPressDuration, 0, callButtonPressDamping, 0,
+                                ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
+                                [button, held, plate, highlighted, scale] { showPlatePressState(*button, *held, highlighted, *plate, scale); });
+}
+
+// The glass end button's held plate: placed once, filled from os27 on; the glass it drops while held.
+void FaceTimeSceneViewController::applyEndButtonHeldPlate() {
+    if (!inCallEndButton) return;
+    pinInside(os27EndHeldView, inCallEndButton, std::nullopt);
+    os27EndHeldView->setImage(look_.os27Glass ? picture(QStringLiteral("facetime_end_tap_os27")) : ui::Image());
+    os27EndHeldView->setAlpha(0);
+    inCallEndButton->setTransform({});
+    if (!inCallEndGlass_) return;
+    // A press cut short by the step's end left the glass off.
+    if (inCallEndGlassEffect_) inCallEndGlass_->setEffect(inCallEndGlassEffect_);
+    inCallEndGlassEffect_ = inCallEndGlass_->effect();
+}
+
+void FaceTimeSceneViewController::endButtonHighlightChanged(bool highlighted) {
+    if (!look_.os27Glass || !inCallEndButton) return;
+    const double scale = highlighted ? endButtonPressScale : 1;
+    if (inCallEndButton->transform().a == scale) return;
+    const auto button = inCallEndButton;
+    const auto held = os27EndHeldView;
+    const auto glass = inCallEndGlass_;
+    const auto effect = inCallEndGlassEffect_;
+    ui::View::animate(endButtonPressDuration, 0,
+                      ui::AnimationOptionCurveEaseOut | ui::AnimationOptionBeginFromCurrentState | ui::AnimationOptionAllowUserInteraction,
+                      [button, held, glass, effect, highlighted, scale] {
+                          button->setTransform(ui::AffineTransform::scale(scale, scale));
+                          held->setAlpha(highlighted ? 1 : 0);
+                          if (glass) glass->setEffect(highlighted ? nullptr : effect);
+                      });
+}
+
+void FaceTimeSceneViewController::applyInCallSymbols() {
+    // Drawing a symbol is dear: the glyphs are drawn again only for another look.
+    if (inCallSymbolsOS27_ == look_.os27Glass) return;
+    inCallSymbolsOS27_ = look_.os27Glass;
+    for (std::size_t index = 0; index < inCallButtons.size() && index < inCallSymbols_.size(); ++index) {
+        const auto& button = inCallButtons[index];
+        auto configuration = button->configuration();
+        if (!configuration) continue;
+        configuration->image = inCallSymbol(inCallSymbols_[index].first, inCallSymbols_[index].second, look_.os27Glass);
+        button->setConfiguration(*configuration);
+    }
+}
+
+// From os17 on the shortcut beside accept reminds instead; dark on a lock screen with dark text.
+void FaceTimeSceneViewController::applyRemindMe() {
+    if (!look_.labelledCells) return;
+    const ScreenLook screenLook = this->screenLook();
+    messageLabel->setText(screenLook.language().remindMe());
+    ui::Image image = picture(QStringLiteral("icon_facetime_remindme_os17"));
+    if (host()->lockScreenTextColor() == ui::Color::black()) image = tintedImage(image, screenLook.color(ui::Color::black()));
+    if (usesGlassDesign()) image = resizedToScreenScale(image, glassRemindMeSide, glassRemindMeSide);
+    messageButton->setImage(image, ui::ControlStateNormal);
 }
 
 // The camera picture into this screen, full screen, right above its dark backing.
@@ -884,8 +1041,8 @@ void FaceTimeSceneViewController::toggleMic(ui::Control& sender) {
     auto* button = dynamic_cast<ui::Button*>(&sender);
     if (!button) return;
     if (auto configuration = button->configuration()) {
-        configuration->image = symbol(isMicOn ? QStringLiteral("microphone.fill") : QStringLiteral("microphone.slash.fill"),
-                                      ui::FontWeight::Semibold);
+        if (inCallSymbols_.size() > 1) inCallSymbols_[1].first = isMicOn ? micOnSymbol : micOffSymbol;
+        configuration->image = inCallSymbol(isMicOn ? micOnSymbol : micOffSymbol, ui::FontWeight::Semibold, look_.os27Glass);
         configuration->baseBackgroundColor = isMicOn ? std::optional(ui::Color::whiteColor()) : std::nullopt;
         button->setConfiguration(*configuration);
     }
@@ -920,9 +1077,7 @@ void FaceTimeSceneViewController::moveToInProgress(bool animated) {
             ui::LayoutConstraint::activate({ui::anchors(connectingMark_).centerX.constraintEqualTo(ui::anchors(shutterButton).centerX),
                                             ui::anchors(connectingMark_).centerY.constraintEqualTo(ui::anchors(shutterButton).centerY)});
         } else {
-            topIconUserNameLabel->setText(capitalised(screenLook().language().connecting()));
-            topIconListView->setAlpha(1);
-            shutterButton->setAlpha(0);
+            showOS27ConnectingIcons();
         }
     }
     if (look_.connectsOnAccept && state.shouldShowUI && state.useLiveCamera) showCornerButtons();
@@ -969,9 +1124,8 @@ void FaceTimeSceneViewController::endConnecting() {
         removeAllConstraints(*connectingMark_);
         connectingMark_->removeFromSuperview();
         connectingMark_.reset();
-    } else if (look_.os27Glass) {
-        ui::View::transition(topIconUserNameLabel, labelDissolve, ui::AnimationOptionTransitionCrossDissolve,
-                             [this] { topIconUserNameLabel->setText(callerNameText.value_or(QString())); });
+    } else if (showedConnectingIcons_) {
+        hideOS27ConnectingIcons();
     }
     showControls(true, look_.topBarControls, look_.topBarControls ? endFadeDuration : connectingFade);
     after<FaceTimeSceneViewController>(state.moveToInProgressDelay, [](FaceTimeSceneViewController& screen) {
@@ -983,6 +1137,57 @@ void FaceTimeSceneViewController::endConnecting() {
         }
         screen.beginCallInProgress(true);
     });
+}
+
+// While the os27 call connects: "Connecting..." in the capsule, the bar over the camera picture, and the
+// portrait and centre-stage icons, off, where the shutter will be.
+void FaceTimeSceneViewController::showOS27ConnectingIcons() {
+    showedConnectingIcons_ = true;
+    topIconUserNameLabel->setText(capitalised(screenLook().language().connecting()));
+    topIconListView->setAlpha(1);
+    shutterButton->setAlpha(0);
+    const auto& root = view();
+    std::shared_ptr<ui::View> frontmost;
+    for (const auto& subview : root->subviews()) {
+        if (subview == cameraPicture() || subview == blackView) frontmost = subview;
+    }
+    if (frontmost) root->insertSubviewAbove(topIconListView, frontmost);
+    const auto bar = ui::anchors(topIconListView), shutter = ui::anchors(shutterButton);
+    for (const auto& [icon, name] : {std::pair{os27CenterStageOffView, QStringLiteral("facetime_centerstage_off_os27")},
+                                     std::pair{os27PortraitOffView, QStringLiteral("facetime_portrait_off_os27")}}) {
+        if (!icon->superview()) {
+            laidOut(topIconListView, icon);
+            const auto own = ui::anchors(icon);
+            ui::LayoutConstraint::activate({own.width.constraintEqualToConstant(os27ConnectingIconSide),
+                                            own.height.constraintEqualToConstant(os27ConnectingIconSide),
+                                            own.centerY.constraintEqualTo(shutter.centerY),
+                                            icon == os27CenterStageOffView
+                                                ? own.right.constraintEqualTo(bar.right)
+                                                : own.right.constraintEqualTo(ui::anchors(os27CenterStageOffView).left, -os27ConnectingIconGap)});
+        }
+        icon->setImage(picture(name));
+        icon->setHidden(false);
+        icon->setAlpha(1);
+    }
+    std::vector<std::shared_ptr<ui::View>> callerLines;
+    for (const std::shared_ptr<ui::View>& part : {std::static_pointer_cast<ui::View>(sourceType), std::static_pointer_cast<ui::View>(sourceName),
+                                                 std::static_pointer_cast<ui::View>(leftProfileImageView)}) {
+        if (part) callerLines.push_back(part);
+    }
+    ui::View::animate(connectingFade, [callerLines] {
+        for (const auto& part : callerLines) part->setAlpha(0);
+    });
+}
+
+void FaceTimeSceneViewController::hideOS27ConnectingIcons() {
+    const std::array icons{os27PortraitOffView, os27CenterStageOffView};
+    ui::View::animate(connectingIconsFadeOut, [icons] {
+        for (const auto& icon : icons) icon->setAlpha(0);
+    }, foundation::guard(weakSelf<FaceTimeSceneViewController>(), [](FaceTimeSceneViewController& screen, bool) {
+        for (const auto& icon : {screen.os27PortraitOffView, screen.os27CenterStageOffView}) icon->setHidden(true);
+    }));
+    ui::View::transition(topIconUserNameLabel, labelDissolve, ui::AnimationOptionTransitionCrossDissolve,
+                         [this] { topIconUserNameLabel->setText(callerNameText.value_or(QString())); });
 }
 
 void FaceTimeSceneViewController::beginCallInProgress(bool animated) {
@@ -1062,13 +1267,19 @@ void FaceTimeSceneViewController::showControls(bool animated, bool fadeStyle, do
     if (!(state.isOutgoing || state.isInProgress) || !state.shouldShowUI) return;
     isIconListVisible = true;
     const auto& root = view();
-    const auto show = [this, root] {
+    const bool faded = animated && fadeStyle && isOS15Mode;
+    if (faded) {
+        fadeControls(1, duration);
+    } else {
+        cancelControlFades();
+    }
+    const auto show = [this, root, faded] {
         setConstant(topIconTopConstraint, topIconTopVisibleOffset);
         if (!isOS15Mode) setConstant(bottomIconListViewBottomConstraint, look_.metrics.isPad ? -20 : 4);
         if (isOS15Mode) {
             for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
                      topIconListView, bottomIconListStackView, bottomLeftBlurView, bottomRightBlurView, bottomLeftEffectButton, bottomRightFlipButton}) {
-                part->setAlpha(1);
+                if (!faded || !isFadedControl(part)) part->setAlpha(1);
             }
             for (const std::shared_ptr<ui::View>& part : {std::static_pointer_cast<ui::View>(sourceType), std::static_pointer_cast<ui::View>(sourceName),
                                                          std::static_pointer_cast<ui::View>(leftProfileImageView)}) {
@@ -1077,7 +1288,7 @@ void FaceTimeSceneViewController::showControls(bool animated, bool fadeStyle, do
         } else if (look_.metrics.isPad) {
             bottomIconListView->setAlpha(1);
         }
-        if (state.isInProgress || isOS15Mode) shutterButton->setAlpha(1);
+        if ((state.isInProgress || isOS15Mode) && !faded) shutterButton->setAlpha(1);
         setStatusBarVisible(true);
         applyCameraFrame();
         root->layoutIfNeeded();
@@ -1095,7 +1306,13 @@ void FaceTimeSceneViewController::hideControls(bool animated, bool fadeStyle, do
     if (!isIconListVisible && shutterButton->alpha() != 1) return;
     isIconListVisible = false;
     const auto& root = view();
-    const auto hide = [this, root, fadeStyle] {
+    const bool faded = animated && fadeStyle && isOS15Mode;
+    if (faded) {
+        fadeControls(0, duration);
+    } else {
+        cancelControlFades();
+    }
+    const auto hide = [this, root, fadeStyle, faded] {
         if (isOS15Mode && !fadeStyle) {
             root->layoutIfNeeded();
             setConstant(topIconTopConstraint,
@@ -1104,7 +1321,7 @@ void FaceTimeSceneViewController::hideControls(bool animated, bool fadeStyle, do
         if (isOS15Mode && fadeStyle) {
             for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
                      topIconListView, bottomIconListStackView, bottomLeftBlurView, bottomRightBlurView, bottomLeftEffectButton, bottomRightFlipButton}) {
-                part->setAlpha(0);
+                if (!faded || !isFadedControl(part)) part->setAlpha(0);
             }
         }
         if (!isOS15Mode) {
@@ -1115,7 +1332,7 @@ void FaceTimeSceneViewController::hideControls(bool animated, bool fadeStyle, do
                 setConstant(bottomIconListViewBottomConstraint, bottomIconListView->frame().height());
             }
         }
-        shutterButton->setAlpha(0);
+        if (!faded) shutterButton->setAlpha(0);
         setStatusBarVisible(false);
         root->layoutIfNeeded();
         applyCameraFrame();
@@ -1127,6 +1344,24 @@ void FaceTimeSceneViewController::hideControls(bool animated, bool fadeStyle, do
     }
     if (hideTimer) hideTimer->invalidate();
     hideTimer.reset();
+}
+
+std::vector<std::shared_ptr<ui::View>> FaceTimeSceneViewController::fadedControls() const {
+    return {topIconListView, bottomIconListStackView, bottomLeftBlurView, shutterButton};
+}
+
+bool FaceTimeSceneViewController::isFadedControl(const std::shared_ptr<ui::View>& view) const {
+    const auto controls = fadedControls();
+    return std::ranges::find(controls, view) != controls.end();
+}
+
+void FaceTimeSceneViewController::fadeControls(double alpha, double duration) {
+    for (const auto& control : fadedControls()) fadeAlpha(control, alpha, duration, FadeCurve::Linear);
+}
+
+// A show or hide without the fade wins over one still fading.
+void FaceTimeSceneViewController::cancelControlFades() {
+    for (const auto& control : fadedControls()) UIViewFadeDriver::fadeDriver(control)->cancel();
 }
 
 // The camera picture.
@@ -1220,6 +1455,8 @@ void FaceTimeSceneViewController::endScene(bool sameScreenFollows) {
     const auto front = MessagesCameraController::shared();
     if (front->isRunning()) front->stop(false);
     if (!sameScreenFollows) cameraPicture()->setHidden(false);
+    // The mark is the ringing call's; left on it would stand in every later screen's bar.
+    if (host()->statusBarState().enableMicIndicator) host()->changeStatusBar([](StatusBarState& bar) { bar.enableMicIndicator = false; });
     IncomingCallSceneViewController::endScene(sameScreenFollows);
 }
 

@@ -20,6 +20,7 @@
 
 #include <memory>
 #include <optional>
+#include <utility>
 #include <vector>
 
 namespace velkaro {
@@ -57,6 +58,10 @@ public:
     ui::Point cameraLocation;
 
     // The views.
+    // The os27 accept and decline buttons' plates, plain and held.
+    const std::shared_ptr<ui::ImageView> declinePlateView, declineHeldPlateView, acceptPlateView, acceptHeldPlateView;
+    // The os27 glass: the icons shown while connecting, and the end button's held plate.
+    const std::shared_ptr<ui::ImageView> os27PortraitOffView, os27EndHeldView, os27CenterStageOffView;
     const std::shared_ptr<ui::View> blackView;
     const std::shared_ptr<BackgroundVideoView> backgroundMovieView;
     const std::shared_ptr<ui::View> incomingBackgroundColorView;
@@ -93,6 +98,12 @@ public:
     void applyCameraFrame();
     void layoutBottomButtons();
     void layoutOS27FlipButton(bool isPill, const ui::Rect& rect);
+    void installButtonPlates(ui::Button& button, const std::shared_ptr<ui::ImageView>& plate, const std::shared_ptr<ui::ImageView>& held,
+                             const QString& name);
+    static void showPlatePressState(ui::Button& button, ui::View& held, bool pressed, ui::View& plate, double scale);
+    void endButtonHighlightChanged(bool highlighted);
+    void showOS27ConnectingIcons();
+    void hideOS27ConnectingIcons();
     void showControls(bool animated, bool fadeStyle, double duration);
     void hideControls(bool animated, bool fadeStyle, double duration);
     void toggleControls();
@@ -108,6 +119,10 @@ public:
     void didTouchBottomLeftButton(ui::Control&);
     void toggleHighlight(ui::Control& sender);
     void toggleMic(ui::Control& sender);
+    void callButtonDidPress(ui::Control& sender) { glassCallButtonHighlightChanged(sender, true); }
+    void callButtonDidRelease(ui::Control& sender) { glassCallButtonHighlightChanged(sender, false); }
+    void endButtonDidPress(ui::Control&) { endButtonHighlightChanged(true); }
+    void endButtonDidRelease(ui::Control&) { endButtonHighlightChanged(false); }
 
     void callDidEndAction() override;
     void playAcceptAnimation(ui::Button& button) override;
@@ -130,6 +145,15 @@ private:
     void applyControlBar();
     void applyRoundButtonImages();
     void applyCallButtons();
+    void applyRemindMe();
+    void applyEndButtonHeldPlate();
+    void applyInCallSymbols();
+    void glassCallButtonHighlightChanged(ui::Control& sender, bool highlighted);
+    // The controls that fade frame by frame on a tap, outside the animation.
+    std::vector<std::shared_ptr<ui::View>> fadedControls() const;
+    bool isFadedControl(const std::shared_ptr<ui::View>& view) const;
+    void fadeControls(double alpha, double duration);
+    void cancelControlFades();
     void applyStart(VideoCallStart start, const VideoCallSettings& values);
     void outgoingTimerFired();
     void endConnecting();
@@ -155,6 +179,13 @@ private:
     ui::LayoutConstraintPtr bottomLeftWidth, bottomCenterWidth, bottomRightWidth;
     ui::LayoutConstraintPtr bottomLeftEffectButtonRatio, bottomLeftEffectButtonPillHeight;
     std::shared_ptr<ui::ImageView> connectingMark_;
+    bool showedConnectingIcons_ = false;
+    // The end button's glass, put back when a press ends.
+    std::shared_ptr<ui::VisualEffectView> inCallEndGlass_;
+    std::shared_ptr<ui::VisualEffect> inCallEndGlassEffect_;
+    // The glyph of each in-call button, by name and weight, in the buttons' order.
+    std::vector<std::pair<QString, ui::FontWeight>> inCallSymbols_;
+    std::optional<bool> inCallSymbolsOS27_;
     ui::Rect lastFrame_;
     VideoCallRecording recording_{QStringLiteral("FaceTime")};
 };

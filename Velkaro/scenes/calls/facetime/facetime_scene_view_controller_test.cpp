@@ -11,6 +11,8 @@
 
 #include <QDir>
 
+#include <map>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -24,6 +26,16 @@ QString start(const QString& where) { return setting(QStringLiteral("Where to St
 using FaceTimeStage = VideoCallStage<Screen>;
 
 bool shows(const std::shared_ptr<ui::View>& view) { return view && !view->isHidden() && view->alpha() > 0; }
+
+ui::Point inWindow(FaceTimeStage& stage, const ui::View& view, double x, double y) { return view.convertPoint({x, y}, stage->window().get()); }
+
+// The rendered screen's pixel at a point of a view, near its top edge, clear of its glyph.
+QColor pixelNearTop(FaceTimeStage& stage, const ui::View& view) {
+    const QImage frame = stage->render();
+    const double scale = frame.width() / stage->window()->bounds().width();
+    const ui::Point at = inWindow(stage, view, view.bounds().midX(), view.bounds().height() * 0.15);
+    return frame.pixelColor(static_cast<int>(at.x * scale), static_cast<int>(at.y * scale));
+}
 
 TEST(FaceTimeSceneTest, TheFormIsFixedByTheLookAndTheRunningSystemWhenTheViewLoads) {
     struct Case {
@@ -196,6 +208,183 @@ TEST(FaceTimeSceneTest, TheTopBarShowsTheCallerAndATapShowsTheControlsOnlyOnceTh
         stage->tap(ui::Point{200, 400});
         stage->pump(1);
         EXPECT_FALSE(screen->isIconListVisible);
+    }
+}
+
+// The os27 glass answer buttons sit on their plates and, held, swell onto the held plate; os26 darkens instead.
+TEST(FaceTimeSceneTest, HeldAnswerButtonsSwellOntoTheirHeldPlatesFromOs27AndDarkenOnOs26) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceOrder(look));
+        const bool os27 = look == Appearance::os27;
+        FaceTimeStage stage(look, {{start("Incoming")}});
+        const auto screen = stage.screen();
+        ASSERT_TRUE(screen);
+        const auto& decline = *screen->declineButton;
+        const QColor released = pixelNearTop(stage, decline);
+        // The red plate over the camera's magenta half: red well ahead of blue.
+        if (os27) { EXPECT_GT(released.red(), released.blue() + 100) << qPrintable(released.name()); }
+        const int finger = stage->fingers().down(inWindow(stage, decline, decline.bounds().midX(), decline.bounds().midY()));
+        stage->pump(0.5);
+        const QColor held = pixelNearTop(stage, decline);
+        EXPECT_DOUBLE_EQ(decline.transform().a, os27 ? 67.0 / 63.0 : 1.0);
+        if (os27) {
+            EXPECT_GT(held.green(), released.green() + 30) << "the lighter held plate: " << qPrintable(held.name());
+        } else {
+            EXPECT_LT(held.red(), released.red() - 25) << "the dark press overlay: " << qPrintable(held.name());
+        }
+        stage->fingers().move(finger, inWindow(stage, decline, decline.bounds().midX(), decline.bounds().midY() - 300));
+        stage->pump(0.5);
+        EXPECT_DOUBLE_EQ(decline.transform().a, 1.0) << "dragging off lets go";
+        EXPECT_EQ(pixelNearTop(stage, decline), released);
+        stage->fingers().up(finger, inWindow(stage, decline, decline.bounds().midX(), decline.bounds().midY() - 300));
+        stage->pump(0.2);
+        EXPECT_EQ(stage->current(), "call1");
+    }
+}
+
+TEST(FaceTimeSceneTest, TheOs27EndButtonGrowsTo67PointsOnItsHeldPlateWhileHeld) {
+    std::map<Appearance, ui::Size> glyphs;
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceOrder(look));
+        const bool os27 = look == Appearance::os27;
+        FaceTimeStage stage(look, {{start("In progress"), setting("Show Live Camera", toggle(true))}});
+        const auto screen = stage.screen();
+        ASSERT_TRUE(screen && screen->inCallEndButton);
+        const auto& end = *screen->inCallEndButton;
+        const double side = end.bounds().width();
+        ASSERT_TRUE(end.configuration());
+        glyphs[look] = end.configuration()->image.size();
+        const QColor released = pixelNearTop(stage, end);
+        const int finger = stage->fingers().down(inWindow(stage, end, end.bounds().midX(), end.bounds().midY()));
+        stage->pump(0.3);
+        const ui::Rect shown = end.convertRect(end.bounds(), stage->window().get());
+        EXPECT_NEAR(shown.width(), os27 ? 67 : side, 0.01);
+        const QColor held = pixelNearTop(stage, end);
+        if (os27) {
+            EXPECT_GT(held.green(), released.green() + 30) << qPrintable(released.name()) << " held " << qPrintable(held.name());
+        } else {
+            EXPECT_EQ(held, released);
+        }
+        stage->fingers().move(finger, inWindow(stage, end, -200, end.bounds().midY()));
+        stage->pump(0.3);
+        EXPECT_NEAR(end.convertRect(end.bounds(), stage->window().get()).width(), side, 0.01);
+        stage->fingers().up(finger, inWindow(stage, end, -200, end.bounds().midY()));
+        stage->pump(0.2);
+    }
+    EXPECT_LT(glyphs[Appearance::os27].height, glyphs[Appearance::os26].height) << "the os27 glyphs are drawn smaller";
+}
+
+// While an os27 call connects the capsule reads "Connecting..." beside the portrait and centre-stage
+// icons, over the camera picture; once connected the icons go and the caller's first name is back.
+TEST(FaceTimeSceneTest, AnOs27CallShowsItsConnectingIconsUntilItConnects) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceOrder(look));
+        const bool os27 = look == Appearance::os27;
+        FaceTimeStage stage(look, {{start("Incoming"), setting("Show Live Camera", toggle(true)), setting("Connecting Duration", decimal(2))}});
+        const auto screen = stage.screen();
+        ASSERT_TRUE(screen);
+        stage->tap(*screen->acceptButton);
+        stage->pump(0.5);
+        EXPECT_EQ(screen->topIconUserNameLabel->text(), os27 ? "Connecting..." : "Ada Lovelace");
+        EXPECT_EQ(shows(screen->os27CenterStageOffView), os27);
+        EXPECT_EQ(shows(screen->os27PortraitOffView), os27);
+        if (os27) {
+            const auto& subviews = screen->view()->subviews();
+            const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::ranges::find(subviews, view) - subviews.begin(); };
+            EXPECT_GT(at(screen->topIconListView), at(screen->cameraPicture())) << "the bar over the full-screen picture";
+            const ui::Rect bar = screen->topIconListView->bounds();
+            const ui::Rect centre = screen->os27CenterStageOffView->frame(), portrait = screen->os27PortraitOffView->frame();
+            EXPECT_NEAR(centre.width(), 45.33, 0.01);
+            EXPECT_NEAR(centre.height(), 45.33, 0.01);
+            EXPECT_DOUBLE_EQ(centre.maxX(), bar.maxX());
+            EXPECT_DOUBLE_EQ(portrait.maxX(), centre.minX() - 20);
+            EXPECT_DOUBLE_EQ(portrait.midY(), screen->shutterButton->frame().midY());
+            EXPECT_EQ(screen->sourceName->alpha(), 0) << "the ringing caller lines faded";
+        }
+        stage->pump(2);
+        EXPECT_TRUE(screen->state.isInProgress);
+        EXPECT_FALSE(shows(screen->os27CenterStageOffView));
+        EXPECT_FALSE(shows(screen->os27PortraitOffView));
+        EXPECT_EQ(screen->topIconUserNameLabel->text(), os27 ? "Ada" : "Ada Lovelace");
+    }
+}
+
+// From os16 on a tap fades the bar, the in-call buttons and the shutter frame by frame.
+TEST(FaceTimeSceneTest, ATapFadesTheControlsFrameByFrame) {
+    FaceTimeStage stage(Appearance::os17, {{start("In progress"), setting("Show Live Camera", toggle(true))}}, "iPhone14,2", 25);
+    const auto screen = stage.screen();
+    ASSERT_TRUE(screen);
+    ASSERT_DOUBLE_EQ(screen->topIconListView->alpha(), 1);
+    stage->tap(ui::Point{200, 400});
+    for (const auto& part : {screen->topIconListView, std::static_pointer_cast<ui::View>(screen->shutterButton)}) {
+        EXPECT_GT(part->alpha(), 0.4);
+        EXPECT_LT(part->alpha(), 0.9);
+    }
+    stage->pump(0.3);
+    EXPECT_DOUBLE_EQ(screen->topIconListView->alpha(), 0);
+    stage->tap(ui::Point{200, 400});
+    EXPECT_GT(screen->topIconListView->alpha(), 0.1);
+    EXPECT_LT(screen->topIconListView->alpha(), 0.6);
+    stage->pump(0.3);
+    EXPECT_DOUBLE_EQ(screen->topIconListView->alpha(), 1);
+}
+
+// From os17 on the shortcut beside accept is "Remind Me" with its clock, drawn small on glass.
+TEST(FaceTimeSceneTest, TheShortcutBesideAcceptRemindsFromOs17) {
+    struct Case {
+        Appearance look;
+        int system;
+        double side;
+    };
+    for (const Case& c : {Case{Appearance::os16, 26, 0}, Case{Appearance::os17, 26, 30}, Case{Appearance::os27, 25, 30},
+                          Case{Appearance::os27, 26, 18}}) {
+        SCOPED_TRACE(QStringLiteral("%1 on %2").arg(appearanceOrder(c.look)).arg(c.system).toStdString());
+        FaceTimeStage stage(c.look, {{start("Incoming")}}, "iPhone14,2", c.system);
+        const auto screen = stage.screen();
+        ASSERT_TRUE(screen);
+        if (c.side == 0) {
+            EXPECT_NE(screen->messageLabel->text(), "Remind Me");
+            continue;
+        }
+        EXPECT_EQ(screen->messageLabel->text(), "Remind Me");
+        EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).size(), ui::Size(c.side, c.side));
+    }
+}
+
+// On the glass of an iPad the caller's name keeps the regular weight over a fainter call type, and the
+// answer buttons and shortcuts sit higher.
+TEST(FaceTimeSceneTest, TheGlassOfAnIPadKeepsTheRegularNameAndRaisesTheButtons) {
+    for (const char* device : {"iPhone14,2", "iPad13,8"}) {
+        SCOPED_TRACE(device);
+        const bool pad = QString(device).startsWith("iPad");
+        FaceTimeStage stage(Appearance::os26, {{start("Incoming")}}, device);
+        const auto screen = stage.screen();
+        ASSERT_TRUE(screen && screen->callerNameLabel() && screen->callerTypeLabel());
+        EXPECT_EQ(screen->callerNameLabel()->label()->font().weight(), pad ? ui::FontWeight::Regular : ui::FontWeight::Bold);
+        EXPECT_DOUBLE_EQ(screen->callerTypeLabel()->alpha(), pad ? 0.5 : 1.0);
+        if (pad) {
+            EXPECT_DOUBLE_EQ(screen->slideBottomConstraint->constant(), 200);
+            EXPECT_DOUBLE_EQ(screen->remindMeBottomSpaceConstraint->constant(), 64);
+        }
+    }
+}
+
+// A call ringing on a locked island phone from os26 on has the microphone mark in the bar for its step only.
+TEST(FaceTimeSceneTest, ALockedIslandPhoneRingsWithTheMicrophoneMarkForItsStepOnly) {
+    struct Case {
+        Appearance look;
+        const char* phone;
+        bool locked, mark;
+    };
+    for (const Case& c : {Case{Appearance::os26, "iPhone15,2", true, true}, Case{Appearance::os26, "iPhone15,2", false, false},
+                          Case{Appearance::os26, "iPhone14,2", true, false}, Case{Appearance::os18, "iPhone15,2", true, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 %2 locked %3").arg(appearanceOrder(c.look)).arg(c.phone).arg(c.locked).toStdString());
+        FaceTimeStage stage(c.look, {{start("Incoming"), setting("Was locked", toggle(c.locked))}}, c.phone);
+        ASSERT_TRUE(stage.screen());
+        EXPECT_EQ(stage->scene().root->statusBarState().enableMicIndicator, c.mark);
+        stage->next();
+        ASSERT_EQ(stage->current(), "after1");
+        EXPECT_FALSE(stage->scene().root->statusBarState().enableMicIndicator);
     }
 }
 

@@ -153,9 +153,8 @@ void LockScreenSceneViewController::viewDidLayoutSubviews() {
 void LockScreenSceneViewController::loadUnlockFrames() {
     const ScreenLook shown = look();
     const std::optional<ui::Color> tint = isBlackText() ? std::optional(ui::Color::black()) : std::nullopt;
-    unlockImages.clear();
     if (isFaceIDDevice()) {
-        unlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
+        if (framesOutOfDate(faceIDFramesMade_, tint)) unlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
         topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
     } else {
         loadHomeButtonUnlockFrames(tint);

@@ -51,6 +51,7 @@ private:
 
     // The os9 look's bottom bar has no picture to size it.
     std::vector<ui::LayoutConstraintPtr> os9BarSize_;
+    std::optional<FramesMade> faceIDFramesMade_;
 };
 
 }  // namespace velkaro

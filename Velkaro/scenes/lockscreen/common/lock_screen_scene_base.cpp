@@ -270,7 +270,6 @@ void LockScreenSceneBase::applyKeypadLook() {
 void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
     const ScreenLook shown = look();
     const bool black = isBlackText();
-    unlockImages.clear();
     if (!isFaceIDDevice()) {
         loadHomeButtonUnlockFrames(black ? std::optional(ui::Color::black()) : std::nullopt);
         return;
@@ -284,10 +283,19 @@ void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
 }
 
 void LockScreenSceneBase::loadHomeButtonUnlockFrames(const std::optional<ui::Color>& tint) {
-    const ScreenLook shown = look();
-    bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
-    unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
+    if (framesOutOfDate(homeButtonFramesMade_, tint)) {
+        const ScreenLook shown = look();
+        bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
+        unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
+    }
     topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
+}
+
+bool LockScreenSceneBase::framesOutOfDate(std::optional<FramesMade>& key, const std::optional<ui::Color>& tint) const {
+    const FramesMade now{host()->calibrationColor(), tint};
+    if (key == now) return false;
+    key = now;
+    return true;
 }
 
 void LockScreenSceneBase::placeFaceIDLabel() {
@@ -698,6 +706,7 @@ void LockScreenSceneBase::readUseTransition(const std::shared_ptr<Cue>& cue) {
 }
 
 void LockScreenSceneBase::loadHintFrames() {
+    if (!framesOutOfDate(hintFramesMade_, std::nullopt)) return;
     const ScreenLook shown = look();
     pressHomeToUnlockImages = LockFrames::sequence(shown, "press_to_unlock_anim%02d", 0, 30);
     LockFrames::hold(pressHomeToUnlockImages, 200);

@@ -169,8 +169,17 @@ protected:
     // The padlock's unlock frames. On Face ID phones the swipe frames when asked and there is no island,
     // else the plain ones; on home-button phones those of loadHomeButtonUnlockFrames.
     void loadPadlockFrames(bool swipeFrames);
-    // The big unlock and the top bar's frames, the bar showing the first.
+    // The big unlock and the top bar's frames, the bar showing the first; made again only when the
+    // calibration or the tint changed since they were made.
     void loadHomeButtonUnlockFrames(const std::optional<ui::Color>& tint);
+    // What a frame list was made for: the player's calibration and the tint over it. Returns whether key
+    // holds another and so the list must be made again; key then holds the present one.
+    struct FramesMade {
+        ui::Color calibration;
+        std::optional<ui::Color> tint;
+        friend bool operator==(const FramesMade&, const FramesMade&) = default;
+    };
+    bool framesOutOfDate(std::optional<FramesMade>& key, const std::optional<ui::Color>& tint) const;
     void readEntrySwitches(const LockScreenSettings& read);
     // The hint: the looping text on Face ID phones and new iPads, the press-home frames elsewhere.
     void startUnlockHint(const LockScreenSettings& read, bool showsHintLine);
@@ -185,6 +194,7 @@ protected:
     // tablet screens, 20 with "Remove space on top" over a blank clock and date.
     double topSpace(const LockScreenSettings& read, double newIPadTop);
     void readUseTransition(const std::shared_ptr<Cue>& cue);
+    // The press-home frames, some 600 calibrated pictures: made again only on a calibration change.
     void loadHintFrames();
     void startHintFrames(double delay);
     void applyWallpapers(const LockScreenSettings& read);
@@ -209,6 +219,7 @@ private:
     PasscodeEntryRules rules_;
     LockScreenSettings lockSettings_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
+    std::optional<FramesMade> hintFramesMade_, homeButtonFramesMade_;
 };
 
 }  // namespace velkaro

@@ -45,6 +45,7 @@ Look Look::forClassicLook(Appearance look, const Metrics& metrics) {
     shown.attachmentCornerRadius = 2;
     shown.fadesButtonsUnderList = false;
     shown.showsSlideText = look == Appearance::os9;
+    shown.headerLineFollowsList = look == Appearance::os9;
     shown.clockAboveRoom = true;
     shown.headerShare = 0.2;
     return shown;

@@ -39,6 +39,8 @@ struct NotificationScreenOS13Look {
     bool clockAboveRoom = false;
     // os9's shimmering "slide to unlock" over the bottom.
     bool showsSlideText = false;
+    // os9's line over the list follows whether the list had rows as a record came; other looks keep it hidden.
+    bool headerLineFollowsList = false;
 
     QString reuseIdentifier(bool hasSender, bool dark) const;
     // 20 points when asked to remove the room over a blank clock and date on a home-button phone.

@@ -254,6 +254,7 @@ void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
     cell.attachmentImageView->layer()->setCornerRadius(look_.attachmentCornerRadius);
     cell.attachmentImageView->setClipsToBounds(true);
     cell.attachmentImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
+    finishFilling(cell, record);
 }
 
 void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {

@@ -58,6 +58,8 @@ protected:
     virtual void scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool enableAnimation);
     void arrive(const std::shared_ptr<NotificationData>& record, bool animated);
     const NotificationScreenOS13Look& shownLook() const { return look_; }
+    // What a screen sets in a row beyond the shared filling; nothing here.
+    virtual void finishFilling(NotificationScreenSceneCell&, const NotificationData&) {}
 
 private:
     void insertAnimated(const std::shared_ptr<NotificationData>& record);

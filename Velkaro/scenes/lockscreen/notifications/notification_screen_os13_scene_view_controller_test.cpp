@@ -149,6 +149,31 @@ TEST_F(NotificationScreenOS13Test, ClearingAndMakingNewNotificationsPerCue) {
     }
 }
 
+// On a home-button phone the press-home and padlock frames, some 600 pictures, are made by the first
+// set-up and kept by every later one with the same calibration.
+TEST_F(NotificationScreenOS13Test, AHomeButtonPhoneMakesItsFrameListsOnceForOneCalibration) {
+    const ui::ScopedDevice homeButton(ui::Device::profileFor(QStringLiteral("iPhone12,8")));
+    ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B")), notification(QStringLiteral("C"))}, Appearance::os13);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_FALSE(screen->pressHomeToUnlockImages.empty());
+    ASSERT_FALSE(screen->unlockImages.empty());
+    // A picture no set-up makes, at the end of each list: a list made again would not hold it.
+    QImage pixel(1, 1, QImage::Format_ARGB32_Premultiplied);
+    pixel.fill(Qt::red);
+    const ui::Image marker(pixel);
+    screen->pressHomeToUnlockImages.push_back(marker);
+    screen->unlockImages.push_back(marker);
+    for (const char* label : {"B", "C"}) {
+        stage.next();
+        ASSERT_EQ(stage.current(), label);
+        ASSERT_EQ(stage.shown<Screen>(), screen);
+        EXPECT_EQ(screen->pressHomeToUnlockImages.back(), marker);
+        EXPECT_EQ(screen->unlockImages.back(), marker);
+    }
+}
+
 // Moving on before the screen showed: its arrivals never come, neither to this step nor to the next.
 TEST_F(NotificationScreenOS13Test, AnEndBeforeTheArrivalBringsNothing) {
     ScreenStage stage({makeCue(QStringLiteral("Instructions"), QStringLiteral("first")), notification(QStringLiteral("A")),

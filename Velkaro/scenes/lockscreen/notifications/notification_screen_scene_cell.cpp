@@ -1,6 +1,8 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
 
+#include "Velkaro/engine/view_calibration.h"
 #include "Velkaro/uikit/player_blur_style.h"
+#include "platform/ui/controls/button.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -58,6 +60,7 @@ void Cell::setUp() {
     platterBottomConstraint = platterBottom;
     leftSlideConstraint = platter.centerX.constraintEqualTo(row.centerX);
     bottomConstraint = message.bottom.constraintEqualTo(box.bottom, -padding);
+    bottomSpaceConstraint = attachment.bottom.constraintLessThanOrEqualTo(box.bottom, -padding);
     // Breakable, so a title pulled to the left when there is no icon wins.
     const auto titleBesideIcon = title.left.constraintEqualTo(icon.right, iconGap);
     titleBesideIcon->setPriority(999);
@@ -77,7 +80,7 @@ void Cell::setUp() {
         sender.left.constraintEqualTo(icon.right, iconGap), sender.top.constraintEqualTo(title.bottom),
         sender.right.constraintLessThanOrEqualTo(box.right, -padding),
         attachment.right.constraintEqualTo(box.right, -padding), attachment.top.constraintEqualTo(sender.bottom, 2),
-        attachment.bottom.constraintLessThanOrEqualTo(box.bottom, -padding), attachmentHeight, attachmentWidth,
+        bottomSpaceConstraint, attachmentHeight, attachmentWidth,
         message.left.constraintEqualTo(icon.right, iconGap), message.top.constraintEqualTo(sender.bottom, 1),
         message.right.constraintEqualTo(attachment.left, -8), bottomConstraint,
         hint.left.constraintEqualTo(icon.right, iconGap), hint.top.constraintEqualTo(message.bottom, 4),
@@ -118,6 +121,15 @@ void Cell::setTitleForceLeftConstraint(ui::LayoutConstraintPtr constraint) {
 }
 
 void Cell::applyStyle(const ScreenLook& shown) {
+    const std::pair styling{shown.look(), shown.isDark()};
+    if (styledFor_ == styling) return;
+    styledFor_ = styling;
+    applyStyleColours(shown);
+    calibrateSubviews(*this, shown);
+    calibrated = true;
+}
+
+void Cell::applyStyleColours(const ScreenLook& shown) {
     const Appearance look = shown.look();
     const bool dark = shown.isDark();
     const NotificationCardStyle style = NotificationCardStyle::forLook(look, dark);
@@ -125,10 +137,38 @@ void Cell::applyStyle(const ScreenLook& shown) {
     platterView->setCornerConfiguration(ui::CornerConfiguration::fixed(style.cornerRadius));
     applyPlayerBlurStyle(*platterView, look, dark);
     platterView->contentView()->setBackgroundColor(style.veil);
-    const ui::Color text = shown.color(dark ? ui::Color::whiteColor() : ui::Color::black());
+    const ui::Color text = dark ? ui::Color::whiteColor() : ui::Color::black();
     for (const auto& label : {titleLabel, extraTitleLabel, senderLabel, contentLabel, slideDescriptionLabel}) label->setTextColor(text);
-    timeLabel->setTextColor(shown.color(style.timeColor));
+    timeLabel->setTextColor(style.timeColor);
     iconImageView->layer()->setCornerRadius(style.iconCornerRadius);
+}
+
+void Cell::calibrateSubviews(ui::View& view, const ScreenLook& shown) {
+    // A marquee keeps the colours its owner gave it.
+    if (dynamic_cast<const KeepsOwnCalibration*>(&view)) return;
+    for (const auto& child : view.subviews()) {
+        if (auto* label = dynamic_cast<ui::Label*>(child.get())) {
+            label->setTextColor(shown.color(label->textColor()));
+        } else if (auto* button = dynamic_cast<ui::Button*>(child.get())) {
+            const ui::Image normal = button->image(ui::ControlStateNormal);
+            if (!normal.isNull()) button->setImage(shown.picture(normal), ui::ControlStateNormal);
+            const ui::Color title = button->titleColor(ui::ControlStateNormal);
+            button->setTitleColor(shown.color(title), ui::ControlStateNormal);
+            for (const unsigned state : {unsigned(ui::ControlStateSelected), unsigned(ui::ControlStateHighlighted)}) {
+                // A state showing the normal picture or colour has none of its own.
+                if (const ui::Image own = button->image(state); !own.isNull() && !(own == normal) && !(own == button->image(ui::ControlStateNormal))) {
+                    button->setImage(shown.picture(own), state);
+                }
+                if (const ui::Color own = button->titleColor(state); own != title && own != button->titleColor(ui::ControlStateNormal)) {
+                    button->setTitleColor(shown.color(own), state);
+                }
+            }
+        }
+        if (const auto background = child->backgroundColor(); background && background->alpha() != 0) {
+            child->setBackgroundColor(shown.color(*background));
+        }
+        calibrateSubviews(*child, shown);
+    }
 }
 
 ui::Size Cell::sizeThatFits(ui::Size size) const {

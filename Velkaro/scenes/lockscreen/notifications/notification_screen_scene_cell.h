@@ -13,6 +13,8 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
+#include <utility>
 
 namespace velkaro {
 
@@ -41,6 +43,8 @@ public:
     ui::LayoutConstraintPtr leftSlideConstraint, platterBottomConstraint;
     // The room under the message that the hint line takes.
     ui::LayoutConstraintPtr bottomConstraint;
+    // The least room under the attachment, inside the platter.
+    ui::LayoutConstraintPtr bottomSpaceConstraint;
     std::function<void()> didEndAction;
 
     // The hint line's room: only a shown hint with text takes it.
@@ -49,8 +53,15 @@ public:
     void setTitleForceLeftConstraint(ui::LayoutConstraintPtr constraint);
     const ui::LayoutConstraintPtr& titleForceLeftConstraint() const { return titleForceLeft_; }
 
-    // The platter's blur, corner and veil, and the text colours, of the look's card style, calibrated.
+    // Set once the cell's colours went through the calibration walk.
+    bool calibrated = false;
+
+    // The platter's blur, corner and veil, and the text colours, of the look's card style, then one
+    // calibration walk over the cell; nothing when the cell is styled for the look and mode already.
     void applyStyle(const ScreenLook& shown);
+    // The calibration walk: label text colours, buttons' pictures and title colours and every background
+    // colour under view, except inside views that keep their own calibration.
+    virtual void calibrateSubviews(ui::View& view, const ScreenLook& shown);
 
     ui::Size sizeThatFits(ui::Size size) const override;
     void setSeparatorHidden(bool) override { ui::TableViewCell::setSeparatorHidden(true); }
@@ -59,6 +70,8 @@ public:
 
 protected:
     void setUp() override;
+    // The look's colours as they are, before the walk calibrates them.
+    virtual void applyStyleColours(const ScreenLook& shown);
     // The swipeable rows: a pan on the row, its travel and speed along x handed to handlePan.
     void addSwipe();
     virtual void handlePan(ui::GestureRecognizerState, double, double) {}
@@ -69,6 +82,7 @@ private:
     void didPan(ui::GestureRecognizer& sender);
 
     ui::LayoutConstraintPtr titleForceLeft_;
+    std::optional<std::pair<Appearance, bool>> styledFor_;
     std::shared_ptr<ui::PanGestureRecognizer> pan_;
 };
 

@@ -9,6 +9,8 @@
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/values/font.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {
@@ -114,23 +116,33 @@ void Cell::setUp() {
 }
 
 void Cell::applyLook(const ScreenLook& shown) {
-    applyStyle(shown);
-    const Language& language = shown.language();
     look_ = NotificationClassicCellLook::forLook(shown.look());
     appearance_ = shown.look();
     dark_ = shown.isDark();
-    for (const auto& each : {button, button2, button3}) each->setTitleColor(shown.color(buttonTint), ui::ControlStateNormal);
-    uv->setBackgroundColor(shown.color(buttonLine));
+    applyStyle(shown);
+    const Language& language = shown.language();
     platterView->layer()->setCornerRadius(look_.platterRadius);
     platterView->setCornerConfiguration(ui::CornerConfiguration::fixed(look_.platterRadius));
     button->setTitle(language.open(), ui::ControlStateNormal);
     button2->setTitle(language.view(), ui::ControlStateNormal);
     button3->setTitle(language.clear(), ui::ControlStateNormal);
     groupCountContainer->layer()->setShadowColor(look_.badgeShadow ? ui::Color::black() : ui::Color::clear());
-    groupCountLabel->setTextColor(shown.color(look_.badgeText));
-    groupCountLabel->setBackgroundColor(shown.color(look_.badgeBackground));
+    // A layer's border is no part of the walk.
     groupCountLabel->layer()->setBorderColor(look_.badgeBorder ? shown.color(look_.badgeText) : ui::Color::clear());
     groupCountLabel->layer()->setBorderWidth(look_.badgeBorder ? 0.5 : 0);
+}
+
+void Cell::applyStyleColours(const ScreenLook& shown) {
+    NotificationScreenSceneCell::applyStyleColours(shown);
+    for (const auto& each : {button, button2, button3}) each->setTitleColor(buttonTint, ui::ControlStateNormal);
+    uv->setBackgroundColor(buttonLine);
+    groupCountLabel->setTextColor(look_.badgeText);
+    groupCountLabel->setBackgroundColor(look_.badgeBackground);
+}
+
+void Cell::calibrateSubviews(ui::View& view, const ScreenLook& shown) {
+    if (std::ranges::find(groupViews, view.shared_from_this()) != groupViews.end()) return;
+    NotificationScreenSceneCell::calibrateSubviews(view, shown);
 }
 
 // Buttons and swipe.

@@ -41,11 +41,14 @@ public:
     void animateState();
 
     void setAlpha(double) override {}
+    // The walk never enters the stacked cards.
+    void calibrateSubviews(ui::View& view, const ScreenLook& shown) override;
     void layoutSubviews() override;
     void prepareForReuse() override;
 
 protected:
     void setUp() override;
+    void applyStyleColours(const ScreenLook& shown) override;
     void handlePan(ui::GestureRecognizerState state, double translation, double velocity) override;
 
 private:

@@ -3,10 +3,12 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
 #include "Velkaro/uikit/shimmering_view.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/text/attributed_string.h"
 #include "platform/ui/values/font.h"
 
@@ -42,6 +44,15 @@ void Screen::viewDidLoad() {
     slideToUnlockView->shimmeringOpacity = 0.05;
     slideToUnlockView->shimmeringAnimationOpacity = 0.3;
     slideToUnlockView->setContentView(text);
+
+    headerLineView->setTranslatesAutoresizingMaskIntoConstraints(false);
+    headerLineView->setBackgroundColor(ui::Color::white(1, 0.3));
+    tableHeaderView->addSubview(headerLineView);
+    const auto line = ui::anchors(headerLineView), header = ui::anchors(tableHeaderView);
+    topBorderLeftSpace = line.left.constraintEqualTo(header.left, headerLineInset);
+    ui::LayoutConstraint::activate({topBorderLeftSpace, line.right.constraintEqualTo(header.right), line.bottom.constraintEqualTo(header.bottom),
+                                    line.height.constraintEqualToConstant(headerLineHeight)});
+    headerLineView->setHidden(notifications.empty());
 }
 
 NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
@@ -77,9 +88,23 @@ void Screen::scheduleArrivals(const SettingsByName& settings, const std::shared_
     const auto record = makeNotificationFromSettings(settings);
     if (!enableAnimation) {
         arrive(record, false);
-        return;
+    } else {
+        after<Screen>(arrivalDelay, [record](Screen& screen) { screen.arrive(record, true); });
     }
-    after<Screen>(arrivalDelay, [record](Screen& screen) { screen.arrive(record, true); });
+    // An animated record is not in the list yet: the first one leaves the line hidden.
+    if (shownLook().headerLineFollowsList) headerLineView->setHidden(notifications.empty());
+}
+
+void Screen::finishFilling(NotificationScreenSceneCell& cell, const NotificationData& record) {
+    cell.bottomSpaceConstraint->setConstant(-(record.attachment ? attachmentBottomSpace : plainBottomSpace));
+}
+
+void Screen::scrollViewWillBeginDragging(ui::ScrollView& scrolled) {
+    if (&scrolled == tableView.get()) topBorderLeftSpace->setConstant(0);
+}
+
+void Screen::scrollViewDidEndDragging(ui::ScrollView& scrolled, bool) {
+    if (&scrolled == tableView.get()) topBorderLeftSpace->setConstant(headerLineInset);
 }
 
 std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const SettingsByName& settings) {

@@ -16,12 +16,20 @@ public:
 
     static inline const QString slideToUnlockText = QStringLiteral("\u3009slide to unlock");
     static constexpr double slideTextSize = 24, slideTextBottom = 44;
+    // The line over the list starts this far in, and at the edge while the list is dragged.
+    static constexpr double headerLineInset = 28, headerLineHeight = 1.0 / 3;
+    // The least room under a row's attachment, and under the content of a row without one.
+    static constexpr double attachmentBottomSpace = 28, plainBottomSpace = 8;
 
     std::shared_ptr<ShimmeringView> slideToUnlockView;
+    const std::shared_ptr<ui::View> headerLineView = ui::make<ui::View>();
+    ui::LayoutConstraintPtr topBorderLeftSpace;
 
     void viewDidLoad() override;
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void viewDidLayoutSubviews() override;
+    void scrollViewWillBeginDragging(ui::ScrollView& scrolled) override;
+    void scrollViewDidEndDragging(ui::ScrollView& scrolled, bool willDecelerate) override;
 
     // The record the cue's own settings describe, by the classic rules.
     std::shared_ptr<NotificationData> makeNotificationFromSettings(const SettingsByName& settings);
@@ -29,6 +37,7 @@ public:
 protected:
     NotificationScreenOS13Look lookFor(velkaro::Appearance look) const override;
     void scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool enableAnimation) override;
+    void finishFilling(NotificationScreenSceneCell& cell, const NotificationData& record) override;
 
 private:
     void placeSlideText();

@@ -109,6 +109,70 @@ TEST_F(NotificationScreenTest, EachCueAddsItsRecordOnTopAndOs9ShowsTheSlideText)
     }
 }
 
+// The line over the list: on os9 it shows once a record comes to a list that had rows (an animated first
+// one leaves it hidden, a silent one shows it); later looks never show it. It starts 28 points in, and at
+// the edge while the list is dragged.
+TEST_F(NotificationScreenTest, TheLineOverTheListFollowsTheRowsOnOs9AndReachesTheEdgeWhileDragged) {
+    struct Case {
+        Appearance look;
+        bool animated;
+        bool shownAfterFirst, shownAfterSecond;
+    };
+    for (const Case& c : {Case{Appearance::os9, true, false, true}, Case{Appearance::os9, false, true, true},
+                          Case{Appearance::os12, true, false, false}}) {
+        SCOPED_TRACE(QStringLiteral("%1 animated %2").arg(appearanceRawValue(c.look)).arg(c.animated).toStdString());
+        const QStringList animation{setting("Enable Animation", toggle(c.animated))};
+        ScreenStage stage({special(QStringLiteral("A"), animation), special(QStringLiteral("B"), animation),
+                           makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                          c.look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto& line = screen->headerLineView;
+        const auto shows = [&] { return line->window() && !line->isHidden(); };
+        EXPECT_EQ(shows(), c.shownAfterFirst);
+        stage.next();
+        ASSERT_EQ(stage.current(), "B");
+        stage.render();
+        EXPECT_EQ(shows(), c.shownAfterSecond);
+        if (!c.shownAfterSecond) continue;
+        const auto placed = [&] { return line->convertRect(line->bounds(), screen->view().get()); };
+        const auto firstRow = screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0));
+        ASSERT_TRUE(firstRow);
+        EXPECT_NEAR(placed().maxY(), firstRow->convertRect(firstRow->bounds(), screen->view().get()).minY(), 0.01) << "right over the first row";
+        EXPECT_DOUBLE_EQ(placed().minX(), 28);
+        EXPECT_DOUBLE_EQ(placed().maxX(), screen->view()->bounds().width());
+        screen->scrollViewWillBeginDragging(*screen->tableView);
+        stage.render();
+        EXPECT_DOUBLE_EQ(placed().minX(), 0);
+        screen->scrollViewDidEndDragging(*screen->tableView, false);
+        stage.render();
+        EXPECT_DOUBLE_EQ(placed().minX(), 28);
+    }
+}
+
+// A classic row keeps 28 points under its attachment inside the platter.
+TEST_F(NotificationScreenTest, AClassicRowKeepsRoomUnderItsAttachment) {
+    ScreenStage stage({special(QStringLiteral("A"), {setting("Enable Animation", toggle(false))}), makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                      Appearance::os12);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    QImage picture(120, 120, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::green);
+    screen->notifications.front()->attachment = ui::Image(picture);
+    screen->notifications.front()->attachmentSize = 80;
+    screen->tableView->reloadData();
+    stage.render();
+    const auto cell = std::dynamic_pointer_cast<Cell>(screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0)));
+    ASSERT_TRUE(cell);
+    const auto& attachment = cell->attachmentImageView;
+    const ui::Rect shown = attachment->convertRect(attachment->bounds(), cell.get());
+    const ui::Rect platter = cell->platterView->convertRect(cell->platterView->bounds(), cell.get());
+    EXPECT_DOUBLE_EQ(shown.height(), 80);
+    EXPECT_NEAR(platter.maxY() - shown.maxY(), 28, 0.01);
+}
+
 // "Enable Animation" off: the record is there at once and never pops in.
 TEST_F(NotificationScreenTest, WithoutAnimationTheRowIsThereAtOnce) {
     ScreenStage stage({special(QStringLiteral("A"), {setting("Enable Animation", toggle(false))}), makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
