@@ -36,12 +36,14 @@
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/gestures/long_press_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +60,8 @@ constexpr double backspaceRepeat = 0.1;
 constexpr double headerButtonEdge = 44;
 constexpr double headerSideInset = 20;
 constexpr double sendProgressHeight = 2;
+// A first line typed at once wider than this folds the input bar's icons.
+constexpr double collapseTextWidth = 160;
 // An audio file larger than this is not a voice message.
 const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
 const ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
@@ -152,9 +156,11 @@ void MessagesSceneViewController::viewDidLoad() {
     progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
                                              [](MessagesSceneViewController& screen, KvtMessage& row) { screen.markRowFailed(row, true); });
     root->addSubview(progressView);
-    rightButton->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                         [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
-                           ui::ControlEventTouchUpInside);
+    // Back and info both end the conversation, as the performer leaves it on either side.
+    for (const auto& button : {leftButton, rightButton})
+        button->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                                        [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
+                          ui::ControlEventTouchUpInside);
 
     bottomView = ui::make<ui::View>();
     bottomView->setUserInteractionEnabled(false);
@@ -166,6 +172,12 @@ void MessagesSceneViewController::viewDidLoad() {
                             screen.sendCurrentMessage();
                         }),
                         ui::ControlEventTouchUpInside);
+
+    // A tap on the input field brings the keyboard up as a tap on the rows does (the strip under the
+    // bar lets its taps through to the rows).
+    auto fieldTap = std::make_shared<ui::TapGestureRecognizer>();
+    fieldTap->addTarget(self<MessagesSceneViewController>(), &MessagesSceneViewController::didTap);
+    ui::GestureRecognizer::add(inputView->fieldView(), fieldTap);
 
     parkTypingKeyboardBelow(*this, keyboardViewController);
     wireKeyboard();
@@ -380,6 +392,13 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
     const bool notched = isNotchedPhone();
     if (glassHeader) {
         toolBarCenterView = ui::make<HeaderCenter26View>(look, ui::Rect(0, 0, 200, 200));
+        // Holding the contact's picture starts the conversation over.
+        auto hold = std::make_shared<ui::LongPressGestureRecognizer>();
+        hold->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, ui::GestureRecognizer& press) {
+            if (press.state() == ui::GestureRecognizerState::Began) screen.resetAllMessages();
+        }));
+        toolBarCenterView->imageView()->setUserInteractionEnabled(true);
+        ui::GestureRecognizer::add(toolBarCenterView->imageView(), hold);
     } else {
         toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(notched, ui::Rect(0, 0, 200, 100));
     }
@@ -408,7 +427,8 @@ void MessagesSceneViewController::play(const Step& step) {
     messagesViewController->reactions.stacksReactions = step.look.stacksReactions;
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
-    keyboardViewController->setInternationalMode(read.internationalKeyboard.on());
+    // The keys are kept with the screen, and a cue without the switch keeps the last cue's set.
+    if (read.internationalKeyboard) keyboardViewController->setInternationalMode(read.internationalKeyboard.on());
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
     reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
@@ -664,10 +684,11 @@ void MessagesSceneViewController::applyLook() {
 }
 
 void MessagesSceneViewController::setupTopToolBarItems(const ui::Image& back) {
-    auto video = ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("video"), {.pointSize = 17}), ui::BarButtonItemStyle::Plain,
-                                              foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                                [](MessagesSceneViewController& screen, ui::BarButtonItem&) { screen.callDidEndAction(); }));
-    topToolBarItem->setLeftBarButtonItem(ui::BarButtonItem::withImage(back));
+    // As on the older header, back and the right button both end the step.
+    const auto end = foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                       [](MessagesSceneViewController& screen, ui::BarButtonItem&) { screen.callDidEndAction(); });
+    auto video = ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("video"), {.pointSize = 17}), ui::BarButtonItemStyle::Plain, end);
+    topToolBarItem->setLeftBarButtonItem(ui::BarButtonItem::withImage(back, ui::BarButtonItemStyle::Plain, end));
     // Text mode shows no right button, on either header.
     topToolBarItem->setRightBarButtonItem(rightButton->isHidden() ? nullptr : std::move(video));
     topToolBar->setItems({topToolBarItem}, false);
@@ -698,10 +719,22 @@ void MessagesSceneViewController::postStartingMessages() {
 }
 
 void MessagesSceneViewController::startFirstMessageTyped() {
+    if (const auto next = attachmentSteps_->target(); next && MessagesAttachmentSteps::isPhotoTarget(*next)) {
+        // Each call takes one step (unfold the icons, open the panel, one picture); bounded so a bad
+        // message cannot keep it going.
+        ui::View::performWithoutAnimation([this, steps = next->images.size() + 4] {
+            for (std::size_t step = 0; step < steps && !attachmentSteps_->attachScriptImages(false); ++step) {}
+            attachmentSteps_->hideAttachmentPanel(false);
+        });
+        return;
+    }
     const auto& typing = keyboardViewController->typing;
     typing->enteredCharacters.append(typing->inputCharacters);
     typing->inputCharacters.clear();
     updateInputText();
+    // A long first line takes the icons' room, as typing it would.
+    const QFontMetricsF metrics(inputView->textLabel()->font().qFont(), ui::textLayoutDevice());
+    if (keyboardController_ && metrics.horizontalAdvance(inputView->text()) > collapseTextWidth) keyboardController_->collapseSubIcons(false);
 }
 
 void MessagesSceneViewController::stop(foundation::TimerPtr& timer) {

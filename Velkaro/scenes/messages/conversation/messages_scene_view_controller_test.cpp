@@ -744,6 +744,64 @@ TEST_F(MessagesSceneTest, TheNewestLooksHeaderButtonsAreTheNavigationBarsGlassIt
     }
 }
 
+// The header's back button ends the step as its right button does, on the older header and on the
+// glass bar alike.
+TEST_F(MessagesSceneTest, TheHeadersBackButtonEndsTheStep) {
+    const struct Case {
+        Appearance look;
+        int system;
+    } cases[] = {{Appearance::os16, 18}, {Appearance::os18, 18}, {Appearance::os26, 25}, {Appearance::os26, 26}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(appearanceRawValue(c.look)) + " on " + std::to_string(c.system));
+        ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        ScreenStage stage({conversation("A", "Anna\tHi\n"), makeCue("Instructions", "after")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& items = screen->topToolBarItem->leftBarButtonItems();
+        const bool glassBar = !screen->topToolBar->isHidden();
+        ASSERT_TRUE(!glassBar || items.size() == 1u);
+        // Pressed as such: a finger there lands in the player's reset corner first.
+        glassBar ? items.front()->performAction() : screen->leftButton->sendActions(ui::ControlEventTouchUpInside);
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "after");
+    }
+}
+
+// Holding the contact's picture on the glass header starts the conversation over.
+TEST_F(MessagesSceneTest, HoldingTheGlassHeadersPictureStartsTheConversationOver) {
+    ScreenStage stage({conversation("A", "Me\tHi\nAnna\tHello\nMe\tBye\n", {setting("Starting Message", number(1))})}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.pump(4);
+    ASSERT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello"}));
+    const auto& picture = *screen->toolBarCenterView->imageView();
+    const ui::Rect bounds = picture.bounds();
+    stage.fingers().hold({picture.convertPoint({bounds.midX(), bounds.midY()}, stage.window().get())}, 1);
+    stage.pump(0.1);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: Hi"});
+}
+
+// With the keyboard down, a tap on the input field brings it up, on the older bar and on glass.
+TEST_F(MessagesSceneTest, ATapOnTheInputFieldBringsTheKeyboardUp) {
+    for (const Appearance look : {Appearance::os16, Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({conversation("A", "Me\tHi\n", {setting("Show Keyboard at Start", toggle(false))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_FALSE(screen->isKeyboardShown());
+        stage.tap(*screen->inputView->fieldView());
+        stage.pump(1);
+        EXPECT_TRUE(screen->isKeyboardShown());
+        const auto& keys = *screen->keyboardViewController->view();
+        EXPECT_LT(keys.convertRect(keys.bounds(), stage.window().get()).minY(), screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get()).maxY() + 1)
+            << "the keys stand right under the bar";
+    }
+}
+
 TEST_F(MessagesSceneTest, ANewRunOfTheSharedScreenStartsWithAnEmptyInputBar) {
     ScreenStage stage({conversation("A", "Me\tHello\n", {setting("Starting Message", number(0))}), conversation("B", "Me\tBye\nAnna\tOk\n", {setting("Starting Message", number(1))})});
     stage.start();
