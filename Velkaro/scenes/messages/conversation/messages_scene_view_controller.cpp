@@ -9,6 +9,7 @@
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/kit/frequent_emoji.h"
 #include "Velkaro/scenes/kit/header_center26_view.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
@@ -699,6 +700,10 @@ void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
     threadFlow_.load(thread ? thread->messages : MessageList());
     messagesViewController->avatarImages = thread ? thread->avatarImages : std::map<QString, ui::Image>();
     if (!thread) return;
+    // From the last to the first, so the first message's emoji lead the emoji page's first row.
+    for (auto message = thread->messages.rbegin(); message != thread->messages.rend(); ++message)
+        if (*message && isOutgoing(**message)) recordFrequentEmoji((*message)->contents);
+    showFrequentEmoji(*keyboardViewController);
     toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
     if (thread->avatarImages.size() >= 2) messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(look().groupAvatarSize);
 }
@@ -949,6 +954,8 @@ void MessagesSceneViewController::resetAllMessages() {
 void MessagesSceneViewController::endScene(bool sameScreenFollows) {
     ScenePlayerViewController::endScene(sameScreenFollows);
     threadFlow_.end();
+    // A voice message still playing would go on over the next step.
+    AudioPlayer::shared()->stop();
     backspaceUp();
     keyboardViewController->typing->abandonPress();
     keyboardViewController->typing->stopDictation();

@@ -9,6 +9,8 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
+#include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
@@ -121,12 +123,14 @@ TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThe
     stage.pump(1.8);
     EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
     stage.pump(0.2);
-    // The bubble shows under the last row, sized for the reply, with its dots drawn in.
+    EXPECT_TRUE(screen->messagesViewController->showTypingIndicator());
+    // Faded in, the bubble shows under the last row, sized for the reply, with its dots drawn in.
+    stage.pump(0.3);
     const TypingBubble typing = typingBubble(stage, *screen);
     EXPECT_GE(typing.height, 28);
     EXPECT_GT(typing.dotPixels, 50);
     picture(stage, "road-5-bubble");
-    stage.pump(1.0);
+    stage.pump(0.7);
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
     EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
     EXPECT_TRUE(screen->isThreadDone());
@@ -178,6 +182,36 @@ TEST_F(MessagesSceneTest, WithTheRemoteTriggerRepliesWaitForEnterAndStatusLinesS
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
     EXPECT_EQ(typingBubble(stage, *screen).height, 0) << "the reply takes the bubble's place";
     picture(stage, "remote-reply");
+}
+
+// The other side's bubble fades in over a fifth of a second, five points under the last row, or at the
+// very top of a list without rows.
+TEST_F(MessagesSceneTest, TheTypingBubbleFadesInUnderTheLastRowOrAtTheTopOfAnEmptyList) {
+    const struct Case {
+        const char* name;
+        QByteArray script;
+        int starting;
+        double top;
+    } cases[] = {{"under a row", "Me\tHi\nAnna\tHello there!\n", 1, 5}, {"no rows yet", "Anna\tHello there!\n", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Use remote trigger", toggle(true)), setting("Starting Message", number(c.starting))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.pump(5);
+        stage.key(Qt::Key_Return);
+        const TypingBubble fading = typingBubble(stage, *screen);
+        stage.pump(1);
+        const TypingBubble shown = typingBubble(stage, *screen);
+        EXPECT_GE(shown.height, 28);
+        EXPECT_GT(shown.dotPixels, 50) << "clear of the header";
+        EXPECT_LT(fading.dotPixels, shown.dotPixels) << "half way through the fade the dots are paler";
+        const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+            screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+        ASSERT_TRUE(footer);
+        EXPECT_EQ(footer->bubbleImageView->frame().minY(), c.top);
+    }
 }
 
 TEST_F(MessagesSceneTest, PressesRevealTheSetAmountAndAmountsBelowOneCountAsOne) {
@@ -802,6 +836,23 @@ TEST_F(MessagesSceneTest, ATapOnTheInputFieldBringsTheKeyboardUp) {
     }
 }
 
+// The emoji the performer is to type lead the emoji page's frequently used keys, the first message's
+// first; the other side's emoji do not count.
+TEST_F(MessagesSceneTest, TheEmojiPageOffersThePerformersEmojiFirst) {
+    const QString party = QString::fromUcs4(U"\U0001F973"), otter = QString::fromUcs4(U"\U0001F9A6"), sloth = QString::fromUcs4(U"\U0001F9A5");
+    const QByteArray script = ("Me\tParty " + party + "\nAnna\t" + sloth + "\nMe\tAn " + otter + "\n").toUtf8();
+    ScreenStage stage({conversation("A", script)});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(screen->keyboardViewController->emojiView);
+    ASSERT_TRUE(page);
+    const QStringList& shown = page->page()->frequentlyUsed;
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.mid(0, 2), (QStringList{party, otter}));
+    EXPECT_FALSE(shown.contains(sloth));
+}
+
 TEST_F(MessagesSceneTest, ANewRunOfTheSharedScreenStartsWithAnEmptyInputBar) {
     ScreenStage stage({conversation("A", "Me\tHello\n", {setting("Starting Message", number(0))}), conversation("B", "Me\tBye\nAnna\tOk\n", {setting("Starting Message", number(1))})});
     stage.start();
@@ -1201,6 +1252,27 @@ TEST_F(MessagesSceneTest, AnOS26IncomingVoiceRowPlayedToItsEndShowsTheRaiseHintA
         EXPECT_FALSE(cell->keepLabel->isHidden());
         EXPECT_EQ(cell->keepLabel->alpha(), 1);
     }
+}
+
+// A voice message still playing when the step ends falls silent with it.
+TEST_F(MessagesSceneTest, AVoiceMessagePlayingWhenTheStepEndsStops) {
+    // A second of silence, 8 kHz mono 8-bit.
+    QByteArray wav("RIFF");
+    const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    wav += le32(36 + 8000) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) + le16(1) + le16(8) + "data" + le32(8000) +
+           QByteArray(8000, char(0x80));
+    QFile out(folder.filePath("voice.wav"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(wav);
+    out.close();
+    ScreenStage stage({conversation("A", "Anna\tListen\n", {setting("Starting Message", number(9))}), makeCue("Instructions", "after")});
+    stage.start();
+    AudioPlayer::shared()->playURL(QUrl::fromLocalFile(folder.filePath("voice.wav")));
+    ASSERT_TRUE(AudioPlayer::shared()->isPlaying());
+    stage.next();
+    EXPECT_EQ(stage.current(), "after");
+    EXPECT_FALSE(AudioPlayer::shared()->isPlaying());
 }
 
 // The end hook holds neither the cell nor the message: a row that outlives both ends quietly.

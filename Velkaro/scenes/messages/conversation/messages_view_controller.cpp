@@ -11,6 +11,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 #include "Velkaro/engine/emoji_text.h"
 #include "platform/ui/values/device.h"
 
@@ -21,6 +22,8 @@ namespace velkaro {
 namespace {
 // The marks go on after the list has taken in the change.
 constexpr double reactionMarkDelay = 0.1;
+constexpr double typingBubbleTopSpace = 5;
+constexpr double typingBubbleFadeDuration = 0.2;
 const ui::Color recordGray = ui::Color::white(0.5);
 const ui::Color accentBlue(0, 136 / 255.0, 1, 1);
 // One dynamic blue for every voice row: one made anew at each set-up counts as another colour and redraws the row.
@@ -243,6 +246,18 @@ bool MessagesViewController::isFailedOutgoing(const ui::IndexPath& path) const {
 bool MessagesViewController::showsVoiceStatus(int row) const {
     return style_.os26AudioRows && row >= 0 && row < int(rows_.size()) && outgoingStatusIndex == row && !outgoingStatus.isEmpty() &&
            audioOf(*rows_[row].message);
+}
+
+std::shared_ptr<ui::CollectionReusableView> MessagesViewController::viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
+                                                                                             const ui::IndexPath& path) {
+    auto shown = KvtMessagesViewController::viewForSupplementaryElement(view, kind, path);
+    const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(shown);
+    if (!footer || kind != ui::CollectionViewFlowLayout::elementKindSectionFooter) return shown;
+    // The bubble fades in, a little below the last row or at the very top of an empty list.
+    footer->bubbleTopSpace->setConstant(rows_.empty() ? 0 : typingBubbleTopSpace);
+    footer->setAlpha(0);
+    ui::View::animate(typingBubbleFadeDuration, [footer] { footer->setAlpha(1); });
+    return shown;
 }
 
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {

@@ -134,6 +134,8 @@ public:
 
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows_.size()); }
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
+    std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
+                                                                            const ui::IndexPath& path) override;
     void paintCellBackground(KvtMessagesCollectionViewCell& cell) override;
     std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
