@@ -1181,7 +1181,7 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
     auto& list = *messagesViewController;
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (!message.date.isEmpty()) list.addDateHeader(message.date);
-    list.appendMessage(row, animated && !isSettingUp, {.topMessage = message.isTopMessage, .bubbleColor = message.bubbleColor, .timeText = message.time});
+    list.appendMessage(row, animated && !isSettingUp, {.topMessage = message.isTopMessage, .needSpace = message.needSpace, .bubbleColor = message.bubbleColor, .timeText = message.time});
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (outgoing && animated && !isSettingUp && !row->isMediaMessage() && list.enableSendAnimation) startSendFlight();
 }

@@ -214,6 +214,49 @@ TEST_F(MessagesSceneTest, TheTypingBubbleFadesInUnderTheLastRowOrAtTheTopOfAnEmp
     }
 }
 
+// Where the sender changes the next bubble stands six points further down; in the os27 layout one point
+// right under the status line; from os26 not at all after a voice row with its notes under it.
+TEST_F(MessagesSceneTest, ABubbleAfterAnotherSendersStandsALittleFurtherDown) {
+    const struct Case {
+        const char* name;
+        Appearance look;
+        QByteArray script;
+        double extra;
+    } cases[] = {
+        {"os18", Appearance::os18, "Me\tOne\nMe\tTwo\nAnna\tThree\n", 6},
+        {"os26", Appearance::os26, "Me\tOne\nMe\tTwo\nAnna\tThree\n", 6},
+        {"os27 under the status line", Appearance::os27, "Me\tOne\nMe\tTwo\n<status>\tDelivered\nAnna\tThree\n", 1},
+        {"os26 after a voice row", Appearance::os26, "Anna\tOne\n<audio,2,Anna>\tListen\nMe\tThree\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9)), setting("Show Keyboard at Start", toggle(false))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& view = *screen->messagesViewController->collectionView();
+        stage.window()->layoutIfNeeded();
+        std::map<int, ui::Rect> bubbles;
+        for (const auto& shown : view.visibleCells()) {
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(shown);
+            const auto path = view.indexPathForCell(*shown);
+            if (cell && path) bubbles[path->item] = cell->messageBubbleContainerView->convertRect(cell->messageBubbleContainerView->bounds(), &view);
+        }
+        ASSERT_EQ(bubbles.size(), 3u);
+        // Same-sender rows part by the layout's own spacing, plus what stands under the upper row.
+        const auto spacing = [&](int upper) {
+            auto& list = *screen->messagesViewController;
+            return bubbles[upper + 1].minY() - bubbles[upper].maxY() -
+                   list.heightForCellBottomLabel(*list.collectionView(), *list.collectionViewLayout(), {0, upper});
+        };
+        if (c.extra == 0) {
+            EXPECT_NEAR(spacing(1), spacing(0), 0.01) << "the voice row's notes are the room";
+        } else {
+            EXPECT_NEAR(spacing(1) - spacing(0), c.extra, 0.01);
+        }
+    }
+}
+
 TEST_F(MessagesSceneTest, PressesRevealTheSetAmountAndAmountsBelowOneCountAsOne) {
     struct Case {
         QByteArray text;

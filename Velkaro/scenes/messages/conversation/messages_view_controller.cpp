@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
@@ -132,6 +133,7 @@ void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, 
     rows_.push_back({.message = std::move(message),
                      .dateHeader = std::exchange(pendingDateHeader_, QString()),
                      .topMessage = marks.topMessage,
+                     .needSpace = marks.needSpace,
                      .bubbleColor = std::move(marks.bubbleColor),
                      .timeText = std::move(marks.timeText)});
     if (outgoing) {
@@ -577,8 +579,23 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
     return statusAttributedText(showsVoiceStatus(path.item) ? dateFontSize * 11 / 12 : dateFontSize);
 }
 
-double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
-    return inRange(path) && !rows_[path.item].dateHeader.isEmpty() ? dateHeaderHeight : 0;
+double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView& view, ui::CollectionViewFlowLayout& layout, const ui::IndexPath& path) {
+    if (!inRange(path)) return 0;
+    const Row& row = rows_[path.item];
+    if (!row.dateHeader.isEmpty()) return dateHeaderHeight;
+    // An os27 single photo keeps two points over its card.
+    const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(row.message->media());
+    const double base = photo && photo->usesOS27Layout && photo->imageCount < 2 ? 2 : 0;
+    if (!row.needSpace || previousRowIsAudioWithBottomLabel(view, layout, path)) return base;
+    return base + (usesOS27MessagesLayout && outgoingStatusIndex && path.item == *outgoingStatusIndex + 1 ? senderChangeRoomUnderStatus : senderChangeRoom);
+}
+
+// From os26 a voice row's notes under it already part it from the next sender's row.
+bool MessagesViewController::previousRowIsAudioWithBottomLabel(KvtMessagesCollectionView& view, ui::CollectionViewFlowLayout& layout,
+                                                               const ui::IndexPath& path) {
+    if (!lookAtLeast(look(), velkaro::Appearance::os26) || path.item < 1) return false;
+    const ui::IndexPath previous{path.section, path.item - 1};
+    return audioOf(*rows_[previous.item].message) && heightForCellBottomLabel(view, layout, previous) > 0;
 }
 
 double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&,
