@@ -590,10 +590,9 @@ double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView& 
     return base + (usesOS27MessagesLayout && outgoingStatusIndex && path.item == *outgoingStatusIndex + 1 ? senderChangeRoomUnderStatus : senderChangeRoom);
 }
 
-// From os26 a voice row's notes under it already part it from the next sender's row.
 bool MessagesViewController::previousRowIsAudioWithBottomLabel(KvtMessagesCollectionView& view, ui::CollectionViewFlowLayout& layout,
                                                                const ui::IndexPath& path) {
-    if (!lookAtLeast(look(), velkaro::Appearance::os26) || path.item < 1) return false;
+    if (!style_.voiceNotesPartSenders || path.item < 1) return false;
     const ui::IndexPath previous{path.section, path.item - 1};
     return audioOf(*rows_[previous.item].message) && heightForCellBottomLabel(view, layout, previous) > 0;
 }
