@@ -1,15 +1,12 @@
 #include "Velkaro/scenes/typeon/type_on_scene_view_controller.h"
 
-#include "Velkaro/engine/emoji_text.h"
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
-#include "Velkaro/keyboard/emoji/frequently_used_emoji.h"
-#include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
 #include "Velkaro/keyboard/keyboard_emoji_page.h"
-#include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/kit/frequent_emoji.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
@@ -193,16 +190,13 @@ void TypeOnSceneViewController::play(const Step& step) {
     flow->reset();
     if (const QString hero = read.heroText.text(); !hero.isEmpty()) {
         flow->textList.append(hero);
-        collectEmoji(hero);
+        recordFrequentEmoji(hero);
     }
     flow->saveTextForLineBreak = read.savePreviousTextList.on();
     keys.invisible = read.invisibleKeyboard.onIfSet();
     if (const QStringList lines = textListLines(read); !lines.isEmpty()) flow->textList = lines;
 
-    if (const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(keyboard->emojiView)) {
-        page->page()->frequentlyUsed = FrequentlyUsedEmoji::shared().list();
-        page->page()->scrollView->reloadData();
-    }
+    showFrequentEmoji(*keyboard);
 
     if (read.hideKeyboard) hideKeyboard = read.hideKeyboard.on();
     if (hideKeyboard) dismissKeyboard(false);
@@ -245,19 +239,9 @@ QStringList TypeOnSceneViewController::textListLines(const TypeOnCue::Settings& 
         const QString kept = line.endsWith(u'\r') ? line.chopped(1) : line;
         if (kept.isEmpty()) continue;
         lines.append(kept);
-        collectEmoji(kept);
+        recordFrequentEmoji(kept);
     }
     return lines;
-}
-
-void TypeOnSceneViewController::collectEmoji(const QString& text) const {
-    for (const QString& character : splitIntoTypingCharacters(false, text)) {
-        const auto scalars = character.toUcs4();
-        const bool hasEmoji = std::ranges::any_of(scalars, [](char32_t scalar) {
-            return containsOnlyEmoji(QString::fromUcs4(&scalar, 1));
-        });
-        if (hasEmoji) FrequentlyUsedEmoji::shared().add(character);
-    }
 }
 
 void TypeOnSceneViewController::layoutFromSettings() {

@@ -78,7 +78,6 @@ protected:
 
 private:
     void keyboardFrameDidChange();
-    void collectEmoji(const QString& text) const;
     QStringList textListLines(const TypeOnCue::Settings& settings) const;
     void wireKeyboardCallbacks();
     std::shared_ptr<TypeOnTextView> makeTextView() const;

@@ -31,6 +31,7 @@ void CustomMessagesSceneViewController::didSetUpConversation(const SkinStep& ste
     showBackground(step);
     if (inputView) inputView->setSkinLayout(customInputGeometry(step.look.look(), step.skin));
     showTypingBox(step);
+    showTypingPicture(step);
     if (step.skin.sendButtonImage && inputView) {
         const auto file = step.skin.sendButtonImage.as<ImageFileSetting>();
         const QImage pixels = file ? file->loadImage() : QImage();

@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/messages/apps/only_fan_messages_scene_view_controller.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 
 #include <QImage>
 
@@ -87,6 +88,30 @@ TEST_F(MessagingAppsTest, TheOverlayKeepsItsPicturesShapeAndAPictureWithoutWidth
     EXPECT_NEAR(tall.size.height, tall.size.width * 2, 0.01);
     stage.next();
     EXPECT_TRUE(screen->overlayImageView->image().isNull());
+}
+
+// The custom skin's typing picture stands in the other side's bubble while they type.
+TEST_F(MessagingAppsTest, TheCustomSkinsTypingPictureShowsAsTheOtherSidesBubble) {
+    ScreenStage stage({app("CustomMessages", "A", {setting("Typing Image", picture("typing.png", 60, 40)), setting("Use remote trigger", toggle(true)),
+                                               setting("Show Keyboard at Start", toggle(false))})},
+                      Appearance::os17);
+    stage.start();
+    const auto screen = stage.shown<CustomMessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.key(Qt::Key_Return);
+    stage.pump(1);
+    ASSERT_TRUE(screen->messagesViewController->showTypingIndicator());
+    const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+        screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+    ASSERT_TRUE(footer);
+    stage.window()->layoutIfNeeded();
+    const ui::Rect bubble = footer->bubbleImageView->convertRect(footer->bubbleImageView->bounds(), stage.window().get());
+    const QImage shown = stage.render();
+    const double scale = shown.width() / stage.window()->bounds().width();
+    const QColor middle = shown.pixelColor(int(bubble.midX() * scale), int(bubble.midY() * scale));
+    EXPECT_GT(middle.red(), 200);
+    EXPECT_LT(middle.green(), 60);
+    EXPECT_LT(middle.blue(), 60);
 }
 
 TEST_F(MessagingAppsTest, AppHeadersShowTheirNamesOverTheHiddenMessagesHeader) {

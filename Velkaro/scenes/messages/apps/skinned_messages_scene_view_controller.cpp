@@ -124,6 +124,11 @@ void SkinnedMessagesSceneViewController::showOverlay(const SkinStep& step) {
     overlayAspect_ = activate(own.height.constraintEqualTo(own.width, size.height / size.width, 0));
 }
 
+void SkinnedMessagesSceneViewController::showTypingPicture(const SkinStep& step) {
+    if (!step.skin.typingImage || !messagesViewController) return;
+    messagesViewController->collectionView()->typingBubblePicture = skinPicture(step.skin.typingImage, step.look, false).value_or(ui::Image());
+}
+
 void SkinnedMessagesSceneViewController::useBubble(const std::optional<ui::Image>& picture, const ui::EdgeInsets& caps) {
     if (!messagesViewController) return;
     messagesViewController->setCustomBubbleImage(picture, caps);

@@ -53,6 +53,8 @@ protected:
     void showTypingBox(const SkinStep& step);
     void showCameraPicture(const SkinStep& step);
     void showOverlay(const SkinStep& step);
+    // The skin's picture of the other side's typing bubble; one that does not load shows none.
+    void showTypingPicture(const SkinStep& step);
     // The app's own bubble picture with caps, in place of the look's.
     void useBubble(const std::optional<ui::Image>& picture, const ui::EdgeInsets& caps);
     // Hides the Messages header, for the apps that lay their own over the top.

@@ -494,21 +494,29 @@ namespace {
 
 // "International Keyboard" gives the notched phone's keys the extra bottom-row key and the globe icon;
 // a cue without it after one with it shows the plain keys again.
-TEST_F(MessagesKeyboardAreaTest, TheInternationalKeyboardSettingChangesTheKeysForItsCueOnly) {
+// The keys stay with the screen: a cue without the switch keeps the last cue's set, one with it off
+// goes back to the plain keys.
+TEST_F(MessagesKeyboardAreaTest, TheInternationalKeyboardSettingHoldsUntilACueSetsItAgain) {
     const ui::ScopedDevice device(*ui::Device::preset(QStringLiteral("iPhone16,1")));
     ScreenStage stage({messagesConversationCue(folder, "A", "Me\tHello\n", {setting("International Keyboard", toggle(true))}),
-                       messagesConversationCue(folder, "B", "Me\tHi\n")},
+                       messagesConversationCue(folder, "B", "Me\tHi\n"),
+                       messagesConversationCue(folder, "C", "Me\tHi\n", {setting("International Keyboard", toggle(false))})},
                       Appearance::os18);
     const auto bottomRowKeys = [](const MessagesSceneViewController& screen) {
         const auto& model = screen.keyboardViewController->keyboard;
         return model && !model->pages.empty() && !model->pages.front().rows.empty() ? model->pages.front().rows.back().size() : 0u;
     };
-    const auto leftIcon = [](const MessagesSceneViewController& screen) { return screen.keyboardViewController->emojiXImageView->image().pixels().cacheKey(); };
+    const auto leftIcon = [](const MessagesSceneViewController& screen) { return screen.keyboardViewController->emojiXImageView->image().pixels(); };
     stage.start();
     const auto international = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(international);
     const auto internationalKeys = bottomRowKeys(*international);
     const auto globe = leftIcon(*international);
+    stage.next();
+    const auto kept = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(bottomRowKeys(*kept), internationalKeys);
+    EXPECT_EQ(leftIcon(*kept), globe);
     stage.next();
     const auto plain = stage.shown<MessagesSceneViewController>();
     ASSERT_TRUE(plain);

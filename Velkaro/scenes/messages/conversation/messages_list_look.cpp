@@ -12,6 +12,7 @@ MessagesListLook MessagesListLook::forLook(Appearance look, const ui::Device& de
     style.os27Layout = byLook<bool>(look, {{os9, false}, {os27, true}}) && !pad;
     style.glassCells = byLook<bool>(look, {{os9, false}, {os26, true}, {mouse, false}, {quillon1, true}});
     style.os26AudioRows = byLook<bool>(look, {{os9, false}, {os26, true}});
+    style.voiceNotesPartSenders = byLook<bool>(look, {{os9, false}, {os26, true}});
     style.senderNameInset = byLook<double>(look, {{os9, 52}, {os26, 64}});
     style.failedKeepsTail = byLook<bool>(look, {{os9, false}, {os18, true}});
     style.centresFailedMark = byLook<bool>(look, {{os9, false}, {os18, true}});

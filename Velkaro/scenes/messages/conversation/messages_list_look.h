@@ -17,6 +17,8 @@ struct MessagesListLook {
     bool glassCells = false;
     // The voice rows of the os26 look: their own caption, time and status.
     bool os26AudioRows = false;
+    // A voice row with notes under it needs no more room over the next sender's row.
+    bool voiceNotesPartSenders = false;
     // A failed row keeps its tail when the same sender's row follows.
     bool failedKeepsTail = false;
     // A failed outgoing row's mark sits beside the bubble's middle.

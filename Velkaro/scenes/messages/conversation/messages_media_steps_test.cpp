@@ -809,5 +809,41 @@ TEST(MessagesPhotoViewerTest, ThePhotoListHoldsThePicturesBeforeTheCursorAndTheL
     }
 }
 
+// A conversation that starts with its first message typed: a photo message has its pictures in the
+// bar with the panel closed; a text shows whole, and a line wider than the icons' room folds them
+// where the look folds them (before os17).
+TEST_F(MessagesMediaTest, StartingWithTheFirstMessageTypedAttachesItsPicturesOrShowsItsTextWhole) {
+    const QByteArray longLine = "Me\tA first line far too long to leave the icons room\n";
+    struct Case {
+        const char* name;
+        Appearance look;
+        QByteArray script;
+        size_t pictures;
+        QString text;
+        bool folded;
+    } const cases[] = {
+        {"photos", Appearance::os18, "Me\t<p1><p2> Look\n", 2, "", false},
+        {"photos before os17", Appearance::os16, "Me\t<p1><p2><p3>\n", 3, "", true},
+        {"a short line", Appearance::os16, "Me\tHi there\n", 0, "Hi there", false},
+        {"a long line", Appearance::os16, longLine, 0, "A first line far too long to leave the icons room", true},
+        {"a long line from os17", Appearance::os18, longLine, 0, "A first line far too long to leave the icons room", false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Start with first Message typed", toggle(true))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        EXPECT_EQ(steps.attachmentImages().size(), c.pictures);
+        EXPECT_EQ(steps.attachmentStrip()->collectionView()->isHidden(), c.pictures == 0);
+        EXPECT_FALSE(steps.isAttachmentVisible());
+        EXPECT_TRUE(steps.mediaInputViewController()->view()->isHidden()) << "the panel is closed";
+        EXPECT_EQ(screen->inputView->text(), c.text);
+        EXPECT_EQ(screen->inputView->attachButton()->isHidden(), c.folded);
+        EXPECT_EQ(screen->keyboardController()->expandButton()->isHidden(), !c.folded);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

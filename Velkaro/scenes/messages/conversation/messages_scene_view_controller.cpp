@@ -9,6 +9,7 @@
 #include "Velkaro/keyboard/typing/typing_characters.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/kit/frequent_emoji.h"
 #include "Velkaro/scenes/kit/header_center26_view.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
@@ -36,12 +37,14 @@
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/gestures/long_press_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 
 #include <QFile>
+#include <QFontMetricsF>
 
 #include <algorithm>
 #include <cmath>
@@ -58,6 +61,8 @@ constexpr double backspaceRepeat = 0.1;
 constexpr double headerButtonEdge = 44;
 constexpr double headerSideInset = 20;
 constexpr double sendProgressHeight = 2;
+// A first line typed at once wider than this folds the input bar's icons.
+constexpr double collapseTextWidth = 160;
 // An audio file larger than this is not a voice message.
 const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
 const ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
@@ -152,9 +157,11 @@ void MessagesSceneViewController::viewDidLoad() {
     progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
                                              [](MessagesSceneViewController& screen, KvtMessage& row) { screen.markRowFailed(row, true); });
     root->addSubview(progressView);
-    rightButton->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                         [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
-                           ui::ControlEventTouchUpInside);
+    // Back and info both end the conversation, as the performer leaves it on either side.
+    for (const auto& button : {leftButton, rightButton})
+        button->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                                        [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
+                          ui::ControlEventTouchUpInside);
 
     bottomView = ui::make<ui::View>();
     bottomView->setUserInteractionEnabled(false);
@@ -166,6 +173,12 @@ void MessagesSceneViewController::viewDidLoad() {
                             screen.sendCurrentMessage();
                         }),
                         ui::ControlEventTouchUpInside);
+
+    // A tap on the input field brings the keyboard up as a tap on the rows does (the strip under the
+    // bar lets its taps through to the rows).
+    auto fieldTap = std::make_shared<ui::TapGestureRecognizer>();
+    fieldTap->addTarget(self<MessagesSceneViewController>(), &MessagesSceneViewController::didTap);
+    ui::GestureRecognizer::add(inputView->fieldView(), fieldTap);
 
     parkTypingKeyboardBelow(*this, keyboardViewController);
     wireKeyboard();
@@ -380,6 +393,13 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
     const bool notched = isNotchedPhone();
     if (glassHeader) {
         toolBarCenterView = ui::make<HeaderCenter26View>(look, ui::Rect(0, 0, 200, 200));
+        // Holding the contact's picture starts the conversation over.
+        auto hold = std::make_shared<ui::LongPressGestureRecognizer>();
+        hold->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, ui::GestureRecognizer& press) {
+            if (press.state() == ui::GestureRecognizerState::Began) screen.resetAllMessages();
+        }));
+        toolBarCenterView->imageView()->setUserInteractionEnabled(true);
+        ui::GestureRecognizer::add(toolBarCenterView->imageView(), hold);
     } else {
         toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(notched, ui::Rect(0, 0, 200, 100));
     }
@@ -408,7 +428,8 @@ void MessagesSceneViewController::play(const Step& step) {
     messagesViewController->reactions.stacksReactions = step.look.stacksReactions;
     messagesViewController->setShowTypingIndicator(false);
     keyboardViewController->followLookAndLanguage();
-    keyboardViewController->setInternationalMode(read.internationalKeyboard.on());
+    // The keys are kept with the screen, and a cue without the switch keeps the last cue's set.
+    if (read.internationalKeyboard) keyboardViewController->setInternationalMode(read.internationalKeyboard.on());
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
     reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
@@ -664,10 +685,11 @@ void MessagesSceneViewController::applyLook() {
 }
 
 void MessagesSceneViewController::setupTopToolBarItems(const ui::Image& back) {
-    auto video = ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("video"), {.pointSize = 17}), ui::BarButtonItemStyle::Plain,
-                                              foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                                [](MessagesSceneViewController& screen, ui::BarButtonItem&) { screen.callDidEndAction(); }));
-    topToolBarItem->setLeftBarButtonItem(ui::BarButtonItem::withImage(back));
+    // As on the older header, back and the right button both end the step.
+    const auto end = foundation::guard(weakSelf<MessagesSceneViewController>(),
+                                       [](MessagesSceneViewController& screen, ui::BarButtonItem&) { screen.callDidEndAction(); });
+    auto video = ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("video"), {.pointSize = 17}), ui::BarButtonItemStyle::Plain, end);
+    topToolBarItem->setLeftBarButtonItem(ui::BarButtonItem::withImage(back, ui::BarButtonItemStyle::Plain, end));
     // Text mode shows no right button, on either header.
     topToolBarItem->setRightBarButtonItem(rightButton->isHidden() ? nullptr : std::move(video));
     topToolBar->setItems({topToolBarItem}, false);
@@ -678,6 +700,10 @@ void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
     threadFlow_.load(thread ? thread->messages : MessageList());
     messagesViewController->avatarImages = thread ? thread->avatarImages : std::map<QString, ui::Image>();
     if (!thread) return;
+    // From the last to the first, so the first message's emoji lead the emoji page's first row.
+    for (auto message = thread->messages.rbegin(); message != thread->messages.rend(); ++message)
+        if (*message && isOutgoing(**message)) recordFrequentEmoji((*message)->contents);
+    showFrequentEmoji(*keyboardViewController);
     toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
     if (thread->avatarImages.size() >= 2) messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(look().groupAvatarSize);
 }
@@ -698,10 +724,22 @@ void MessagesSceneViewController::postStartingMessages() {
 }
 
 void MessagesSceneViewController::startFirstMessageTyped() {
+    if (const auto next = attachmentSteps_->target(); next && MessagesAttachmentSteps::isPhotoTarget(*next)) {
+        // Each call takes one step (unfold the icons, open the panel, one picture); bounded so a bad
+        // message cannot keep it going.
+        ui::View::performWithoutAnimation([this, steps = next->images.size() + 4] {
+            for (std::size_t step = 0; step < steps && !attachmentSteps_->attachScriptImages(false); ++step) {}
+            attachmentSteps_->hideAttachmentPanel(false);
+        });
+        return;
+    }
     const auto& typing = keyboardViewController->typing;
     typing->enteredCharacters.append(typing->inputCharacters);
     typing->inputCharacters.clear();
     updateInputText();
+    // A long first line takes the icons' room, as typing it would.
+    const QFontMetricsF metrics(inputView->textLabel()->font().qFont(), ui::textLayoutDevice());
+    if (keyboardController_ && metrics.horizontalAdvance(inputView->text()) > collapseTextWidth) keyboardController_->collapseSubIcons(false);
 }
 
 void MessagesSceneViewController::stop(foundation::TimerPtr& timer) {
@@ -916,6 +954,8 @@ void MessagesSceneViewController::resetAllMessages() {
 void MessagesSceneViewController::endScene(bool sameScreenFollows) {
     ScenePlayerViewController::endScene(sameScreenFollows);
     threadFlow_.end();
+    // A voice message still playing would go on over the next step.
+    AudioPlayer::shared()->stop();
     backspaceUp();
     keyboardViewController->typing->abandonPress();
     keyboardViewController->typing->stopDictation();
@@ -1141,7 +1181,7 @@ void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& r
     auto& list = *messagesViewController;
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (!message.date.isEmpty()) list.addDateHeader(message.date);
-    list.appendMessage(row, animated && !isSettingUp, {.topMessage = message.isTopMessage, .bubbleColor = message.bubbleColor, .timeText = message.time});
+    list.appendMessage(row, animated && !isSettingUp, {.topMessage = message.isTopMessage, .needSpace = message.needSpace, .bubbleColor = message.bubbleColor, .timeText = message.time});
     if (outgoing && removeStatus) list.removeOutgoingStatus();
     if (outgoing && animated && !isSettingUp && !row->isMediaMessage() && list.enableSendAnimation) startSendFlight();
 }

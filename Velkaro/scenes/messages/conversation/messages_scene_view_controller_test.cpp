@@ -9,6 +9,8 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/keyboard/emoji/keyboard_emoji_view.h"
+#include "Velkaro/keyboard/keyboard_emoji_page.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_fixture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
@@ -121,12 +123,14 @@ TEST_F(MessagesSceneTest, ConversationRoadTypesSendsShowsStatusBubbleAndReplyThe
     stage.pump(1.8);
     EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
     stage.pump(0.2);
-    // The bubble shows under the last row, sized for the reply, with its dots drawn in.
+    EXPECT_TRUE(screen->messagesViewController->showTypingIndicator());
+    // Faded in, the bubble shows under the last row, sized for the reply, with its dots drawn in.
+    stage.pump(0.3);
     const TypingBubble typing = typingBubble(stage, *screen);
     EXPECT_GE(typing.height, 28);
     EXPECT_GT(typing.dotPixels, 50);
     picture(stage, "road-5-bubble");
-    stage.pump(1.0);
+    stage.pump(0.7);
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
     EXPECT_FALSE(screen->messagesViewController->showTypingIndicator());
     EXPECT_TRUE(screen->isThreadDone());
@@ -178,6 +182,79 @@ TEST_F(MessagesSceneTest, WithTheRemoteTriggerRepliesWaitForEnterAndStatusLinesS
     EXPECT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello there!"}));
     EXPECT_EQ(typingBubble(stage, *screen).height, 0) << "the reply takes the bubble's place";
     picture(stage, "remote-reply");
+}
+
+// The other side's bubble fades in over a fifth of a second, five points under the last row, or at the
+// very top of a list without rows.
+TEST_F(MessagesSceneTest, TheTypingBubbleFadesInUnderTheLastRowOrAtTheTopOfAnEmptyList) {
+    const struct Case {
+        const char* name;
+        QByteArray script;
+        int starting;
+        double top;
+    } cases[] = {{"under a row", "Me\tHi\nAnna\tHello there!\n", 1, 5}, {"no rows yet", "Anna\tHello there!\n", 0, 0}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Use remote trigger", toggle(true)), setting("Starting Message", number(c.starting))})});
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.pump(5);
+        stage.key(Qt::Key_Return);
+        const TypingBubble fading = typingBubble(stage, *screen);
+        stage.pump(1);
+        const TypingBubble shown = typingBubble(stage, *screen);
+        EXPECT_GE(shown.height, 28);
+        EXPECT_GT(shown.dotPixels, 50) << "clear of the header";
+        EXPECT_LT(fading.dotPixels, shown.dotPixels) << "half way through the fade the dots are paler";
+        const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+            screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+        ASSERT_TRUE(footer);
+        EXPECT_EQ(footer->bubbleImageView->frame().minY(), c.top);
+    }
+}
+
+// Where the sender changes the next bubble stands six points further down; in the os27 layout one point
+// right under the status line; from os26 not at all after a voice row with its notes under it.
+TEST_F(MessagesSceneTest, ABubbleAfterAnotherSendersStandsALittleFurtherDown) {
+    const struct Case {
+        const char* name;
+        Appearance look;
+        QByteArray script;
+        double extra;
+    } cases[] = {
+        {"os18", Appearance::os18, "Me\tOne\nMe\tTwo\nAnna\tThree\n", 6},
+        {"os26", Appearance::os26, "Me\tOne\nMe\tTwo\nAnna\tThree\n", 6},
+        {"os27 under the status line", Appearance::os27, "Me\tOne\nMe\tTwo\n<status>\tDelivered\nAnna\tThree\n", 1},
+        {"os26 after a voice row", Appearance::os26, "Anna\tOne\n<audio,2,Anna>\tListen\nMe\tThree\n", 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({conversation("A", c.script, {setting("Starting Message", number(9)), setting("Show Keyboard at Start", toggle(false))})}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& view = *screen->messagesViewController->collectionView();
+        stage.window()->layoutIfNeeded();
+        std::map<int, ui::Rect> bubbles;
+        for (const auto& shown : view.visibleCells()) {
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(shown);
+            const auto path = view.indexPathForCell(*shown);
+            if (cell && path) bubbles[path->item] = cell->messageBubbleContainerView->convertRect(cell->messageBubbleContainerView->bounds(), &view);
+        }
+        ASSERT_EQ(bubbles.size(), 3u);
+        // Same-sender rows part by the layout's own spacing, plus what stands under the upper row.
+        const auto spacing = [&](int upper) {
+            auto& list = *screen->messagesViewController;
+            return bubbles[upper + 1].minY() - bubbles[upper].maxY() -
+                   list.heightForCellBottomLabel(*list.collectionView(), *list.collectionViewLayout(), {0, upper});
+        };
+        if (c.extra == 0) {
+            EXPECT_NEAR(spacing(1), spacing(0), 0.01) << "the voice row's notes are the room";
+        } else {
+            EXPECT_NEAR(spacing(1) - spacing(0), c.extra, 0.01);
+        }
+    }
 }
 
 TEST_F(MessagesSceneTest, PressesRevealTheSetAmountAndAmountsBelowOneCountAsOne) {
@@ -744,6 +821,81 @@ TEST_F(MessagesSceneTest, TheNewestLooksHeaderButtonsAreTheNavigationBarsGlassIt
     }
 }
 
+// The header's back button ends the step as its right button does, on the older header and on the
+// glass bar alike.
+TEST_F(MessagesSceneTest, TheHeadersBackButtonEndsTheStep) {
+    const struct Case {
+        Appearance look;
+        int system;
+    } cases[] = {{Appearance::os16, 18}, {Appearance::os18, 18}, {Appearance::os26, 25}, {Appearance::os26, 26}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(appearanceRawValue(c.look)) + " on " + std::to_string(c.system));
+        ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        ScreenStage stage({conversation("A", "Anna\tHi\n"), makeCue("Instructions", "after")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto& items = screen->topToolBarItem->leftBarButtonItems();
+        const bool glassBar = !screen->topToolBar->isHidden();
+        ASSERT_TRUE(!glassBar || items.size() == 1u);
+        // Pressed as such: a finger there lands in the player's reset corner first.
+        glassBar ? items.front()->performAction() : screen->leftButton->sendActions(ui::ControlEventTouchUpInside);
+        stage.pump(1);
+        EXPECT_EQ(stage.current(), "after");
+    }
+}
+
+// Holding the contact's picture on the glass header starts the conversation over.
+TEST_F(MessagesSceneTest, HoldingTheGlassHeadersPictureStartsTheConversationOver) {
+    ScreenStage stage({conversation("A", "Me\tHi\nAnna\tHello\nMe\tBye\n", {setting("Starting Message", number(1))})}, Appearance::os26);
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.pump(4);
+    ASSERT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello"}));
+    const auto& picture = *screen->toolBarCenterView->imageView();
+    const ui::Rect bounds = picture.bounds();
+    stage.fingers().hold({picture.convertPoint({bounds.midX(), bounds.midY()}, stage.window().get())}, 1);
+    stage.pump(0.1);
+    EXPECT_EQ(rowTexts(*screen), QStringList{"Me: Hi"});
+}
+
+// With the keyboard down, a tap on the input field brings it up, on the older bar and on glass.
+TEST_F(MessagesSceneTest, ATapOnTheInputFieldBringsTheKeyboardUp) {
+    for (const Appearance look : {Appearance::os16, Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({conversation("A", "Me\tHi\n", {setting("Show Keyboard at Start", toggle(false))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        ASSERT_FALSE(screen->isKeyboardShown());
+        stage.tap(*screen->inputView->fieldView());
+        stage.pump(1);
+        EXPECT_TRUE(screen->isKeyboardShown());
+        const auto& keys = *screen->keyboardViewController->view();
+        EXPECT_LT(keys.convertRect(keys.bounds(), stage.window().get()).minY(), screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get()).maxY() + 1)
+            << "the keys stand right under the bar";
+    }
+}
+
+// The emoji the performer is to type lead the emoji page's frequently used keys, the first message's
+// first; the other side's emoji do not count.
+TEST_F(MessagesSceneTest, TheEmojiPageOffersThePerformersEmojiFirst) {
+    const QString party = QString::fromUcs4(U"\U0001F973"), otter = QString::fromUcs4(U"\U0001F9A6"), sloth = QString::fromUcs4(U"\U0001F9A5");
+    const QByteArray script = ("Me\tParty " + party + "\nAnna\t" + sloth + "\nMe\tAn " + otter + "\n").toUtf8();
+    ScreenStage stage({conversation("A", script)});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto page = std::dynamic_pointer_cast<LinkedEmojiPage>(screen->keyboardViewController->emojiView);
+    ASSERT_TRUE(page);
+    const QStringList& shown = page->page()->frequentlyUsed;
+    ASSERT_GE(shown.size(), 2);
+    EXPECT_EQ(shown.mid(0, 2), (QStringList{party, otter}));
+    EXPECT_FALSE(shown.contains(sloth));
+}
+
 TEST_F(MessagesSceneTest, ANewRunOfTheSharedScreenStartsWithAnEmptyInputBar) {
     ScreenStage stage({conversation("A", "Me\tHello\n", {setting("Starting Message", number(0))}), conversation("B", "Me\tBye\nAnna\tOk\n", {setting("Starting Message", number(1))})});
     stage.start();
@@ -1143,6 +1295,27 @@ TEST_F(MessagesSceneTest, AnOS26IncomingVoiceRowPlayedToItsEndShowsTheRaiseHintA
         EXPECT_FALSE(cell->keepLabel->isHidden());
         EXPECT_EQ(cell->keepLabel->alpha(), 1);
     }
+}
+
+// A voice message still playing when the step ends falls silent with it.
+TEST_F(MessagesSceneTest, AVoiceMessagePlayingWhenTheStepEndsStops) {
+    // A second of silence, 8 kHz mono 8-bit.
+    QByteArray wav("RIFF");
+    const auto le32 = [](quint32 v) { return QByteArray(reinterpret_cast<const char*>(&v), 4); };
+    const auto le16 = [](quint16 v) { return QByteArray(reinterpret_cast<const char*>(&v), 2); };
+    wav += le32(36 + 8000) + "WAVEfmt " + le32(16) + le16(1) + le16(1) + le32(8000) + le32(8000) + le16(1) + le16(8) + "data" + le32(8000) +
+           QByteArray(8000, char(0x80));
+    QFile out(folder.filePath("voice.wav"));
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(wav);
+    out.close();
+    ScreenStage stage({conversation("A", "Anna\tListen\n", {setting("Starting Message", number(9))}), makeCue("Instructions", "after")});
+    stage.start();
+    AudioPlayer::shared()->playURL(QUrl::fromLocalFile(folder.filePath("voice.wav")));
+    ASSERT_TRUE(AudioPlayer::shared()->isPlaying());
+    stage.next();
+    EXPECT_EQ(stage.current(), "after");
+    EXPECT_FALSE(AudioPlayer::shared()->isPlaying());
 }
 
 // The end hook holds neither the cell nor the message: a row that outlives both ends quietly.

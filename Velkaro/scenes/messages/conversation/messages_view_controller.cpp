@@ -5,12 +5,14 @@
 #include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_font_tags.h"
+#include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/reaction_stack_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_incoming.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 #include "Velkaro/engine/emoji_text.h"
 #include "platform/ui/values/device.h"
 
@@ -21,6 +23,8 @@ namespace velkaro {
 namespace {
 // The marks go on after the list has taken in the change.
 constexpr double reactionMarkDelay = 0.1;
+constexpr double typingBubbleTopSpace = 5;
+constexpr double typingBubbleFadeDuration = 0.2;
 const ui::Color recordGray = ui::Color::white(0.5);
 const ui::Color accentBlue(0, 136 / 255.0, 1, 1);
 // One dynamic blue for every voice row: one made anew at each set-up counts as another colour and redraws the row.
@@ -129,6 +133,7 @@ void MessagesViewController::appendMessage(std::shared_ptr<KvtMessage> message, 
     rows_.push_back({.message = std::move(message),
                      .dateHeader = std::exchange(pendingDateHeader_, QString()),
                      .topMessage = marks.topMessage,
+                     .needSpace = marks.needSpace,
                      .bubbleColor = std::move(marks.bubbleColor),
                      .timeText = std::move(marks.timeText)});
     if (outgoing) {
@@ -243,6 +248,18 @@ bool MessagesViewController::isFailedOutgoing(const ui::IndexPath& path) const {
 bool MessagesViewController::showsVoiceStatus(int row) const {
     return style_.os26AudioRows && row >= 0 && row < int(rows_.size()) && outgoingStatusIndex == row && !outgoingStatus.isEmpty() &&
            audioOf(*rows_[row].message);
+}
+
+std::shared_ptr<ui::CollectionReusableView> MessagesViewController::viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
+                                                                                             const ui::IndexPath& path) {
+    auto shown = KvtMessagesViewController::viewForSupplementaryElement(view, kind, path);
+    const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(shown);
+    if (!footer || kind != ui::CollectionViewFlowLayout::elementKindSectionFooter) return shown;
+    // The bubble fades in, a little below the last row or at the very top of an empty list.
+    footer->bubbleTopSpace->setConstant(rows_.empty() ? 0 : typingBubbleTopSpace);
+    footer->setAlpha(0);
+    ui::View::animate(typingBubbleFadeDuration, [footer] { footer->setAlpha(1); });
+    return shown;
 }
 
 std::shared_ptr<ui::CollectionViewCell> MessagesViewController::cellForItem(ui::CollectionView& view, const ui::IndexPath& path) {
@@ -562,8 +579,22 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
     return statusAttributedText(showsVoiceStatus(path.item) ? dateFontSize * 11 / 12 : dateFontSize);
 }
 
-double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) {
-    return inRange(path) && !rows_[path.item].dateHeader.isEmpty() ? dateHeaderHeight : 0;
+double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView& view, ui::CollectionViewFlowLayout& layout, const ui::IndexPath& path) {
+    if (!inRange(path)) return 0;
+    const Row& row = rows_[path.item];
+    if (!row.dateHeader.isEmpty()) return dateHeaderHeight;
+    // An os27 single photo keeps two points over its card.
+    const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(row.message->media());
+    const double base = photo && photo->usesOS27Layout && photo->imageCount < 2 ? 2 : 0;
+    if (!row.needSpace || previousRowIsAudioWithBottomLabel(view, layout, path)) return base;
+    return base + (usesOS27MessagesLayout && outgoingStatusIndex && path.item == *outgoingStatusIndex + 1 ? senderChangeRoomUnderStatus : senderChangeRoom);
+}
+
+bool MessagesViewController::previousRowIsAudioWithBottomLabel(KvtMessagesCollectionView& view, ui::CollectionViewFlowLayout& layout,
+                                                               const ui::IndexPath& path) {
+    if (!style_.voiceNotesPartSenders || path.item < 1) return false;
+    const ui::IndexPath previous{path.section, path.item - 1};
+    return audioOf(*rows_[previous.item].message) && heightForCellBottomLabel(view, layout, previous) > 0;
 }
 
 double MessagesViewController::heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&,

@@ -21,6 +21,8 @@ namespace velkaro {
 struct MessageRowMarks {
     // The first of the other side's rows after another sender's.
     bool topMessage = false;
+    // Another sender's row came before: a little room over this one.
+    bool needSpace = false;
     std::optional<ui::Color> bubbleColor;
     QString timeText;
 };
@@ -37,6 +39,8 @@ public:
         QString dateHeader;
         // The first of the other side's rows after another sender's: its sender's name stands over it.
         bool topMessage = false;
+        // Another sender's row came before: a little room over this one.
+        bool needSpace = false;
         // The script's colour for this row's bubble, over the list's colour for its side.
         std::optional<ui::Color> bubbleColor;
         // The script's time for the row, under its bubble.
@@ -134,6 +138,8 @@ public:
 
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows_.size()); }
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
+    std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
+                                                                            const ui::IndexPath& path) override;
     void paintCellBackground(KvtMessagesCollectionViewCell& cell) override;
     std::shared_ptr<KvtMessageData> messageDataForItem(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
@@ -144,6 +150,7 @@ public:
     std::optional<ui::AttributedString> attributedTextForCellTopLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     std::optional<ui::AttributedString> attributedTextForCellBottomLabel(KvtMessagesCollectionView&, const ui::IndexPath& path) override;
     double heightForCellTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
+    bool previousRowIsAudioWithBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path);
     double heightForCellBottomLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
     // Room over a reacted bubble for its mark.
     double heightForMessageBubbleTopLabel(KvtMessagesCollectionView&, ui::CollectionViewFlowLayout&, const ui::IndexPath& path) override;
@@ -160,6 +167,9 @@ public:
     static constexpr double fewEmojiFontSize = 50;
 
     static constexpr double dateHeaderHeight = 24;
+    // The room over a row whose sender changed; the os27 rows right under the status line take less.
+    static constexpr double senderChangeRoom = 6;
+    static constexpr double senderChangeRoomUnderStatus = 1;
     // Under a voice row; a text row's status takes a marked line.
     static constexpr double statusLineHeight = 18;
     static constexpr double os27LastStatusRoom = 4;

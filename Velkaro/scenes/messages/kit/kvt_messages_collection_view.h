@@ -41,6 +41,8 @@ public:
     bool typingIndicatorDisplaysOnLeft = true;
     ui::Color typingIndicatorMessageBubbleColor;
     ui::Color typingIndicatorEllipsisColor;
+    // A skin's own picture of the other side's typing bubble, shown in place of the animated one.
+    std::optional<ui::Image> typingBubblePicture;
     ui::Color loadEarlierMessagesHeaderTextColor;
 
     void messagesCollectionViewCellDidTapAvatar(KvtMessagesCollectionViewCell& cell) override;

@@ -42,18 +42,25 @@ void KvtMessagesTypingIndicatorFooterView::setUp() {
 }
 
 void KvtMessagesTypingIndicatorFooterView::configure(const ui::Color& ellipsisColor, const ui::Color& messageBubbleColor, bool animated,
-                                                     bool shouldDisplayOnLeft, const ui::View& collectionView) {
+                                                     bool shouldDisplayOnLeft, const ui::View& collectionView,
+                                                     const std::optional<ui::Image>& leftPicture) {
     const KvtMessagesBubbleImageFactory factory(kvt_bubbleCompactTypingImage(), {});
     const ui::Color darkDots = kvt_colorByDarkeningColorWithValue(ellipsisColor, dotsDarkening);
     if (shouldDisplayOnLeft) {
         // The other side's bubble is an animation of its own, the dots drawn into its frames.
-        const ui::Image bubble = factory.incomingMessagesBubbleImageWithColor(messageBubbleColor)->messageBubbleImage();
-        const auto& frames = KvtTypingBubbleFrames::of(bubble, ellipsisColor, darkDots);
-        bubbleImageView->setImage(frames.front());
-        bubbleImageView->setAnimationImages(frames);
-        bubbleImageView->setAnimationDuration(KvtTypingBubbleFrames::duration);
-        bubbleImageView->setAnimationRepeatCount(0);
-        bubbleImageView->startAnimating();
+        if (leftPicture) {
+            bubbleImageView->stopAnimating();
+            bubbleImageView->setAnimationImages({});
+            bubbleImageView->setImage(*leftPicture);
+        } else {
+            const ui::Image bubble = factory.incomingMessagesBubbleImageWithColor(messageBubbleColor)->messageBubbleImage();
+            const auto& frames = KvtTypingBubbleFrames::of(bubble, ellipsisColor, darkDots);
+            bubbleImageView->setImage(frames.front());
+            bubbleImageView->setAnimationImages(frames);
+            bubbleImageView->setAnimationDuration(KvtTypingBubbleFrames::duration);
+            bubbleImageView->setAnimationRepeatCount(0);
+            bubbleImageView->startAnimating();
+        }
         bubbleImageViewRightHorizontalConstraint->setConstant(collectionView.frame().width() - bubbleImageView->frame().width() - sideMargin);
         typingIndicatorToBubbleImageAlignConstraint->setConstant(0);
     } else {

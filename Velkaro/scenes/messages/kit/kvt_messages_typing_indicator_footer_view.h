@@ -7,6 +7,7 @@
 #include "platform/ui/scrolling/collection_view_cell.h"
 
 #include <memory>
+#include <optional>
 
 namespace velkaro {
 
@@ -32,8 +33,9 @@ public:
     ui::LayoutConstraintPtr typingIndicatorImageViewRightHorizontalConstraint;
     ui::LayoutConstraintPtr typingIndicatorToBubbleImageAlignConstraint;
 
+    // On the left the other side's bubble plays the animated picture, or shows the one given instead.
     void configure(const ui::Color& ellipsisColor, const ui::Color& messageBubbleColor, bool animated, bool shouldDisplayOnLeft,
-                   const ui::View& collectionView);
+                   const ui::View& collectionView, const std::optional<ui::Image>& leftPicture = std::nullopt);
     // The bubble's breathing: squeezed one way, then the other, without end.
     static std::shared_ptr<ui::KeyframeAnimation> pulseAnimation();
     void setFooterBackgroundColor(const ui::Color& color);

@@ -385,7 +385,8 @@ void KvtMessagesViewController::scrollToBottom(bool animated) {
     const int sections = collectionView_->numberOfSections();
     if (sections == 0) return;
     const int items = collectionView_->numberOfItemsInSection(sections - 1);
-    if (items == 0) return;
+    // Without rows the other side's bubble still comes out from under the header.
+    if (items == 0 && !showTypingIndicator_) return;
     if (showTypingIndicator_) {
         scrollToContentEnd(animated);
         return;
