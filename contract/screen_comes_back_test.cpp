@@ -164,17 +164,15 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
 }
 
-// The phone screens and the conversations. What still differs is timing the screens have on purpose, and a few
-// rim pixels (the reasons by the runs).
+// The phone screens and the conversations. What still differs is what the screens do on purpose, and the
+// keyboard's and the caret's own timing (the reasons by the runs).
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndMessages, ScreenComesBackTest,
     ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {}},
                       ComesBackCase{"phone/phone_os26.vkosceneproj",
                                     {// The os26 card's picture: a card that appears anew scrolls to its top once shown,
                                      // and that scroll puts the blurred copy of the picture in the sharp one's place; a card
-                                     // that follows itself does not scroll and shows the sharp picture. After a longer card
-                                     // (012, 013) the section plates' rims also keep a few pixels of the frame before, as the
-                                     // picture repaints only what changed (painted afresh, the two runs match).
+                                     // that follows itself does not scroll and shows the sharp picture.
                                      "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
                                     {// The "#+=" key's caption keeps the inset of the letter whose pooled key view it
@@ -187,14 +185,11 @@ INSTANTIATE_TEST_SUITE_P(
                        ::testing::Values("iPhone16,1", "iPhone12,8")));
 
 // The calls in progress, the waiting call and the incoming call. What still differs is timing the
-// screens have on purpose, and a few rim pixels:
+// screens have on purpose:
 // - the shared call clock counts on while the other screen stands (a later time);
 // - the contact poster's name animation runs only when the screen appears, not for a cue on the screen
 //   already shown;
-// - a long name scrolls, and the slide-to-answer gleam moves, from a start the other screen moves later;
-// - the top grid row's rims, a few pixels of a row, on the looks before os17 and on os27: a cue that follows on
-//   the same screen is pictured over the frame before, and there those rim pixels come out a level apart from
-//   a fresh paint (with every picture painted afresh, the runs match).
+// - a long name scrolls, and the slide-to-answer gleam moves, from a start the other screen moves later.
 INSTANTIATE_TEST_SUITE_P(
     Calls, ScreenComesBackTest,
     ::testing::Combine(
@@ -208,10 +203,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "iPhone12,8 057-Progress", "iPhone12,8 073-Progress", "iPhone12,8 089-Progress", "iPhone12,8 105-Progress", "iPhone12,8 121-Progress",
                            // The long name's scroll.
                            "iPhone16,1 045-Progress", "iPhone16,1 061-Progress", "iPhone16,1 077-Progress", "iPhone16,1 093-Progress", "iPhone16,1 109-Progress", "iPhone16,1 125-Progress",
-                           "iPhone12,8 045-Progress", "iPhone12,8 061-Progress", "iPhone12,8 077-Progress", "iPhone12,8 093-Progress", "iPhone12,8 109-Progress", "iPhone12,8 125-Progress",
-                           // Rim pixels of the frame before.
-                           "iPhone16,1 013-Progress", "iPhone16,1 029-Progress", "iPhone16,1 101-Progress",
-                           "iPhone12,8 037-Progress", "iPhone12,8 040-Progress"}},
+                           "iPhone12,8 045-Progress", "iPhone12,8 061-Progress", "iPhone12,8 077-Progress", "iPhone12,8 093-Progress", "iPhone12,8 109-Progress", "iPhone12,8 125-Progress"}},
             ComesBackCase{"incoming/incoming.vkosceneproj",
                           {// The slide-to-answer gleam.
                            "iPhone16,1 007-Incoming", "iPhone16,1 010-Incoming", "iPhone16,1 013-Incoming", "iPhone16,1 025-Incoming",

@@ -23,6 +23,16 @@ constexpr int mostThreads = 7;
 // Smaller repaints stay on one thread: starting bands costs more than they save.
 constexpr qint64 smallestBandedPixels = 256 * 256;
 constexpr int mostRowsPerBand = 64;
+constexpr int tileRows = FrameRenderer::tileRows;
+static_assert(mostRowsPerBand % tileRows == 0, "bands hold whole tiles");
+
+// The rows of frame from top to bottom, grown out to whole tiles.
+QRect tileRowsAround(const QRect& frame, int top, int bottom) {
+    const auto down = [&](int y) { return frame.top() + (y - frame.top()) / tileRows * tileRows; };
+    const int first = down(top);
+    const int last = std::min(frame.bottom(), down(bottom) + tileRows - 1);
+    return QRect(frame.left(), first, frame.width(), last - first + 1);
+}
 // A band with more damaged rectangles than this repaints their bounding rectangle.
 constexpr int mostClipRects = 8;
 
@@ -288,19 +298,19 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             remakesPlacedPicture(i);
         }
     }
-    // Whole rows: the raster engine's blends can differ by a shade with where a span starts, so
-    // spans start where a full repaint starts them.
+    // Whole rows, in whole tiles: the raster engine's blends can differ by a shade with where a span
+    // or a clip starts, so both start where a full repaint starts them.
     for (const Change& c : changes) {
         if (!c.repaints) continue;
         QRect rect = c.rect & tree.frame;
-        if (!rect.isEmpty()) damage.region |= QRect(tree.frame.left(), rect.top(), tree.frame.width(), rect.height());
+        if (!rect.isEmpty()) damage.region |= tileRowsAround(tree.frame, rect.top(), rect.bottom());
     }
     return damage;
 }
 
 std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* work, const QRegion& region, QImage& canvas,
                                              const Ground& ground, int* passes) {
-    // Bands of whole rows over the damaged rows, each painted by its own painter on its slice.
+    // Bands of whole tiles over the damaged rows, each painted by its own painter.
     const QRect rows = region.boundingRect();
     qint64 area = 0;
     for (const QRect& r : region) area += qint64(r.width()) * r.height();
@@ -308,7 +318,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
     // engine hands taller fills to threads of its own, which only adds switching here.
     int bands = 1;
     if (area >= smallestBandedPixels) bands = (rows.height() + mostRowsPerBand - 1) / mostRowsPerBand;
-    // Each band paints its damaged rows one by one, each clipped to a plain rectangle.
+    // Each band paints its damaged rows tile by tile, each clipped to a plain rectangle.
     struct Band {
         QRect rect;
         std::vector<QRect> clips;
@@ -316,15 +326,23 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
     std::vector<Band> slices;
     std::vector<QRect> painted;
     for (int i = 0; i < bands; ++i) {
-        int top = rows.top() + int(qint64(rows.height()) * i / bands);
-        int bottom = rows.top() + int(qint64(rows.height()) * (i + 1) / bands);
+        const int top = bands == 1 ? rows.top() : rows.top() + i * mostRowsPerBand;
+        const int bottom = bands == 1 ? rows.bottom() + 1 : std::min(top + mostRowsPerBand, rows.bottom() + 1);
         QRect rect(0, top, canvas.width(), bottom - top);
         QRegion clip = region & rect;
         if (clip.isEmpty()) continue;
         Band band{rect, {}};
-        if (clip.rectCount() > mostClipRects) band.clips.push_back(clip.boundingRect());
-        else band.clips.assign(clip.begin(), clip.end());
-        painted.insert(painted.end(), band.clips.begin(), band.clips.end());
+        std::vector<QRect> rects;
+        if (clip.rectCount() > mostClipRects) rects.push_back(clip.boundingRect());
+        else rects.assign(clip.begin(), clip.end());
+        for (const QRect& r : rects) {
+            for (int y = r.top(); y <= r.bottom();) {
+                const int end = std::min(r.bottom() + 1, tileRowsAround(tree.frame, y, y).bottom() + 1);
+                band.clips.emplace_back(r.left(), y, r.width(), end - y);
+                y = end;
+            }
+        }
+        painted.insert(painted.end(), rects.begin(), rects.end());
         slices.push_back(std::move(band));
     }
     uchar* bits = canvas.bits();
@@ -354,15 +372,16 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
                 }
         auto paintBand = [&](int index) {
             const Band& band = slices[std::size_t(reached[std::size_t(index)])];
-            QImage slice(bits + band.rect.y() * stride, band.rect.width(), band.rect.height(), stride, canvas.format());
-            QPainter painter(&slice);
+            // Each band paints on the whole canvas, clipped: shifted to a band's top, a layer's edges
+            // would round a shade apart from where another band or a fresh paint puts them.
+            QImage whole(bits, canvas.width(), canvas.height(), stride, canvas.format());
+            QPainter painter(&whole);
             for (const QRect& clip : band.clips) {
-                const QRect local = clip.translated(0, -band.rect.y());
-                painter.setClipRect(local);
+                painter.setClipRect(clip);
                 for (int phase = first; phase < end; ++phase) {
                     if (!reaches(phase, band)) continue;
-                    if (phase == 0) ground(painter, clip, local);
-                    pass.paint(painter, band.rect.topLeft(), clip, canvas, phase);
+                    if (phase == 0) ground(painter, clip, clip);
+                    pass.paint(painter, QPoint(0, 0), clip, canvas, phase);
                 }
             }
         };

@@ -52,6 +52,10 @@ public:
     // The next render paints everything afresh and keeps nothing from before.
     void invalidate() { invalid_ = true; }
     int threads() const { return threads_; }
+    // Damage and bands are cut into tiles of this many rows from the frame's top: the raster engine's
+    // antialiased edges can come out a shade apart with where a clip starts, so each row is clipped as a
+    // fresh paint clips it. Smaller tiles cost a walk of the tree each.
+    static constexpr int tileRows = 64;
     // How many times the last render handed out its bands: once a phase, but for phases whose makers read
     // nothing of the frame, which go with the phase before.
     int passes() const { return passes_; }

@@ -123,6 +123,12 @@ protected:
         for (const QRect& r : renderer.damage()) all |= r;
         return all;
     }
+    // The whole tiles of rows that a repaint of these pixels paints.
+    static QRect tilesAround(const QRect& pixels) {
+        const int top = pixels.top() / FrameRenderer::tileRows * FrameRenderer::tileRows;
+        const int bottom = std::min(int(screen.height * scale), (pixels.bottom() / FrameRenderer::tileRows + 1) * FrameRenderer::tileRows) - 1;
+        return QRect(0, top, int(screen.width * scale), bottom - top + 1);
+    }
     // A layer's frame in pixels, with the pixel of antialiasing around it.
     static QRect pixelsOf(const Layer& layer) {
         Rect f = layer.frame();
@@ -349,8 +355,8 @@ TEST_F(FrameRendererTest, ALayerGoneAwayShowsAgainOnlyInTheBackdropsThatLayOverI
     render();
     EXPECT_EQ(blur->filtered, filtered) << "the popup lay over the backdrop, which never read it";
     const QRect rows = damage().boundingRect();
-    EXPECT_GE(rows.top(), pixelsOf(*holder).top());
-    EXPECT_LE(rows.bottom(), pixelsOf(*holder).bottom());
+    EXPECT_GE(rows.top(), tilesAround(pixelsOf(*holder)).top());
+    EXPECT_LE(rows.bottom(), tilesAround(pixelsOf(*holder)).bottom());
     EXPECT_EQ(renderer.frame(), fresh());
 
     under->removeFromSuperlayer();
@@ -375,7 +381,7 @@ TEST_F(FrameRendererTest, SublayersThatComeOrGoRepaintOnlyWhereTheyLie) {
     struct Case {
         const char* name;
         std::function<void(Scene&)> change;
-        bool staysInTopRows;  // the damage stays in the rows of the boxes at the top
+        bool staysInTopRows;  // the damage stays in the tiles of the boxes at the top
         bool glassReadsAgain;
     };
     const auto box = [](const Rect& frame) {
@@ -418,7 +424,8 @@ TEST_F(FrameRendererTest, SublayersThatComeOrGoRepaintOnlyWhereTheyLie) {
         EXPECT_EQ(counting->filtered > filtered, c.glassReadsAgain);
         EXPECT_EQ(renderer.frame(), fresh());
         const QRect rows = damage().boundingRect();
-        EXPECT_EQ(rows.top() >= 38 && rows.bottom() <= 112, c.staysInTopRows) << rows.top() << ".." << rows.bottom();
+        const QRect topRows = tilesAround(QRect(0, 38, 400, 75));
+        EXPECT_EQ(rows.top() >= topRows.top() && rows.bottom() <= topRows.bottom(), c.staysInTopRows) << rows.top() << ".." << rows.bottom();
     }
 }
 
@@ -469,6 +476,112 @@ TEST_F(FrameRendererTest, AMovingShadowedGroupWithABackdropPaintsWhatAFullRepain
         badge->setFrame(step.badge);
         render();
         EXPECT_EQ(renderer.frame(), fresh()) << "at " << step.at.x << ", " << step.at.y << " opacity " << step.opacity;
+    }
+}
+
+// A small marker steps down past a shape that stays still, so each frame repaints a few rows cutting
+// through the shape's antialiased rims: painted over the last frame, every one shows what a fresh frame shows.
+TEST_F(FrameRendererTest, RowsRepaintedAcrossAStillShapesRimsPaintWhatAFreshFramePaints) {
+    // A ring drawn in a picture of its own and shown smaller than drawn.
+    QImage ring(240, 240, QImage::Format_ARGB32_Premultiplied);
+    ring.fill(Qt::transparent);
+    {
+        QPainter painter(&ring);
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setPen(QPen(QColor(255, 255, 255, 160), 5));
+        painter.setBrush(QColor(255, 255, 255, 70));
+        painter.drawEllipse(QRectF(3, 3, 234, 234));
+    }
+    struct Case {
+        const char* shape;
+        std::function<void(Layer&)> look;
+    };
+    const Case cases[] = {
+        {"a rounded translucent plate",
+         [](Layer& shape) {
+             shape.setBackgroundColor(Color(0.2, 0.4, 0.9, 0.55));
+             shape.setCornerRadius(13.3);
+         }},
+        {"an antialiased circle with a rim",
+         [](Layer& shape) {
+             shape.setBackgroundColor(Color(1, 1, 1, 0.3));
+             shape.setCornerRadius(shape.bounds().width() / 2);
+             shape.setBorderWidth(1.3);
+             shape.setBorderColor(Color(1, 1, 1, 0.6));
+         }},
+        {"a ring in a picture shown smaller", [&ring](Layer& shape) { shape.setContents(ring); }},
+        {"a shadow",
+         [](Layer& shape) {
+             shape.setBackgroundColor(Color(0.9, 0.9, 0.2));
+             shape.setCornerRadius(9.7);
+             shape.setShadowOpacity(0.6);
+             shape.setShadowRadius(5.5);
+             shape.setShadowOffset(Size(0, 2.3));
+         }},
+        {"a blur answered reduced",
+         [](Layer& shape) {
+             shape.setCornerRadius(11.1);
+             shape.setMasksToBounds(true);
+             shape.setBackdropEffect(std::make_shared<ReducedBackdrop>(false));
+         }},
+        {"a round blur",
+         [](Layer& shape) {
+             shape.setCornerRadius(shape.bounds().width() / 2);
+             shape.setMasksToBounds(true);
+             shape.setBackdropEffect(std::make_shared<ReducedBackdrop>(true));
+         }},
+        {"a translucent group of a round blur and a rim",
+         [](Layer& shape) {
+             shape.setOpacity(0.7);
+             auto glass = ui::make<Layer>();
+             glass->setFrame(shape.bounds());
+             glass->setCornerRadius(shape.bounds().width() / 2);
+             glass->setMasksToBounds(true);
+             glass->setBackdropEffect(std::make_shared<ReducedBackdrop>(false));
+             shape.addSublayer(glass);
+             auto rim = ui::make<Layer>();
+             rim->setFrame(shape.bounds());
+             rim->setCornerRadius(shape.bounds().width() / 2);
+             rim->setBorderWidth(1);
+             rim->setBorderColor(Color(1, 1, 1, 0.5));
+             shape.addSublayer(rim);
+         }},
+        {"a round clip over a sublayer",
+         [](Layer& shape) {
+             shape.setCornerRadius(shape.bounds().width() / 2);
+             shape.setMasksToBounds(true);
+             auto inside = ui::make<Layer>();
+             inside->setFrame(Rect(-5, -5, 100, 100));
+             inside->setBackgroundColor(Color(1, 1, 1, 0.4));
+             shape.addSublayer(inside);
+         }},
+    };
+    // A phone's screen at three pixels a point; stripes beneath, so a blur's answer differs with every row.
+    const Size phone{393, 852};
+    constexpr double phoneScale = 3;
+    const auto renderAtPhoneScale = [&](FrameRenderer& into) { into.render(*root, phone, phoneScale, Color::black()); };
+    root->setFrame(Rect(Point{}, phone));
+    for (int i = 0; i < 56; ++i) addBox(Rect(0, i * 15, 393, 7), Color(i / 56.0, 0.5, 1 - i / 56.0));
+    for (const Case& c : cases) {
+        auto shape = ui::make<Layer>();
+        shape->setFrame(Rect(40.35, 301.7, 77.45, 77.45));
+        c.look(*shape);
+        root->addSublayer(shape);
+        const auto removeShape = qScopeGuard([&] { shape->removeFromSuperlayer(); });
+        // A tall strip beside the shape, so each step repaints many rows in bands.
+        auto marker = addBox(Rect(2, 200, 4, 100), Color(1, 0, 0));
+        const auto removeMarker = qScopeGuard([&] { marker->removeFromSuperlayer(); });
+        renderer.invalidate();
+        renderAtPhoneScale(renderer);
+        int differing = 0;
+        for (int row = 280 * 3; row < 400 * 3; row += 2) {
+            marker->setFrame(Rect(2, row / phoneScale - 100, 4, 100));
+            renderAtPhoneScale(renderer);
+            FrameRenderer fresh(0);
+            renderAtPhoneScale(fresh);
+            if (renderer.frame() != fresh.frame()) ++differing;
+        }
+        EXPECT_EQ(differing, 0) << c.shape << ": frames unlike a fresh one";
     }
 }
 
@@ -1242,9 +1355,9 @@ TEST_F(FrameRendererTest, AScrolledLayerRepaintsItsOwnPixelsOnlyWhenTheyChange) 
         c.change(*scrolled);
         render();
         const QRect own = pixelsOf(*scrolled);
-        const QRect rowBefore(own.left(), own.top() + int(scale * 60) - 4, own.width(), int(scale * 20) + 8);
+        const QRect rowBefore = tilesAround(QRect(own.left(), own.top() + int(scale * 60) - 4, own.width(), int(scale * 20) + 8));
         const double rowTop = scale * (scrolled->frame().minY() + row->frame().minY() - scrolled->bounds().minY());
-        const QRect rowNow(own.left(), int(std::floor(rowTop)) - 2, own.width(), int(scale * 20) + 4);
+        const QRect rowNow = tilesAround(QRect(own.left(), int(std::floor(rowTop)) - 2, own.width(), int(scale * 20) + 4));
         const QRegion damaged = damage() & own;
         if (c.ownPixelsChange) {
             EXPECT_TRUE((QRegion(own.adjusted(0, 1, 0, -1)) - damaged).isEmpty());
@@ -1462,7 +1575,7 @@ TEST_F(ScrolledListTest, AShiftPaintsOnlyTheNewRowsAndWhatLiesOverTheList) {
     render();
     ASSERT_TRUE(carried());
     // The header and its pixel of antialiasing; the 20 pixels the list scrolled into view at its bottom.
-    const QRegion expected = QRegion(rowsBetween(0, 60.5)) | rowsBetween(290, 300);
+    const QRegion expected = QRegion(tilesAround(rowsBetween(0, 60.5))) | tilesAround(rowsBetween(290, 300));
     EXPECT_TRUE((repainted() - expected).isEmpty());
     EXPECT_TRUE(covers(repainted(), rowsBetween(290, 300)));
     EXPECT_TRUE(covers(repainted(), rowsBetween(40, 60)));
@@ -1477,7 +1590,7 @@ TEST_F(ScrolledListTest, AShiftPaintsOnlyTheNewRowsAndWhatLiesOverTheList) {
     ASSERT_TRUE(carried());
     const QRect row6 = rowsBetween(40 + 4 + 6 * 30 - 15, 40 + 30 + 6 * 30 - 15);
     EXPECT_TRUE(covers(repainted(), row6));
-    EXPECT_TRUE((repainted() - expected - row6.adjusted(0, -12, 0, 12)).isEmpty());
+    EXPECT_TRUE((repainted() - expected - tilesAround(row6.adjusted(0, -12, 0, 12))).isEmpty());
     EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
 
     // Under an opaque bar over the list's bottom nothing is carried or painted: the rows come into view
@@ -1494,9 +1607,9 @@ TEST_F(ScrolledListTest, AShiftPaintsOnlyTheNewRowsAndWhatLiesOverTheList) {
     render();
     ASSERT_TRUE(carried());
     // The corners' rows, also where they were carried to, and the bar's pixel of antialiasing above it.
-    EXPECT_TRUE((repainted() - rowsBetween(0, 60.5) - rowsBetween(219.5, 250)).isEmpty());
+    EXPECT_TRUE((repainted() - tilesAround(rowsBetween(0, 60.5)) - tilesAround(rowsBetween(219.5, 250))).isEmpty());
     EXPECT_TRUE(covers(repainted(), rowsBetween(240, 250)));
-    EXPECT_FALSE(damage().intersects(rowsBetween(250, 300)));
+    EXPECT_FALSE(damage().intersects(QRegion(rowsBetween(250, 300)) - tilesAround(rowsBetween(240, 250))));
     EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
 }
 
