@@ -874,7 +874,7 @@ TEST_F(MessagesSceneTest, ATapOnTheInputFieldBringsTheKeyboardUp) {
         stage.pump(1);
         EXPECT_TRUE(screen->isKeyboardShown());
         const auto& keys = *screen->keyboardViewController->view();
-        EXPECT_LT(keys.convertRect(keys.bounds(), stage.window().get()).minY(), screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get()).maxY() + 1)
+        EXPECT_NEAR(keys.convertRect(keys.bounds(), screen->view().get()).minY(), screen->keyboardController()->barFrame().maxY(), 1e-6)
             << "the keys stand right under the bar";
     }
 }
