@@ -114,6 +114,20 @@ std::optional<FrameList> keyedFrames(KeyedSequences Appearances::*table, const Q
     return found->unpacked();
 }
 
+// Each worker takes the next index and writes only its own slot, so the slots need no lock; all have
+// run when it returns.
+void runConcurrently(std::size_t count, const std::function<void(std::size_t)>& body) {
+    std::atomic<std::size_t> next{0};
+    const auto work = [&] {
+        for (std::size_t i = next++; i < count; i = next++) body(i);
+    };
+    const std::size_t workers = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
+    std::vector<std::jthread> threads;
+    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+    work();
+    threads.clear();  // joins before the slots are read
+}
+
 int alphaOf(quint32 pixel) { return static_cast<int>(pixel >> 24); }
 
 }  // namespace
@@ -169,32 +183,53 @@ void ReactionFrames::preload(bool newerLook, const PictureSource& source, const 
         if (!picture || picture->isNull()) return picture;
         return ui::Image(picture->pixels(), dataAssetScale);
     };
+    // Each sequence is decoded on its own, into its own slot; they are keyed once all are in.
+    std::vector<std::function<void()>> loads;
+    const QStringList& words = reactionWords();
+    std::vector<Sequence> ends[2], bubbles[2], plains[2];
     for (int dark = 0; dark < 2; ++dark) {
+        for (auto* perWord : {&ends[dark], &bubbles[dark], &plains[dark]}) perWord->resize(std::size_t(words.size()));
         const int count = newerLook ? newerMenuBeginFrames : olderMenuBeginFrames;
-        std::vector<PackedFrame> begin, beginTail, tailEnd;
-        const auto take = [&](std::vector<PackedFrame>& into, const QString& name) {
-            const auto picture = menuSource(name);
-            if (picture && !picture->isNull()) into.push_back(Sequence::pack(*picture));
+        // Frames of a fixed count, leaving out the missing ones.
+        const auto fixed = [&menuSource](Sequence& into, int frames, std::function<QString(int)> name) {
+            return [&into, &menuSource, frames, name = std::move(name)] {
+                std::vector<PackedFrame> taken;
+                for (int frame = 0; frame < frames; ++frame) {
+                    const auto picture = menuSource(name(frame));
+                    if (picture && !picture->isNull()) taken.push_back(Sequence::pack(*picture));
+                }
+                into = Sequence::of(std::move(taken));
+            };
         };
-        for (int frame = 0; frame < count; ++frame) {
-            take(begin, menuBeginFrameName(newerLook, newerLook && dark, frame));
-            if (newerLook) take(beginTail, menuBeginTailFrameName(dark, frame));
+        loads.push_back(fixed(loaded.menuBegin[dark], count, [=](int f) { return menuBeginFrameName(newerLook, newerLook && dark, f); }));
+        if (newerLook) {
+            loads.push_back(fixed(loaded.menuBeginTail[dark], count, [=](int f) { return menuBeginTailFrameName(dark, f); }));
+            loads.push_back(fixed(loaded.menuTailEnd[dark], tailEndFrameCount, [=](int f) { return menuTailEndFrameName(dark, f); }));
         }
-        for (int frame = 0; newerLook && frame < tailEndFrameCount; ++frame) take(tailEnd, menuTailEndFrameName(dark, frame));
-        loaded.menuBegin[dark] = Sequence::of(std::move(begin));
-        loaded.menuBeginTail[dark] = Sequence::of(std::move(beginTail));
-        loaded.menuTailEnd[dark] = Sequence::of(std::move(tailEnd));
-        for (const QString& word : reactionWords()) {
-            const Sequence ends = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, menuSource, probe);
-            const Sequence bubble = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source, probe);
-            const Sequence plain = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source, probe);
-            auto& bubbles = loaded.bubbles[dark];
-            bubbles[word] = bubble;
-            bubbles[word + leftSuffix] = bubble.asMirrored();
-            bubbles[towardPrefix + word] = plain.asMirrored();
-            bubbles[towardPrefix + word + leftSuffix] = plain;
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            const QString word = words[w];
+            loads.push_back([&, dark, w, word] {
+                ends[dark][std::size_t(w)] = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, menuSource, probe);
+            });
+            loads.push_back([&, dark, w, word] {
+                bubbles[dark][std::size_t(w)] = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source, probe);
+            });
+            loads.push_back([&, dark, w, word] {
+                plains[dark][std::size_t(w)] = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source, probe);
+            });
+        }
+    }
+    runConcurrently(loads.size(), [&](std::size_t i) { loads[i](); });
+    for (int dark = 0; dark < 2; ++dark) {
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            const QString& word = words[w];
+            auto& keyed = loaded.bubbles[dark];
+            keyed[word] = bubbles[dark][std::size_t(w)];
+            keyed[word + leftSuffix] = bubbles[dark][std::size_t(w)].asMirrored();
+            keyed[towardPrefix + word] = plains[dark][std::size_t(w)].asMirrored();
+            keyed[towardPrefix + word + leftSuffix] = plains[dark][std::size_t(w)];
             for (const QString& key : {word, word + leftSuffix, towardPrefix + word, towardPrefix + word + leftSuffix}) {
-                loaded.menus[dark][key] = ends;
+                loaded.menus[dark][key] = ends[dark][std::size_t(w)];
             }
         }
     }
@@ -412,17 +447,8 @@ ui::Image ReactionFrames::flattenMirroredFrame(const ui::Image& frame) {
 }
 
 FrameList ReactionFrames::unmirrorReactionFrames(const FrameList& frames) {
-    // Each worker takes the next frame and writes only its own slot, so the slots need no lock.
     FrameList result(frames.size());
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < frames.size(); i = next++) result[i] = flattenMirroredFrame(frames[i]);
-    };
-    const size_t workers = std::min<size_t>(frames.size(), std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> threads;
-    for (size_t w = 1; w < workers; ++w) threads.emplace_back(work);
-    work();
-    threads.clear();  // joins before the result is handed out
+    runConcurrently(frames.size(), [&](std::size_t i) { result[i] = flattenMirroredFrame(frames[i]); });
     return result;
 }
 

@@ -19,7 +19,7 @@ using FrameList = std::vector<ui::Image>;
 // holds one lock and readers get copies.
 class ReactionFrames {
 public:
-    // A picture by asset name; none when the app has no such picture.
+    // A picture by asset name; none when the app has no such picture. Asked from several threads at once.
     using PictureSource = std::function<std::optional<ui::Image>(const QString& name)>;
 
     // The scale the newer looks' menu frames are decoded at.
@@ -35,7 +35,7 @@ public:
     static QString menuBeginTailFrameName(bool dark, int frame);
     static QString menuTailEndFrameName(bool dark, int frame);
 
-    // Whether a picture of the name is there, without looking it up.
+    // Whether a picture of the name is there, without looking it up; asked from several threads at once.
     using PictureProbe = std::function<bool(const QString& name)>;
 
     // Fills the caches unless they are filled; newerLook: the OS 18 and later looks. With a probe, a

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
+#include <QMutex>
 #include <QPainter>
 
 #include <atomic>
@@ -87,7 +88,7 @@ TEST(ReactionFrames, FilledOncePerSceneAndSafeAcrossThreads) {
 // the source's pixels, scale and name.
 TEST(ReactionFrames, HeldPackedAndUnpackedToTheSourcePixels) {
     const QImage disc = twoColourDisc(300);
-    qsizetype decodedBytes = 0;
+    std::atomic<qsizetype> decodedBytes{0};
     const ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
         if (!name.contains("heart") && !name.contains("begin")) return std::nullopt;
         if (name.endsWith("00040")) return std::nullopt;
@@ -179,7 +180,9 @@ TEST(ReactionFrames, AProbeFindsASequencesEndWithoutAskingTheSource) {
     const ui::Image frame(twoColourDisc(4));
     const auto framesBelow = [](const QString& name, int count) { return name.right(5).toInt() < count; };
     QStringList asked;
+    QMutex askedLock;
     const ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
+        QMutexLocker locker(&askedLock);
         asked << name;
         // Three bubble frames of "heart"; no other sequence has any.
         if (name.startsWith("icon_messages_heart_bubble_") && framesBelow(name, 3)) return frame;
@@ -196,6 +199,44 @@ TEST(ReactionFrames, AProbeFindsASequencesEndWithoutAskingTheSource) {
     EXPECT_TRUE(asked.contains("icon_messages_haha_bubble_00000"));
     EXPECT_FALSE(asked.contains("icon_messages_heart_bubble_00003"));
     EXPECT_FALSE(asked.contains("icon_messages_haha_bubble_00001"));
+    ReactionFrames::clear();
+}
+
+// The sequences are decoded side by side: each key still shows its own word's frames, in order.
+TEST(ReactionFrames, EveryKeyShowsItsOwnWordsFramesInOrder) {
+    const QStringList& words = ReactionFrames::reactionWords();
+    // Word number w has w + 2 frames of each kind.
+    const ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
+        for (qsizetype w = 0; w < words.size(); ++w)
+            for (int frame = 0; frame < w + 2; ++frame)
+                for (const bool dark : {false, true})
+                    if (name == ReactionFrames::bubbleFrameName(words[w], false, dark, frame) ||
+                        name == ReactionFrames::plainFrameName(words[w], false, dark, frame) ||
+                        name == ReactionFrames::menuEndFrameName(words[w], false, dark, frame))
+                        return ui::Image(twoColourDisc(4)).withAssetName(name);
+        return std::nullopt;
+    };
+    ReactionFrames::clear();
+    ReactionFrames::preload(false, source);
+    const auto names = [](const std::optional<FrameList>& frames) {
+        QStringList shown;
+        for (const auto& frame : frames.value_or(FrameList{})) shown << frame.assetName();
+        return shown;
+    };
+    for (qsizetype w = 0; w < words.size(); ++w) {
+        for (const bool dark : {false, true}) {
+            SCOPED_TRACE(testing::Message() << words[w].toStdString() << (dark ? " dark" : " light"));
+            QStringList bubble, plain, menu;
+            for (int frame = 0; frame < w + 2; ++frame) {
+                bubble << ReactionFrames::bubbleFrameName(words[w], false, dark, frame);
+                plain << ReactionFrames::plainFrameName(words[w], false, dark, frame);
+                menu << ReactionFrames::menuEndFrameName(words[w], false, dark, frame);
+            }
+            EXPECT_EQ(names(ReactionFrames::bubbleFrames(words[w] + "_Left", dark)), bubble);
+            EXPECT_EQ(names(ReactionFrames::bubbleFrames("to_" + words[w], dark)), plain);
+            EXPECT_EQ(names(ReactionFrames::menuFrames("to_" + words[w] + "_Left", dark)), menu);
+        }
+    }
     ReactionFrames::clear();
 }
 

@@ -2,8 +2,11 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QPainter>
 #include <QSvgRenderer>
+
+#include <vector>
 
 namespace ui {
 
@@ -13,6 +16,10 @@ struct Candidate {
     const char* suffix;
     double scale;  // 0: vector, drawn at the display scale
 };
+
+// File systems stamp changes with a coarse clock: a file written just after a listing may carry the
+// same time of change as the folder had when it was listed.
+constexpr qint64 racyChangeMs = 2000;
 
 constexpr Candidate candidates[] = {
     {"@3x.png", 3}, {"@2x.png", 2}, {".png", 1}, {".svg", 0}, {".jpg", 1}, {".jpeg", 1}, {".gif", 1},
@@ -45,6 +52,20 @@ QStringList AssetCatalog::folders() const {
     return folders_;
 }
 
+const QSet<QString>& AssetCatalog::filesIn(const QString& folder) const {
+    auto it = listings_.find(folder);
+    if (it != listings_.end() && it->settled) return it->files;
+    const QDateTime changed = QFileInfo(folder).lastModified();
+    if (it != listings_.end() && it->changed == changed && changed.msecsTo(it->listedAt) > racyChangeMs) return it->files;
+    const QStringList names = QDir(folder).entryList(QDir::Files | QDir::Hidden);
+    // Resource folders never change; a plain one is listed again when its time of change moves, or while
+    // that time is too close to the listing to tell a later write from an earlier one.
+    const bool settled = folder.startsWith(QLatin1Char(':'));
+    return listings_.insert(folder, {QSet<QString>(names.begin(), names.end()), changed, QDateTime::currentDateTimeUtc(), settled})
+        .value()
+        .files;
+}
+
 Image AssetCatalog::load(const QString& name, double displayScale) const {
     if (name.isEmpty() || name.contains(QLatin1String("..")) || name.contains(QLatin1Char('/'))) return {};
     const QString key = name + QLatin1Char('@') + QString::number(displayScale);
@@ -52,16 +73,24 @@ Image AssetCatalog::load(const QString& name, double displayScale) const {
         QMutexLocker lock(&mutex_);
         if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
     }
-    Image found;
-    for (const QString& folder : folders()) {
-        for (const Candidate& candidate : candidates) {
-            const QString path = QDir(folder).filePath(name + QLatin1String(candidate.suffix));
-            if (!QFile::exists(path)) continue;
-            found = candidate.scale == 0 ? loadVector(path, displayScale) : Image::fromFile(path, candidate.scale);
-            if (!found.isNull()) break;
+    // The candidate files by folder, looked up in the listings, decoded outside the lock.
+    QStringList paths;
+    std::vector<double> scales;
+    {
+        QMutexLocker lock(&mutex_);
+        for (const QString& folder : folders_) {
+            const QSet<QString>& files = filesIn(folder);
+            for (const Candidate& candidate : candidates) {
+                const QString file = name + QLatin1String(candidate.suffix);
+                if (!files.contains(file)) continue;
+                paths.append(QDir(folder).filePath(file));
+                scales.push_back(candidate.scale);
+            }
         }
-        if (!found.isNull()) break;
     }
+    Image found;
+    for (qsizetype i = 0; i < paths.size() && found.isNull(); ++i)
+        found = scales[std::size_t(i)] == 0 ? loadVector(paths[i], displayScale) : Image::fromFile(paths[i], scales[std::size_t(i)]);
     found = found.withAssetName(name);
     QMutexLocker lock(&mutex_);
     cache_.insert(key, found);

@@ -3,8 +3,10 @@
 #include "platform/ui/images/image.h"
 #include "platform/ui/values/trait_collection.h"
 
+#include <QDateTime>
 #include <QHash>
 #include <QMutex>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 
@@ -14,6 +16,8 @@ namespace ui {
 // A name resolves to "<name>@3x.png", "<name>@2x.png", "<name>.png", "<name>.svg", "<name>.jpg",
 // "<name>.jpeg" or "<name>.gif" in the first folder that has one; with dark traits "<name>_dark" is
 // tried first. Anything else gives an empty image, never a failure. Safe on any thread.
+// Each folder's file names are read once; a plain folder is read again when its time of change moves,
+// so files written to it later are found (resource folders never change).
 class AssetCatalog {
 public:
     static inline const QString darkSuffix = QStringLiteral("_dark");
@@ -32,11 +36,21 @@ public:
     void forget(const QString& name);
 
 private:
+    struct FolderListing {
+        QSet<QString> files;
+        QDateTime changed;
+        QDateTime listedAt;
+        bool settled = false;  // never listed again
+    };
+
     Image load(const QString& name, double displayScale) const;
+    // Names the files of folder holds; the caller holds mutex_.
+    const QSet<QString>& filesIn(const QString& folder) const;
 
     mutable QMutex mutex_;
     QStringList folders_;
     mutable QHash<QString, Image> cache_;
+    mutable QHash<QString, FolderListing> listings_;
 };
 
 }  // namespace ui

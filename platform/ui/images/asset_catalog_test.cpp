@@ -72,5 +72,13 @@ TEST_F(AssetCatalogTest, UnknownOrBadNamesGiveAnEmptyImage) {
     EXPECT_TRUE(AssetCatalog().image("icon").isNull());
 }
 
+TEST_F(AssetCatalogTest, FilesWrittenToAFolderAfterALookUpAreFound) {
+    ASSERT_FALSE(catalog.image("icon").isNull());
+    folder.write("later.png", testsupport::solidPng(3, qRgb(7, 7, 7)));
+    second.write("late@2x.png", testsupport::solidPng(6, qRgb(7, 7, 7)));
+    EXPECT_EQ(catalog.image("later").size(), (Size{3, 3}));
+    EXPECT_EQ(catalog.image("late").size(), (Size{3, 3}));
+}
+
 }  // namespace
 }  // namespace ui

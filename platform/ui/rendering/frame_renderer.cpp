@@ -178,7 +178,7 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
     auto before = memory_.previousNodes;
     RenderTree tree = captureRenderTree(root, time, Transform3D::scale(scale, scale), QRect(QPoint(0, 0), pixels), &memory_);
     Damage damage = findDamage(tree, before, everything);
-    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region, parallelRun());
+    for (const ScrollShift& shift : damage.shifts) applyScrollShift(frame_, shift, damage.region, parallelRun(), &shiftAside_);
     paint(tree, damage.region, damage.beneathChanged, everything, !damage.shifts.empty());
     damage_ = repainted_;
     for (const ScrollShift& shift : damage.shifts) damage_.push_back(shift.area);

@@ -99,6 +99,8 @@ private:
     QSet<std::uint64_t> shadowsStoodIn_;
     std::shared_ptr<const RenderNode> previousRoot_;
     QImage frame_;
+    // Rows a scroll's chunks borrow from each other, kept between frames.
+    std::vector<uchar> shiftAside_;
     double scale_ = 0;
     Color background_;
     bool invalid_ = true;

@@ -310,7 +310,8 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
     return found;
 }
 
-void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted, const ParallelRun& run) {
+void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted, const ParallelRun& run,
+                      std::vector<uchar>* aside) {
     const QRect& area = shift.area;
     if (area.isEmpty()) return;
     // Rows painted again anyway are left as they are: each row read is still unwritten when it is read.
@@ -329,8 +330,13 @@ void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& pa
     // first, as the neighbour may overwrite them before the chunk reads them.
     const int rows = area.height();
     const int chunks = run && qint64(rows) * area.width() >= smallestParallelShift ? std::max(1, rows / rowsPerShiftChunk) : 1;
-    const int reach = std::min(std::abs(dy), rows);
-    std::vector<uchar> aside(chunks > 1 ? std::size_t(chunks) * std::size_t(reach) * span : 0);
+    // A chunk borrows at most as many rows as it has.
+    const int reach = std::min(std::abs(dy), (rows + chunks - 1) / chunks);
+    std::vector<uchar> ownAside;
+    std::vector<uchar>& borrowedRows = aside ? *aside : ownAside;
+    const std::size_t asideBytes = chunks > 1 ? std::size_t(chunks) * std::size_t(reach) * span : 0;
+    // Only grown: every byte used is written before it is read.
+    if (borrowedRows.size() < asideBytes) borrowedRows.resize(asideBytes);
     const auto bounds = [&](int chunk) {
         return std::pair{area.top() + int(qint64(rows) * chunk / chunks), area.top() + int(qint64(rows) * (chunk + 1) / chunks)};
     };
@@ -343,9 +349,9 @@ void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& pa
     const auto asideRow = [&](int chunk, int y) {
         const auto [begin, end] = bounds(chunk);
         const int index = dy > 0 ? y - begin : y - (end - reach);
-        return aside.data() + (std::size_t(chunk) * std::size_t(reach) + std::size_t(index)) * span;
+        return borrowedRows.data() + (std::size_t(chunk) * std::size_t(reach) + std::size_t(index)) * span;
     };
-    for (int chunk = 0; chunk < chunks && !aside.empty(); ++chunk) {
+    for (int chunk = 0; chunk < chunks && asideBytes > 0; ++chunk) {
         const auto [begin, end] = bounds(chunk);
         for (int y = begin; y < end; ++y)
             if (borrowed(chunk, y)) std::memcpy(asideRow(chunk, y), source(y), span);

@@ -43,6 +43,8 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
 
 // Moves the pixels of shift.area.translated(-shift.offset) to shift.area, in place, but for rows
 // across the area that are to be painted anyway; a large area in chunks of rows through run, where given.
-void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted, const ParallelRun& run = {});
+// aside holds the rows chunks borrow from each other; a caller that keeps it spares each frame a new one.
+void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted, const ParallelRun& run = {},
+                      std::vector<uchar>* aside = nullptr);
 
 }  // namespace ui
