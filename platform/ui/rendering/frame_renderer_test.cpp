@@ -1494,7 +1494,7 @@ TEST_F(ScrolledListTest, AShiftedFramePaintsWhatAFreshFramePaints) {
         {"scrolled back up", [this](int frame) { scrollTo(100 - 11 * frame); }, true},
         {"scrolled by half a pixel", [this](int frame) { scrollTo(0.25 * frame); }, false},
         {"scrolled by more rows than a worker's share, down, up and down", [this](int frame) {
-             scrollTo(frame == 2 ? 10.0 : 75.0 * frame);
+             scrollTo(frame == 2 ? 10.0 : 60.0 * frame);
          }, true},
         {"a row changing while it scrolls", [this](int frame) {
              scrollTo(5.0 * frame);
