@@ -229,24 +229,47 @@ double TableView::footerHeight(int section) {
 
 void TableView::rebuildGeometry() {
     sections_.assign(rowCounts_.size(), {});
-    double y = tableHeaderView_ ? std::max(0.0, tableHeaderView_->frame().height()) : 0;
     for (int section = 0; section < int(rowCounts_.size()); ++section) {
         auto& geometry = sections_[section];
-        geometry.top = y;
         geometry.header = headerHeight(section);
-        y += geometry.header;
-        geometry.rowTops.reserve(rowCounts_[section] + 1);
-        for (int row = 0; row < rowCounts_[section]; ++row) {
-            geometry.rowTops.push_back(y);
-            y += rowHeightAt({section, row});
-        }
-        geometry.rowTops.push_back(y);
+        geometry.rowHeights.reserve(rowCounts_[section]);
+        for (int row = 0; row < rowCounts_[section]; ++row) geometry.rowHeights.push_back(rowHeightAt({section, row}));
+        geometry.rowTops.resize(rowCounts_[section] + 1);
         geometry.footer = footerHeight(section);
+    }
+    geometryWidth_ = bounds().width();
+    stackSections(0, tableHeaderView_ ? std::max(0.0, tableHeaderView_->frame().height()) : 0);
+}
+
+// Only the rows from a newly measured one down move; the sum runs in the same order as a full rebuild,
+// so every top comes out the same, without asking the delegate again for a million rows.
+void TableView::changeRowHeight(const IndexPath& path, double height) {
+    auto& geometry = sections_[path.section];
+    geometry.rowHeights[path.item] = height;
+    double y = geometry.rowTops[path.item];
+    for (int row = path.item; row < rowCounts_[path.section]; ++row) {
+        geometry.rowTops[row] = y;
+        y += geometry.rowHeights[row];
+    }
+    geometry.rowTops.back() = y;
+    stackSections(path.section + 1, geometry.bottom());
+}
+
+// Lays the sections from from down one under another, the first at y.
+void TableView::stackSections(int from, double y) {
+    for (int section = from; section < int(sections_.size()); ++section) {
+        auto& geometry = sections_[section];
+        geometry.top = y;
+        y += geometry.header;
+        for (int row = 0; row < rowCounts_[section]; ++row) {
+            geometry.rowTops[row] = y;
+            y += geometry.rowHeights[row];
+        }
+        geometry.rowTops.back() = y;
         y = geometry.bottom();
     }
     footerViewTop_ = y;
     if (tableFooterView_) y += std::max(0.0, tableFooterView_->frame().height());
-    geometryWidth_ = bounds().width();
     setContentSize({bounds().width(), y});
 }
 
@@ -444,12 +467,12 @@ void TableView::tile(const std::function<bool(const IndexPath&)>& fadesIn) {
                 double height = std::max(0.0, cell->sizeThatFits({rowFrame(path).width(), 0}).height);
                 if (height != rowFrame(path).height()) {
                     measuredHeights_[path] = height;
+                    View::performWithoutAnimation([&] { changeRowHeight(path, height); });
                     moved = true;
                 }
             }
             bool fades = fadesIn && fadesIn(path);
             View::performWithoutAnimation([&] {
-                if (moved) rebuildGeometry();
                 placeCell(path, cell);
                 cell->setSelected(selected_.contains(path));
                 if (fades) cell->setAlpha(0);

@@ -183,6 +183,7 @@ private:
         double top = 0;
         double header = 0;
         std::vector<double> rowTops;  // one more than rows: the last is the rows' end
+        std::vector<double> rowHeights;
         double footer = 0;
         double bottom() const { return rowTops.back() + footer; }
     };
@@ -190,6 +191,8 @@ private:
     void applyBatch(std::function<void(bool)> completion);
     void loadCountsIfNeeded();
     void rebuildGeometry();
+    void changeRowHeight(const IndexPath& path, double height);
+    void stackSections(int from, double y);
     double rowHeightAt(const IndexPath& path);
     double headerHeight(int section);
     double footerHeight(int section);

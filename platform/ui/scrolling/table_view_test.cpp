@@ -303,6 +303,61 @@ TEST_F(TableViewTest, AutomaticHeightsMeasureCellsAsTheyShow) {
     EXPECT_EQ(table->contentSize().height, 220);
 }
 
+// Heights that do not add up exactly, so a top reached by another sum would show.
+class UnevenCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    ui::Size sizeThatFits(ui::Size size) const override { return {size.width, text().endsWith(u'3') ? 120.3 : 50.1}; }
+};
+
+class CountingSource : public ListSource {
+public:
+    int heightAsks = 0;
+    std::optional<double> heightForRow(ui::TableView&, const IndexPath&) override {
+        ++heightAsks;
+        return std::nullopt;
+    }
+};
+
+TEST_F(TableViewTest, RowsMeasuredWhileScrollingStandWhereAFullRebuildPutsThemAndAskOnlyTheirOwnHeights) {
+    auto counting = std::make_shared<CountingSource>();
+    counting->headerTitles = {"A", "B", "C"};
+    for (int section = 0; section < 3; ++section) {
+        counting->sections.resize(3);
+        for (int row = 0; row < 300; ++row) counting->sections[section].push_back(QString("Row %1").arg(row));
+    }
+    table->registerCell("row", [](const QString& id) { return ui::make<UnevenCell>(ui::TableViewCellStyle::Default, id); });
+    table->setRowHeight(ui::TableView::automaticDimension);
+    table->setEstimatedRowHeight(44);
+    table->setDataSource(counting);
+    table->setTableDelegate(counting);
+    table->layoutIfNeeded();
+    counting->heightAsks = 0;
+    int steps = 0;
+    for (double y = 0; y < table->contentSize().height - 440; y += 97, ++steps) {
+        table->setContentOffset({0, y});
+        table->layoutIfNeeded();
+    }
+    // A few asks for each row that shows, not the whole table's again at every measured row.
+    EXPECT_LT(counting->heightAsks, 40 * steps);
+    std::vector<Rect> measured;
+    for (int section = 0; section < 3; ++section)
+        for (int row = 0; row < 300; ++row) measured.push_back(table->rectForRow({section, row}));
+    const double height = table->contentSize().height;
+    EXPECT_EQ(table->rectForRow({2, 299}).maxY(), height);
+    EXPECT_NEAR(table->rectForRow({0, 3}).height(), 120.3, 1e-6);
+    EXPECT_NEAR(table->rectForRow({1, 1}).height(), 50.1, 1e-6);
+
+    // A new width lays every row out from the start again, with the heights measured so far.
+    table->setFrame(Rect(0, 0, 321, 440));
+    table->layoutIfNeeded();
+    table->setFrame(Rect(0, 0, 320, 440));
+    table->layoutIfNeeded();
+    for (int section = 0, index = 0; section < 3; ++section)
+        for (int row = 0; row < 300; ++row, ++index) EXPECT_EQ(table->rectForRow({section, row}), measured[index]) << section << " " << row;
+    EXPECT_EQ(table->contentSize().height, height);
+}
+
 // A row's title is set at 17 points, as labels are: its capitals stand about 0.7 of that high, whatever
 // the resolution of the picture it is painted into.
 TEST_F(TableViewTest, RowTitlesAreSetAtSeventeenPoints) {

@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <set>
+
 namespace velkaro {
 namespace {
 
@@ -237,6 +239,40 @@ TEST_F(PhotosSceneTest, DraggingTheStripChangesThePhotoAsItGoesAndSettlesOneOnAl
     swipe(stage, false);
     EXPECT_EQ(shownPhoto(stage), settled - 1);
     EXPECT_EQ(expandedThumbnail(*screen), settled - 1);
+}
+
+
+// Each thumbnail's picture covers its whole cell, while a drag narrows them all and once the middle one
+// has grown again.
+TEST_F(PhotosSceneTest, EachThumbnailPictureFillsItsCellWhileDraggedAndAtRest) {
+    ScreenStage stage({album.cue("one")});
+    stage.start();
+    const auto screen = screenOf(stage);
+    ASSERT_TRUE(screen);
+    const auto& strip = screen->thumbs->collectionView;
+    const auto expectFilled = [&](const char* when) {
+        std::set<double> widths;
+        for (const auto& path : strip->indexPathsForVisibleItems()) {
+            const auto cell = std::dynamic_pointer_cast<ThumbnailCell>(strip->cellForItem(path));
+            EXPECT_TRUE(cell) << when;
+            if (!cell) continue;
+            cell->layoutIfNeeded();
+            EXPECT_EQ(cell->imageView->convertRect(cell->imageView->bounds(), stage.window().get()),
+                      cell->convertRect(cell->bounds(), stage.window().get()))
+                << when << " " << path.item;
+            widths.insert(cell->bounds().width());
+        }
+        return widths;
+    };
+    const auto atRest = expectFilled("at rest");
+    EXPECT_EQ(atRest.size(), 2u);
+    strip->beginDragging();
+    strip->dragTo({-30, 0});
+    stage.pump(0.5);
+    const auto dragged = expectFilled("dragged");
+    EXPECT_EQ(dragged.size(), 1u);
+    EXPECT_LT(*dragged.begin(), *atRest.rbegin());
+    strip->endDragging({});
 }
 
 }  // namespace

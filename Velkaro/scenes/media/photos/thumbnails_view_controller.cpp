@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/media/photos/thumbnails_view_controller.h"
 
-#include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/gradient_layer.h"
@@ -16,9 +15,13 @@ void ThumbnailCell::setUp() {
     imageView->setContentMode(ui::ContentMode::ScaleAspectFill);
     imageView->setClipsToBounds(true);
     imageView->layer()->setCornerRadius(4);
-    imageView->setTranslatesAutoresizingMaskIntoConstraints(false);
     contentView()->addSubview(imageView);
-    pinEdgesToSuperview(imageView);
+}
+
+// Placed by hand: a drag resizes every thumbnail at each step, and constraints would be solved again for each.
+void ThumbnailCell::layoutSubviews() {
+    CollectionViewCell::layoutSubviews();
+    imageView->setFrame(contentView()->bounds());
 }
 
 void ThumbnailsViewController::viewDidLoad() {

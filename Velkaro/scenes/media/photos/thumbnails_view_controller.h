@@ -21,6 +21,8 @@ class ThumbnailCell : public ui::CollectionViewCell {
 public:
     std::shared_ptr<ui::ImageView> imageView;
 
+    void layoutSubviews() override;
+
 protected:
     void setUp() override;
 };

@@ -70,7 +70,7 @@ std::shared_ptr<ui::TableViewCell> BlueSkyFeedSceneViewController::makeTweetCell
     const auto cell = std::dynamic_pointer_cast<BlueSkyTweetTableViewCell>(dequeued);
     if (!cell) return dequeued;
     SocialFeedChrome::dressRow(*cell, cell->isCalibrated, screenLook(), [this](ui::View& part) { calibrateView(part); });
-    cell->configure(post);
+    cell->configure(post, postPictures);
     return cell;
 }
 

@@ -3,6 +3,7 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/twitter_cues.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/social/twitter/post_pictures.h"
 #include "Velkaro/scenes/social/twitter/blue_sky_feed_look.h"
 #include "Velkaro/scenes/social/twitter/social_feed_chrome.h"
 
@@ -27,6 +28,7 @@ public:
     bool useRepeat = false;
     bool tapToContinue = true;
     std::vector<BlueSkyData> dataList;
+    PostPictures postPictures;
 
     BlueSkyFeedSceneViewController() : SceneScreen(BlueSkyFeedCue::settingsTable()) {}
 

@@ -20,8 +20,8 @@ void BlueSkyTweetTableViewCell::setUp() {
     replyLabel = postView_->replyLabel;
 }
 
-void BlueSkyTweetTableViewCell::configure(const BlueSkyData& post) {
-    iconView->setImage(SocialPostView::pictureAt(post.icon));
+void BlueSkyTweetTableViewCell::configure(const BlueSkyData& post, PostPictures& pictures) {
+    iconView->setImage(pictures.at(post.icon));
     userNameLabel->setText(post.userName);
     userNameLabel->setHidden(post.userName.isEmpty());
     screenNameLabel->setText(post.screenName);
@@ -29,7 +29,7 @@ void BlueSkyTweetTableViewCell::configure(const BlueSkyData& post) {
     replyCount->setText(post.replyCount);
     retweetCount->setText(post.retweetCount);
     favoriteCount->setText(post.favoriteCount);
-    const ui::Image media = SocialPostView::pictureAt(post.media);
+    const ui::Image media = pictures.at(post.media);
     contentImageView->setImage(media);
     contentImageView->setHidden(media.isNull());
     if (const auto row = replyLabel->superview()) row->setHidden(post.replyLabel.isEmpty());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/twitter_cues.h"
+#include "Velkaro/scenes/social/twitter/post_pictures.h"
 #include "Velkaro/scenes/social/twitter/social_post_view.h"
 #include "platform/ui/scrolling/table_view_cell.h"
 
@@ -22,7 +23,7 @@ public:
     std::shared_ptr<ui::Label> replyLabel;
     bool isCalibrated = false;
 
-    virtual void configure(const BlueSkyData& post);
+    virtual void configure(const BlueSkyData& post, PostPictures& pictures);
 
     ui::Size sizeThatFits(ui::Size size) const override;
     void layoutSubviews() override;

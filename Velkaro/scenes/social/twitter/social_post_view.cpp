@@ -4,8 +4,6 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/font.h"
 
-#include <QFileInfo>
-#include <QUrl>
 
 #include <algorithm>
 
@@ -25,14 +23,6 @@ std::shared_ptr<ui::Label> makeLabel(double size, ui::FontWeight weight, const u
 }
 
 }  // namespace
-
-ui::Image SocialPostView::pictureAt(const std::optional<QString>& file) {
-    if (!file || file->isEmpty()) return {};
-    const QUrl url(*file);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : *file;
-    if (!QFileInfo(path).isFile()) return {};
-    return ui::Image::fromFile(path);
-}
 
 void SocialPostView::setUp() {
     ui::View::setUp();

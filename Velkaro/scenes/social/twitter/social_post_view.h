@@ -28,9 +28,6 @@ public:
     std::shared_ptr<ui::ImageView> contentImageView;
     std::shared_ptr<ui::Label> replyCount, retweetCount, favoriteCount;
 
-    // The picture a post names by file, none when it names none or it cannot be read.
-    static ui::Image pictureAt(const std::optional<QString>& file);
-
     ui::Size sizeThatFits(ui::Size size) const override;
     void layoutSubviews() override;
 

@@ -113,7 +113,7 @@ std::shared_ptr<ui::TableViewCell> TwitterFeedSceneViewController::makeTweetCell
         tableView.dequeueReusableCell(post.media ? imageCell : textCell, indexPath));
     if (!cell) return tableView.dequeueReusableCell(textCell, indexPath);
     SocialFeedChrome::dressRow(*cell, cell->isCalibrated, screenLook(), [this](ui::View& part) { calibrateView(part); });
-    cell->configure(post);
+    cell->configure(post, postPictures);
     return cell;
 }
 

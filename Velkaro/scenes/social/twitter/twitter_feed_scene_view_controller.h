@@ -3,6 +3,7 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/twitter_cues.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/social/twitter/post_pictures.h"
 #include "Velkaro/scenes/social/twitter/social_feed_chrome.h"
 #include "Velkaro/scenes/social/twitter/twitter_feed_look.h"
 
@@ -30,6 +31,7 @@ public:
     bool useX = true;
     bool useRepeat = false;
     std::vector<TwitterData> dataList;
+    PostPictures postPictures;
 
     TwitterFeedSceneViewController() : SceneScreen(TwitterFeedCue::settingsTable()) {}
 

@@ -139,7 +139,7 @@ std::shared_ptr<ui::TableViewCell> TwitterSceneViewController::makeTweetCell(ui:
         table.dequeueReusableCell(post.media ? imageCell : textCell, indexPath));
     if (!cell) return table.dequeueReusableCell(textCell, indexPath);
     SocialFeedChrome::dressRow(*cell, cell->isCalibrated, screenLook(), [this](ui::View& part) { calibrateView(part); });
-    cell->configure(post);
+    cell->configure(post, postPictures);
     return cell;
 }
 

@@ -3,6 +3,7 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/twitter_cues.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/social/twitter/post_pictures.h"
 #include "Velkaro/scenes/social/twitter/twitter_profile_header_view.h"
 #include "Velkaro/scenes/social/twitter/twitter_profile_look.h"
 #include "Velkaro/scenes/social/twitter/twitter_scene_reply_view_controller.h"
@@ -33,6 +34,7 @@ public:
     std::shared_ptr<ui::TableView> tableView;
     std::shared_ptr<TwitterProfileHeaderView> headerView;
     std::vector<TwitterData> dataList;
+    PostPictures postPictures;
     std::vector<TwitterData> replyList;
     std::shared_ptr<ui::View> replyRootView;
     std::shared_ptr<TwitterSceneReplyViewController> replyViewController;

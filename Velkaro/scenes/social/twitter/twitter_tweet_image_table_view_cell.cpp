@@ -8,9 +8,9 @@ void TwitterTweetImageTableViewCell::setUp() {
     contentImageView->setHidden(false);
 }
 
-void TwitterTweetImageTableViewCell::configure(const TwitterData& post) {
-    TwitterTweetTableViewCell::configure(post);
-    contentImageView->setImage(SocialPostView::pictureAt(post.media));
+void TwitterTweetImageTableViewCell::configure(const TwitterData& post, PostPictures& pictures) {
+    TwitterTweetTableViewCell::configure(post, pictures);
+    contentImageView->setImage(pictures.at(post.media));
 }
 
 }  // namespace velkaro

@@ -11,7 +11,7 @@ public:
 
     std::shared_ptr<ui::ImageView> contentImageView;
 
-    void configure(const TwitterData& post) override;
+    void configure(const TwitterData& post, PostPictures& pictures) override;
 
 protected:
     void setUp() override;

@@ -20,8 +20,8 @@ void TwitterTweetTableViewCell::setUp() {
     postView_->contentImageView->setHidden(true);
 }
 
-void TwitterTweetTableViewCell::configure(const TwitterData& post) {
-    iconView->setImage(post.iconImage ? *post.iconImage : SocialPostView::pictureAt(post.icon));
+void TwitterTweetTableViewCell::configure(const TwitterData& post, PostPictures& pictures) {
+    iconView->setImage(post.iconImage ? *post.iconImage : pictures.at(post.icon));
     userNameLabel->setText(post.userName);
     screenNameLabel->setText(post.screenName);
     contentLabel->setAttributedText(post.text);

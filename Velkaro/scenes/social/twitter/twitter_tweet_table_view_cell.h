@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/twitter_cues.h"
+#include "Velkaro/scenes/social/twitter/post_pictures.h"
 #include "Velkaro/scenes/social/twitter/social_post_view.h"
 #include "platform/ui/scrolling/table_view_cell.h"
 
@@ -21,7 +22,7 @@ public:
     // The owning screen calibrated the row's views once; a reused row is not calibrated again.
     bool isCalibrated = false;
 
-    virtual void configure(const TwitterData& post);
+    virtual void configure(const TwitterData& post, PostPictures& pictures);
 
     ui::Size sizeThatFits(ui::Size size) const override;
     void layoutSubviews() override;
