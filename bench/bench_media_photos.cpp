@@ -17,6 +17,7 @@
 #include "Velkaro/scenes/media/images/draw_view.h"
 #include "Velkaro/scenes/media/images/paged_images_view_controller.h"
 #include "bench/bench_frame_times.h"
+#include "bench/bench_folder_set_up.h"
 #include "bench/bench_main.h"
 #include "platform/media/test_video_fixture.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -298,30 +299,9 @@ void BM_PagedImagesSetUpWithTwoHundredFiles(benchmark::State& state) {
     }
     PagedImagesViewController::registerScreen();
     auto cue = testing::makeCue("PagedImages", "pages", {testing::setting("Image Assets", R"({"TypeID": "AssetFolderSetting", "FileName": "pages"})")});
-    for (const auto& entry : cue->settings) {
-        if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = QDir(folder.path()).filePath(file->fileName);
-    }
-    testing::PreparedScene scene({cue});
-    const auto window = scene.showInWindow();
-    scene.start();
-    scene.pump(1);
-    const auto screen = std::dynamic_pointer_cast<PagedImagesViewController>(scene.root->currentViewController());
-    if (!screen || screen->files.size() != pagedFileCount) {
-        state.SkipWithError("no paged images of every file");
-        return;
-    }
-    const SettingsByName settings = settingsByName(cue->settings);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen->setupScene(settings, cue);
-        window->layoutIfNeeded();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        scene.pump(0.1);
-        state.ResumeTiming();
-    }
-    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.100;
+    const double seconds = bench::meanSetUpSeconds<PagedImagesViewController>(
+        state, cue, folder.path(), [](const PagedImagesViewController& screen) { return screen.files.size() == pagedFileCount; }, "no paged images of every file");
+    if (seconds >= 0) state.counters["target_ratio"] = seconds / 0.100;
 }
 BENCHMARK(BM_PagedImagesSetUpWithTwoHundredFiles)->Unit(benchmark::kMillisecond);
 

@@ -5,6 +5,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/media/series/scrolling_video_series_scene_view_controller.h"
+#include "bench/bench_folder_set_up.h"
 #include "bench/bench_main.h"
 #include "platform/media/test_video_fixture.h"
 
@@ -42,30 +43,9 @@ void BM_VideoSeriesSetUpWithTwentyVideos(benchmark::State& state) {
         "ScrollingVideoSeries", "series",
         {testing::setting("Contents", QStringLiteral(R"({"TypeID": "OrderedAssetFolderSetting", "FileName": "videos", "Order": [%1]})")
                                           .arg(order.join(u',')))});
-    for (const auto& entry : cue->settings) {
-        if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType)) file->path = QDir(folder.path()).filePath(file->fileName);
-    }
-    testing::PreparedScene scene({cue});
-    const auto window = scene.showInWindow();
-    scene.start();
-    scene.pump(1);
-    const auto screen = std::dynamic_pointer_cast<ScrollingVideoSeriesSceneViewController>(scene.root->currentViewController());
-    if (!screen || screen->videos.size() != seriesVideos) {
-        state.SkipWithError("no video series");
-        return;
-    }
-    const SettingsByName settings = settingsByName(cue->settings);
-    double total = 0;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        screen->setupScene(settings, cue);
-        window->layoutIfNeeded();
-        total += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
-        state.PauseTiming();
-        scene.pump(0.1);
-        state.ResumeTiming();
-    }
-    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / setUpTarget;
+    const double seconds = bench::meanSetUpSeconds<ScrollingVideoSeriesSceneViewController>(
+        state, cue, folder.path(), [](const ScrollingVideoSeriesSceneViewController& screen) { return screen.videos.size() == seriesVideos; }, "no video series");
+    if (seconds >= 0) state.counters["target_ratio"] = seconds / setUpTarget;
 }
 BENCHMARK(BM_VideoSeriesSetUpWithTwentyVideos)->Unit(benchmark::kMillisecond);
 
