@@ -1,16 +1,15 @@
 #include "Velkaro/cues/reaction_frames.h"
 
+#include "platform/foundation/concurrent_each.h"
 #include "platform/imaging/packed_picture.h"
 
 #include <QMutex>
 #include <QMutexLocker>
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 #include <set>
-#include <thread>
 
 namespace velkaro {
 
@@ -114,20 +113,6 @@ std::optional<FrameList> keyedFrames(KeyedSequences Appearances::*table, const Q
     return found->unpacked();
 }
 
-// Each worker takes the next index and writes only its own slot, so the slots need no lock; all have
-// run when it returns.
-void runConcurrently(std::size_t count, const std::function<void(std::size_t)>& body) {
-    std::atomic<std::size_t> next{0};
-    const auto work = [&] {
-        for (std::size_t i = next++; i < count; i = next++) body(i);
-    };
-    const std::size_t workers = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> threads;
-    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
-    work();
-    threads.clear();  // joins before the slots are read
-}
-
 int alphaOf(quint32 pixel) { return static_cast<int>(pixel >> 24); }
 
 }  // namespace
@@ -219,7 +204,7 @@ void ReactionFrames::preload(bool newerLook, const PictureSource& source, const 
             });
         }
     }
-    runConcurrently(loads.size(), [&](std::size_t i) { loads[i](); });
+    foundation::forEachConcurrently(loads.size(), [&](std::size_t i) { loads[i](); });
     for (int dark = 0; dark < 2; ++dark) {
         for (qsizetype w = 0; w < words.size(); ++w) {
             const QString& word = words[w];
@@ -448,7 +433,7 @@ ui::Image ReactionFrames::flattenMirroredFrame(const ui::Image& frame) {
 
 FrameList ReactionFrames::unmirrorReactionFrames(const FrameList& frames) {
     FrameList result(frames.size());
-    runConcurrently(frames.size(), [&](std::size_t i) { result[i] = flattenMirroredFrame(frames[i]); });
+    foundation::forEachConcurrently(frames.size(), [&](std::size_t i) { result[i] = flattenMirroredFrame(frames[i]); });
     return result;
 }
 

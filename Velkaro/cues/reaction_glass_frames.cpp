@@ -1,14 +1,13 @@
 #include "Velkaro/cues/reaction_glass_frames.h"
 
+#include "platform/foundation/concurrent_each.h"
 #include "platform/imaging/packed_picture.h"
 
 #include <algorithm>
-#include <atomic>
 #include <charconv>
 #include <cmath>
 #include <map>
 #include <mutex>
-#include <thread>
 
 namespace velkaro {
 
@@ -59,31 +58,20 @@ QString shortest(double value) {
     return QString::fromLatin1(text, int(end - text));
 }
 
-// Each worker unpacks and mattes the next source frame and writes its slot under the set's lock.
+// Each worker unpacks and mattes the next source frame into its slot.
 PackedFrames buildSet(const ReactionFrames::PackedSequence& sources, const int (&background)[3], ui::Point offset,
                       const ReactionGlassFrames::Calibration& calibrate) {
     PackedFrames result(sources.count);
-    std::mutex resultLock;
-    std::atomic<size_t> next{0};
-    const auto work = [&] {
-        for (size_t i = next++; i < sources.count; i = next++) {
-            ReactionGlassFrames::Frame frame =
-                ReactionGlassFrames::extractFrame(sources.frame(i), background[0], background[1], background[2]);
-            if (!frame.image) continue;
-            if (calibrate) {
-                if (auto shown = calibrate(*frame.image); shown && !shown->isNull()) frame.image = std::move(shown);
-            }
-            PackedFrame packed{imaging::PackedPicture(frame.image->pixels()), frame.image->scale(),
-                               {frame.rect.origin.x + offset.x, frame.rect.origin.y + offset.y, frame.rect.width(), frame.rect.height()}};
-            std::lock_guard guard(resultLock);
-            result[i] = std::move(packed);
+    foundation::forEachConcurrently(sources.count, [&](size_t i) {
+        ReactionGlassFrames::Frame frame =
+            ReactionGlassFrames::extractFrame(sources.frame(i), background[0], background[1], background[2]);
+        if (!frame.image) return;
+        if (calibrate) {
+            if (auto shown = calibrate(*frame.image); shown && !shown->isNull()) frame.image = std::move(shown);
         }
-    };
-    const size_t workers = std::min<size_t>(sources.count, std::max(1u, std::thread::hardware_concurrency()));
-    std::vector<std::jthread> threads;
-    for (size_t w = 1; w < workers; ++w) threads.emplace_back(work);
-    work();
-    threads.clear();  // joins before the set is handed out
+        result[i] = PackedFrame{imaging::PackedPicture(frame.image->pixels()), frame.image->scale(),
+                                {frame.rect.origin.x + offset.x, frame.rect.origin.y + offset.y, frame.rect.width(), frame.rect.height()}};
+    });
     return result;
 }
 
