@@ -7,7 +7,7 @@
 // - three 1080 x 1920 videos of 30 pictures a second playing at once, every picture decoded, calibrated and
 //   shown: the time between two pictures of a stream against the source's 33 ms interval (a stream that
 //   falls behind loses pictures), and the main thread's processor time a picture;
-// - the write-on image's redraw of 1,000 strokes, against 2 ms;
+// - the write-on image's redraw of 1,000 strokes, whole and while a finger writes over them, against 2 ms;
 // - the paged images set up for their cue with 200 pictures of 300 x 650 in their folder, against 100 ms.
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/model/file_settings.h"
@@ -19,6 +19,7 @@
 #include "bench/bench_frame_times.h"
 #include "bench/bench_folder_set_up.h"
 #include "bench/bench_main.h"
+#include "platform/foundation/clock.h"
 #include "platform/media/test_video_fixture.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
@@ -252,39 +253,94 @@ BENCHMARK(BM_ThreeStreamsOf1080pDecodedAndCalibrated)->Iterations(3)->Unit(bench
 constexpr int strokeCount = 1000;
 constexpr int linesPerStroke = 12;
 
-void BM_WriteOnRedrawOfAThousandStrokes(benchmark::State& state) {
-    ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
-    const auto window = ui::make<ui::Window>(ui::Rect({0, 0}, ui::Device::current().screenSize()));
-    const auto drawing = ui::make<DrawView>();
-    drawing->setFrame(window->bounds());
-    window->addSubview(drawing);
-    drawing->brushSize = 4;
-    // Short wavy strokes spread over the page, as a hand writes.
-    for (int stroke = 0; stroke < strokeCount; ++stroke) {
-        auto draw = std::make_shared<DrawView::Draw>();
-        const double x = (stroke % 25) / 25.0, y = (stroke / 25) / 40.0;
-        ui::Point last{x, y};
-        for (int line = 1; line <= linesPerStroke; ++line) {
-            const ui::Point next{x + line * 0.003, y + 0.01 * std::sin(line + stroke)};
-            draw->lines.push_back({last, next});
-            last = next;
+// The write-on drawing full screen on the newest phone, with 1,000 finished strokes drawn once.
+struct WrittenPage {
+    WrittenPage()
+        : window((ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1"))),
+                  ui::make<ui::Window>(ui::Rect({0, 0}, ui::Device::current().screenSize())))),
+          drawing(ui::make<DrawView>()),
+          host(window) {
+        drawing->setFrame(window->bounds());
+        window->addSubview(drawing);
+        drawing->brushSize = 4;
+        // Short wavy strokes spread over the page, as a hand writes.
+        for (int stroke = 0; stroke < strokeCount; ++stroke) {
+            auto draw = std::make_shared<DrawView::Draw>();
+            const double x = (stroke % 25) / 25.0, y = (stroke / 25) / 40.0;
+            ui::Point last{x, y};
+            for (int line = 1; line <= linesPerStroke; ++line) {
+                const ui::Point next{x + line * 0.003, y + 0.01 * std::sin(line + stroke)};
+                draw->lines.push_back({last, next});
+                last = next;
+            }
+            drawing->draws.push_back(std::move(draw));
         }
-        drawing->draws.push_back(std::move(draw));
+        host.renderFrame();
     }
-    const ui::OffscreenHost host(window);
-    host.renderFrame();
+
+    std::shared_ptr<ui::Window> window;
+    std::shared_ptr<DrawView> drawing;
+    ui::OffscreenHost host;
+};
+
+// The whole drawing painted again, as a change of size or brush asks.
+void BM_WriteOnRedrawOfAThousandStrokes(benchmark::State& state) {
+    WrittenPage page;
     double total = 0;
     bench::FrameTimes times;
     for (auto _ : state) {
         total += times.time([&] {
-            drawing->setNeedsDisplay();
-            benchmark::DoNotOptimize(&host.renderFrame());
+            page.drawing->setNeedsDisplay();
+            benchmark::DoNotOptimize(&page.host.renderFrame());
         });
     }
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.002;
     times.report(state);
 }
 BENCHMARK(BM_WriteOnRedrawOfAThousandStrokes)->Unit(benchmark::kMillisecond);
+
+// A finger writing over the 1,000 strokes: each move adds a segment to its stroke, and the frame shows it.
+// Every 40 moves, untimed, the finger lifts, its stroke is taken away and it starts afresh, so the strokes
+// stay at 1,000 and the one in progress stays as long as a hand's.
+void BM_WriteOnFingerMoveOverAThousandStrokes(benchmark::State& state) {
+    constexpr int movesPerStroke = 40;
+    WrittenPage page;
+    foundation::ScopedVirtualClock clock;
+    ui::TouchInjector fingers(ui::EventDispatcher::create(page.window), clock.clock());
+    const ui::Rect bounds = page.window->bounds();
+    const ui::Point from{bounds.width() * 0.2, bounds.height() * 0.5};
+    int finger = fingers.down(from);
+    page.host.renderFrame();
+    double total = 0;
+    int step = 0;
+    bool drew = false;
+    bench::FrameTimes times;
+    for (auto _ : state) {
+        if (++step % movesPerStroke == 0) {
+            state.PauseTiming();
+            drew = drew || (page.drawing->currentDraw && !page.drawing->currentDraw->lines.empty());
+            fingers.up(finger, from);
+            page.drawing->draws.pop_back();
+            page.host.renderFrame();
+            finger = fingers.down(from);
+            page.host.renderFrame();
+            state.ResumeTiming();
+        }
+        const int move = step % movesPerStroke;
+        const ui::Point to{from.x + 6 * move, from.y + 20 * std::sin(move * 0.3)};
+        total += times.time([&] {
+            fingers.wait(1.0 / 120);
+            fingers.move(finger, to);
+            benchmark::DoNotOptimize(&page.host.renderFrame());
+        });
+    }
+    drew = drew || (page.drawing->currentDraw && !page.drawing->currentDraw->lines.empty());
+    if (!drew) state.SkipWithError("the finger drew nothing");
+    fingers.up(finger, from);
+    state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.002;
+    times.report(state);
+}
+BENCHMARK(BM_WriteOnFingerMoveOverAThousandStrokes)->Unit(benchmark::kMillisecond);
 
 constexpr int pagedFileCount = 200;
 

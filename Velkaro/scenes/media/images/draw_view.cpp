@@ -1,16 +1,61 @@
 #include "Velkaro/scenes/media/images/draw_view.h"
 
 #include "platform/foundation/lifetime.h"
+#include "platform/ui/layers/make.h"
 #include "platform/ui/views/event.h"
 
+#include <QPaintEngine>
 #include <QPainter>
-#include <QPainterPath>
+
+#include <cmath>
 
 namespace velkaro {
+
+namespace {
+
+QPainterPath strokePath(const DrawView::Draw& stroke, ui::Size size) {
+    QPainterPath path;
+    for (const DrawView::Line& line : stroke.lines) {
+        path.moveTo(line.startPoint.x * size.width, line.startPoint.y * size.height);
+        path.lineTo(line.endPoint.x * size.width, line.endPoint.y * size.height);
+    }
+    return path;
+}
+
+void strokePaths(QPainter& painter, const DrawView::Brush& brush, const std::vector<QPainterPath>& paths) {
+    painter.setPen(QPen(brush.color, brush.width, Qt::SolidLine, Qt::RoundCap));
+    painter.setBrush(Qt::NoBrush);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (const QPainterPath& path : paths) painter.drawPath(path);
+}
+
+// Whether pixels drawn under `made` serve a painter under `now`: the same upright scale and the same place
+// within a pixel, so they differ only by whole pixels.
+bool sameRasterPlacement(const QTransform& made, const QTransform& now) {
+    const auto wholePixels = [](double moved) { return std::abs(moved - std::round(moved)) <= 1e-6; };
+    return made.m11() == now.m11() && made.m22() == now.m22() && wholePixels(now.dx() - made.dx()) && wholePixels(now.dy() - made.dy());
+}
+
+}  // namespace
+
+// The stroke a finger draws now, over the finished ones, in the same brush.
+class DrawView::StrokeInProgressView : public ui::View {
+public:
+    DrawnStroke shown;
+    Brush brush;
+
+    void draw(QPainter& painter, const ui::Rect&) override {
+        if (shown.stroke) strokePaths(painter, brush, {strokePath(*shown.stroke, brush.size)});
+    }
+};
 
 void DrawView::setUp() {
     ui::View::setUp();
     setBackgroundColor(ui::Color::clear());
+    inProgress_ = ui::make<StrokeInProgressView>();
+    inProgress_->setBackgroundColor(ui::Color::clear());
+    inProgress_->setUserInteractionEnabled(false);
+    addSubview(inProgress_);
     touchGesture = OCTouchGestureRecognizer::create();
     const std::weak_ptr<DrawView> weak = std::static_pointer_cast<DrawView>(shared_from_this());
     touchGesture->touchesBeganBlock = foundation::guard(weak, [](DrawView& view, const ui::Touches& touches, const ui::Event& event) {
@@ -21,13 +66,20 @@ void DrawView::setUp() {
     });
     touchGesture->touchesEndedBlock = foundation::guard(weak, [](DrawView& view, const ui::Touches&, const ui::Event&) {
         view.currentDraw.reset();
+        view.strokesChanged();
     });
     addGestureRecognizer(touchGesture);
+}
+
+void DrawView::layoutSubviews() {
+    ui::View::layoutSubviews();
+    inProgress_->setFrame(bounds());
 }
 
 void DrawView::clear() {
     draws.clear();
     currentDraw.reset();
+    strokesChanged();
     setNeedsDisplay();
 }
 
@@ -42,7 +94,7 @@ void DrawView::touchesBegan(const ui::Touches& touches, const ui::Event& event) 
     currentDraw = std::make_shared<Draw>();
     draws.push_back(currentDraw);
     lastLocation = normalised(*touches.front());
-    setNeedsDisplay();
+    strokesChanged();
 }
 
 void DrawView::touchesMoved(const ui::Touches& touches, const ui::Event& event) {
@@ -50,23 +102,91 @@ void DrawView::touchesMoved(const ui::Touches& touches, const ui::Event& event) 
     const ui::Point location = normalised(*touches.front());
     if (currentDraw) currentDraw->lines.push_back({lastLocation, location});
     lastLocation = location;
-    setNeedsDisplay();
+    strokesChanged();
+}
+
+DrawView::Brush DrawView::brush() const { return {frame().size, brushColor.toQt(), brushSize}; }
+
+std::shared_ptr<const DrawView::Draw> DrawView::strokeInProgress() const {
+    return currentDraw && !draws.empty() && draws.back() == currentDraw ? currentDraw : nullptr;
+}
+
+std::vector<DrawView::DrawnStroke> DrawView::finishedStrokes() const {
+    const auto inProgress = strokeInProgress();
+    std::vector<DrawnStroke> strokes;
+    strokes.reserve(draws.size());
+    for (const auto& stroke : draws) {
+        if (stroke != inProgress) strokes.push_back({stroke, stroke->lines.size()});
+    }
+    return strokes;
+}
+
+void DrawView::layerWillDisplay(const ui::Layer&) { strokesChanged(); }
+
+void DrawView::strokesChanged() {
+    if (refreshKeptStrokes()) setNeedsDisplay();
+    const auto stroke = strokeInProgress();
+    const DrawnStroke progress{stroke, stroke ? stroke->lines.size() : 0};
+    if (inProgress_->shown == progress && (!stroke || inProgress_->brush == kept_.brush)) return;
+    inProgress_->shown = progress;
+    inProgress_->brush = kept_.brush;
+    inProgress_->setNeedsDisplay();
+}
+
+bool DrawView::refreshKeptStrokes() {
+    std::vector<DrawnStroke> strokes = finishedStrokes();
+    const Brush now = brush();
+    if (strokes == kept_.strokes && now == kept_.brush) return false;
+    kept_ = {};
+    for (const DrawnStroke& drawn : strokes) {
+        QPainterPath path = strokePath(*drawn.stroke, now.size);
+        kept_.extent |= path.controlPointRect();
+        kept_.paths.push_back(std::move(path));
+    }
+    // Half the pen and its round caps, and a pixel of antialiasing at any scale down to a half.
+    const double reach = now.width / 2 + 2;
+    if (!kept_.extent.isNull()) kept_.extent.adjust(-reach, -reach, reach, reach);
+    kept_.strokes = std::move(strokes);
+    kept_.brush = now;
+    return true;
+}
+
+bool DrawView::paintKeptPixels(QPainter& painter) {
+    const QTransform now = painter.transform();
+    const bool intoPixels = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
+    // Pixels copied onto a clip, a see-through painter or another blend would not match the strokes drawn there.
+    const bool plain = !painter.hasClipping() && painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const bool upright = now.type() <= QTransform::TxScale && now.m11() > 0 && now.m22() > 0;
+    if (!intoPixels || !plain || !upright) return false;
+    if (kept_.extent.isNull()) return true;
+    const QRect device(0, 0, painter.device()->width(), painter.device()->height());
+    const QRect needed = now.mapRect(kept_.extent).toAlignedRect() & device;
+    if (needed.isEmpty()) return true;
+    QPoint at = needed.topLeft();
+    const QPoint moved(static_cast<int>(std::lround(now.dx() - kept_.made.dx())), static_cast<int>(std::lround(now.dy() - kept_.made.dy())));
+    if (!kept_.pixels.isNull() && sameRasterPlacement(kept_.made, now) && kept_.area.translated(moved).contains(needed)) {
+        at = kept_.area.topLeft() + moved;
+    } else {
+        kept_.pixels = QImage(needed.size(), QImage::Format_ARGB32_Premultiplied);
+        kept_.pixels.fill(Qt::transparent);
+        QPainter made(&kept_.pixels);
+        made.setRenderHints(painter.renderHints());
+        made.setTransform(now * QTransform::fromTranslate(-needed.x(), -needed.y()));
+        strokePaths(made, kept_.brush, kept_.paths);
+        kept_.made = now;
+        kept_.area = needed;
+    }
+    painter.save();
+    painter.resetTransform();
+    painter.drawImage(at, kept_.pixels);
+    painter.restore();
+    return true;
 }
 
 void DrawView::draw(QPainter& painter, const ui::Rect&) {
-    const ui::Size size = frame().size;
-    QPen pen(brushColor.toQt(), brushSize, Qt::SolidLine, Qt::RoundCap);
-    painter.setPen(pen);
-    painter.setBrush(Qt::NoBrush);
-    painter.setRenderHint(QPainter::Antialiasing);
-    for (const auto& stroke : draws) {
-        QPainterPath path;
-        for (const Line& line : stroke->lines) {
-            path.moveTo(line.startPoint.x * size.width, line.startPoint.y * size.height);
-            path.lineTo(line.endPoint.x * size.width, line.endPoint.y * size.height);
-        }
-        painter.drawPath(path);
-    }
+    refreshKeptStrokes();
+    // Elsewhere than into pixels (a measure of where the drawing lands), the finished strokes are their shapes.
+    if (!paintKeptPixels(painter)) strokePaths(painter, kept_.brush, kept_.paths);
 }
 
 }  // namespace velkaro

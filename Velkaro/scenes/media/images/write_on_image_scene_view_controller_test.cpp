@@ -5,6 +5,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velkaro {
 namespace {
 
@@ -25,7 +27,12 @@ protected:
                              setting("Number of fingers to tap to advance", number(1)), setting("Number of taps to erase", number(2)),
                              setting("Number of fingers to erase", number(2))});
     }
-    static bool inked(ScreenStage& stage, double x, double y) { return near(colorAt(stage.render(), x, y), ink, 40); }
+    static bool inked(ScreenStage& stage, double x, double y, const QColor& color = ink) { return near(colorAt(stage.render(), x, y), color, 40); }
+    // The point of the drawing at (x, y) of a full-screen page, where the screen shows it now.
+    static ui::Point shownAt(ScreenStage& stage, double x, double y) {
+        const ui::Size page = stage.shown<WriteOnImageSceneViewController>()->drawView->frame().size, full = stage.window()->bounds().size;
+        return {x * page.width / full.width, y * page.height / full.height};
+    }
 
     MediaTestPictures pictures;
 };
@@ -59,6 +66,72 @@ TEST_F(WriteOnImageTest, TwoFingersDrawNothingAndATwoFingerDoubleTapErases) {
     stage.fingers().tap({200, 600}, 2, 1);
     stage.pump(0.5);
     EXPECT_EQ(stage.current(), QStringLiteral("after"));
+}
+
+TEST_F(WriteOnImageTest, TheFinishedStrokesShowUnderTheOneInProgressAndAfterIt) {
+    ScreenStage stage({writeOnCue("one")});
+    stage.start();
+    stage.fingers().pan({100, 300}, {250, 300}, 0.3);
+    stage.pump(0.5);
+    const int finger = stage.fingers().down({100, 400});
+    for (int step = 1; step <= 10; ++step) {
+        stage.fingers().wait(0.03);
+        stage.fingers().move(finger, {100 + 15.0 * step, 400});
+    }
+    EXPECT_TRUE(inked(stage, 175, 300));
+    EXPECT_TRUE(inked(stage, 175, 400));
+    EXPECT_FALSE(inked(stage, 175, 350));
+    stage.fingers().up(finger, {250, 400});
+    stage.pump(0.5);
+    EXPECT_TRUE(inked(stage, 175, 300));
+    EXPECT_TRUE(inked(stage, 175, 400));
+    // Erased while a finger is down, nothing of either stays.
+    const int again = stage.fingers().down({100, 500});
+    stage.fingers().wait(0.03);
+    stage.fingers().move(again, {250, 500});
+    ASSERT_TRUE(inked(stage, 175, 500));
+    stage.shown<WriteOnImageSceneViewController>()->drawView->clear();
+    EXPECT_FALSE(inked(stage, 175, 300));
+    EXPECT_FALSE(inked(stage, 175, 500));
+    stage.fingers().up(again, {250, 500});
+}
+
+// A finished stroke is drawn again in the brush and at the size of the next redraw.
+TEST_F(WriteOnImageTest, AFinishedStrokeFollowsTheBrushAndTheSize) {
+    const QColor blue(20, 40, 230);
+    struct Case {
+        const char* name;
+        std::function<void(WriteOnImageSceneViewController&)> change;
+        QColor color;
+        double halfWidth;  // of the stroke as shown, in points
+    };
+    const Case cases[] = {
+        {"brush colour", [&](WriteOnImageSceneViewController& screen) { screen.drawView->brushColor = ui::Color::fromQt(blue); }, blue, 5},
+        {"brush size", [](WriteOnImageSceneViewController& screen) { screen.drawView->brushSize = 24; }, ink, 12},
+        {"size", [](WriteOnImageSceneViewController& screen) {
+             const ui::Rect page = screen.scrollWrapView->frame();
+             screen.scrollWrapView->setFrame({page.origin, {page.width() / 2, page.height() / 2}});
+         }, ink, 5},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({writeOnCue("one")});
+        stage.start();
+        stage.fingers().pan({120, 420}, {270, 420}, 0.3);
+        stage.pump(0.5);
+        ASSERT_TRUE(inked(stage, 195, 420));
+        const auto screen = stage.shown<WriteOnImageSceneViewController>();
+        c.change(*screen);
+        stage.window()->layoutIfNeeded();
+        // The next stroke, far from the first, redraws the drawing.
+        stage.fingers().pan({100, 700}, {250, 700}, 0.3);
+        stage.pump(0.5);
+        const ui::Point middle = shownAt(stage, 195, 420);
+        EXPECT_TRUE(inked(stage, middle.x, middle.y, c.color));
+        EXPECT_TRUE(inked(stage, middle.x, middle.y + c.halfWidth - 2, c.color));
+        EXPECT_FALSE(inked(stage, middle.x, middle.y + c.halfWidth + 3, c.color));
+        if (std::abs(middle.y - 420) > 20) EXPECT_FALSE(inked(stage, 195, 420, c.color));
+    }
 }
 
 }  // namespace
