@@ -14,19 +14,6 @@
 
 namespace velkaro {
 
-namespace {
-
-// A file as a picture; none when it is no picture that decodes.
-std::optional<QImage> pictureAt(const QString& path) {
-    QImageReader reader(path);
-    reader.setAutoTransform(true);
-    QImage image = reader.read();
-    if (image.isNull()) return std::nullopt;
-    return image;
-}
-
-}  // namespace
-
 void PagedImagesViewController::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<PagedImagesViewController>(); });
 }
@@ -75,16 +62,22 @@ void PagedImagesViewController::play(const Step& step) {
 void PagedImagesViewController::loadFiles(const Step& step) {
     files.clear();
     dataFiles.clear();
+    // The last set-up's decoding stops before this one's begins.
+    pictures.reset();
     const auto folder = step.settings.imageAssets.as<AssetFolderSetting>();
-    if (!folder) return;
-    files = folder->fileURLs();
+    if (folder) files = folder->fileURLs();
+    // Which files are pictures needs only their first bytes; the pictures themselves are decoded later.
+    QStringList picturePaths;
     for (const QString& file : files) {
-        if (auto picture = pictureAt(file)) {
-            dataFiles.emplace_back(std::move(*picture));
-        } else if (auto video = VideoFileCache::open(file, CalibrationContext{})) {
-            dataFiles.emplace_back(std::move(video));
+        if (QImageReader(file).canRead()) {
+            dataFiles.emplace_back(PictureFile{});
+            picturePaths << file;
+            continue;
         }
+        picturePaths << QString();
+        if (auto video = VideoFileCache::open(file, CalibrationContext{})) dataFiles.emplace_back(std::move(video));
     }
+    pictures = std::make_unique<PagedImagesPictures>(std::move(picturePaths));
 }
 
 void PagedImagesViewController::applyOverlay(const Step& step) {
@@ -141,21 +134,21 @@ std::shared_ptr<ui::ViewController> PagedImagesViewController::makePage(int inde
         if (!canLoop) return nullptr;
         index = 0;
     }
-    // Every file a picture or a video: what set-up read; else each file is read as a picture as its page comes.
-    const bool everyFileRead = std::cmp_equal(dataFiles.size(), files.size());
-    if (everyFileRead) {
-        if (const auto* video = std::get_if<std::shared_ptr<const VideoFileCache>>(&dataFiles[index])) {
-            auto page = ui::make<PagedImagesVideoViewController>();
-            page->index = index;
-            page->setFile(*video);
-            page->playFromStart();
-            return page;
-        }
+    // A video shows as one where every file is a picture that decodes or a video; else its page, as every
+    // other, is a picture.
+    const bool everyFileKnown = std::cmp_equal(dataFiles.size(), files.size());
+    const auto* video = everyFileKnown ? std::get_if<std::shared_ptr<const VideoFileCache>>(&dataFiles[index]) : nullptr;
+    if (video && pictures->everyPathDecodes()) {
+        auto page = ui::make<PagedImagesVideoViewController>();
+        page->index = index;
+        page->setFile(*video);
+        page->playFromStart();
+        return page;
     }
     auto page = ui::make<PagedImagesImageViewController>();
     page->index = index;
     page->imageView->setContentMode(contentMode);
-    page->show(everyFileRead ? std::optional(std::get<QImage>(dataFiles[index])) : pictureAt(files[index]));
+    page->show(pictures->picture(static_cast<std::size_t>(index)));
     return page;
 }
 

@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/images/paged_images_image_view_controller.h"
 #include "Velkaro/scenes/media/images/paged_images_look.h"
+#include "Velkaro/scenes/media/images/paged_images_pictures.h"
 #include "Velkaro/scenes/media/images/paged_images_video_view_controller.h"
 #include "platform/ui/controllers/page_view_controller.h"
 #include "platform/ui/controls/image_view.h"
@@ -34,10 +35,13 @@ public:
     std::shared_ptr<ui::ImageView> overlayImageView;
     std::shared_ptr<ui::PageViewController> pageViewController;
     QStringList files;
-    // A file as its page shows it: a decoded picture, or a video with its first and last pictures.
-    using PageFile = std::variant<QImage, std::shared_ptr<const VideoFileCache>>;
+    // A file as its page shows it: a picture (decoded by `pictures`), or a video with its first and last pictures.
+    struct PictureFile {};
+    using PageFile = std::variant<PictureFile, std::shared_ptr<const VideoFileCache>>;
     // The files that are pictures or videos, in their order.
     std::vector<PageFile> dataFiles;
+    // Every file's picture, decoded off the main thread in their order, and at once for a page that comes first.
+    std::unique_ptr<PagedImagesPictures> pictures;
     int startIndex = 0;
     bool canLoop = false;
     ui::ContentMode contentMode = ui::ContentMode::ScaleAspectFit;

@@ -110,6 +110,33 @@ TEST_F(PagedImagesTest, TheTapTypeToContinueEndsTheStepOnlyOnItsTap) {
     }
 }
 
+// Many pictures, decoded after set-up: each page shows its own picture as soon as it is reached, on every arrival.
+TEST_F(PagedImagesTest, EveryPageOfAFullFolderShowsItsPictureWhenReached) {
+    constexpr int count = 12;
+    const auto colorOf = [](int page) { return QColor::fromHsv(page * 29, 220, 230); };
+    QDir(pictures.folder()).mkdir(QStringLiteral("many"));
+    QStringList order;
+    for (int page = 0; page < count; ++page) {
+        order << QStringLiteral("\"%1.png\"").arg(page);
+        pictures.write(QStringLiteral("many/%1.png").arg(page), 600, 1200, colorOf(page));
+    }
+    const QString assets = QStringLiteral(R"({"TypeID": "OrderedAssetFolderSetting", "FileName": "many", "Order": [%1]})").arg(order.join(u','));
+    forEachArrival(
+        [&](const QString& label) {
+            return pictures.cue("PagedImages", label,
+                                {setting("Image Assets", assets),
+                                 setting("Image Scaling", choice("Stretch to Fill"))});
+        },
+        [&](ScreenStage& stage, Arrival) {
+            const ui::Rect bounds = stage.window()->bounds();
+            for (int page = 0; page < count; ++page) {
+                SCOPED_TRACE(page);
+                EXPECT_TRUE(near(colorAt(stage.render(), bounds.midX(), bounds.midY()), colorOf(page)));
+                if (page + 1 < count) swipeForward(stage);
+            }
+        });
+}
+
 // A picture, a video and a picture: the video page is fitted to the screen, never enlarged, plays from
 // its start whenever it comes into view, and pauses once it has gone.
 TEST_F(PagedImagesTest, AVideoPagePlaysFittedFromItsStartWheneverItComesIntoView) {

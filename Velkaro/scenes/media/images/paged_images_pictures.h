@@ -1,0 +1,44 @@
+#pragma once
+
+#include <QImage>
+#include <QStringList>
+
+#include <condition_variable>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+namespace velkaro {
+
+// The pictures of a folder's files, decoded one after another in their order on a thread of their own
+// from the moment they are made. A picture asked for is there at once: taken when the thread has decoded
+// it, waited for while it does, else decoded on the spot. Going, they stop the thread and wait for it.
+class PagedImagesPictures {
+public:
+    // An empty path is a file with no picture to decode.
+    explicit PagedImagesPictures(QStringList paths);
+    PagedImagesPictures(const PagedImagesPictures&) = delete;
+    PagedImagesPictures& operator=(const PagedImagesPictures&) = delete;
+
+    std::size_t size() const { return static_cast<std::size_t>(paths_.size()); }
+    // The picture of a file, upright; none past the end, for an empty path or a file that does not decode.
+    std::optional<QImage> picture(std::size_t index);
+    // Whether every file with a path decodes, decoding what is left.
+    bool everyPathDecodes();
+
+private:
+    enum class State { waiting, decoding, done };
+    // Decodes the file at index unless another has begun it; waits for that one otherwise.
+    void decode(std::size_t index, std::unique_lock<std::mutex>& lock);
+
+    const QStringList paths_;
+    std::mutex mutex_;
+    std::condition_variable decoded_;
+    std::vector<State> states_;
+    std::vector<std::optional<QImage>> pictures_;
+    // Last, so that it stops before what it reads goes.
+    std::jthread worker_;
+};
+
+}  // namespace velkaro
