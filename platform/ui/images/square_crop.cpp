@@ -1,5 +1,7 @@
 #include "platform/ui/images/square_crop.h"
 
+#include "platform/foundation/concurrent_each.h"
+
 #include <QColorSpace>
 #include <QPainter>
 #include <QPainterPath>
@@ -22,6 +24,10 @@ QImage region(const QImage& bitmap, const QRect& rect) {
     return view;
 }
 
+// Rows a thread paints at a time: a 12-megapixel picture's square spreads over every core, a thumbnail's
+// stays on the caller's thread.
+constexpr int rowsPerBand = 192;
+
 }  // namespace
 
 Image squareCropped(const Image& image) {
@@ -39,12 +45,34 @@ Image squareCropped(const Image& image) {
                            .intersected(bitmap.rect());
     if (crop.isEmpty()) return {};
     const Image square(region(bitmap, crop), image.scale(), image.orientation());
-    return Image::drawn({side, side}, image.scale(), false, [&](QPainter& painter) {
-        QPainterPath circle;
-        circle.addEllipse(QRectF(0, 0, side, side));
+    const double scale = image.scale() > 0 ? image.scale() : 1;
+    const QSize pixelSize(static_cast<int>(std::ceil(side * scale)), static_cast<int>(std::ceil(side * scale)));
+    if (pixelSize.isEmpty()) return {};
+    QImage pixels(pixelSize, QImage::Format_ARGB32_Premultiplied);
+    if (pixels.isNull()) return {};
+    QPainterPath circle;
+    circle.addEllipse(QRectF(0, 0, side, side));
+    // Bands of rows painted side by side, each as the whole picture would be, moved up by whole pixels:
+    // the circle's edge and the picture's pixels fall on every row as they would in one piece. A picture
+    // stretched to another scale is painted in one piece, as its filtering would round a moved row anew.
+    uchar* const first = pixels.bits();
+    const int rows = pixelSize.height();
+    const int bandRows = scale == 1 ? rowsPerBand : rows;
+    const std::size_t bands = static_cast<std::size_t>((rows + bandRows - 1) / bandRows);
+    foundation::forEachConcurrently(bands, [&](std::size_t band) {
+        const int top = static_cast<int>(band) * bandRows;
+        QImage part(first + qsizetype(top) * pixels.bytesPerLine(), pixelSize.width(), std::min(bandRows, rows - top), pixels.bytesPerLine(),
+                    pixels.format());
+        part.fill(Qt::transparent);
+        QPainter painter(&part);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        painter.translate(0, -top);
+        painter.scale(scale, scale);
         painter.setClipPath(circle);
         square.draw(painter, {0, 0, side, side});
     });
+    pixels.setDevicePixelRatio(scale);
+    return Image(pixels, scale);
 }
 
 }  // namespace ui

@@ -1,9 +1,12 @@
 #include "platform/ui/images/square_crop.h"
 
 #include <QPainter>
+#include <QPainterPath>
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdlib>
+#include <cstring>
 
 namespace ui {
 namespace {
@@ -107,6 +110,38 @@ TEST(SquareCrop, KeepsTheOrientationForDrawing) {
     EXPECT_EQ(cropped.orientation(), ui::ImageOrientation::Up);
     EXPECT_EQ(cropped.pixels().pixelColor(0, 0).alpha(), 0);
     EXPECT_EQ(cropped.pixels().pixelColor(100, 100).alpha(), 255);
+}
+
+// Large crops are painted in bands of rows on several threads: every row, the circle's edge included,
+// comes out as the picture painted in one piece does, at every scale.
+TEST(SquareCrop, PaintedInBandsMatchesThePictureInOnePiece) {
+    struct Case {
+        int pixelWidth, pixelHeight;
+        double scale;
+    };
+    for (const Case& c : {Case{900, 700, 1}, Case{1201, 1000, 2}, Case{900, 1500, 3}, Case{640, 480, 1.5}}) {
+        SCOPED_TRACE(QStringLiteral("%1 x %2 at %3").arg(c.pixelWidth).arg(c.pixelHeight).arg(c.scale).toStdString());
+        const Image picture(coordinatePixels(c.pixelWidth, c.pixelHeight), c.scale);
+        const Image cropped = squareCropped(picture);
+        ASSERT_FALSE(cropped.isNull());
+        const double side = cropped.size().width;
+        const Size size = picture.size();
+        const QRect kept(static_cast<int>(std::floor((size.width - side) / 2)), static_cast<int>(std::floor((size.height - side) / 2)),
+                         static_cast<int>(side), static_cast<int>(side));
+        const Image square(picture.pixels().copy(kept), c.scale);
+        const Image whole = Image::drawn({side, side}, c.scale, false, [&](QPainter& painter) {
+            QPainterPath circle;
+            circle.addEllipse(QRectF(0, 0, side, side));
+            painter.setClipPath(circle);
+            square.draw(painter, {0, 0, side, side});
+        });
+        ASSERT_EQ(cropped.pixels().size(), whole.pixels().size());
+        EXPECT_EQ(cropped.pixels().format(), whole.pixels().format());
+        int differing = 0;
+        for (int y = 0; y < whole.pixels().height(); ++y)
+            differing += std::memcmp(cropped.pixels().constScanLine(y), whole.pixels().constScanLine(y), whole.pixels().width() * 4) != 0;
+        EXPECT_EQ(differing, 0) << "rows differ";
+    }
 }
 
 }  // namespace
