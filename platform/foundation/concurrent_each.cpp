@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <atomic>
+#include <new>
+#include <system_error>
 #include <thread>
 #include <vector>
 
@@ -14,7 +16,13 @@ void forEachConcurrently(std::size_t count, const std::function<void(std::size_t
     };
     const std::size_t workers = std::min<std::size_t>(count, std::max(1u, std::thread::hardware_concurrency()));
     std::vector<std::jthread> threads;
-    for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+    try {
+        if (workers > 1) threads.reserve(workers - 1);
+        for (std::size_t w = 1; w < workers; ++w) threads.emplace_back(work);
+    } catch (const std::system_error&) {
+        // A machine out of threads (or memory for them) gets the work done by the threads it did start.
+    } catch (const std::bad_alloc&) {
+    }
     work();
 }
 
