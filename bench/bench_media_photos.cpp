@@ -28,13 +28,14 @@
 #include "platform/ui/views/window.h"
 #include "testsupport/main_loop.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
@@ -232,8 +233,11 @@ void BM_ThreeStreamsOf1080pDecodedAndCalibrated(benchmark::State& state) {
         const int before = shown();
         const double cpuStart = bench::threadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        const QDeadlineTimer second(1000);
-        while (!second.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The loop sleeps between events, as the player's does, so the main thread's processor time is the
+        // pictures' own.
+        QEventLoop second;
+        QTimer::singleShot(1000, Qt::PreciseTimer, &second, &QEventLoop::quit);
+        second.exec();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu += bench::threadCpuSeconds() - cpuStart;
         pictures += shown() - before;
