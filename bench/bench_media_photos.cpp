@@ -7,6 +7,7 @@
 // - three 1080 x 1920 videos of 30 pictures a second playing at once, every picture decoded, calibrated and
 //   shown: the time between two pictures of a stream against the source's 33 ms interval (a stream that
 //   falls behind loses pictures), and the main thread's processor time a picture;
+// - the colour matrix of one such picture, against 4 ms, and its processor time over all threads (on one core);
 // - the write-on image's redraw of 1,000 strokes, whole and while a finger writes over them, against 2 ms;
 // - the paged images set up for their cue with 200 pictures of 300 x 650 in their folder, against 100 ms.
 #include "Velkaro/engine/engine_test_support.h"
@@ -20,7 +21,9 @@
 #include "bench/bench_folder_set_up.h"
 #include "bench/bench_main.h"
 #include "platform/foundation/clock.h"
+#include "platform/imaging/color_calibration.h"
 #include "platform/media/test_video_fixture.h"
+#include "platform/media/video_system.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/video/video_player_view.h"
@@ -29,19 +32,21 @@
 #include "platform/ui/views/window.h"
 #include "testsupport/main_loop.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
+#include <QEventLoop>
 #include <QFile>
 #include <QGuiApplication>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
+#include <QTimer>
 
 #include <benchmark/benchmark.h>
 
 #include <chrono>
 #include <cmath>
 #include <functional>
+#include <time.h>
 #include <vector>
 
 using namespace velkaro;
@@ -233,8 +238,11 @@ void BM_ThreeStreamsOf1080pDecodedAndCalibrated(benchmark::State& state) {
         const int before = shown();
         const double cpuStart = bench::threadCpuSeconds();
         const auto start = std::chrono::steady_clock::now();
-        const QDeadlineTimer second(1000);
-        while (!second.hasExpired()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+        // The loop sleeps between events, as the player's does, so the main thread's processor time is the
+        // pictures' own.
+        QEventLoop second;
+        QTimer::singleShot(1000, Qt::PreciseTimer, &second, &QEventLoop::quit);
+        second.exec();
         wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         cpu += bench::threadCpuSeconds() - cpuStart;
         pictures += shown() - before;
@@ -249,6 +257,37 @@ void BM_ThreeStreamsOf1080pDecodedAndCalibrated(benchmark::State& state) {
     state.counters["target_ratio"] = interval / sourcePictureInterval;
 }
 BENCHMARK(BM_ThreeStreamsOf1080pDecodedAndCalibrated)->Iterations(3)->Unit(benchmark::kMillisecond);
+
+// A decoded 1080 x 1920 picture of the clip, as the player hands it to the view's colour matrix: the matrix's
+// wall time against the 4 ms target, and the processor time of every thread in it (cpu_ms), what it costs
+// on one core.
+void BM_ColourMatrixOfA1080pVideoPicture(benchmark::State& state) {
+    QTemporaryDir folder;
+    const media::testing::VideoFixture fixture{.size = {1080, 1920}, .framesPerColour = 1, .framesPerSecond = 30};
+    const auto clip = media::testing::makePlayableVideoFixture(QDir(folder.path()).filePath(QStringLiteral("picture.mov")), fixture);
+    const auto picture = clip ? media::VideoSystem::shared()->pictureAt(*clip, 0) : std::nullopt;
+    if (!picture || picture->image.isNull()) {
+        state.SkipWithError("the clip cannot be made or decoded here");
+        return;
+    }
+    const imaging::ColorMatrixFilter matrix({0.95f, 1.0f, 0.9f, 1.0f});
+    double wall = 0, cpu = 0;
+    for (auto _ : state) {
+        timespec cpuStart{}, cpuEnd{};
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuStart);
+        const auto start = std::chrono::steady_clock::now();
+        const QImage shown = matrix.apply(picture->image);
+        benchmark::DoNotOptimize(shown.constBits());
+        wall += std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
+        clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &cpuEnd);
+        cpu += double(cpuEnd.tv_sec - cpuStart.tv_sec) + double(cpuEnd.tv_nsec - cpuStart.tv_nsec) * 1e-9;
+    }
+    const double iterations = static_cast<double>(state.iterations());
+    state.counters["cpu_ms"] = cpu / iterations * 1e3;
+    state.counters["target_ratio"] = wall / iterations / 0.004;
+    state.counters["one_core_target_ratio"] = cpu / iterations / 0.004;
+}
+BENCHMARK(BM_ColourMatrixOfA1080pVideoPicture)->Unit(benchmark::kMillisecond);
 
 constexpr int strokeCount = 1000;
 constexpr int linesPerStroke = 12;

@@ -459,6 +459,12 @@ void BM_InstagramFeedTurnAfterJump(benchmark::State& state) {
 }
 BENCHMARK(BM_InstagramFeedTurnAfterJump)->UseManualTime()->Unit(benchmark::kMillisecond);
 
+// The seconds of pictures the stream's interval is counted over.
+constexpr int streamSecondsMeasured = 3;
+// The stream plays once, so its clip (two colours) runs twice as long as the seconds measured: the set-up and
+// every second measured fall before its end, after which no pictures come.
+constexpr int streamFramesPerColour(int framesPerSecond) { return streamSecondsMeasured * framesPerSecond; }
+
 // Instagram live playback of a 1080 x 1920 stream at the given picture rate: the video beneath, comments
 // coming in under the fading mask and hearts rising at the default rates. Runs measure on the screen shown.
 void withLivePlayback(benchmark::State& state, int framesPerSecond,
@@ -468,7 +474,8 @@ void withLivePlayback(benchmark::State& state, int framesPerSecond,
     MessagesCameraController::setShared(MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(),
                                                                           [] { return nullptr; }, folder.path()));
     LivePlaySceneViewController::registerScreens();
-    const media::testing::VideoFixture fixture{.size = {1080, 1920}, .framesPerColour = framesPerSecond, .framesPerSecond = framesPerSecond};
+    const media::testing::VideoFixture fixture{.size = {1080, 1920}, .framesPerColour = streamFramesPerColour(framesPerSecond),
+                                               .framesPerSecond = framesPerSecond};
     if (!media::testing::makePlayableVideoFixture(folder.filePath("stream.mov"), fixture)) {
         state.SkipWithError("the clip cannot be made or played here");
         MessagesCameraController::setShared(nullptr);
@@ -551,7 +558,7 @@ void BM_InstagramLiveStreamPictureInterval(benchmark::State& state) {
         state.counters["target_ratio"] = wall / pictures / (1.0 / 30);
     });
 }
-BENCHMARK(BM_InstagramLiveStreamPictureInterval)->UseManualTime()->Iterations(3)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_InstagramLiveStreamPictureInterval)->UseManualTime()->Iterations(streamSecondsMeasured)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -119,7 +119,7 @@ private:
     void tick() {
         position_ = frameTime(*clip_, frameIndex(*clip_, position_) + 1);
         if (position_ < clip_->duration - timeTolerance) {
-            if (pictureHandler) pictureHandler(FakeVideoSystem::pictureOf(*clip_, position_).image);
+            show(FakeVideoSystem::pictureOf(*clip_, position_).image);
             return;
         }
         position_ = clip_->duration;
@@ -137,7 +137,7 @@ private:
         pictureTimer_.reset();
         if (!clip_) return;
         pictureTimer_ = foundation::Clock::shared().schedule(0, [this, picture = FakeVideoSystem::pictureOf(*clip_, position_).image] {
-            if (pictureHandler) pictureHandler(picture);
+            show(picture);
         }, lifetime_.token());
     }
 

@@ -236,9 +236,10 @@ class QtVideoPlayback : public VideoPlayback {
 public:
     QtVideoPlayback() {
         keepQtVideoSinkOutOfAutoplugging();
-        player_.pictureHandler = [this](const VideoPicture& picture) {
-            if (picture.endTime > picture.startTime) pictureSeconds_ = picture.endTime - picture.startTime;
-            if (pictureHandler) pictureHandler(picture.image);
+        player_.pictureHandler = [this](const ThreadedMediaPlayer::Picture& picture) {
+            const VideoPicture& decoded = picture.decoded;
+            if (decoded.endTime > decoded.startTime) pictureSeconds_ = decoded.endTime - decoded.startTime;
+            show(decoded.image, picture.filtered, picture.madeBy.get());
         };
         player_.statusHandler = [this](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::EndOfMedia && endHandler) endHandler();
@@ -288,6 +289,9 @@ public:
     double currentTime() const override { return double(player_.state().position) / 1000; }
     double duration() const override { return double(player_.state().duration) / 1000; }
     void setVolume(float volume) override { player_.setVolume(volume); }
+
+protected:
+    void filterChanged(const std::shared_ptr<const PictureFilter>& filter) override { player_.setPictureFilter(filter); }
 
 private:
     static qint64 milliseconds(double seconds) { return qint64(std::lround(seconds * 1000)); }

@@ -31,7 +31,7 @@ struct ThreadedMediaPlayer::Report {
     // The last work handed over that the thread has done.
     std::uint64_t done = 0;
     MediaPlayerState state;
-    VideoPicture picture;
+    Picture picture;
     QMediaPlayer::MediaStatus status = QMediaPlayer::NoMedia;
     qint64 duration = 0;
 };
@@ -124,6 +124,11 @@ public:
         QMetaObject::invokeMethod(inbox_, [] { QThread::currentThread()->quit(); }, Qt::QueuedConnection);
     }
     std::uint64_t done() const { return done_; }
+    // Any thread: the filter the pictures decoded next pass through.
+    void setPictureFilter(std::shared_ptr<const PictureFilter> filter) {
+        const std::lock_guard lock(filterMutex_);
+        filter_ = std::move(filter);
+    }
     // Whether the work numbered was done by the deadline.
     bool awaitDone(std::uint64_t number, std::chrono::steady_clock::time_point deadline) {
         std::unique_lock lock(doneMutex_);
@@ -178,8 +183,8 @@ private:
         QObject::connect(&player, &QMediaPlayer::positionChanged, inbox_, [this] { tell({}); });
         QObject::connect(&player, &QMediaPlayer::playbackStateChanged, inbox_, [this] { tell({}); });
         if (!objects.sink) return;
-        // Pictures convert on the decoder's thread, as they arrive; the conversion applies the frame's turn,
-        // so the picture comes out upright.
+        // Pictures convert and filter on the decoder's side, as they arrive; the conversion applies the frame's
+        // turn, so the picture comes out upright.
         QObject::connect(objects.sink.get(), &QVideoSink::videoFrameChanged, inbox_, [this](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
             const std::uint64_t generation = current_;
@@ -189,7 +194,9 @@ private:
             report.kind = Report::Kind::Picture;
             report.generation = generation;
             report.done = done_;
-            report.picture = std::move(picture);
+            report.picture.madeBy = pictureFilter();
+            if (report.picture.madeBy) report.picture.filtered = (*report.picture.madeBy)(picture.image);
+            report.picture.decoded = std::move(picture);
             mailbox_->send(std::move(report));
         }, Qt::DirectConnection);
     }
@@ -205,6 +212,11 @@ private:
 
     void whenGiven(ThreadSidePlayer& side) {
         if (whenGiven_) whenGiven_(side);
+    }
+
+    std::shared_ptr<const PictureFilter> pictureFilter() const {
+        const std::lock_guard lock(filterMutex_);
+        return filter_;
     }
 
     // With the player's state as it stands; on the player's thread.
@@ -231,6 +243,9 @@ private:
     // The source last handed over, and the one the player has (read on the decoder's thread).
     std::uint64_t loading_ = 0;
     std::atomic<std::uint64_t> current_ = 0;
+    // Set from the main thread, read where the sink tells of a frame.
+    mutable std::mutex filterMutex_;
+    std::shared_ptr<const PictureFilter> filter_;
 };
 
 namespace {
@@ -318,10 +333,16 @@ void ThreadedMediaPlayer::setVolume(float volume) {
     run([volume](ThreadSidePlayer& side) { side.output.setVolume(volume); });
 }
 
+void ThreadedMediaPlayer::setPictureFilter(std::shared_ptr<const PictureFilter> filter) {
+    pictureFilter_ = std::move(filter);
+    if (thread_) thread_->setPictureFilter(pictureFilter_);
+}
+
 void ThreadedMediaPlayer::hand(const QUrl* url, Work work) {
     if (!thread_) {
         caughtReported_ = false;
         thread_ = SparePlayerThreads::take(options_.pictures);
+        thread_->setPictureFilter(pictureFilter_);
         mailbox_ = thread_->mailbox();
         thread_->attach(&context_, [this](const Report& report) { receive(report); }, options_.whenGiven);
         pending_.emplace_back(++sent_, std::chrono::steady_clock::now());

@@ -77,13 +77,24 @@ public:
     void run(Work work);
     // 0...1, kept for the players that follow a caught one.
     void setVolume(float volume);
+    // Pictures decoded from now on pass through it on the player's side, before they are handed over, so
+    // the main thread only shows them; kept for the players that follow a caught one.
+    void setPictureFilter(std::shared_ptr<const PictureFilter> filter);
+
+    // A picture as handed over: upright, and as the filter made it while one was given.
+    struct Picture {
+        VideoPicture decoded;
+        QImage filtered;
+        // Held with the picture, so no later filter takes its address while the picture is about.
+        std::shared_ptr<const PictureFilter> madeBy;
+    };
 
     // The state as last told, or as just asked for until the player has done what it was given.
     const MediaPlayerState& state() const { return state_; }
     MediaPlayerState& expectedState() { return state_; }
 
     // On the main thread, for the current source only. Pictures come upright.
-    std::function<void(const VideoPicture&)> pictureHandler;
+    std::function<void(const Picture&)> pictureHandler;
     std::function<void(QMediaPlayer::MediaStatus)> statusHandler;
     std::function<void(qint64 milliseconds)> durationHandler;
 
@@ -104,6 +115,7 @@ private:
     std::deque<std::pair<std::uint64_t, std::chrono::steady_clock::time_point>> pending_;
     MediaPlayerState state_;
     float volume_ = 1;
+    std::shared_ptr<const PictureFilter> pictureFilter_;
     bool caughtReported_ = false;
     // Reports of the player arrive through it, and end with it.
     QObject context_;

@@ -29,12 +29,22 @@ struct VideoPicture {
     double endTime = 0;
 };
 
+// What every picture of a playback is made into before it shows (a colour matrix, say). Back ends may run it
+// off the main thread, as a picture is decoded: it reads nothing but its own values.
+using PictureFilter = std::function<QImage(const QImage&)>;
+
 // Plays one video. Made, driven and destroyed on the main thread; pictures and the end arrive there, and
 // none arrives once it is destroyed. A video that cannot be played shows no pictures and never ends:
 // nothing is reported.
 class VideoPlayback {
 public:
     virtual ~VideoPlayback() = default;
+
+    // Every picture arriving from now on has passed through the filter; none hands them over as decoded.
+    void setPictureFilter(std::shared_ptr<const PictureFilter> filter) {
+        filter_ = std::move(filter);
+        filterChanged(filter_);
+    }
 
     // Replaces the video; the new one waits paused at its start, and its first picture arrives once decoded.
     virtual void load(const QUrl& url) = 0;
@@ -53,10 +63,25 @@ public:
     // 0...1.
     virtual void setVolume(float volume) = 0;
 
-    // Every picture shown, upright.
+    // Every picture shown, upright, through the filter.
     std::function<void(const QImage&)> pictureHandler;
     // Playing reached the end, where the video stops. A back end may tell of one end more than once.
     std::function<void()> endHandler;
+
+protected:
+    // Told of each change, for a back end that filters as it decodes.
+    virtual void filterChanged(const std::shared_ptr<const PictureFilter>&) {}
+    // Hands a decoded picture to pictureHandler through the current filter: filtered is taken as it is when
+    // madeBy, the filter that made it, is still the current one (null when the back end filtered nothing).
+    void show(const QImage& decoded, const QImage& filtered = {}, const PictureFilter* madeBy = nullptr) {
+        if (!pictureHandler) return;
+        if (!filter_) pictureHandler(decoded);
+        else if (madeBy == filter_.get() && !filtered.isNull()) pictureHandler(filtered);
+        else pictureHandler((*filter_)(decoded));
+    }
+
+private:
+    std::shared_ptr<const PictureFilter> filter_;
 };
 
 // The machine's video decoding: reading files and making players. Tests install a fake.

@@ -43,8 +43,24 @@ media::VideoPlayback& VideoPlayerView::playback() {
         playback_->endHandler = [weak] {
             if (const auto view = weak.lock()) view->reachedEnd();
         };
+        givePictureFilter();
     }
     return *playback_;
+}
+
+void VideoPlayerView::setColorMatrix(std::optional<imaging::ColorMatrixFilter> matrix) {
+    colorMatrix_ = std::move(matrix);
+    if (playback_) givePictureFilter();
+}
+
+void VideoPlayerView::givePictureFilter() {
+    if (!colorMatrix_) {
+        playback_->setPictureFilter(nullptr);
+        return;
+    }
+    playback_->setPictureFilter(std::make_shared<const media::PictureFilter>([matrix = *colorMatrix_](const QImage& picture) {
+        return matrix.apply(picture);
+    }));
 }
 
 void VideoPlayerView::didMoveToWindow() {
@@ -141,7 +157,7 @@ void VideoPlayerView::showPicture(const QImage& picture) {
     if (picture.isNull()) return;
     ++framesShown_;
     endReported_ = false;
-    layer()->setContents(colorMatrix_ ? colorMatrix_->apply(picture) : picture);
+    layer()->setContents(picture);
     setReadyForDisplay(true);
 }
 

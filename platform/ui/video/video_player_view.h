@@ -60,8 +60,9 @@ public:
     VideoGravity videoGravity() const { return gravity_; }
     void setVideoGravity(VideoGravity gravity);
     // Every picture passes through the matrix before it shows (colour calibration); none shows them as decoded.
+    // The player runs it as it decodes, off the main thread.
     const std::optional<imaging::ColorMatrixFilter>& colorMatrix() const { return colorMatrix_; }
-    void setColorMatrix(std::optional<imaging::ColorMatrixFilter> matrix) { colorMatrix_ = std::move(matrix); }
+    void setColorMatrix(std::optional<imaging::ColorMatrixFilter> matrix);
 
     // Whether a picture of the current video shows: false from each load until its first picture.
     bool isReadyForDisplay() const { return readyForDisplay_; }
@@ -88,6 +89,7 @@ private:
     void unpark();
     void unparkSoon();
     media::VideoPlayback& playback();
+    void givePictureFilter();
     void showPicture(const QImage& picture);
     void reachedEnd();
     void setReadyForDisplay(bool ready);

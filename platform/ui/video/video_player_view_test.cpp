@@ -369,6 +369,16 @@ TEST_F(VideoPlayerViewTest, ALoadStartsOverAndTheColourMatrixReachesEveryPicture
     EXPECT_TRUE(view->layer()->contents().isNull());
 }
 
+// The player filters as it decodes: a matrix changed while the video plays reaches the pictures that follow.
+TEST_F(VideoPlayerViewTest, AColourMatrixChangedWhileTheVideoPlaysReachesThePicturesAfterIt) {
+    view->setColorMatrix(imaging::ColorMatrixFilter({1, 1, 0, 1}));
+    view->loadVideo(url);
+    view->play();
+    ASSERT_TRUE(waitFor([&] { return showsNear(fixture.firstColor); }));
+    view->setColorMatrix(imaging::ColorMatrixFilter({1, 1, 0.5, 1}));
+    ASSERT_TRUE(waitFor([&] { return showsNear(QColor(0, 0, 128)); }));
+}
+
 TEST_F(VideoPlayerViewTest, ARotatedRecordingShowsUpright) {
     fixture.rotationDegrees = 90;
     const auto turned = media::testing::makePlayableVideoFixture(folder.filePath("turned.mov"), fixture);

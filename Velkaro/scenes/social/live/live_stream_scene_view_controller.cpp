@@ -259,6 +259,9 @@ void LiveStreamSceneViewController::setUpStream(const Step& step) {
         comments = liveComments(data->lines(), folder.get());
     }
     tableView->reloadData();
+    // The looping column's million rows are counted and stacked within the set-up, not in the frame of the
+    // first comment.
+    tableView->layoutIfNeeded();
     scrollCommentsToStart();
 }
 
