@@ -50,6 +50,9 @@ struct RenderNode {
     // The drawing is one kept from another scale, shown scaled while the layer moves: the next frame
     // draws it afresh.
     bool drawingStandsIn = false;
+    // Within a group come to rest after frames that placed its kept picture: all of it is drawn afresh where
+    // it lies, so the first still frame shows nothing scaled from another place.
+    bool settling = false;
     std::vector<std::shared_ptr<const RenderNode>> children;  // in drawing order
     std::shared_ptr<const RenderNode> mask;
     QImage transitionContent;  // what a running transition brings in, at device scale in bounds space

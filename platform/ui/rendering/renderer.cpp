@@ -591,7 +591,7 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
             return;
         }
         // Scaling on from the last frame: the kept shadow, scaled, until it holds still.
-        if (tree_.followsClosely && kept && kept->shapeStamp == shapeStamp && !kept->shadow.isNull() && kept->shownUnder != device &&
+        if (tree_.followsClosely && !node.settling && kept && kept->shapeStamp == shapeStamp && !kept->shadow.isNull() && kept->shownUnder != device &&
             standsInScaled(kept->madeUnder, device)) {
             w.shadow = *kept;
             w.shadow.shownUnder = device;
