@@ -1316,6 +1316,54 @@ TEST_F(FrameRendererTest, APlacedGroupMadeAgainAwayFromItsRestSeesWhatLiesBeneat
     EXPECT_GT(qGreen(renderer.frame().pixel(200, 120)), 200) << "the change beneath shows";
 }
 
+// A large translucent group is painted strip by strip on the workers; made again, it paints only the strips where
+// something within changed over what it kept, and shows what a fresh frame shows after every kind of change.
+TEST_F(FrameRendererTest, AGroupMadeAgainStripByStripShowsEveryChangeWithin) {
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(Point{}, screen));
+    group->setOpacity(0.7);
+    root->addSublayer(group);
+    auto card = ui::make<Layer>();
+    card->setFrame(Rect(20, 20, 160, 260));
+    card->setBackgroundColor(Color(0.9, 0.9, 0.2, 1));
+    card->setCornerRadius(12);
+    card->setMasksToBounds(true);
+    group->addSublayer(card);
+    auto top = ui::make<Layer>(), bottom = ui::make<Layer>();
+    top->setFrame(Rect(10, 10, 60, 30));
+    top->setBackgroundColor(Color(0, 0, 1));
+    bottom->setFrame(Rect(30, 200, 80, 40));
+    bottom->setBackgroundColor(Color(0, 0.6, 0));
+    card->addSublayer(top);
+    card->addSublayer(bottom);
+    auto label = addText(QStringLiteral("Notes"), Rect(40, 100, 100, 30));
+    label->removeFromSuperlayer();
+    card->addSublayer(label);
+    auto dot = ui::make<Layer>();
+    dot->setFrame(Rect(5, 5, 10, 10));
+    dot->setBackgroundColor(Color(1, 0, 1));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a colour within", [&] { top->setBackgroundColor(Color(1, 0.5, 0)); }},
+        {"a layer within moved", [&] { bottom->setFrame(Rect(34.5, 180, 80, 40)); }},
+        {"the text within", [&] { label->setString(QStringLiteral("Photos")); }},
+        {"a layer come within", [&] { bottom->addSublayer(dot); }},
+        {"a layer gone from within", [&] { dot->removeFromSuperlayer(); }},
+        {"the look holding them", [&] { card->setBackgroundColor(Color(0.2, 0.8, 0.9, 1)); }},
+        {"the group's own fade", [&] { group->setOpacity(0.5); }},
+        {"a colour within again", [&] { top->setBackgroundColor(Color(0.3, 0, 0.3)); }},
+    };
+    render();
+    for (const auto& c : changes) {
+        c.make();
+        clock.advance(1.0 / 60);
+        render();
+        EXPECT_EQ(renderer.frame(), fresh()) << c.change;
+    }
+}
+
 // A translucent card that only moves and scales between display frames, as a scroll or a zoom takes it: its
 // picture of the last frame is placed anew, and painted again only where it rests or when what it holds changes.
 class MovingGroupTest : public FrameRendererTest {

@@ -743,7 +743,8 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
                                  (previous->lookStamp == node->lookStamp || previous->look->hasSameValuesBesides(p, placementKeys));
         node->contentLookStamp = sameContent ? previous->contentLookStamp : freshLookStamp();
         // A placed picture is painted apart from the clips around it, which apply where it is placed.
-        node->groupStamp = withSubtree(stampOf(node->contentLookStamp, node->placed ? pictureReach : clip));
+        node->groupOwnStamp = stampOf(node->contentLookStamp, node->placed ? pictureReach : clip);
+        node->groupStamp = withSubtree(node->groupOwnStamp);
     }
     seen_.insert(node->key, node);
     return node;
