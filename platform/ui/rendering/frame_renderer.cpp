@@ -221,7 +221,9 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         // A placed picture moved alone: what its backdrops read beneath them within it stays.
         if (was->placed && now.placed && was->groupStamp == now.groupStamp) bare = &now;
         const bool sameSublayers = sameChildren(*was, now);
-        if (now.spreads || (!sameSublayers && (was->spreads || !sublayersKeepTheirOrder(*was, now)))) {
+        // The rectangles below a placed picture lie where it was painted, which may be elsewhere now.
+        const bool repainted = was->placed && was->pictureSpace != now.pictureSpace;
+        if (now.spreads || repainted || (!sameSublayers && (was->spreads || !sublayersKeepTheirOrder(*was, now)))) {
             // Only a change of the layer's own look leaves its backdrops' beneath as it was.
             if (!sameSublayerLooks(*was, now)) bare = nullptr;
             changes.push_back({was->subtreeRect, now.order, bare});

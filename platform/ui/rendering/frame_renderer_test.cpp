@@ -1316,6 +1316,148 @@ TEST_F(FrameRendererTest, APlacedGroupMadeAgainAwayFromItsRestSeesWhatLiesBeneat
     EXPECT_GT(qGreen(renderer.frame().pixel(200, 120)), 200) << "the change beneath shows";
 }
 
+// A large translucent group is painted strip by strip on the workers; made again, it paints only the strips where
+// something within changed over what it kept, and shows what a fresh frame shows after every kind of change.
+TEST_F(FrameRendererTest, AGroupMadeAgainStripByStripShowsEveryChangeWithin) {
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(Point{}, screen));
+    group->setOpacity(0.7);
+    root->addSublayer(group);
+    auto card = ui::make<Layer>();
+    card->setFrame(Rect(20, 20, 160, 260));
+    card->setBackgroundColor(Color(0.9, 0.9, 0.2, 1));
+    card->setCornerRadius(12);
+    card->setMasksToBounds(true);
+    group->addSublayer(card);
+    auto top = ui::make<Layer>(), bottom = ui::make<Layer>();
+    top->setFrame(Rect(10, 10, 60, 30));
+    top->setBackgroundColor(Color(0, 0, 1));
+    bottom->setFrame(Rect(30, 200, 80, 40));
+    bottom->setBackgroundColor(Color(0, 0.6, 0));
+    card->addSublayer(top);
+    card->addSublayer(bottom);
+    auto label = addText(QStringLiteral("Notes"), Rect(40, 100, 100, 30));
+    label->removeFromSuperlayer();
+    card->addSublayer(label);
+    auto dot = ui::make<Layer>();
+    dot->setFrame(Rect(5, 5, 10, 10));
+    dot->setBackgroundColor(Color(1, 0, 1));
+    const struct {
+        const char* change;
+        std::function<void()> make;
+    } changes[] = {
+        {"a colour within", [&] { top->setBackgroundColor(Color(1, 0.5, 0)); }},
+        {"a layer within moved", [&] { bottom->setFrame(Rect(34.5, 180, 80, 40)); }},
+        {"the text within", [&] { label->setString(QStringLiteral("Photos")); }},
+        {"a layer come within", [&] { bottom->addSublayer(dot); }},
+        {"a layer gone from within", [&] { dot->removeFromSuperlayer(); }},
+        {"the look holding them", [&] { card->setBackgroundColor(Color(0.2, 0.8, 0.9, 1)); }},
+        {"the group's own fade", [&] { group->setOpacity(0.5); }},
+        {"a colour within again", [&] { top->setBackgroundColor(Color(0.3, 0, 0.3)); }},
+    };
+    render();
+    for (const auto& c : changes) {
+        c.make();
+        clock.advance(1.0 / 60);
+        render();
+        EXPECT_EQ(renderer.frame(), fresh()) << c.change;
+    }
+}
+
+// A translucent card that only moves and scales between display frames, as a scroll or a zoom takes it: its
+// picture of the last frame is placed anew, and painted again only where it rests or when what it holds changes.
+class MovingGroupTest : public FrameRendererTest {
+protected:
+    MovingGroupTest() {
+        addBox(Rect(0, 0, 200, 120), Color(1, 0, 0));
+        card->setFrame(Rect(40, 100, 100, 140));
+        card->setBackgroundColor(Color(0.9, 0.9, 0.2, 1));
+        card->setOpacity(0.8);
+        root->addSublayer(card);
+        tile->setFrame(Rect(20, 60, 50, 50));
+        tile->setBackgroundColor(Color(0, 0, 1));
+        card->addSublayer(tile);
+        badge = addDrawn(*card, Rect(10, 10, 60, 30), drawing);
+        render();
+    }
+    ~MovingGroupTest() override { badge->setDelegate(nullptr); }
+
+    void place(double x, double factor) {
+        card->setTransform(Transform3D::scale(factor, factor).concatenating(Transform3D::translation(x, 0)));
+    }
+    void nextDisplayFrame() {
+        clock.advance(1.0 / 60);
+        render();
+    }
+    // A layer's middle pixel where the card lies now, inside its flat colour.
+    QPoint middleOf(const Layer& layer) const {
+        const Point at = Layer::convertPoint({layer.bounds().width() / 2, layer.bounds().height() / 2}, &layer, root.get());
+        return QPointF(at.x * scale, at.y * scale).toPoint();
+    }
+    QPoint tileMiddle() const { return middleOf(*tile); }
+
+    std::shared_ptr<Layer> card = ui::make<Layer>(), tile = ui::make<Layer>(), badge;
+    CountingDrawing drawing;
+};
+
+TEST_F(MovingGroupTest, AMovingGroupIsPaintedOnceAndOnceStillItIsPaintedWhereItLies) {
+    const QRect area = pixelsOf(*card).adjusted(-60, -60, 60, 60);
+    for (int frame = 1; frame <= 6; ++frame) {
+        SCOPED_TRACE(frame);
+        place(frame * 3.3, 1 - frame * 0.02);
+        const int draws = drawing.draws;
+        nextDisplayFrame();
+        EXPECT_EQ(drawing.draws, draws) << "the badge is drawn again at another scale";
+        const QImage exact = fresh();
+        // Only the picture's resampled edges round apart from a fresh paint.
+        EXPECT_LT(meanShadeDifference(renderer.frame(), exact, area), 2.0);
+        EXPECT_EQ(renderer.frame().pixel(tileMiddle()), exact.pixel(tileMiddle()));
+    }
+    nextDisplayFrame();
+    EXPECT_EQ(renderer.frame(), fresh()) << "held still, it is painted where it lies";
+    place(30, 0.8);
+    clock.advance(1);
+    render();
+    EXPECT_EQ(renderer.frame(), fresh()) << "a frame taken apart from the one before is painted afresh";
+}
+
+TEST_F(MovingGroupTest, AGroupWhoseContentChangesWhileItMovesShowsTheNewContent) {
+    const Color looks[] = {Color(0, 1, 0), Color(1, 0, 1), Color(0, 0, 0)};
+    for (int frame = 1; frame <= 3; ++frame) {
+        SCOPED_TRACE(frame);
+        place(frame * 4.6, 1 + frame * 0.03);
+        tile->setBackgroundColor(looks[frame - 1]);
+        nextDisplayFrame();
+        EXPECT_EQ(renderer.frame().pixel(tileMiddle()), fresh().pixel(tileMiddle()));
+    }
+    // A layer come into the group shows too.
+    auto dot = ui::make<Layer>();
+    dot->setFrame(Rect(70, 10, 20, 20));
+    dot->setBackgroundColor(Color(0, 1, 1));
+    card->addSublayer(dot);
+    place(20, 1.1);
+    nextDisplayFrame();
+    const QPoint middle = middleOf(*dot);
+    EXPECT_EQ(renderer.frame().pixel(middle), fresh().pixel(middle));
+    EXPECT_NE(renderer.frame().pixel(middle), renderer.frame().pixel(middle + QPoint(0, 40))) << "only the card's own colour shows there";
+}
+
+TEST_F(MovingGroupTest, AGroupSlidingInFromBeyondTheFrameShowsAllOfItself) {
+    // Most of the card lies beyond the left edge, and comes in a few pixels a frame.
+    place(-130, 1);
+    nextDisplayFrame();
+    nextDisplayFrame();
+    const QRect edge(0, 0, 60, int(screen.height * scale));
+    for (int frame = 1; frame <= 8; ++frame) {
+        SCOPED_TRACE(frame);
+        place(-130 + frame * 9.7, 1);
+        nextDisplayFrame();
+        EXPECT_LT(meanShadeDifference(renderer.frame(), fresh(), edge), 2.0) << "a part the last frame cut off";
+    }
+    EXPECT_EQ(renderer.frame().pixel(tileMiddle()), fresh().pixel(tileMiddle()));
+}
+
+
 // A scroll view's fill stays where it is while its bounds move the content: only the content repaints,
 // unless the scrolled layer's own pixels change with it.
 TEST_F(FrameRendererTest, AScrolledLayerRepaintsItsOwnPixelsOnlyWhenTheyChange) {

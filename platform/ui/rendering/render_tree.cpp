@@ -151,6 +151,9 @@ bool sameRasterPlacement(const QTransform& kept, const QTransform& now) {
 // A kept drawing or shadow is shown scaled by at most this much either way: text and soft shadows
 // look the same, where a larger step would show the pixels blurred or thinned.
 constexpr double mostStandInScale = 1.15;
+// A kept group picture is shown at most this much smaller than it was painted: shrunk further, its fine lines
+// would break up. Growing, it keeps to mostStandInScale.
+constexpr double mostKeptPictureShrink = 2;
 // Frames at most this far apart in clock time follow closely: a display frame, or two with one missed.
 constexpr double mostFollowingGap = 0.05;
 
@@ -274,6 +277,13 @@ private:
     }
     void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly, const RenderNode* previous);
     std::optional<Transform3D> steadySpace(const RenderNode& node, const Layer& model, const Transform3D& parentSpace) const;
+    std::optional<Transform3D> keptPictureSpace(const RenderNode& node, const Layer& model, const RenderNode* previous) const;
+    // What a kept group picture holds, in its own pixels: the frame and half of it around each side, so it
+    // still covers the frame moved or shrunk a good way from where it was painted.
+    QRect keptPictureReach() const {
+        const QRect& f = tree_.frame;
+        return f.adjusted(-f.width() / 2, -f.height() / 2, f.width() / 2, f.height() / 2);
+    }
     void takeDrawing(RenderNode& node, const Layer& model);
     QRect boundsRect(const RenderNode& node) const;
     QRect shadowRect(const RenderNode& node, const QRect& shape) const;
@@ -284,6 +294,7 @@ private:
     int order_ = 0;
     int phase_ = 0;
     int offscreenDepth_ = 0;
+    int settlingDepth_ = 0;  // groups being captured that come to rest after frames of their kept picture
     std::vector<QRect> paintedThisPhase_;
     // Last frame's nodes whose layers' subtrees were found as they were (true) or changed (false) this capture.
     std::unordered_map<const RenderNode*, bool> checked_;
@@ -306,7 +317,9 @@ bool Builder::keepsSubtree(const Layer& model, const std::shared_ptr<const Rende
 // still, with the same sublayers showing. The layer's delegate was told it will display.
 bool Builder::unchangedSince(const Layer& model, const RenderNode& previous, std::uint64_t salt) {
     if (const auto it = checked_.find(&previous); it != checked_.end()) return it->second;
-    if (model.changeStamp() != previous.modelStamp || model.hasAnimations() || previous.animated || previous.drawingStandsIn || previous.mask ||
+    // A placed picture lies elsewhere than where it was painted: once still, it is painted where it lies.
+    if (model.changeStamp() != previous.modelStamp || model.hasAnimations() || previous.animated || previous.placed ||
+        previous.drawingStandsIn || previous.mask ||
         model.mask() || dynamic_cast<const ReplicatorLayer*>(&model))
         return false;
     const auto& children = previous.children;
@@ -392,6 +405,33 @@ std::optional<Transform3D> Builder::steadySpace(const RenderNode& node, const La
     return rest;
 }
 
+// Where a group that only moved, scaled or faded since the last frame, which followed closely, is painted:
+// where the last frame painted it, its picture then placed anew, so it is not painted again each frame of a
+// scroll or a zoom. Resampled, the picture rounds a level apart from a fresh paint here and there; a group
+// at rest is painted where it lies, so a still frame is what a fresh paint gives. None when the group is to
+// be painted where it lies.
+std::optional<Transform3D> Builder::keptPictureSpace(const RenderNode& node, const Layer& model, const RenderNode* previous) const {
+    if (!tree_.followsClosely || !previous || !previous->composited || previous->capturedAsContent || previous->holdsBackdrops() ||
+        previous->mask || sameBits(previous->space, node.space))
+        return std::nullopt;
+    const Layer& p = *node.look;
+    // Groups for their fade alone: a shadow cast from the picture's alpha, a mask, blur, filter or backdrop
+    // reads or spreads pixels around where the picture is painted, which placing it elsewhere would not follow.
+    const bool groupShadow = p.shadowOpacity() > 0 && !p.shadowColor().isClear() && !p.shadowPath();
+    if (!(p.opacity() < 1) || groupShadow || p.mask() || p.gaussianBlurRadius() > 0 || !p.compositingFilter().isEmpty() ||
+        p.backdropEffect() || p.transitionFrame() || dynamic_cast<const ReplicatorLayer*>(&model))
+        return std::nullopt;
+    if (previous->look != node.look && !previous->look->hasSameValuesBesides(p, placementKeys)) return std::nullopt;
+    const QTransform picture = previous->pictureSpace.toQt(), shown = node.space.toQt();
+    if (!picture.isInvertible()) return std::nullopt;
+    const QTransform placement = picture.inverted() * shown;
+    const auto near = [](double scale) { return std::isfinite(scale) && scale <= mostStandInScale && scale * mostKeptPictureShrink >= 1; };
+    if (placement.type() > QTransform::TxScale || !near(placement.m11()) || !near(placement.m22())) return std::nullopt;
+    // Placed, the picture covers the frame.
+    if (!keptPictureReach().contains(alignedBounds(placement.inverted(), QRectF(tree_.frame)))) return std::nullopt;
+    return previous->pictureSpace;
+}
+
 // A plain layer that shows only its picture stretched over its square-cornered bounds (a live camera or
 // video frame): the picture is its drawing as it stands, placed by a transform, so a new picture every
 // frame costs neither a copy nor a canvas as large as the layer.
@@ -452,7 +492,8 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
             if (reuse({kept->deviceTransform, kept->rect, kept->image})) return;
             if (std::any_of(kept->earlier.begin(), kept->earlier.end(), reuse)) return;
             // Scaling on from the last frame: the kept pixels, scaled, until it holds still.
-            if (tree_.followsClosely && !kept->image.isNull() && shownBefore != device && standsInScaled(kept->deviceTransform, device) &&
+            if (tree_.followsClosely && !node.settling && !kept->image.isNull() && shownBefore != device &&
+                standsInScaled(kept->deviceTransform, device) &&
                 kept->rect == alignedBounds(kept->deviceTransform, *extent)) {
                 node.drawing = kept->image;
                 node.drawingTransform = QTransform::fromTranslate(kept->rect.x(), kept->rect.y()) * kept->deviceTransform.inverted() * device;
@@ -550,14 +591,21 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
         node->space = parentSpace;
     }
     node->pictureSpace = node->space;
+    bool keptPicture = false;
     if (!contentOnly) {
         if (const auto steady = steadySpace(*node, model, parentSpace)) {
             node->placed = true;
             node->pictureSpace = *steady;
+        } else if (const auto kept = keptPictureSpace(*node, model, previous)) {
+            node->placed = keptPicture = true;
+            node->pictureSpace = *kept;
         }
     }
     node->deviceTransform = node->pictureSpace.toQt();
     if (node->placed) node->placement = node->deviceTransform.inverted() * node->space.toQt();
+    const bool settles = previous && previous->placed && !node->placed && !sameBits(previous->pictureSpace, node->pictureSpace);
+    settlingDepth_ += int(settles);
+    node->settling = settlingDepth_ > 0;
     node->copyOpacity = copyOpacity;
     node->clip = clip;
     node->order = order_++;
@@ -571,7 +619,8 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
     node->spreads = transition || node->placed || (node->composited && (p.mask() || p.gaussianBlurRadius() > 0 || (shadowed && !p.shadowPath())));
 
     // Clips of the layers around a placed picture apply where it is placed.
-    const QRect innerClip = node->placed ? tree_.reach : clip;
+    const QRect pictureReach = keptPicture ? keptPictureReach() : tree_.reach;
+    const QRect innerClip = node->placed ? pictureReach : clip;
     node->backdropsBegin = int(tree_.backdrops.size());
     if (p.backdropEffect()) {
         // Only pixels inside the inherited clip are read: others may be painted at the same time.
@@ -631,6 +680,7 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
         }
         if (node->composited) --offscreenDepth_;
     }
+    settlingDepth_ -= int(settles);
     node->backdropsEnd = int(tree_.backdrops.size());
     if (node->composited && node->holdsBackdrops()) {
         // Backdrops inside a group read the frame beneath it: the group waits until all of that is
@@ -647,7 +697,8 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
         int s = int(spread);
         // A group's shadow falls on the frame from as far beyond its edges as the shadow reaches:
         // cut at the frame, a group sliding off would lose the shadow along the edge.
-        QRect seen = tree_.frame;
+        // A kept picture is placed away from where it was painted: it holds all that may show there.
+        QRect seen = keptPicture ? pictureReach : tree_.frame;
         if (shadowed && !p.shadowPath()) {
             const ShadowGeometry g = shadowGeometry(p, node->deviceTransform);
             const int m = g.pad + int(std::ceil(std::max(std::abs(g.offset.x()), std::abs(g.offset.y())))) + 1;
@@ -669,11 +720,11 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
     // A group is painted whole in its phase; a border over the sublayers in the phase they end in.
     notePaintedAfterSublayers(*node);
 
-    const auto stampOf = [&](std::uint64_t lookStamp) {
+    const auto stampOf = [&](std::uint64_t lookStamp, const QRect& within) {
         std::uint64_t signature = mixStamp(lookStamp, transformStamp(node->deviceTransform));
         signature = mixStamp(signature, std::bit_cast<std::uint64_t>(copyOpacity));
-        signature = mixStamp(signature, std::uint64_t(clip.x()) << 32 ^ std::uint32_t(clip.y()));
-        signature = mixStamp(signature, std::uint64_t(clip.width()) << 32 ^ std::uint32_t(clip.height()));
+        signature = mixStamp(signature, std::uint64_t(within.x()) << 32 ^ std::uint32_t(within.y()));
+        signature = mixStamp(signature, std::uint64_t(within.width()) << 32 ^ std::uint32_t(within.height()));
         signature = mixStamp(signature, std::uint64_t(node->drawing.cacheKey()));
         signature = mixStamp(signature, std::uint64_t(node->transitionContent.cacheKey()));
         if (p.backdropEffect()) signature = mixStamp(signature, p.backdropEffect()->revision());
@@ -684,14 +735,16 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
         if (node->mask) signature = mixStamp(signature, ~node->mask->subtreeStamp);
         return signature;
     };
-    node->signature = stampOf(node->lookStamp);
+    node->signature = stampOf(node->lookStamp, clip);
     if (node->placed) node->signature = mixStamp(node->signature, transformStamp(node->placement));
     node->subtreeStamp = withSubtree(node->signature);
     if (node->composited) {
         const bool sameContent = previous && previous->composited &&
                                  (previous->lookStamp == node->lookStamp || previous->look->hasSameValuesBesides(p, placementKeys));
         node->contentLookStamp = sameContent ? previous->contentLookStamp : freshLookStamp();
-        node->groupStamp = withSubtree(stampOf(node->contentLookStamp));
+        // A placed picture is painted apart from the clips around it, which apply where it is placed.
+        node->groupOwnStamp = stampOf(node->contentLookStamp, node->placed ? pictureReach : clip);
+        node->groupStamp = withSubtree(node->groupOwnStamp);
     }
     seen_.insert(node->key, node);
     return node;

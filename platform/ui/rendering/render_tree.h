@@ -50,6 +50,9 @@ struct RenderNode {
     // The drawing is one kept from another scale, shown scaled while the layer moves: the next frame
     // draws it afresh.
     bool drawingStandsIn = false;
+    // Within a group come to rest after frames that placed its kept picture: all of it is drawn afresh where
+    // it lies, so the first still frame shows nothing scaled from another place.
+    bool settling = false;
     std::vector<std::shared_ptr<const RenderNode>> children;  // in drawing order
     std::shared_ptr<const RenderNode> mask;
     QImage transitionContent;  // what a running transition brings in, at device scale in bounds space
@@ -67,6 +70,7 @@ struct RenderNode {
     // For composited layers: what the offscreen buffer holds, the subtree less the layer's own opacity
     // (applied as the buffer is blended), so a fading group is painted once.
     std::uint64_t groupStamp = 0;
+    std::uint64_t groupOwnStamp = 0;     // the part of groupStamp the layer's own look makes, its sublayers left out
     std::uint64_t contentLookStamp = 0;  // stays while the look stays the same but for its opacity
     bool composited = false;   // painted offscreen, then blended
     bool spreads = false;      // a change anywhere below changes the whole group (blur, shadow, mask)

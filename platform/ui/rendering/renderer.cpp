@@ -217,6 +217,47 @@ constexpr std::size_t mostRecentShadows = 3;
 // and a reduced backdrop answer in them is stretched whole. Larger ones are painted in place.
 constexpr qint64 mostSmallGroupPixels = 256 * 256;
 
+// Notes a group's layers within, below the group itself, as KeptResult::within holds them.
+void noteWithin(const RenderNode& node, std::vector<KeptResult::Within>& within) {
+    for (const auto& child : node.children) {
+        const std::size_t at = within.size();
+        within.push_back({child->key, child->signature, child->subtreeStamp, child->subtreeRect, child->children.size()});
+        if (!child->composited) noteWithin(*child, within);
+        within[at].end = within.size();
+    }
+}
+
+// Adds to changed where the sublayers of a layer whose own pixels stayed differ from those noted from
+// within[at] on, and moves at past them; false when they came or went.
+bool addChanged(const RenderNode& node, const std::vector<KeptResult::Within>& within, std::size_t& at, QRegion& changed) {
+    for (const auto& child : node.children) {
+        if (at >= within.size() || within[at].key != child->key) return false;
+        const KeptResult::Within& was = within[at];
+        if (was.subtreeStamp != child->subtreeStamp) {
+            // A group within, or a layer whose own look changed or whose sublayers came or went, changed all over.
+            std::size_t below = at + 1;
+            if (child->composited || was.signature != child->signature || was.sublayers != child->children.size() ||
+                !addChanged(*child, within, below, changed) || below != was.end) {
+                changed += was.subtreeRect;
+                changed += child->subtreeRect;
+            }
+        }
+        at = was.end;
+    }
+    return true;
+}
+
+// Where a group made again differs from its picture kept from the last frame: the pixels of the layers within that
+// changed, where they lay and lie. None when all of it is to be painted: its own look changed, its sublayers came
+// or went, or the kept picture was not painted strip by strip as this one is. A mask or blur spreads a change.
+std::optional<QRegion> changedSinceKept(const KeptResult& kept, const RenderNode& node) {
+    if (!kept.inStrips || kept.ownStamp != node.groupOwnStamp || node.mask || node.look->gaussianBlurRadius() > 0) return std::nullopt;
+    QRegion changed;
+    std::size_t at = 0;
+    if (!addChanged(node, kept.within, at, changed) || at != kept.within.size()) return std::nullopt;
+    return changed;
+}
+
 // Whether a node puts pixels of its own into the group it is painted in.
 bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
     const Layer& p = *node.look;
@@ -305,8 +346,12 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             // A group made again at its size paints into the buffer it had, which nothing else holds:
             // a fresh one each frame costs more in page faults than the clearing.
             QImage buffer;
-            if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached())
+            // Painted in strips over the kept picture, only the strips where something changed are painted again.
+            std::optional<QRegion> changed;
+            if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached()) {
+                if (w.keptGroup->rect == rect && inParallel && !node.holdsBackdrops()) changed = changedSinceKept(*w.keptGroup, node);
                 buffer = std::exchange(w.keptGroup->image, QImage());
+            }
             // A mask that looks as it did is laid on again as it was painted: a fade's gradient costs more than the list under it.
             const bool keptMask = node.mask && w.keptGroup && w.keptGroup->maskStamp == node.mask->subtreeStamp && w.keptGroup->rect == rect &&
                                   !w.keptGroup->mask.isNull();
@@ -349,6 +394,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 const bool small = qint64(rect.width()) * rect.height() <= mostSmallGroupPixels;
                 const auto paintStrip = [&](int index) {
                     const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
+                    if (changed && !changed->intersects(QRect(rect.left(), rect.top() + top, rect.width(), height))) return;
                     uchar* const rows = bits + qsizetype(top) * buffer.bytesPerLine();
                     std::optional<StripCanvas> canvas;
                     if (small) canvas.emplace(QSize(rect.width(), height));
@@ -370,6 +416,9 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 if (inParallel && strips > 1) run_(strips, paintStrip);
                 else
                     for (int i = 0; i < strips; ++i) paintStrip(i);
+                made.inStrips = strips > 0;
+                made.ownStamp = node.groupOwnStamp;
+                noteWithin(node, made.within);
             } else {
                 if (buffer.isNull()) buffer = transparentImage(rect.size());
                 else buffer.fill(Qt::transparent);
@@ -411,7 +460,10 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             }
         }
         // A picture holding a shadow stood in for is not served again: once still, the shadow is made afresh.
-        if (holdsStandIns(node)) made.stamp = 0;
+        if (holdsStandIns(node)) {
+            made.stamp = 0;
+            made.inStrips = false;
+        }
         w.group = std::move(made);
     });
     return w.group;
@@ -591,7 +643,7 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
             return;
         }
         // Scaling on from the last frame: the kept shadow, scaled, until it holds still.
-        if (tree_.followsClosely && kept && kept->shapeStamp == shapeStamp && !kept->shadow.isNull() && kept->shownUnder != device &&
+        if (tree_.followsClosely && !node.settling && kept && kept->shapeStamp == shapeStamp && !kept->shadow.isNull() && kept->shownUnder != device &&
             standsInScaled(kept->madeUnder, device)) {
             w.shadow = *kept;
             w.shadow.shownUnder = device;

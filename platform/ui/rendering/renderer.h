@@ -47,6 +47,17 @@ struct KeptResult {
     // A masked group's mask as painted, and the mask's look it was painted from.
     QImage mask{};
     std::uint64_t maskStamp = 0;
+    // A group painted strip by strip, with nothing in it stood in for: what its own look and the layers within
+    // were, so a picture made again repaints only the strips where something within changed.
+    struct Within {
+        std::uint64_t key = 0, signature = 0, subtreeStamp = 0;
+        QRect subtreeRect;
+        std::size_t sublayers = 0;
+        std::size_t end = 0;  // the index after its subtree's entries
+    };
+    std::uint64_t ownStamp = 0;
+    std::vector<Within> within{};  // the group's sublayers and theirs, in painting order; not those inside other groups
+    bool inStrips = false;
 };
 
 // A node's work in one frame, shared by every band that paints it: made once, by the first band
