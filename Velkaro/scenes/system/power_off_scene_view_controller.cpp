@@ -121,6 +121,7 @@ void PowerOffSceneViewController::viewDidLoad() {
     blackView->setAlpha(0);
     root->addSubview(blackView);
     pinEdgesToSuperview(blackView);
+    buildPowerTrackPicture();
     root->bringSubviewToFront(powerOffView);
 }
 
@@ -155,7 +156,6 @@ void PowerOffSceneViewController::buildPowerTrack() {
     powerOffDescriptionLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
 
     powerOffView = makeKnob(ui::Color::whiteColor(), L::powerPicture, powerOffLeftConstraint, &PowerOffSceneViewController::didPanPowerOff);
-    buildPowerTrackPicture();
     const auto track = ui::anchors(powerOffEffectView), knob = ui::anchors(powerOffView), shimmer = ui::anchors(slideToUnlockView);
     const auto line = ui::anchors(powerOffDescriptionLabel);
     ui::LayoutConstraint::activate({
@@ -176,7 +176,9 @@ void PowerOffSceneViewController::buildPowerTrackPicture() {
     powerTrackClip->setUserInteractionEnabled(false);
     powerTrackClip->setHidden(true);
     powerTrackClip->setTranslatesAutoresizingMaskIntoConstraints(false);
-    root->insertSubviewAbove(powerTrackClip, powerOffEffectView);
+    // Just beneath the black cover, over the other tracks, which it never overlaps: while the knob slides,
+    // all the screen beneath the clip stays as it was, so the frames keep it as one picture.
+    root->insertSubviewBelow(powerTrackClip, blackView);
     powerTrackPicture = ui::make<ui::ImageView>();
     powerTrackClip->addSubview(powerTrackPicture);
     powerTrackPicture->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -613,6 +613,54 @@ TEST_F(FrameRendererTest, ABackdropInsideAShadowedGroupShowsTheFrameBeneathIt) {
     EXPECT_EQ(renderer.frame().pixel(300, 100), QColor(Qt::red).rgb()) << "moved over the red box alone";
 }
 
+// A line of text; widened, also a clear fill over all its bounds and more, which its drawing then holds.
+class TextDrawing : public LayerDelegate {
+public:
+    QFont font;
+    QString text;
+    bool widened = false;
+    std::shared_ptr<Animation> actionForLayer(Layer&, const QString&, const AnimatableValue&) override { return nullptr; }
+    void drawLayer(const Layer& layer, QPainter& painter) override {
+        if (widened) painter.fillRect(layer.bounds().toQt().adjusted(-20, -20, 20, 20), Qt::transparent);
+        painter.setFont(font);
+        painter.setPen(Qt::black);
+        painter.drawText(QPointF(12, 70), text);
+    }
+};
+
+TEST_F(FrameRendererTest, ADrawingOfTextShowsAllOfEveryGlyph) {
+    const auto font = [](const QString& family, double size, bool italic) {
+        QFont made(family);
+        made.setPointSizeF(size);
+        made.setItalic(italic);
+        return made;
+    };
+    const struct {
+        const char* name;
+        QFont font;
+        QString text;
+    } cases[] = {
+        {"italic overhangs", font(QStringLiteral("Inter"), 30, true), QStringLiteral("fjWgy/")},
+        {"accents above the capitals", font(QStringLiteral("Inter"), 26, false), QStringLiteral("\u00c5\u015a\u01fa\u1e4c\u0227")},
+        {"large digits", font(QStringLiteral("Inter"), 64, false), QStringLiteral("0:12,34")},
+        {"colour emoji", font(QStringLiteral("Noto Color Emoji"), 28, false), QStringLiteral("\U0001F642\U0001F44D")},
+    };
+    TextDrawing drawing;
+    addDrawn(*root, Rect(10, 20, 180, 110), drawing);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        drawing.font = c.font;
+        drawing.text = c.text;
+        drawing.widened = false;
+        root->sublayers().back()->setNeedsDisplay();
+        const QImage cut = fresh();
+        drawing.widened = true;
+        root->sublayers().back()->setNeedsDisplay();
+        EXPECT_TRUE(cut == fresh());
+    }
+    root->sublayers().back()->setDelegate(nullptr);
+}
+
 TEST_F(FrameRendererTest, DrawingIsKeptUntilItIsStale) {
     CountingDrawing drawing;
     auto layer = addBox(Rect(10, 10, 50, 30), Color::clear());

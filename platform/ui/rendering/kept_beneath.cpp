@@ -82,10 +82,14 @@ std::size_t KeptBeneath::keptStepsPaying(const std::vector<Step>& steps, std::si
     most = std::min(most, std::size_t(placed - steps.begin()));
     std::size_t end = most;
     while (end > 0 && !steps[end].opensAbove) --end;
-    qint64 cost = 0;
-    for (std::size_t i = 0; i < end; ++i) cost += steps[i].cost;
     // The picture saves painting its layers at the price of a copy and of the frame's own ground.
-    return cost > framePixels ? end : 0;
+    return costOf(steps, 0, end) > framePixels ? end : 0;
+}
+
+qint64 KeptBeneath::costOf(const std::vector<Step>& steps, std::size_t begin, std::size_t end) {
+    qint64 cost = 0;
+    for (std::size_t i = begin; i < end; ++i) cost += steps[i].cost;
+    return cost;
 }
 
 int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh, bool damaged, const PaintAlone& paintAlone) {
@@ -96,9 +100,13 @@ int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh
         keptSteps_ = 0;
         picture_ = QImage();
     }
-    if (keptSteps_ == 0 && damaged) {
-        const std::size_t kept = keptStepsPaying(steps, std::min(same, lastSame_), pixelsOf(tree.frame, tree.frame));
-        if (kept > 0) {
+    if (damaged) {
+        const qint64 framePixels = pixelsOf(tree.frame, tree.frame);
+        const std::size_t kept = keptStepsPaying(steps, std::min(same, lastSame_), framePixels);
+        // More of the bottom stayed than the picture holds: it is painted again to hold that too, once
+        // what it would save in every frame costs more than a copy of the frame.
+        const bool grows = keptSteps_ > 0 && kept > keptSteps_ && costOf(steps, keptSteps_, kept) > framePixels;
+        if (kept > 0 && (keptSteps_ == 0 || grows)) {
             picture_ = QImage(tree.frame.size(), QImage::Format_ARGB32_Premultiplied);
             paintAlone(picture_, steps[kept - 1].end);
             keptSteps_ = kept;

@@ -19,7 +19,8 @@ struct RenderTree;
 // Damaged rows are copied from it and only the layers above are painted again.
 //
 // It is made only for layers that stayed the same over the last two frames, and only where painting
-// them costs more than the copy. It holds one frame of pixels at most.
+// them costs more than the copy; it is made again to hold more once more stayed, where that saves more
+// than a copy in each frame. It holds one frame of pixels at most.
 class KeptBeneath {
 public:
     // Paints the nodes before `end` in painting order alone, afresh, over all of picture (the frame's size).
@@ -60,6 +61,8 @@ private:
     static std::size_t sameLeadingSteps(const std::vector<Step>& a, const std::vector<Step>& b);
     // Where a picture of at most `most` steps may end, the most it may hold; 0 when none pays.
     static std::size_t keptStepsPaying(const std::vector<Step>& steps, std::size_t most, qint64 framePixels);
+    // What painting the steps from begin to end costs.
+    static qint64 costOf(const std::vector<Step>& steps, std::size_t begin, std::size_t end);
 
     QImage picture_;
     std::size_t keptSteps_ = 0;  // the steps the picture holds; 0 when there is none

@@ -105,6 +105,19 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
              return screen;
          },
          2},
+        // Kept at first beneath a shade that fades, painted again to hold the shade too once it has
+        // stayed for two frames.
+        {"a shade over the wallpaper fades at frames 1 to 3", [](KeptBeneathTest& t) {
+             auto shade = ui::make<Layer>();
+             shade->setFrame(t.root->bounds());
+             shade->setBackgroundColor(Color(0.1, 0.2, 0.3, 0.5));
+             t.root->insertSublayer(shade, 1);
+         },
+         [](KeptBeneathTest& t, int frame) {
+             if (frame <= 3) t.root->sublayers()[1]->setOpacity(1 - 0.2 * frame);
+             return screen;
+         },
+         2},
         {"a backdrop above reads the keys and the wallpaper", [](KeptBeneathTest& t) {
              auto glass = ui::make<Layer>();
              glass->setFrame(Rect(30, 120, 120, 80));
@@ -177,6 +190,10 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
         keys[0]->removeAllAnimations();
         while (!keys[0]->sublayers().empty()) keys[0]->sublayers().back()->removeFromSuperlayer();
         while (root->sublayers().size() > 2) root->sublayers().back()->removeFromSuperlayer();
+        if (root->sublayers().back() != veil) {
+            root->sublayers().back()->removeFromSuperlayer();
+            root->addSublayer(veil);
+        }
     }
 }
 

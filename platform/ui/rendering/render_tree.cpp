@@ -5,6 +5,7 @@
 #include "platform/ui/rendering/waiting_transition_snapshots.h"
 #include "platform/ui/layers/replicator_layer.h"
 
+#include <QFontMetricsF>
 #include <QPaintEngine>
 #include <QPainter>
 
@@ -71,6 +72,17 @@ private:
         void drawImage(const QRectF& r, const QImage&, const QRectF&, Qt::ImageConversionFlags) override { add(r, 0); }
         void drawTiledPixmap(const QRectF& r, const QPixmap&, const QPointF&) override { add(r, 0); }
         void drawTextItem(const QPointF& p, const QTextItem& item) override {
+            // Where the font says the glyphs' pixels lie, with room for rounding: a tall line's box and
+            // its overhangs are mostly empty, and all of a drawing is filled, kept and painted over.
+            // Only where the font measured here is the one the text was laid out in.
+            const QFontMetricsF metrics(item.font());
+            const double slack = std::max(1.0, item.ascent() / 10);
+            const bool sameFont = std::abs(metrics.ascent() - item.ascent()) <= item.ascent() / 100;
+            const QRectF glyphs = sameFont && !item.text().isEmpty() ? metrics.tightBoundingRect(item.text()) : QRectF();
+            if (!glyphs.isEmpty()) {
+                add(glyphs.translated(p).adjusted(-slack, -slack, slack, slack), reach);
+                return;
+            }
             // Glyphs may overhang their advance (italics, swashes) by a fraction of the ascent.
             double overhang = item.ascent() / 2;
             add(QRectF(p.x() - overhang, p.y() - item.ascent() - overhang, item.width() + 2 * overhang,
