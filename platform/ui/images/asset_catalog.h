@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace ui {
 
 // Named pictures from folders (Qt resource folders such as ":/velkaro/assets", or plain ones).
@@ -47,9 +49,15 @@ private:
     // Names the files of folder holds; the caller holds mutex_.
     const QSet<QString>& filesIn(const QString& folder) const;
 
+    // What a name resolved to: a picture file once for every display scale, a drawing (or nothing) per scale.
+    struct Resolved {
+        std::optional<Image> file;
+        QHash<double, Image> byScale;
+    };
+
     mutable QMutex mutex_;
     QStringList folders_;
-    mutable QHash<QString, Image> cache_;
+    mutable QHash<QString, Resolved> cache_;
     mutable QHash<QString, FolderListing> listings_;
 };
 
