@@ -25,6 +25,11 @@ constexpr Candidate candidates[] = {
     {"@3x.png", 3}, {"@2x.png", 2}, {".png", 1}, {".svg", 0}, {".jpg", 1}, {".jpeg", 1}, {".gif", 1},
 };
 
+// A name that stays within its folder.
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1String("..")) && !name.contains(QLatin1Char('/'));
+}
+
 Image loadVector(const QString& path, double displayScale) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) return {};
@@ -67,7 +72,7 @@ const QSet<QString>& AssetCatalog::filesIn(const QString& folder) const {
 }
 
 Image AssetCatalog::load(const QString& name, double displayScale) const {
-    if (name.isEmpty() || name.contains(QLatin1String("..")) || name.contains(QLatin1Char('/'))) return {};
+    if (!isPlainName(name)) return {};
     {
         QMutexLocker lock(&mutex_);
         if (auto it = cache_.constFind(name); it != cache_.constEnd()) {
@@ -122,6 +127,17 @@ Image AssetCatalog::firstImage(const QStringList& names, const TraitCollection& 
 }
 
 bool AssetCatalog::contains(const QString& name) const { return !load(name, 1).isNull(); }
+
+bool AssetCatalog::listsFileFor(const QString& name) const {
+    if (!isPlainName(name)) return false;
+    QMutexLocker lock(&mutex_);
+    for (const QString& folder : folders_) {
+        const QSet<QString>& files = filesIn(folder);
+        for (const Candidate& candidate : candidates)
+            if (files.contains(name + QLatin1String(candidate.suffix))) return true;
+    }
+    return false;
+}
 
 void AssetCatalog::forget(const QString& name) {
     QMutexLocker lock(&mutex_);

@@ -33,6 +33,9 @@ public:
     // The first of several names that resolves: how screens state their fallbacks.
     Image firstImage(const QStringList& names, const TraitCollection& traits = {}) const;
     bool contains(const QString& name) const;
+    // Whether a folder holds a file the name would resolve to, without decoding it: a cheap first test
+    // for a caller that reads many names.
+    bool listsFileFor(const QString& name) const;
     // Drops the decoded picture of a name (every scale, and its dark variant) for a caller that keeps its
     // own smaller copy; the next ask decodes it again.
     void forget(const QString& name);

@@ -54,6 +54,13 @@ TEST_F(AssetCatalogTest, APictureFileIsDecodedOnceForEveryScaleAndADrawingPerSca
     EXPECT_TRUE(catalog.image("broken", {.displayScale = 2}).isNull());
 }
 
+TEST_F(AssetCatalogTest, ListingTellsWhetherAFileIsThereForAName) {
+    for (const char* name : {"icon", "shape", "only_second", "broken"}) EXPECT_TRUE(catalog.listsFileFor(name)) << name;
+    for (const char* name : {"missing", "", "../icon", "sub/icon", "icon_dark_dark"}) EXPECT_FALSE(catalog.listsFileFor(name)) << name;
+    folder.write("later.png", testsupport::solidPng(3, qRgb(7, 7, 7)));
+    EXPECT_TRUE(catalog.listsFileFor("later"));
+}
+
 TEST_F(AssetCatalogTest, ForgottenNamesAreDecodedAgainAndOthersStayKept) {
     const TraitCollection dark{.userInterfaceStyle = UserInterfaceStyle::Dark};
     const Image icon = catalog.image("icon");
