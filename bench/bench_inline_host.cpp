@@ -2,10 +2,13 @@
 // and of the Messages project to the first frame of that scene in the frame buffer (target 1 s, 0.5 s for the
 // demo), the lift that answers the incoming call to the changed frame (target 50 ms), and a Return in the
 // Messages project right after its first screen to the changed frame (target 25 ms); counter target_ratio.
-// The 10 MB scene is the editor's fixture project with a 10 MB picture, exported by the editor.
+// The 10 MB scene is the editor's fixture project with a 10 MB picture, exported by the editor. With
+// --busy_threads_per_core=N the child and the editor share the cores with N spinning threads per core.
 #include "Orbisk/editor/inline_protocol.h"
+#include "bench/bench_main.h"
 #include "platform/foundation/inline_frame_buffer.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
@@ -260,4 +263,4 @@ BENCHMARK(BM_MouseLineToChangedFrame)->Unit(benchmark::kMillisecond)->UseRealTim
 
 }  // namespace
 
-BENCHMARK_MAIN();
+int main(int argc, char** argv) { return bench::runInApplication<QCoreApplication>(argc, argv); }

@@ -4,6 +4,7 @@
 #include "Velkaro/cues/cue_stage.h"
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/model/value_settings.h"
+#include "platform/foundation/concurrent_each.h"
 #include "platform/ui/images/asset_catalog.h"
 
 #include <algorithm>
@@ -16,17 +17,18 @@ const QString startPrefix = QStringLiteral("incoming_popup_island_start_os17_");
 const QString stopPrefix = QStringLiteral("incoming_popup_island_stop_os17_");
 
 // At the screen's scale, as the pop-up shows them, and packed: the catalogue lets go of its decoded
-// copies, so a scene's pop-ups hold the mostly clear frames in a small part of their size.
+// copies, so a scene's pop-ups hold the mostly clear frames in a small part of their size. The frames
+// are read side by side.
 PackedFrameList islandFrames(const CuePlayer& player, const QString& prefix, bool maxPhone, int first = 0) {
     const double screenScale = std::max(1.0, ui::Device::current().scale());
-    std::vector<ui::Image> frames;
-    for (int i = first; i < IncomingCallPopupCue::islandFrameCount; ++i) {
-        const QString name = IncomingCallPopupCue::islandFrameName(prefix, maxPhone, i);
+    std::vector<ui::Image> frames(std::size_t(std::max(0, IncomingCallPopupCue::islandFrameCount - first)));
+    foundation::forEachConcurrently(frames.size(), [&](std::size_t i) {
+        const QString name = IncomingCallPopupCue::islandFrameName(prefix, maxPhone, first + int(i));
         const QImage frame = player.namedPicture(name);
         ui::AssetCatalog::shared().forget(name);
-        if (frame.isNull()) continue;
-        frames.emplace_back(player.calibratedImage(frame), screenScale);
-    }
+        if (!frame.isNull()) frames[i] = ui::Image(player.calibratedImage(frame), screenScale);
+    });
+    std::erase_if(frames, [](const ui::Image& frame) { return frame.isNull(); });
     return PackedFrameList(frames);
 }
 

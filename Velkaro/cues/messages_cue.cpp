@@ -211,7 +211,7 @@ void MessagesCue::calibrateSettings(CuePlayer& player) {
         ui::AssetCatalog::shared().forget(name);
         if (picture.isNull()) return std::nullopt;
         return ui::Image(picture, CalibrationContext{}.screenScale);
-    }, [](const QString& name) { return !ui::AssetCatalog::shared().image(name).isNull(); });
+    }, [](const QString& name) { return ui::AssetCatalog::shared().listsFileFor(name); });
     ReactionFrames::calibrateMenuBeginFrames([this](const ui::Image& frame) { return calibrated(frame.pixels()); });
 
     const Settings values = settingsTable().read(settings);

@@ -1,10 +1,13 @@
 #include "Velkaro/cues/packed_frame_list.h"
 
+#include "platform/foundation/concurrent_each.h"
+
 namespace velkaro {
 
-PackedFrameList::PackedFrameList(const std::vector<ui::Image>& frames) {
-    pictures_.reserve(frames.size());
-    for (const ui::Image& frame : frames) pictures_.push_back({imaging::PackedPicture(frame.pixels()), frame.scale()});
+PackedFrameList::PackedFrameList(const std::vector<ui::Image>& frames) : pictures_(frames.size()) {
+    foundation::forEachConcurrently(frames.size(), [&](std::size_t i) {
+        pictures_[i] = {imaging::PackedPicture(frames[i].pixels()), frames[i].scale()};
+    });
 }
 
 std::vector<ui::Image> PackedFrameList::unpacked() const {

@@ -82,19 +82,75 @@ QString lookPart(bool newerLook) { return newerLook ? QStringLiteral("_os18") : 
 QString darkPart(bool dark) { return dark ? QStringLiteral("_dark") : QString(); }
 QString frameNumber(int frame, int digits) { return QStringLiteral("%1").arg(frame, digits, 10, QChar(u'0')); }
 
-// Frames from 0 upward until the first missing one, each packed as it comes.
-Sequence sequence(const std::function<QString(int)>& name, const ReactionFrames::PictureSource& source,
-                   const ReactionFrames::PictureProbe& probe) {
-    std::vector<PackedFrame> frames;
-    for (int frame = 0; frame < maximumSequenceFrames; ++frame) {
-        const QString frameName = name(frame);
-        if (frame > 0 && probe && !probe(frameName)) break;
-        const auto picture = source(frameName);
-        if (!picture || picture->isNull()) break;
-        frames.push_back(Sequence::pack(*picture));
+// The frames of one sequence to load, each into its own slot so that they may be decoded side by side.
+// A fixed sequence leaves its missing frames out; one that ends at its first missing frame keeps the
+// frames before it. Its names are found with the probe, which asks no source; without a probe the
+// source is asked frame after frame, as one piece of work.
+class SequenceLoad {
+public:
+    using Name = std::function<QString(int)>;
+
+    static SequenceLoad fixed(const ReactionFrames::PictureSource& source, int count, const Name& name) {
+        SequenceLoad load(source, false);
+        for (int frame = 0; frame < count; ++frame) load.names_.push_back(name(frame));
+        load.slots_.resize(load.names_.size());
+        return load;
     }
-    return Sequence::of(std::move(frames));
-}
+    static SequenceLoad untilMissing(const ReactionFrames::PictureSource& source, const ReactionFrames::PictureProbe& probe,
+                                     const Name& name) {
+        SequenceLoad load(source, true);
+        if (!probe) {
+            load.name_ = name;
+        } else {
+            for (int frame = 0; frame < maximumSequenceFrames; ++frame) {
+                QString frameName = name(frame);
+                if (frame > 0 && !probe(frameName)) break;
+                load.names_.push_back(std::move(frameName));
+            }
+        }
+        load.slots_.resize(load.names_.size());
+        return load;
+    }
+
+    // Pieces of work that may run side by side, on any thread.
+    std::size_t pieces() const { return name_ ? 1 : names_.size(); }
+    void loadPiece(std::size_t piece) {
+        if (!name_) {
+            slots_[piece] = packedPicture(names_[piece]);
+            return;
+        }
+        for (int frame = 0; frame < maximumSequenceFrames; ++frame) {
+            auto packed = packedPicture(name_(frame));
+            if (!packed) break;
+            slots_.push_back(std::move(packed));
+        }
+    }
+    // Once every piece is loaded; takes the frames.
+    Sequence take() {
+        std::vector<PackedFrame> frames;
+        for (auto& slot : slots_) {
+            if (slot) frames.push_back(std::move(*slot));
+            else if (endsAtFirstMissing_) break;
+        }
+        return Sequence::of(std::move(frames));
+    }
+
+private:
+    SequenceLoad(const ReactionFrames::PictureSource& source, bool endsAtFirstMissing)
+        : source_(&source), endsAtFirstMissing_(endsAtFirstMissing) {}
+
+    std::optional<PackedFrame> packedPicture(const QString& name) const {
+        const auto picture = (*source_)(name);
+        if (!picture || picture->isNull()) return std::nullopt;
+        return Sequence::pack(*picture);
+    }
+
+    const ReactionFrames::PictureSource* source_;
+    bool endsAtFirstMissing_;
+    std::vector<QString> names_;
+    Name name_;
+    std::vector<std::optional<PackedFrame>> slots_;
+};
 
 // Copied out under the lock, unpacked outside it.
 Sequence sequenceOf(const Sequence& stored) {
@@ -168,53 +224,52 @@ void ReactionFrames::preload(bool newerLook, const PictureSource& source, const 
         if (!picture || picture->isNull()) return picture;
         return ui::Image(picture->pixels(), dataAssetScale);
     };
-    // Each sequence is decoded on its own, into its own slot; they are keyed once all are in.
-    std::vector<std::function<void()>> loads;
+    // Every frame is decoded on its own, into its own slot, so a long sequence takes no longer than the
+    // others; the sequences are keyed once all are in.
     const QStringList& words = reactionWords();
-    std::vector<Sequence> ends[2], bubbles[2], plains[2];
+    std::vector<SequenceLoad> loads;
+    loads.reserve(std::size_t(2 * (3 + 3 * words.size())));
+    std::vector<std::size_t> ends[2], bubbles[2], plains[2];
+    const auto add = [&loads](SequenceLoad load) {
+        loads.push_back(std::move(load));
+        return loads.size() - 1;
+    };
+    std::size_t menuBegin[2] = {}, menuBeginTail[2] = {}, menuTailEnd[2] = {};
     for (int dark = 0; dark < 2; ++dark) {
-        for (auto* perWord : {&ends[dark], &bubbles[dark], &plains[dark]}) perWord->resize(std::size_t(words.size()));
         const int count = newerLook ? newerMenuBeginFrames : olderMenuBeginFrames;
-        // Frames of a fixed count, leaving out the missing ones.
-        const auto fixed = [&menuSource](Sequence& into, int frames, std::function<QString(int)> name) {
-            return [&into, &menuSource, frames, name = std::move(name)] {
-                std::vector<PackedFrame> taken;
-                for (int frame = 0; frame < frames; ++frame) {
-                    const auto picture = menuSource(name(frame));
-                    if (picture && !picture->isNull()) taken.push_back(Sequence::pack(*picture));
-                }
-                into = Sequence::of(std::move(taken));
-            };
-        };
-        loads.push_back(fixed(loaded.menuBegin[dark], count, [=](int f) { return menuBeginFrameName(newerLook, newerLook && dark, f); }));
+        menuBegin[dark] = add(SequenceLoad::fixed(menuSource, count, [=](int f) { return menuBeginFrameName(newerLook, newerLook && dark, f); }));
         if (newerLook) {
-            loads.push_back(fixed(loaded.menuBeginTail[dark], count, [=](int f) { return menuBeginTailFrameName(dark, f); }));
-            loads.push_back(fixed(loaded.menuTailEnd[dark], tailEndFrameCount, [=](int f) { return menuTailEndFrameName(dark, f); }));
+            menuBeginTail[dark] = add(SequenceLoad::fixed(menuSource, count, [=](int f) { return menuBeginTailFrameName(dark, f); }));
+            menuTailEnd[dark] = add(SequenceLoad::fixed(menuSource, tailEndFrameCount, [=](int f) { return menuTailEndFrameName(dark, f); }));
         }
-        for (qsizetype w = 0; w < words.size(); ++w) {
-            const QString word = words[w];
-            loads.push_back([&, dark, w, word] {
-                ends[dark][std::size_t(w)] = sequence([&](int f) { return menuEndFrameName(word, newerLook, dark, f); }, menuSource, probe);
-            });
-            loads.push_back([&, dark, w, word] {
-                bubbles[dark][std::size_t(w)] = sequence([&](int f) { return bubbleFrameName(word, newerLook, dark, f); }, source, probe);
-            });
-            loads.push_back([&, dark, w, word] {
-                plains[dark][std::size_t(w)] = sequence([&](int f) { return plainFrameName(word, newerLook, dark, f); }, source, probe);
-            });
+        for (const QString& word : words) {
+            ends[dark].push_back(add(SequenceLoad::untilMissing(menuSource, probe, [=](int f) { return menuEndFrameName(word, newerLook, dark, f); })));
+            bubbles[dark].push_back(add(SequenceLoad::untilMissing(source, probe, [=](int f) { return bubbleFrameName(word, newerLook, dark, f); })));
+            plains[dark].push_back(add(SequenceLoad::untilMissing(source, probe, [=](int f) { return plainFrameName(word, newerLook, dark, f); })));
         }
     }
-    foundation::forEachConcurrently(loads.size(), [&](std::size_t i) { loads[i](); });
+    std::vector<std::pair<std::size_t, std::size_t>> frames;
+    for (std::size_t load = 0; load < loads.size(); ++load)
+        for (std::size_t frame = 0; frame < loads[load].pieces(); ++frame) frames.emplace_back(load, frame);
+    foundation::forEachConcurrently(frames.size(), [&](std::size_t i) { loads[frames[i].first].loadPiece(frames[i].second); });
     for (int dark = 0; dark < 2; ++dark) {
+        loaded.menuBegin[dark] = loads[menuBegin[dark]].take();
+        if (newerLook) {
+            loaded.menuBeginTail[dark] = loads[menuBeginTail[dark]].take();
+            loaded.menuTailEnd[dark] = loads[menuTailEnd[dark]].take();
+        }
         for (qsizetype w = 0; w < words.size(); ++w) {
             const QString& word = words[w];
+            const Sequence bubble = loads[bubbles[dark][std::size_t(w)]].take();
+            const Sequence plain = loads[plains[dark][std::size_t(w)]].take();
+            const Sequence end = loads[ends[dark][std::size_t(w)]].take();
             auto& keyed = loaded.bubbles[dark];
-            keyed[word] = bubbles[dark][std::size_t(w)];
-            keyed[word + leftSuffix] = bubbles[dark][std::size_t(w)].asMirrored();
-            keyed[towardPrefix + word] = plains[dark][std::size_t(w)].asMirrored();
-            keyed[towardPrefix + word + leftSuffix] = plains[dark][std::size_t(w)];
+            keyed[word] = bubble;
+            keyed[word + leftSuffix] = bubble.asMirrored();
+            keyed[towardPrefix + word] = plain.asMirrored();
+            keyed[towardPrefix + word + leftSuffix] = plain;
             for (const QString& key : {word, word + leftSuffix, towardPrefix + word, towardPrefix + word + leftSuffix}) {
-                loaded.menus[dark][key] = ends[dark][std::size_t(w)];
+                loaded.menus[dark][key] = end;
             }
         }
     }
@@ -292,10 +347,13 @@ void ReactionFrames::calibrateMenuBeginFrames(const Calibration& calibrate) {
     Sequence calibrated[2];
     for (int dark = 0; dark < 2; ++dark) {
         const Sequence begin = sequenceOf(caches().menuBegin[dark]);
+        std::vector<std::optional<PackedFrame>> packed(begin.frames->size());
+        foundation::forEachConcurrently(packed.size(), [&](std::size_t index) {
+            if (const auto picture = calibrate(begin.frame(index))) packed[index] = Sequence::pack(*picture);
+        });
         std::vector<PackedFrame> shown;
-        for (size_t index = 0; index < begin.frames->size(); ++index) {
-            if (const auto picture = calibrate(begin.frame(index))) shown.push_back(Sequence::pack(*picture));
-        }
+        for (auto& frame : packed)
+            if (frame) shown.push_back(std::move(*frame));
         calibrated[dark] = Sequence::of(std::move(shown));
     }
     QMutexLocker locker(&cacheLock());

@@ -67,7 +67,8 @@ public:
     static PackedSequence packedMenuTailEndFrames(bool dark);
 
     // The menu's opening frames as the player shows them; a frame the calibration gives nothing for
-    // is left out. Every Messages cue's preparation renews them.
+    // is left out. Every Messages cue's preparation renews them; the calibration is asked from several
+    // threads at once.
     using Calibration = std::function<std::optional<ui::Image>(const ui::Image&)>;
     static void calibrateMenuBeginFrames(const Calibration& calibrate);
     static FrameList calibratedMenuBeginFrames(bool dark);

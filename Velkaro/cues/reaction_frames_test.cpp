@@ -202,39 +202,46 @@ TEST(ReactionFrames, AProbeFindsASequencesEndWithoutAskingTheSource) {
     ReactionFrames::clear();
 }
 
-// The sequences are decoded side by side: each key still shows its own word's frames, in order.
+// The frames are decoded side by side: each key still shows its own word's frames, in order, whether a
+// probe finds the sequences' ends or the source does.
 TEST(ReactionFrames, EveryKeyShowsItsOwnWordsFramesInOrder) {
     const QStringList& words = ReactionFrames::reactionWords();
     // Word number w has w + 2 frames of each kind.
-    const ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
+    const ReactionFrames::PictureProbe exists = [&](const QString& name) {
         for (qsizetype w = 0; w < words.size(); ++w)
             for (int frame = 0; frame < w + 2; ++frame)
                 for (const bool dark : {false, true})
                     if (name == ReactionFrames::bubbleFrameName(words[w], false, dark, frame) ||
                         name == ReactionFrames::plainFrameName(words[w], false, dark, frame) ||
                         name == ReactionFrames::menuEndFrameName(words[w], false, dark, frame))
-                        return ui::Image(twoColourDisc(4)).withAssetName(name);
-        return std::nullopt;
+                        return true;
+        return false;
     };
-    ReactionFrames::clear();
-    ReactionFrames::preload(false, source);
+    const ReactionFrames::PictureSource source = [&](const QString& name) -> std::optional<ui::Image> {
+        if (!exists(name)) return std::nullopt;
+        return ui::Image(twoColourDisc(4)).withAssetName(name);
+    };
     const auto names = [](const std::optional<FrameList>& frames) {
         QStringList shown;
         for (const auto& frame : frames.value_or(FrameList{})) shown << frame.assetName();
         return shown;
     };
-    for (qsizetype w = 0; w < words.size(); ++w) {
-        for (const bool dark : {false, true}) {
-            SCOPED_TRACE(testing::Message() << words[w].toStdString() << (dark ? " dark" : " light"));
-            QStringList bubble, plain, menu;
-            for (int frame = 0; frame < w + 2; ++frame) {
-                bubble << ReactionFrames::bubbleFrameName(words[w], false, dark, frame);
-                plain << ReactionFrames::plainFrameName(words[w], false, dark, frame);
-                menu << ReactionFrames::menuEndFrameName(words[w], false, dark, frame);
+    for (const bool probed : {false, true}) {
+        ReactionFrames::clear();
+        ReactionFrames::preload(false, source, probed ? exists : ReactionFrames::PictureProbe{});
+        for (qsizetype w = 0; w < words.size(); ++w) {
+            for (const bool dark : {false, true}) {
+                SCOPED_TRACE(testing::Message() << words[w].toStdString() << (dark ? " dark" : " light") << (probed ? " probed" : ""));
+                QStringList bubble, plain, menu;
+                for (int frame = 0; frame < w + 2; ++frame) {
+                    bubble << ReactionFrames::bubbleFrameName(words[w], false, dark, frame);
+                    plain << ReactionFrames::plainFrameName(words[w], false, dark, frame);
+                    menu << ReactionFrames::menuEndFrameName(words[w], false, dark, frame);
+                }
+                EXPECT_EQ(names(ReactionFrames::bubbleFrames(words[w] + "_Left", dark)), bubble);
+                EXPECT_EQ(names(ReactionFrames::bubbleFrames("to_" + words[w], dark)), plain);
+                EXPECT_EQ(names(ReactionFrames::menuFrames("to_" + words[w] + "_Left", dark)), menu);
             }
-            EXPECT_EQ(names(ReactionFrames::bubbleFrames(words[w] + "_Left", dark)), bubble);
-            EXPECT_EQ(names(ReactionFrames::bubbleFrames("to_" + words[w], dark)), plain);
-            EXPECT_EQ(names(ReactionFrames::menuFrames("to_" + words[w] + "_Left", dark)), menu);
         }
     }
     ReactionFrames::clear();

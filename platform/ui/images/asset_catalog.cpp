@@ -25,6 +25,11 @@ constexpr Candidate candidates[] = {
     {"@3x.png", 3}, {"@2x.png", 2}, {".png", 1}, {".svg", 0}, {".jpg", 1}, {".jpeg", 1}, {".gif", 1},
 };
 
+// A name that stays within its folder.
+bool isPlainName(const QString& name) {
+    return !name.isEmpty() && !name.contains(QLatin1String("..")) && !name.contains(QLatin1Char('/'));
+}
+
 Image loadVector(const QString& path, double displayScale) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) return {};
@@ -67,11 +72,13 @@ const QSet<QString>& AssetCatalog::filesIn(const QString& folder) const {
 }
 
 Image AssetCatalog::load(const QString& name, double displayScale) const {
-    if (name.isEmpty() || name.contains(QLatin1String("..")) || name.contains(QLatin1Char('/'))) return {};
-    const QString key = name + QLatin1Char('@') + QString::number(displayScale);
+    if (!isPlainName(name)) return {};
     {
         QMutexLocker lock(&mutex_);
-        if (auto it = cache_.constFind(key); it != cache_.constEnd()) return *it;
+        if (auto it = cache_.constFind(name); it != cache_.constEnd()) {
+            if (it->file) return *it->file;
+            if (auto drawn = it->byScale.constFind(displayScale); drawn != it->byScale.constEnd()) return *drawn;
+        }
     }
     // The candidate files by folder, looked up in the listings, decoded outside the lock.
     QStringList paths;
@@ -89,11 +96,17 @@ Image AssetCatalog::load(const QString& name, double displayScale) const {
         }
     }
     Image found;
-    for (qsizetype i = 0; i < paths.size() && found.isNull(); ++i)
-        found = scales[std::size_t(i)] == 0 ? loadVector(paths[i], displayScale) : Image::fromFile(paths[i], scales[std::size_t(i)]);
+    bool fromPictureFile = false;
+    for (qsizetype i = 0; i < paths.size() && found.isNull(); ++i) {
+        fromPictureFile = scales[std::size_t(i)] != 0;
+        found = fromPictureFile ? Image::fromFile(paths[i], scales[std::size_t(i)]) : loadVector(paths[i], displayScale);
+    }
     found = found.withAssetName(name);
     QMutexLocker lock(&mutex_);
-    cache_.insert(key, found);
+    // A picture file decodes the same at every display scale: one decode serves them all.
+    Resolved& resolved = cache_[name];
+    if (fromPictureFile && !found.isNull()) resolved.file = found;
+    else resolved.byScale.insert(displayScale, found);
     return found;
 }
 
@@ -115,11 +128,21 @@ Image AssetCatalog::firstImage(const QStringList& names, const TraitCollection& 
 
 bool AssetCatalog::contains(const QString& name) const { return !load(name, 1).isNull(); }
 
-void AssetCatalog::forget(const QString& name) {
-    const QString plain = name + QLatin1Char('@');
-    const QString dark = name + darkSuffix + QLatin1Char('@');
+bool AssetCatalog::listsFileFor(const QString& name) const {
+    if (!isPlainName(name)) return false;
     QMutexLocker lock(&mutex_);
-    cache_.removeIf([&](const auto& entry) { return entry.key().startsWith(plain) || entry.key().startsWith(dark); });
+    for (const QString& folder : folders_) {
+        const QSet<QString>& files = filesIn(folder);
+        for (const Candidate& candidate : candidates)
+            if (files.contains(name + QLatin1String(candidate.suffix))) return true;
+    }
+    return false;
+}
+
+void AssetCatalog::forget(const QString& name) {
+    QMutexLocker lock(&mutex_);
+    cache_.remove(name);
+    cache_.remove(name + darkSuffix);
 }
 
 }  // namespace ui

@@ -10,6 +10,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <optional>
+
 namespace ui {
 
 // Named pictures from folders (Qt resource folders such as ":/velkaro/assets", or plain ones).
@@ -31,6 +33,9 @@ public:
     // The first of several names that resolves: how screens state their fallbacks.
     Image firstImage(const QStringList& names, const TraitCollection& traits = {}) const;
     bool contains(const QString& name) const;
+    // Whether a folder holds a file the name would resolve to, without decoding it: a cheap first test
+    // for a caller that reads many names.
+    bool listsFileFor(const QString& name) const;
     // Drops the decoded picture of a name (every scale, and its dark variant) for a caller that keeps its
     // own smaller copy; the next ask decodes it again.
     void forget(const QString& name);
@@ -47,9 +52,15 @@ private:
     // Names the files of folder holds; the caller holds mutex_.
     const QSet<QString>& filesIn(const QString& folder) const;
 
+    // What a name resolved to: a picture file once for every display scale, a drawing (or nothing) per scale.
+    struct Resolved {
+        std::optional<Image> file;
+        QHash<double, Image> byScale;
+    };
+
     mutable QMutex mutex_;
     QStringList folders_;
-    mutable QHash<QString, Image> cache_;
+    mutable QHash<QString, Resolved> cache_;
     mutable QHash<QString, FolderListing> listings_;
 };
 

@@ -40,6 +40,27 @@ TEST_F(AssetCatalogTest, NamesResolveWithScaleFromTheFileName) {
     EXPECT_EQ(vector.pixels().pixel(3, 3), qRgb(0, 255, 0));
 }
 
+TEST_F(AssetCatalogTest, APictureFileIsDecodedOnceForEveryScaleAndADrawingPerScale) {
+    ASSERT_TRUE(catalog.contains("icon"));
+    const Image icon = catalog.image("icon", {.displayScale = 3});
+    EXPECT_EQ(catalog.image("icon", {.displayScale = 2}).pixels().cacheKey(), icon.pixels().cacheKey());
+    EXPECT_EQ(icon.scale(), 3);
+    ASSERT_TRUE(catalog.contains("shape"));
+    for (const double scale : {1.0, 2.0, 3.0}) {
+        const Image vector = catalog.image("shape", {.displayScale = scale});
+        EXPECT_EQ(vector.size(), (Size{8, 4})) << scale;
+        EXPECT_EQ(vector.pixels().size(), QSize(int(8 * scale), int(4 * scale))) << scale;
+    }
+    EXPECT_TRUE(catalog.image("broken", {.displayScale = 2}).isNull());
+}
+
+TEST_F(AssetCatalogTest, ListingTellsWhetherAFileIsThereForAName) {
+    for (const char* name : {"icon", "shape", "only_second", "broken"}) EXPECT_TRUE(catalog.listsFileFor(name)) << name;
+    for (const char* name : {"missing", "", "../icon", "sub/icon", "icon_dark_dark"}) EXPECT_FALSE(catalog.listsFileFor(name)) << name;
+    folder.write("later.png", testsupport::solidPng(3, qRgb(7, 7, 7)));
+    EXPECT_TRUE(catalog.listsFileFor("later"));
+}
+
 TEST_F(AssetCatalogTest, ForgottenNamesAreDecodedAgainAndOthersStayKept) {
     const TraitCollection dark{.userInterfaceStyle = UserInterfaceStyle::Dark};
     const Image icon = catalog.image("icon");
