@@ -453,7 +453,8 @@ void BM_InstagramFeedTurnAfterJump(benchmark::State& state) {
         const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - start).count();
         state.SetIterationTime(seconds);
         total += seconds;
-        row += 1000;
+        // Within the rows however many turns are timed: a jump past the end would time an empty turn.
+        row = (row + 1000) % InstagramSceneViewController::loopRowCount;
     }
     state.counters["target_ratio"] = total / static_cast<double>(state.iterations()) / 0.004;
 }

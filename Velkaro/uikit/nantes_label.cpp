@@ -371,7 +371,14 @@ ui::TextMeasurement NantesLabel::layoutInRect(const ui::AttributedString& text, 
 
 ui::Size NantesLabel::sizeThatFits(ui::Size size) const {
     if (!attributedText_) return ui::Label::sizeThatFits(size);
-    return sizeThatFitsAttributedString(attributedText_, size, numberOfLines());
+    const double width = size.width > 0 ? size.width : 0;
+    const int lines = numberOfLines();
+    if (keptSize_ && keptSize_->width == width && keptSize_->numberOfLines == lines && keptSize_->text == *attributedText_) {
+        return keptSize_->size;
+    }
+    const ui::Size measured = sizeThatFitsAttributedString(attributedText_, {width, size.height}, lines);
+    keptSize_ = KeptSize{*attributedText_, width, lines, measured};
+    return measured;
 }
 
 ui::Size NantesLabel::sizeThatFitsAttributedString(const std::optional<ui::AttributedString>& text, ui::Size size, int numberOfLines) {
@@ -386,7 +393,8 @@ ui::Size NantesLabel::sizeThatFitsAttributedString(const std::optional<ui::Attri
         const int k = numberOfLines < 1 || count < numberOfLines ? count : numberOfLines;
         end = lines[k - 1].range.end();
     }
-    const ui::Size needed = ui::boundingSize(text->substring({0, end}), options);
+    // All the lines shown: the layout made is the one to measure.
+    const ui::Size needed = end == text->length() ? ui::boundingSize(layout) : ui::boundingSize(text->substring({0, end}), options);
     return {std::ceil(needed.width), std::ceil(needed.height)};
 }
 

@@ -202,6 +202,14 @@ private:
     TextCheckingTypes enabledTextCheckingTypes_ = 0;
     std::shared_ptr<const DataDetector> dataDetector_;
     std::optional<ui::AttributedString> attributedText_;
+    // The last size measured for the text: a row measures its label, then lays it out at the same width.
+    struct KeptSize {
+        ui::AttributedString text;
+        double width = 0;
+        int numberOfLines = 0;
+        ui::Size size;
+    };
+    mutable std::optional<KeptSize> keptSize_;
     std::optional<ui::AttributedString> inactiveAttributedText_;
     std::optional<Link> activeLink_;
     std::vector<Link> linkModels_;

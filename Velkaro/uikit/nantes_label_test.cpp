@@ -13,6 +13,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+
 namespace velkaro {
 namespace {
 
@@ -252,6 +254,37 @@ TEST_F(LabelTest, TwoLineTailTruncationEndsInTheTokenAndKeepsIt) {
     EXPECT_EQ(label->attributedTruncationToken->attributesAt(0).foregroundColor, ui::Color(0, 0.5, 0));
     // Size: the two lines shown, not the four the text needs.
     EXPECT_DOUBLE_EQ(label->sizeThatFits({120, 0}).height, std::ceil(layout.size().height));
+}
+
+// A label keeps its last measured size; every change that moves the text measures it afresh.
+TEST_F(LabelTest, AKeptSizeServesOnlyTheTextWidthAndLinesItWasMeasuredFor) {
+    const auto measuredAfresh = [&](double width) {
+        return NantesLabel::sizeThatFitsAttributedString(label->attributedText(), {width, 0}, label->numberOfLines());
+    };
+    const ui::Font big = ui::Font::systemFont(30);
+    const struct {
+        const char* change;
+        std::function<void()> apply;
+        double width;
+    } changes[] = {
+        {"the same again", [] {}, 120},
+        {"a narrower width", [] {}, 80},
+        {"a line limit", [&] { label->setNumberOfLines(1); }, 80},
+        {"longer text", [&] { label->setText("words that need several lines in a narrow label like this"); }, 80},
+        {"text of the same length", [&] { label->setText("sdrow that deen several lines in a narrow label like siht"); }, 80},
+        {"a bigger font in place", [&] {
+             ui::AttributedString text = *label->attributedText();
+             text.modifyAttributes({0, 5}, [&](ui::TextAttributes& attributes) { attributes.font = big; });
+             label->setAttributedText(text);
+         }, 80},
+        {"no limit again", [&] { label->setNumberOfLines(0); }, 80},
+    };
+    label->setText("a few words to wrap");
+    label->sizeThatFits({120, 0});
+    for (const auto& c : changes) {
+        c.apply();
+        EXPECT_EQ(label->sizeThatFits({c.width, 0}), measuredAfresh(c.width)) << c.change;
+    }
 }
 
 TEST_F(LabelTest, ShrinkingToFitScalesEveryFontAndTheTextReadsUnshrunkAfterTheDraw) {

@@ -191,7 +191,7 @@ std::optional<VideoPicture> FakeVideoSystem::pictureAt(const QUrl& url, double s
     return pictureOf(*clip, seconds);
 }
 
-std::unique_ptr<VideoPlayback> FakeVideoSystem::makePlayback() { return std::make_unique<FakeVideoPlayback>(state_); }
+std::unique_ptr<VideoPlayback> FakeVideoSystem::makePlayback(PlaybackHandover) { return std::make_unique<FakeVideoPlayback>(state_); }
 
 ScopedFakeVideoSystem::ScopedFakeVideoSystem()
     : system_(std::make_shared<FakeVideoSystem>()), previous_(VideoSystem::shared()) {

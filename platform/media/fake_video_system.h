@@ -40,7 +40,7 @@ public:
 
     VideoTracks readTracks(const QUrl& url) const override;
     std::optional<VideoPicture> pictureAt(const QUrl& url, double seconds) const override;
-    std::unique_ptr<VideoPlayback> makePlayback() override;
+    std::unique_ptr<VideoPlayback> makePlayback(PlaybackHandover handover) override;
 
     struct State;
 

@@ -234,7 +234,8 @@ private:
 // call of ours (a handler may destroy the playback); what an earlier video sent is dropped.
 class QtVideoPlayback : public VideoPlayback {
 public:
-    QtVideoPlayback() {
+    explicit QtVideoPlayback(PlaybackHandover handover)
+        : player_({.pictures = true, .whenGiven = startGivenSource, .waitsForWork = handover == PlaybackHandover::Waited}) {
         keepQtVideoSinkOutOfAutoplugging();
         player_.pictureHandler = [this](const ThreadedMediaPlayer::Picture& picture) {
             const VideoPicture& decoded = picture.decoded;
@@ -316,7 +317,7 @@ private:
     }
 
     double pictureSeconds_ = defaultPictureSeconds;
-    ThreadedMediaPlayer player_{{.pictures = true, .whenGiven = startGivenSource}};
+    ThreadedMediaPlayer player_;
 };
 
 std::shared_ptr<VideoSystem>& sharedSystem() {
@@ -411,7 +412,7 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
     });
 }
 
-std::unique_ptr<VideoPlayback> QtVideoSystem::makePlayback() { return std::make_unique<QtVideoPlayback>(); }
+std::unique_ptr<VideoPlayback> QtVideoSystem::makePlayback(PlaybackHandover handover) { return std::make_unique<QtVideoPlayback>(handover); }
 
 std::shared_ptr<VideoSystem> VideoSystem::shared() {
     std::lock_guard lock(sharedMutex());

@@ -27,7 +27,7 @@ QUrl clip(const char* path) { return QUrl::fromLocalFile(testsupport::testdataPa
 // pictures of its own in memory.
 TEST(QtVideoSystemTest, DecodersInAnyPipelineStartOnlyAFewThreads) {
     QtVideoSystem system;
-    const auto playback = system.makePlayback();
+    const auto playback = system.makePlayback(PlaybackHandover::Waited);
     GstElement* bin = gst_bin_new(nullptr);
     GstElement* decoder = gst_element_factory_make("avdec_h264", nullptr);
     if (!decoder) {
@@ -72,7 +72,7 @@ TEST(QtVideoSystemTest, LivePlayersReloadedManyTimesKeepTheMainThreadFree) {
     const QUrl clips[] = {clip("media/media_files/Clips/sea.mov"), clip("instagram/media/waves.mov"), clip("social/media/tiktok_1.mov")};
     if (!system.readTracks(clips[0]).playable) GTEST_SKIP() << "no decoder for the clips' video on this machine";
     const testing::LeftBehindPlayers leftBehind;
-    const auto playback = system.makePlayback();
+    const auto playback = system.makePlayback(PlaybackHandover::Waited);
     playback->setVolume(0);
     int pictures = 0;
     playback->pictureHandler = [&](const QImage& picture) { pictures += !picture.isNull(); };
@@ -103,7 +103,7 @@ TEST(QtVideoSystemTest, AVideoReplacedWhileItLoadsShowsNoneOfItsPictures) {
     const auto second = testing::makePlayableVideoFixture(folder.filePath("second.mov"), small);
     ASSERT_TRUE(second.has_value()) << second.error().toStdString();
     QtVideoSystem system;
-    const auto playback = system.makePlayback();
+    const auto playback = system.makePlayback(PlaybackHandover::Waited);
     playback->setVolume(0);
     std::vector<QSize> sizes;
     playback->pictureHandler = [&](const QImage& picture) { sizes.push_back(picture.size()); };

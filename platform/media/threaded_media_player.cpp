@@ -350,9 +350,10 @@ void ThreadedMediaPlayer::hand(const QUrl* url, Work work) {
     }
     pending_.emplace_back(++sent_, std::chrono::steady_clock::now());
     thread_->hand(sent_, generation_, url, std::move(work));
-    // The work is done before the caller goes on, as a player on the caller's thread would do it, so a
-    // render meets the player where it met one of its own; a caught thread only holds the caller up until
-    // the patience has run out.
+    // Unless the caller goes on at once, the work is done before it does, as a player on the caller's thread
+    // would do it, so a render meets the player where it met one of its own; a caught thread only holds the
+    // caller up until the patience has run out.
+    if (!options_.waitsForWork) return;
     if (!thread_->awaitDone(sent_, pending_.front().second + options_.patience) || !options_.tellsWithinCalls) return;
     const std::weak_ptr<const void> alive = alive_;
     while (const auto report = mailbox_->take()) {

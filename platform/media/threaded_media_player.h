@@ -64,6 +64,9 @@ public:
         // handed it returns, as a player on the caller's thread would tell it; otherwise a turn later.
         bool tellsWithinCalls = false;
         std::chrono::milliseconds patience = defaultPatience;
+        // The caller waits for what it hands over to be done (never past the patience); otherwise it goes on
+        // at once and the player does the work in order meanwhile.
+        bool waitsForWork = true;
     };
 
     explicit ThreadedMediaPlayer(Options options);

@@ -82,7 +82,7 @@ public:
         image.fill(QThread::currentThread() == mainThread ? Qt::red : Qt::blue);
         return VideoPicture{image, seconds, seconds + 0.1};
     }
-    std::unique_ptr<VideoPlayback> makePlayback() override { return nullptr; }
+    std::unique_ptr<VideoPlayback> makePlayback(PlaybackHandover) override { return nullptr; }
 
     QThread* const mainThread = QThread::currentThread();
     mutable std::atomic<int> decodes = 0;

@@ -84,6 +84,11 @@ private:
     std::shared_ptr<const PictureFilter> filter_;
 };
 
+// Whether the main thread waits for a player to have done each thing it was handed, so that a render
+// meets the player where one on the main thread would stand, or hands it over and goes on: a feed's rows
+// show a still picture until their videos' first pictures arrive, and never hold up the turn meanwhile.
+enum class PlaybackHandover { Waited, Queued };
+
 // The machine's video decoding: reading files and making players. Tests install a fake.
 class VideoSystem {
 public:
@@ -95,7 +100,7 @@ public:
     // file cannot be decoded.
     virtual std::optional<VideoPicture> pictureAt(const QUrl& url, double seconds) const = 0;
 
-    virtual std::unique_ptr<VideoPlayback> makePlayback() = 0;
+    virtual std::unique_ptr<VideoPlayback> makePlayback(PlaybackHandover handover) = 0;
 
     // QtMultimedia's decoders unless a test installed another; nullptr puts them back.
     static std::shared_ptr<VideoSystem> shared();

@@ -202,9 +202,9 @@ bool TableView::isValid(const IndexPath& path) const {
     return path.section >= 0 && path.section < int(rowCounts_.size()) && path.item >= 0 && path.item < rowCounts_[path.section];
 }
 
-double TableView::rowHeightAt(const IndexPath& path) {
+double TableView::rowHeightAt(const IndexPath& path, TableViewDelegate* delegate) {
     std::optional<double> asked;
-    if (auto d = tableDelegate()) asked = d->heightForRow(*this, path);
+    if (delegate) asked = delegate->heightForRow(*this, path);
     double height = asked.value_or(rowHeight_);
     if (height != automaticDimension) return std::max(0.0, height);
     auto measured = measuredHeights_.find(path);
@@ -228,30 +228,25 @@ double TableView::footerHeight(int section) {
 }
 
 void TableView::rebuildGeometry() {
-    sections_.assign(rowCounts_.size(), {});
+    sections_.clear();
+    sections_.reserve(rowCounts_.size());
+    const auto delegate = tableDelegate();
+    const double usual = rowHeight_ == automaticDimension ? estimatedRowHeight_ : rowHeight_;
     for (int section = 0; section < int(rowCounts_.size()); ++section) {
-        auto& geometry = sections_[section];
+        auto& geometry = sections_.emplace_back(rowCounts_[section], usual);
         geometry.header = headerHeight(section);
-        geometry.rowHeights.reserve(rowCounts_[section]);
-        for (int row = 0; row < rowCounts_[section]; ++row) geometry.rowHeights.push_back(rowHeightAt({section, row}));
-        geometry.rowTops.resize(rowCounts_[section] + 1);
+        // Only the rows whose height differs are kept.
+        for (int row = 0; row < rowCounts_[section]; ++row) geometry.setRowHeight(row, rowHeightAt({section, row}, delegate.get()));
         geometry.footer = footerHeight(section);
     }
     geometryWidth_ = bounds().width();
     stackSections(0, tableHeaderView_ ? std::max(0.0, tableHeaderView_->frame().height()) : 0);
 }
 
-// Only the rows from a newly measured one down move; the sum runs in the same order as a full rebuild,
-// so every top comes out the same, without asking the delegate again for a million rows.
+// Only what lies below a newly measured row moves, without asking the delegate again for a million rows.
 void TableView::changeRowHeight(const IndexPath& path, double height) {
     auto& geometry = sections_[path.section];
-    geometry.rowHeights[path.item] = height;
-    double y = geometry.rowTops[path.item];
-    for (int row = path.item; row < rowCounts_[path.section]; ++row) {
-        geometry.rowTops[row] = y;
-        y += geometry.rowHeights[row];
-    }
-    geometry.rowTops.back() = y;
+    geometry.setRowHeight(path.item, height);
     stackSections(path.section + 1, geometry.bottom());
 }
 
@@ -259,13 +254,7 @@ void TableView::changeRowHeight(const IndexPath& path, double height) {
 void TableView::stackSections(int from, double y) {
     for (int section = from; section < int(sections_.size()); ++section) {
         auto& geometry = sections_[section];
-        geometry.top = y;
-        y += geometry.header;
-        for (int row = 0; row < rowCounts_[section]; ++row) {
-            geometry.rowTops[row] = y;
-            y += geometry.rowHeights[row];
-        }
-        geometry.rowTops.back() = y;
+        geometry.stack(y);
         y = geometry.bottom();
     }
     footerViewTop_ = y;
@@ -274,9 +263,10 @@ void TableView::stackSections(int from, double y) {
 }
 
 Rect TableView::rowFrame(const IndexPath& path) const {
-    const auto& tops = sections_[path.section].rowTops;
+    const auto& geometry = sections_[path.section];
+    const double top = geometry.rowTop(path.item);
     double margin = style_ == TableViewStyle::InsetGrouped ? insetGroupedMargin : 0;
-    return Rect(margin, tops[path.item], std::max(0.0, bounds().width() - 2 * margin), tops[path.item + 1] - tops[path.item]);
+    return Rect(margin, top, std::max(0.0, bounds().width() - 2 * margin), geometry.rowTop(path.item + 1) - top);
 }
 
 Rect TableView::rectForSection(int section) const {
@@ -310,18 +300,19 @@ Rect TableView::rectForFooterInSection(int section) const {
         return {};
     }
     const auto& g = sections_[section];
-    return Rect(0, g.rowTops.back(), bounds().width(), g.footer);
+    return Rect(0, g.rowsEnd(), bounds().width(), g.footer);
 }
 
 std::vector<IndexPath> TableView::indexPathsForRowsInRect(const Rect& rect) const {
     std::vector<IndexPath> paths;
     for (int section = 0; section < int(sections_.size()); ++section) {
         const auto& g = sections_[section];
-        if (g.rowTops.back() <= rect.minY() || g.rowTops.front() >= rect.maxY()) continue;
-        auto first = std::upper_bound(g.rowTops.begin(), g.rowTops.end() - 1, rect.minY());
-        int row = std::max(0, int(first - g.rowTops.begin()) - 1);
-        for (; row < rowCounts_[section] && g.rowTops[row] < rect.maxY(); ++row)
-            if (g.rowTops[row + 1] > rect.minY() && g.rowTops[row + 1] > g.rowTops[row]) paths.push_back({section, row});
+        if (g.rowsEnd() <= rect.minY() || g.rowTop(0) >= rect.maxY()) continue;
+        for (int row = g.lastRowAtOrAbove(rect.minY()); row < rowCounts_[section]; ++row) {
+            const double top = g.rowTop(row), next = g.rowTop(row + 1);
+            if (top >= rect.maxY()) break;
+            if (next > rect.minY() && next > top) paths.push_back({section, row});
+        }
     }
     return paths;
 }

@@ -5,6 +5,7 @@
 #include "platform/ui/scrolling/reusable_views.h"
 #include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/scrolling/scroll_view_reuse_queue.h"
+#include "platform/ui/scrolling/table_section_geometry.h"
 #include "platform/ui/scrolling/table_view_cell.h"
 
 #include <QStringList>
@@ -179,21 +180,13 @@ public:
     void layoutSubviews() override;
 
 private:
-    struct SectionGeometry {
-        double top = 0;
-        double header = 0;
-        std::vector<double> rowTops;  // one more than rows: the last is the rows' end
-        std::vector<double> rowHeights;
-        double footer = 0;
-        double bottom() const { return rowTops.back() + footer; }
-    };
     void record(const std::function<void(IndexPathUpdates&)>& change, TableViewRowAnimation animation);
     void applyBatch(std::function<void(bool)> completion);
     void loadCountsIfNeeded();
     void rebuildGeometry();
     void changeRowHeight(const IndexPath& path, double height);
     void stackSections(int from, double y);
-    double rowHeightAt(const IndexPath& path);
+    double rowHeightAt(const IndexPath& path, TableViewDelegate* delegate);
     double headerHeight(int section);
     double footerHeight(int section);
     bool isValid(const IndexPath& path) const;
@@ -231,7 +224,7 @@ private:
     ReuseQueue<TableViewCell> reuse_;
     bool needsReload_ = true;
     std::vector<int> rowCounts_;
-    std::vector<SectionGeometry> sections_;
+    std::vector<TableSectionGeometry> sections_;
     std::map<IndexPath, double> measuredHeights_;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     std::map<int, std::shared_ptr<View>> headers_, footers_;

@@ -34,7 +34,7 @@ VideoPlayerView::~VideoPlayerView() = default;
 
 media::VideoPlayback& VideoPlayerView::playback() {
     if (!playback_) {
-        playback_ = media::VideoSystem::shared()->makePlayback();
+        playback_ = media::VideoSystem::shared()->makePlayback(handover_);
         playback_->setVolume(volume_);
         std::weak_ptr weak = std::static_pointer_cast<VideoPlayerView>(shared_from_this());
         playback_->pictureHandler = [weak](const QImage& picture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "platform/imaging/color_calibration.h"
+#include "platform/media/video_system.h"
 #include "platform/ui/views/view.h"
 
 #include <QImage>
@@ -12,10 +13,6 @@
 
 namespace foundation {
 class Lifetime;
-}
-
-namespace media {
-class VideoPlayback;
 }
 
 namespace ui {
@@ -71,6 +68,9 @@ public:
     // Called once per pass when the video has played to its end (a looping one has started over by then).
     std::function<void()> didEndCallback;
 
+    // How the players made from now on take what the view hands them; a render waits for each step.
+    void setPlaybackHandover(media::PlaybackHandover handover) { handover_ = handover; }
+
     // Pictures shown since the last load.
     int framesShown() const { return framesShown_; }
 
@@ -98,6 +98,7 @@ private:
     VideoGravity gravity_ = VideoGravity::ResizeAspect;
     std::optional<imaging::ColorMatrixFilter> colorMatrix_;
     float volume_ = 1;
+    media::PlaybackHandover handover_ = media::PlaybackHandover::Waited;
     bool loops_ = false;
     bool readyForDisplay_ = false;
     // A back end may tell of one end more than once: after a report, the next one waits for a picture.

@@ -316,7 +316,11 @@ protected:
     std::shared_ptr<VideoPlayerView> view = ui::make<VideoPlayerView>(Rect(0, 0, 100, 100));
 };
 
-TEST_F(VideoPlayerViewTest, PlaysThePicturesAsContentsAndEndsOnce) {
+// The same whether the main thread waits for the player's every step or hands them over and goes on.
+class VideoPlayerViewHandoverTest : public VideoPlayerViewTest, public ::testing::WithParamInterface<media::PlaybackHandover> {};
+
+TEST_P(VideoPlayerViewHandoverTest, PlaysThePicturesAsContentsAndEndsOnce) {
+    view->setPlaybackHandover(GetParam());
     root->addSubview(view);
     int ends = 0;
     view->didEndCallback = [&ends] { ++ends; };
@@ -350,6 +354,10 @@ TEST_F(VideoPlayerViewTest, PlaysThePicturesAsContentsAndEndsOnce) {
     EXPECT_NEAR(view->currentTime(), 0.7, 0.05);
     EXPECT_EQ(ends, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(Handovers, VideoPlayerViewHandoverTest,
+                         ::testing::Values(media::PlaybackHandover::Waited, media::PlaybackHandover::Queued),
+                         [](const auto& info) { return info.param == media::PlaybackHandover::Waited ? "Waited" : "Queued"; });
 
 TEST_F(VideoPlayerViewTest, ALoadStartsOverAndTheColourMatrixReachesEveryPicture) {
     view->setColorMatrix(imaging::ColorMatrixFilter({0, 1, 1, 1}));

@@ -11,6 +11,8 @@ InstagramMovieArea::InstagramMovieArea()
     movieAreaView->setBackgroundColor(ui::Color::black());
     movieAreaView->setClipsToBounds(true);
     movieAreaView->addSubview(playerView);
+    // A row shows its video's first picture until the player has it: the turn a row comes in never waits.
+    playerView->videoPlayer()->setPlaybackHandover(media::PlaybackHandover::Queued);
 }
 
 void InstagramMovieArea::show(const std::shared_ptr<InstagramPost>& post) {

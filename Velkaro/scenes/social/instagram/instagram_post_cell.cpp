@@ -5,7 +5,6 @@
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/lifetime.h"
 
-#include <QFileInfo>
 #include <QUrl>
 
 
@@ -17,16 +16,28 @@ constexpr double badgeSize = 12, badgeGap = 4;
 const ui::Color linkColor(0, 0.2, 0.4, 1);
 constexpr double heartPopScale = 0.75, heartPopDuration = 0.2;
 
+// The post's read of the picture at the file address, begun now when it was not yet.
+const std::shared_ptr<ui::ImageReadAhead>& pictureRead(InstagramPost& post, const QString& file) {
+    auto kept = post.pictures.find(file);
+    if (kept == post.pictures.end()) {
+        const QUrl url(file);
+        kept = post.pictures.emplace(file, ui::ImageReadAhead::start(url.isLocalFile() ? url.toLocalFile() : file)).first;
+    }
+    return kept->second;
+}
+
 }  // namespace
+
+void readPicturesAhead(InstagramPost& post) {
+    const InstagramData& data = post.data;
+    for (const auto& file : {data.thumbURL, data.customLikeImage, data.asset ? std::nullopt : data.mediaURL}) {
+        if (file && !file->isEmpty()) pictureRead(post, *file);
+    }
+}
 
 ui::Image postPicture(InstagramPost& post, const std::optional<QString>& file) {
     if (!file || file->isEmpty()) return {};
-    if (const auto kept = post.pictures.find(*file); kept != post.pictures.end()) return kept->second;
-    const QUrl url(*file);
-    const QString path = url.isLocalFile() ? url.toLocalFile() : *file;
-    const ui::Image picture = QFileInfo(path).isFile() ? ui::Image::fromFile(path) : ui::Image();
-    post.pictures.emplace(*file, picture);
-    return picture;
+    return pictureRead(post, *file)->take();
 }
 
 void showName(ui::Label& label, const QString& name, bool badge, const ScreenLook& look) {

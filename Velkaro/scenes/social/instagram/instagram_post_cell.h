@@ -6,6 +6,7 @@
 #include "platform/media/video_asset.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
+#include "platform/ui/images/image_read_ahead.h"
 #include "platform/ui/scrolling/table_view_cell.h"
 
 #include <map>
@@ -22,9 +23,9 @@ struct InstagramPost {
     double extraSize = 0;
     // The post's video, opened with the run; none for a picture.
     std::shared_ptr<const media::VideoAsset> video{};
-    // The pictures its rows show, by file address: each read once, the first time a row shows the post, so a
-    // row scrolled or jumped to again never decodes in its set-up.
-    std::map<QString, ui::Image> pictures{};
+    // The pictures its rows show, by file address: each read once, on a background thread from when the run
+    // starts, so a row's set-up never decodes one.
+    std::map<QString, std::shared_ptr<ui::ImageReadAhead>> pictures{};
 };
 
 // A row of either feed: the screen fills it from a post and pauses it when it leaves the screen.
@@ -43,6 +44,9 @@ public:
 // What the rows of both feeds draw the same way.
 namespace instagram_cells {
 
+// Starts reading the pictures the post's rows show: its author's, its liker's and, for a picture post, the
+// picture itself.
+void readPicturesAhead(InstagramPost& post);
 // The picture a post's file address names, read once for the post; empty for another address or a file
 // that does not read.
 ui::Image postPicture(InstagramPost& post, const std::optional<QString>& file);

@@ -185,6 +185,7 @@ void InstagramSceneViewController::play(const Step& step) {
                 // Ready by the time a row loads it, the next turn waits on no decoder.
                 post->video->readFirstPictureAhead();
             }
+            instagram_cells::readPicturesAhead(*post);
             dataList.push_back(std::move(post));
         }
     }
