@@ -352,6 +352,8 @@ TEST(MaskedBlurBackdropTest, ABandStartingAboveTheScreenShowsEachRowAsTheSameBan
         band->setFrame({0, top, 40, 50});
         auto blur = std::make_shared<MaskedBlurBackdrop>(4);
         QImage fading(2, 10, QImage::Format_ARGB32_Premultiplied);
+        // Painted over, a new picture's memory would mix into the weights.
+        fading.fill(Qt::transparent);
         for (int y = 0; y < 10; ++y) QPainter(&fading).fillRect(0, y, 2, 1, QColor(0, 0, 0, std::clamp(300 - y * 35, 0, 255)));
         blur->setMask(fading);
         blur->setReducedBlurAllowed(reducedAllowed);
