@@ -282,7 +282,9 @@ void Screen::followClockArea() {
     if (!glassClockAnchor || !topViewHeight || !glassClock()) return;
     const auto& glass = glassClock()->view();
     ui::Rect frame = glass->frame();
-    frame.origin.y = glassClockAnchor->glass + clockArea_ - glassClockAnchor->clock;
+    // Wholly past the screen's top it rests just above it: moved on out of sight it would be drawn again at
+    // every step of the list.
+    frame.origin.y = std::max(glassClockAnchor->glass + clockArea_ - glassClockAnchor->clock, -frame.height());
     glass->setFrame(frame);
 }
 

@@ -424,7 +424,7 @@ TEST_F(NotificationScreenOS26Test, TheClockComesBackWithTheListFromPastTheScreen
     };
     dragTo(top - 900);
     EXPECT_LE(y(*screen->dateStackView).maxY(), 0);
-    EXPECT_LT(y(*glass).maxY(), 0);
+    EXPECT_LE(y(*glass).maxY(), 0);
     dragTo(top - 450);
     const double stackNow = y(*screen->dateStackView).maxY();
     EXPECT_GT(stackNow, 0);
