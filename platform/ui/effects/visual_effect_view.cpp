@@ -43,9 +43,9 @@ private:
                            QPen(QBrush(sheen), width));
     }
 
-    // The rim stroked once for a size and a place within the pixel, then copied by whole pixels: the cards of
-    // a list share one, where each would stroke its own at every step of a scroll. Only onto a picture with
-    // nothing in the way of a plain copy (no clip, fade or blend), upright, and not too large to keep.
+    // A rim of a size and a place within the pixel met again is kept as a picture and copied by whole pixels:
+    // the cards of a list share one, where each would stroke its own at every step of a scroll. Only onto a
+    // picture with nothing in the way of a plain copy (no clip, fade or blend), upright, and not too large.
     static bool drawKeptRim(QPainter& painter, const Rect& b, double radius) {
         const QTransform t = painter.transform();
         const auto* device = painter.device();
@@ -57,23 +57,29 @@ private:
         const QTransform within(t.m11(), 0, 0, t.m22(), t.dx() - whole.x(), t.dy() - whole.y());
         // The stroke's pixels under that placement, with its antialiased edge.
         const QRect area = within.mapRect(b.toQt()).toAlignedRect().adjusted(-2, -2, 2, 2);
-        constexpr qint64 mostKeptPixels = qint64(1) << 20;
+        constexpr qint64 mostKeptPixels = qint64(1) << 19;
         if (area.isEmpty() || qint64(area.width()) * area.height() > mostKeptPixels) return false;
         KeptRim key{b.toQt(), radius, within, painter.renderHints(), {}};
         thread_local std::vector<KeptRim> kept;
-        auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptRim& rim) { return rim.sameAs(key); });
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptRim& rim) { return rim.sameAs(key); });
         if (found == kept.end()) {
-            key.picture = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-            if (key.picture.isNull()) return false;
-            key.picture.fill(Qt::transparent);
-            QPainter stroke(&key.picture);
-            stroke.setRenderHints(key.hints);
+            // A rim seen once is stroked in place: one that springs or scales is never seen again. A second
+            // like it makes the picture.
+            constexpr std::size_t mostKeptRims = 6;
+            if (kept.size() >= mostKeptRims) kept.pop_back();
+            kept.insert(kept.begin(), std::move(key));
+            return false;
+        }
+        if (found->picture.isNull()) {
+            QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+            if (picture.isNull()) return false;
+            picture.fill(Qt::transparent);
+            QPainter stroke(&picture);
+            stroke.setRenderHints(found->hints);
             stroke.setTransform(within * QTransform::fromTranslate(-area.x(), -area.y()));
             strokeRim(stroke, b, radius);
             stroke.end();
-            constexpr std::size_t mostKeptRims = 6;
-            if (kept.size() >= mostKeptRims) kept.pop_back();
-            found = kept.insert(kept.begin(), std::move(key));
+            found->picture = std::move(picture);
         }
         painter.save();
         painter.resetTransform();
