@@ -9,6 +9,8 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <cmath>
+#include <vector>
 
 namespace ui {
 
@@ -25,8 +27,13 @@ public:
     }
     void draw(QPainter& painter, const Rect& rect) override {
         if (!rim_) return;
-        Rect b = bounds();
-        double radius = layer()->cornerRadius();
+        const Rect b = bounds();
+        const double radius = layer()->cornerRadius();
+        if (!drawKeptRim(painter, b, radius)) strokeRim(painter, b, radius);
+    }
+
+private:
+    static void strokeRim(QPainter& painter, const Rect& b, double radius) {
         QLinearGradient sheen(b.toQt().topLeft(), b.toQt().bottomRight());
         sheen.setColorAt(0, QColor(255, 255, 255, 150));
         sheen.setColorAt(0.45, QColor(255, 255, 255, 20));
@@ -36,7 +43,67 @@ public:
                            QPen(QBrush(sheen), width));
     }
 
-private:
+    // A rim of a size and a place within the pixel met again is kept as a picture and copied by whole pixels:
+    // the cards of a list share one, where each would stroke its own at every step of a scroll. Only onto a
+    // picture with nothing in the way of a plain copy (no clip, fade or blend), upright, and not too large.
+    static bool drawKeptRim(QPainter& painter, const Rect& b, double radius) {
+        const QTransform t = painter.transform();
+        const auto* device = painter.device();
+        if (!device || device->devType() != QInternal::Image || static_cast<const QImage*>(device)->format() != QImage::Format_ARGB32_Premultiplied ||
+            painter.hasClipping() || painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+            t.type() > QTransform::TxScale || !(t.m11() > 0) || !(t.m22() > 0) || !std::isfinite(t.dx()) || !std::isfinite(t.dy()))
+            return false;
+        const QPoint whole(int(std::floor(t.dx())), int(std::floor(t.dy())));
+        const QTransform within(t.m11(), 0, 0, t.m22(), t.dx() - whole.x(), t.dy() - whole.y());
+        // The stroke's pixels under that placement, with its antialiased edge.
+        const QRect area = within.mapRect(b.toQt()).toAlignedRect().adjusted(-2, -2, 2, 2);
+        constexpr qint64 mostKeptPixels = qint64(1) << 19;
+        if (area.isEmpty() || qint64(area.width()) * area.height() > mostKeptPixels) return false;
+        KeptRim key{b.toQt(), radius, within, painter.renderHints(), {}};
+        thread_local std::vector<KeptRim> kept;
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptRim& rim) { return rim.sameAs(key); });
+        if (found == kept.end()) {
+            // A rim seen once is stroked in place: one that springs or scales is never seen again. A second
+            // like it makes the picture.
+            constexpr std::size_t mostKeptRims = 6;
+            if (kept.size() >= mostKeptRims) kept.pop_back();
+            kept.insert(kept.begin(), std::move(key));
+            return false;
+        }
+        if (found->picture.isNull()) {
+            QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);
+            if (picture.isNull()) return false;
+            picture.fill(Qt::transparent);
+            QPainter stroke(&picture);
+            stroke.setRenderHints(found->hints);
+            stroke.setTransform(within * QTransform::fromTranslate(-area.x(), -area.y()));
+            strokeRim(stroke, b, radius);
+            stroke.end();
+            found->picture = std::move(picture);
+        }
+        painter.save();
+        painter.resetTransform();
+        painter.drawImage(area.topLeft() + whole, found->picture);
+        painter.restore();
+        return true;
+    }
+
+    struct KeptRim {
+        QRectF bounds;
+        double radius = 0;
+        QTransform placement;
+        QPainter::RenderHints hints;
+        QImage picture;
+        // Equal to the bit: a rim a hair apart strokes its own pixels.
+        bool sameAs(const KeptRim& other) const {
+            const QTransform& a = placement;
+            const QTransform& o = other.placement;
+            return bounds.x() == other.bounds.x() && bounds.y() == other.bounds.y() && bounds.width() == other.bounds.width() &&
+                   bounds.height() == other.bounds.height() && radius == other.radius && a.m11() == o.m11() && a.m22() == o.m22() &&
+                   a.dx() == o.dx() && a.dy() == o.dy() && hints == other.hints;
+        }
+    };
+
     bool rim_ = false;
 };
 

@@ -12,6 +12,7 @@
 
 #include <gtest/gtest.h>
 
+#include <QPainter>
 #include <QVersionNumber>
 
 namespace {
@@ -121,6 +122,46 @@ TEST(VisualEffectViewTest, AMovingShadowedCardPaintsWhatAFullRepaintPaints) {
         if (std::dynamic_pointer_cast<ui::BlurEffect>(material)) {
             EXPECT_LT(grayDeviation(host.render(ui::Color::whiteColor()).copy(60, 300, 180, 60)), 20);
         }
+    }
+}
+
+// A glass rim is drawn for one card, then for others of another place within the pixel, size, corner or scale,
+// and for the first moved by whole pixels: each comes out as its own rim stroked afresh (a clipped painter's).
+TEST(VisualEffectViewTest, EachGlassRimDrawsAsItsOwnStrokeWouldWhereverItLies) {
+    ui::ScopedDevice device(ui::Device::current().profile());
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+    struct Case {
+        ui::Size size;
+        double radius, scale;
+        QPointF offset;
+    };
+    const Case cases[] = {
+        {{100, 40}, 12, 3, {0.25, 0.5}},  {{100, 40}, 12, 3, {0.75, 0.5}}, {{100, 40}, 12, 3, {0.25, 0.75}},
+        {{100, 40}, 12, 3, {7.25, 20.5}},
+        {{100, 60}, 12, 3, {0.25, 0.5}},  {{100, 40}, 20, 3, {0.25, 0.5}}, {{100, 40}, 12, 2, {0.25, 0.5}},
+        {{100, 40}, 12, 3, {0.25, 0.5}},
+    };
+    const auto effect = ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular));
+    for (const Case& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.size.height << " tall, radius " << c.radius << ", at " << c.offset.x() << ", "
+                                          << c.offset.y() << " x" << c.scale);
+        effect->setFrame(Rect(0, 0, c.size.width, c.size.height));
+        effect->setCornerConfiguration(ui::CornerConfiguration::fixed(c.radius));
+        effect->layoutIfNeeded();
+        const auto& rim = effect->subviews().at(1);
+        const auto draw = [&](bool clipped) {
+            QImage image(int(c.size.width * c.scale) + 40, int(c.size.height * c.scale) + 80, QImage::Format_ARGB32_Premultiplied);
+            image.fill(Qt::transparent);
+            QPainter painter(&image);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            if (clipped) painter.setClipRect(image.rect());
+            painter.setTransform(QTransform::fromScale(c.scale, c.scale) * QTransform::fromTranslate(c.offset.x(), c.offset.y()));
+            rim->draw(painter, rim->bounds());
+            return image;
+        };
+        const QImage kept = draw(false), stroked = draw(true);
+        EXPECT_GT(meanGray(stroked.convertToFormat(QImage::Format_ARGB32)), 0);
+        EXPECT_EQ(kept, stroked);
     }
 }
 

@@ -94,10 +94,11 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
     tableView->setAlpha(1);
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
     LockScreenOS26SceneViewController::setupScene(settings, setupCue);
+    clockArea_ = topViewHeight ? topViewHeight->constant() : defaultClockArea;
     // The kept picture stands where the set-up's clock area puts it, until the set-up renders its own.
     followClockArea();
     glassClockAnchor.reset();
-    initialTopOffset = topViewHeight ? topViewHeight->constant() : defaultClockArea;
+    initialTopOffset = clockArea_;
 
     willClear = false;
     bool makeNew = true;
@@ -202,11 +203,15 @@ void Screen::didScrollContent(bool animated) {
         highest = std::min(highest, frame.minY() - clockGap);
         lowest = std::max(lowest, std::min(listBottom, frame.maxY()));
     }
-    if (!clockHeld && topViewHeight && topViewHeight->constant() != std::min(initialTopOffset, highest)) {
+    if (!clockHeld && topViewHeight && clockArea_ != std::min(initialTopOffset, highest)) {
         // The rendered clock moves with its area: rendered again at a layout pass it would land wherever
         // the cards stood when that render was asked for.
         if (clockRenderedForSetUp) captureGlassClockAnchor();
-        topViewHeight->setConstant(std::min(initialTopOffset, highest));
+        clockArea_ = std::min(initialTopOffset, highest);
+        // Past the screen's top the date stack shows nothing wherever it lies: once the rendered clock
+        // follows the area rather than the stack, the stack rests at the edge, so a list scrolled on edits
+        // no layout.
+        topViewHeight->setConstant(glassClockAnchor ? std::max(clockArea_, 0.0) : clockArea_);
         followClockArea();
     }
     if (!animated) {
@@ -277,7 +282,9 @@ void Screen::followClockArea() {
     if (!glassClockAnchor || !topViewHeight || !glassClock()) return;
     const auto& glass = glassClock()->view();
     ui::Rect frame = glass->frame();
-    frame.origin.y = glassClockAnchor->glass + topViewHeight->constant() - glassClockAnchor->clock;
+    // Wholly past the screen's top it rests just above it: moved on out of sight it would be drawn again at
+    // every step of the list.
+    frame.origin.y = std::max(glassClockAnchor->glass + clockArea_ - glassClockAnchor->clock, -frame.height());
     glass->setFrame(frame);
 }
 

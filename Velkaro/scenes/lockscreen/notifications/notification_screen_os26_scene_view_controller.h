@@ -131,6 +131,9 @@ private:
     bool isOnShow() const;
 
     NotificationScreenOS26Look look_;
+    // Where the clock area stands, followed by the rendered clock; the date stack's constraint keeps it
+    // only while that lies on screen.
+    double clockArea_ = defaultClockArea;
     // The list's position the last scroll pass saw; a pass that finds it unchanged does nothing.
     std::optional<double> lastY_;
 };

@@ -24,6 +24,23 @@ protected:
         installChromeOverlays();
         Screen::registerScreen();
     }
+
+    // A stage whose screens draw the glass clock: the lock screen's digit pictures, a wallpaper to see
+    // through them, and a time.
+    static void showGlassClock(ScreenStage& stage) {
+        LockScreenOS26SceneViewController::registerScreen();
+        QImage wallpaper(375, 667, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < wallpaper.height(); ++y)
+            for (int x = 0; x < wallpaper.width(); ++x) wallpaper.setPixel(x, y, qRgb(40 + x / 3, 90, 200 - y / 4));
+        stage.scene().root->setLockImage(wallpaper);
+        stage.scene().player->setTime(QStringLiteral("9:41"));
+    }
+    static void finishGlassRenders(ScreenStage& stage) {
+        for (int round = 0; round < 4; ++round) {
+            GlassClock::renderQueue().sync([] {});
+            stage.pump(0);
+        }
+    }
 };
 
 // The same cue first, right after itself and back after another screen: each time it vibrates and its one
@@ -331,23 +348,12 @@ TEST_F(NotificationScreenOS26Test, AboveAHomeButtonTheClockRisesWithTheTopCard) 
 // While a new card pushes the clock area up and the list settles, the rendered clock stays on the time it
 // stands for: a render asked for at a layout halfway would land where the cards stood then.
 TEST_F(NotificationScreenOS26Test, TheRenderedClockMovesWithItsAreaWhileACardArrives) {
-    // The lock screen's digit pictures, which the glass clock is drawn from.
-    LockScreenOS26SceneViewController::registerScreen();
     ui::ScopedDevice phone(ui::Device::profileFor("iPhone12,8"));
     ScreenStage stage({notification(QStringLiteral("A")), notification(QStringLiteral("B")), notification(QStringLiteral("C")),
                        notification(QStringLiteral("D")), makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
                       Appearance::os26);
-    QImage wallpaper(375, 667, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < wallpaper.height(); ++y)
-        for (int x = 0; x < wallpaper.width(); ++x) wallpaper.setPixel(x, y, qRgb(40 + x / 3, 90, 200 - y / 4));
-    stage.scene().root->setLockImage(wallpaper);
-    stage.scene().player->setTime(QStringLiteral("9:41"));
-    const auto finishGlassRenders = [&stage] {
-        for (int round = 0; round < 4; ++round) {
-            GlassClock::renderQueue().sync([] {});
-            stage.pump(0);
-        }
-    };
+    showGlassClock(stage);
+    const auto finishGlassRenders = [&stage] { NotificationScreenOS26Test::finishGlassRenders(stage); };
     stage.start();
     for (int arrived = 1; arrived < 3; ++arrived) {
         finishGlassRenders();
@@ -377,6 +383,53 @@ TEST_F(NotificationScreenOS26Test, TheRenderedClockMovesWithItsAreaWhileACardArr
         farthest = std::max(farthest, std::abs(y(*screen->timeLabel) - rest));
     }
     EXPECT_GT(farthest, 10) << "the fourth card pushes the clock area";
+}
+
+// A list dragged far up takes the clock area past the screen's top, where the date stack may rest while the
+// rendered clock follows the area; dragged back down, the stack and the clock come back where they stood.
+TEST_F(NotificationScreenOS26Test, TheClockComesBackWithTheListFromPastTheScreensTop) {
+    ui::ScopedDevice phone(ui::Device::profileFor("iPhone12,8"));
+    ScreenStage stage({multiple(QStringLiteral("M"), 6, {setting("Starting Notification Number", number(6, 1000))}),
+                       makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                      Appearance::os26);
+    showGlassClock(stage);
+    stage.start();
+    for (int round = 0; round < 100 && stage.scene().root->isSettingUpScene(); ++round) finishGlassRenders(stage);
+    stage.pump(1);
+    stage.render();
+    finishGlassRenders(stage);
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto& glass = screen->glassClock()->view();
+    ASSERT_FALSE(glass->image().isNull());
+    const auto& list = screen->tableView;
+    const auto y = [&](const ui::View& view) { return view.convertRect(view.bounds(), screen->view().get()); };
+    const double top = list->contentOffset().y;
+    const double stackBottom = y(*screen->dateStackView).maxY(), clockTop = y(*glass).minY();
+    const double clockOnTime = clockTop - y(*screen->timeLabel).minY();
+    // The performer's drag, a frame at a time: the cards up past the screen's top, then partway back.
+    screen->scrollViewWillBeginDragging(*list);
+    const auto dragTo = [&](double to) {
+        const double from = list->contentOffset().y, steps = std::ceil(std::abs(to - from) / 20);
+        for (int step = 1; step <= int(steps); ++step) {
+            list->setContentOffset({0, from + (to - from) * step / steps});
+            stage.window()->layoutIfNeeded();
+            finishGlassRenders(stage);
+            stage.render();
+            // On screen the rendered clock keeps to the time it stands for.
+            if (y(*screen->dateStackView).maxY() > 0) {
+                EXPECT_NEAR(y(*glass).minY() - y(*screen->timeLabel).minY(), clockOnTime, 0.01) << list->contentOffset().y;
+            }
+        }
+    };
+    dragTo(top - 900);
+    EXPECT_LE(y(*screen->dateStackView).maxY(), 0);
+    EXPECT_LE(y(*glass).maxY(), 0);
+    dragTo(top - 450);
+    const double stackNow = y(*screen->dateStackView).maxY();
+    EXPECT_GT(stackNow, 0);
+    EXPECT_LT(stackNow, stackBottom);
+    EXPECT_NEAR(y(*glass).minY() - clockTop, stackNow - stackBottom, 0.01);
 }
 
 TEST_F(NotificationScreenOS26Test, TheRunningSystemChoosesTheClass) {
