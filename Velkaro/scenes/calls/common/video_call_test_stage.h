@@ -53,12 +53,16 @@ public:
     // Lets the capture queue catch up with the step (a recording it was asked to start).
     void settleCamera() const { MessagesCameraController::shared()->captureManager()->queue().sync([] {}); }
     // Runs the main loop and the clock until done says so; for the recording's work off the main thread.
+    // A call recorded and saved under the sanitizers takes about as long as the loop's usual patience.
     bool waitFor(const std::function<bool()>& done) {
-        return testsupport::runMainLoopUntil([&] {
-            settleCamera();
-            stage_->pump(0.05);
-            return done();
-        });
+        constexpr int patienceMilliseconds = 60000;
+        return testsupport::runMainLoopUntil(
+            [&] {
+                settleCamera();
+                stage_->pump(0.05);
+                return done();
+            },
+            patienceMilliseconds);
     }
 
 private:
