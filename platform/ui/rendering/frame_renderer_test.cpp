@@ -1562,6 +1562,70 @@ TEST_F(FrameRendererTest, AScrolledLayerRepaintsItsOwnPixelsOnlyWhenTheyChange) 
 
 // Boxes under a rounded layer that clips them, painted by one painter under the layer's shape: what
 // bands between the corners paint without that clip must match it.
+// A layer of its own kind with the same picture: the renderer draws it onto a cleared canvas as it draws
+// any layer's content, never taking it for a plain picture.
+class PictureOfItsOwnKind : public Layer {};
+
+// A frame of a camera: a transparent left quarter, then pixels of every opacity that change with the frame.
+QImage cameraFrame(int frame) {
+    QImage picture(64, 36, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            const int alpha = x < 16 ? 0 : (x * 7 + y * 13 + frame * 29) % 256;
+            picture.setPixel(x, y, qRgba(alpha * x / 64, alpha * y / 36, alpha * ((x + frame) % 5) / 4, alpha));
+        }
+    }
+    return picture;
+}
+
+// A picture drawn anew each frame onto a canvas of its own, mirrored as a front camera is, upright, or
+// turned: every frame paints what the same picture painted the ordinary way paints, and where the picture
+// is transparent what lies beneath shows.
+TEST_F(FrameRendererTest, APictureDrawnAnewEachFramePaintsWhatAClearedCanvasPaints) {
+    struct Case {
+        const char* name;
+        Rect frame;
+        Transform3D transform;
+    };
+    const Case cases[] = {
+        {"mirrored", Rect(20.3, 30.6, 150.2, 84.5), Transform3D::scale(-1, 1)},
+        {"upright", Rect(20.3, 30.6, 150.2, 84.5), Transform3D::identity()},
+        {"small, between pixels", Rect(13.7, 200.25, 61.3, 40.9), Transform3D::identity()},
+        {"mirrored, small", Rect(13.7, 200.25, 61.3, 40.9), Transform3D::scale(-0.9, 1.1)},
+        {"turned", Rect(40.5, 120.25, 100.3, 60.7), Transform3D::rotation(0.3, 0, 0, 1)},
+    };
+    addBox(Rect(0, 0, 200, 300), Color(0, 0, 1, 1));
+    auto clip = ui::make<Layer>();
+    clip->setFrame(Rect(5, 10, 190, 280));
+    clip->setCornerRadius(24);
+    clip->setMasksToBounds(true);
+    root->addSublayer(clip);
+    const auto place = [&](Layer& layer, const Case& c, int frame) {
+        layer.setFrame(c.frame);
+        layer.setTransform(c.transform);
+        layer.setContents(cameraFrame(frame));
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto live = ui::make<Layer>();
+        clip->addSublayer(live);
+        for (int frame = 0; frame < 3; ++frame) {
+            place(*live, c, frame);
+            render();
+            const QImage shown = renderer.frame().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            const Point transparentPart = Layer::convertPoint({live->bounds().width() / 16, live->bounds().height() / 2}, live.get(), root.get());
+            EXPECT_EQ(shown.pixelColor(int(transparentPart.x * scale), int(transparentPart.y * scale)), QColor(Qt::blue)) << "frame " << frame;
+            auto twin = ui::make<PictureOfItsOwnKind>();
+            place(*twin, c, frame);
+            clip->replaceSublayer(live, twin);
+            const QImage expected = fresh().convertToFormat(QImage::Format_ARGB32_Premultiplied);
+            clip->replaceSublayer(twin, live);
+            EXPECT_EQ(shown, expected) << "frame " << frame;
+        }
+        live->removeFromSuperlayer();
+    }
+}
+
 TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShapeClipPaints) {
     struct Case {
         Rect frame;

@@ -137,13 +137,40 @@ void clipToShape(QPainter& painter, const Layer& presentation) {
     else painter.setClipPath(shapePath(presentation), Qt::IntersectClip);
 }
 
+namespace {
+
+// A continuous corner's curve reaches about 1.53 radii along each edge.
+constexpr double cornerReach = 1.6;
+
+}  // namespace
+
+void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransform& device, const QRect& pixels) {
+    if (!isRectangular(presentation) && device.type() <= QTransform::TxScale) {
+        const Rect bounds = presentation.bounds().standardized();
+        const QRectF shape = device.mapRect(bounds.toQt());
+        const double down = cornerReach * presentation.cornerRadius() * std::abs(device.m22());
+        const QRectF between = shape.adjusted(0, down, 0, -down);
+        if (between.isValid() && between.top() <= pixels.top() && between.bottom() >= pixels.bottom() + 1) {
+            // The same sides, running a pixel past the rows either way.
+            const QRectF rows = device.inverted().mapRect(QRectF(shape.left(), pixels.top() - 1, shape.width(), pixels.height() + 2));
+            QPainterPath sides;
+            sides.moveTo(bounds.minX(), rows.top());
+            sides.lineTo(bounds.minX(), rows.bottom());
+            sides.lineTo(bounds.maxX(), rows.bottom());
+            sides.lineTo(bounds.maxX(), rows.top());
+            sides.closeSubpath();
+            painter.setClipPath(sides, Qt::IntersectClip);
+            return;
+        }
+    }
+    clipToShape(painter, presentation);
+}
+
 bool shapeHolds(const QTransform& device, const Layer& presentation, const QRect& pixels) {
     if (device.type() > QTransform::TxScale) return false;
     const QRectF shape = device.mapRect(presentation.bounds().standardized().toQt());
     const QRectF area(pixels);
     if (isRectangular(presentation)) return shape.contains(area);
-    // A continuous corner's curve reaches about 1.53 radii along each edge.
-    constexpr double cornerReach = 1.6;
     const double across = cornerReach * presentation.cornerRadius() * std::abs(device.m11());
     const double down = cornerReach * presentation.cornerRadius() * std::abs(device.m22());
     const auto holds = [&](const QRectF& part) { return part.isValid() && part.contains(area); };

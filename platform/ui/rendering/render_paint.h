@@ -34,6 +34,10 @@ bool isRectangular(const Layer& presentation);
 // Fills or clips to the layer's shape, in its bounds coordinates.
 void fillShape(QPainter& painter, const Layer& presentation, const QColor& color);
 void clipToShape(QPainter& painter, const Layer& presentation);
+// The same clip for painting within `pixels` (device pixels under `device`). Rows that lie wholly between a
+// rounded shape's corners are cut by its straight sides alone, alike to the pixel: the raster engine fills
+// the whole outline for every clip, which for a tall shape cut in many bands is most of their cost.
+void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransform& device, const QRect& pixels);
 // Whether the layer's shape, through device, holds all of pixels (device pixels): a clip to it
 // there changes nothing.
 bool shapeHolds(const QTransform& device, const Layer& presentation, const QRect& pixels);

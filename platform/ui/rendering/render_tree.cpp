@@ -462,6 +462,43 @@ bool largerThanFrame(const QTransform& device, const QRectF& bounds, const QRect
     return qint64(placed.width()) * placed.height() > 2 * qint64(frame.width()) * frame.height();
 }
 
+// The pixels of `image` outside `kept` made transparent.
+void clearAround(QImage& image, const QRect& kept) {
+    const auto clearRow = [&](int y, int from, int to) {
+        if (to > from) std::memset(image.scanLine(y) + from * 4, 0, std::size_t(to - from) * 4);
+    };
+    for (int y = 0; y < image.height(); ++y) {
+        if (y < kept.top() || y > kept.bottom()) {
+            clearRow(y, 0, image.width());
+        } else {
+            clearRow(y, 0, kept.left());
+            clearRow(y, kept.right() + 1, image.width());
+        }
+    }
+}
+
+// A new canvas of `size` with the layer's own drawing, placed by `place`. A picture that is all the layer
+// draws replaces the pixels it covers wholly, whatever its alpha, so only those around it are cleared first:
+// a camera frame drawn anew each frame costs no full clear.
+template <class Place>
+QImage drawnCanvas(QSize size, const Layer& model, const Layer& p, const Place& place) {
+    const bool onlyPicture = drawsOnlyStretchedContents(model, p);
+    QImage image = onlyPicture ? QImage(size, QImage::Format_ARGB32_Premultiplied) : transparentImage(size);
+    QPainter painter(&image);
+    painter.setRenderHints(renderHints);
+    place(painter);
+    if (onlyPicture) {
+        const QRectF placed = painter.transform().mapRect(p.bounds().standardized().toQt());
+        const QRect wholly(QPoint(int(std::ceil(placed.left())), int(std::ceil(placed.top()))),
+                           QPoint(int(std::floor(placed.right())) - 1, int(std::floor(placed.bottom())) - 1));
+        // A pixel further in, where the rasterizer's coverage might fall short of whole at the edge.
+        clearAround(image, wholly.adjusted(1, 1, -1, -1) & image.rect());
+        painter.setCompositionMode(QPainter::CompositionMode_Source);
+    }
+    drawOwn(painter, model, p);
+    return image;
+}
+
 void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     const Layer& p = *node.look;
     const QTransform& device = node.deviceTransform;
@@ -526,11 +563,9 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     if (!area.isEmpty() && upright) {
         rect = uprightDrawingRect(area, device, tree_.frame);
         if (!rect.isEmpty()) {
-            image = transparentImage(rect.size());
-            QPainter painter(&image);
-            painter.setRenderHints(renderHints);
-            painter.setTransform(device * QTransform::fromTranslate(-rect.x(), -rect.y()));
-            drawOwn(painter, model, p);
+            image = drawnCanvas(rect.size(), model, p, [&](QPainter& painter) {
+                painter.setTransform(device * QTransform::fromTranslate(-rect.x(), -rect.y()));
+            });
             toFrame = QTransform::fromTranslate(rect.x(), rect.y());
         }
     } else if (!area.isEmpty()) {
@@ -539,12 +574,10 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
         double pixels = area.width() * area.height() * scale * scale;
         if (pixels > double(largestDrawingPixels)) scale *= std::sqrt(double(largestDrawingPixels) / pixels);
         QSize size(int(std::ceil(area.width() * scale)) + 2, int(std::ceil(area.height() * scale)) + 2);
-        image = transparentImage(size);
-        QPainter painter(&image);
-        painter.setRenderHints(renderHints);
-        painter.scale(scale, scale);
-        painter.translate(-area.x() + 1 / scale, -area.y() + 1 / scale);
-        drawOwn(painter, model, p);
+        image = drawnCanvas(size, model, p, [&](QPainter& painter) {
+            painter.scale(scale, scale);
+            painter.translate(-area.x() + 1 / scale, -area.y() + 1 / scale);
+        });
         toFrame = QTransform::fromScale(1 / scale, 1 / scale) *
                   QTransform::fromTranslate(area.x() - 1 / scale, area.y() - 1 / scale) * device;
     }

@@ -188,10 +188,11 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
         }
     }
     if (std::any_of(node.children.begin(), node.children.end(), [&](const auto& child) { return t.reaches(*child); })) {
-        const bool clips = p.masksToBounds() && !shapeHolds(device, p, t.clipBounds.translated(-t.origin));
+        const QRect pixels = t.clipBounds.translated(-t.origin);
+        const bool clips = p.masksToBounds() && !shapeHolds(device, p, pixels);
         if (clips) {
             painter.save();
-            clipToShape(painter, p);
+            clipToShapeOver(painter, p, device, pixels);
         }
         for (const auto& child : node.children) paintNode(t, *child);
         if (clips) painter.restore();
