@@ -50,8 +50,6 @@ Image squareCropped(const Image& image) {
     if (pixelSize.isEmpty()) return {};
     QImage pixels(pixelSize, QImage::Format_ARGB32_Premultiplied);
     if (pixels.isNull()) return {};
-    QPainterPath circle;
-    circle.addEllipse(QRectF(0, 0, side, side));
     // Bands of rows painted side by side, each as the whole picture would be, moved up by whole pixels:
     // the circle's edge and the picture's pixels fall on every row as they would in one piece. A picture
     // stretched to another scale is painted in one piece, as its filtering would round a moved row anew.
@@ -68,6 +66,9 @@ Image squareCropped(const Image& image) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.translate(0, -top);
         painter.scale(scale, scale);
+        // A path of each band's own: a shared one fills its cached bounds from whichever thread reads first.
+        QPainterPath circle;
+        circle.addEllipse(QRectF(0, 0, side, side));
         painter.setClipPath(circle);
         square.draw(painter, {0, 0, side, side});
     });

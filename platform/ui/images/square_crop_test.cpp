@@ -144,5 +144,16 @@ TEST(SquareCrop, PaintedInBandsMatchesThePictureInOnePiece) {
     }
 }
 
+// The bands are painted on several threads at once: whatever they share must be safe to read together.
+// A race shows only now and then, so the same crop is made many times and each must equal the first.
+TEST(SquareCrop, BandsPaintedTogetherComeOutTheSameEveryTime) {
+    const Image picture(coordinatePixels(1200, 800), 1);
+    const QImage first = squareCropped(picture).pixels();
+    ASSERT_FALSE(first.isNull());
+    int differing = 0;
+    for (int attempt = 0; attempt < 300; ++attempt) differing += squareCropped(picture).pixels() != first;
+    EXPECT_EQ(differing, 0);
+}
+
 }  // namespace
 }  // namespace ui
