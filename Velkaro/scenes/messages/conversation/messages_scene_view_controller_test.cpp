@@ -63,6 +63,8 @@ protected:
     struct TypingBubble {
         double height = 0;
         int dotPixels = 0;
+        // The darkness summed over the bubble's box: grows with the bubble's opacity.
+        double ink = 0;
     };
     static TypingBubble typingBubble(ScreenStage& stage, const MessagesSceneViewController& screen) {
         const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
@@ -76,11 +78,15 @@ protected:
         const double scale = shown.width() / stage.window()->bounds().width();
         // The pale bubble on white carries the darker dots.
         int dotPixels = 0;
+        double ink = 0;
         for (int y = std::max(0, int(bubble.minY() * scale)); y < std::min(shown.height(), int(bubble.maxY() * scale)); ++y) {
-            for (int x = std::max(0, int(bubble.minX() * scale)); x < std::min(shown.width(), int(bubble.maxX() * scale)); ++x)
-                dotPixels += qGray(shown.pixel(x, y)) < 190;
+            for (int x = std::max(0, int(bubble.minX() * scale)); x < std::min(shown.width(), int(bubble.maxX() * scale)); ++x) {
+                const int gray = qGray(shown.pixel(x, y));
+                dotPixels += gray < 190;
+                ink += 255 - gray;
+            }
         }
-        return {footer->frame().height(), dotPixels};
+        return {footer->frame().height(), dotPixels, ink};
     }
 };
 
@@ -213,6 +219,24 @@ TEST_F(MessagesSceneTest, TheTypingBubbleFadesInUnderTheLastRowOrAtTheTopOfAnEmp
         ASSERT_TRUE(footer);
         EXPECT_EQ(footer->bubbleImageView->frame().minY(), c.top);
     }
+}
+
+// The list reloads while the bubble comes in (a scroll to the end asks for every row again): the fade goes
+// on from where it was rather than starting over from nothing.
+TEST_F(MessagesSceneTest, TheTypingBubbleGoesOnFadingInThroughTheListsReloads) {
+    ScreenStage stage({conversation("A", "Me\tHi\nAnna\tHello there!\n", {setting("Use remote trigger", toggle(true)), setting("Starting Message", number(1))})});
+    stage.start();
+    const auto screen = stage.shown<MessagesSceneViewController>();
+    ASSERT_TRUE(screen);
+    stage.pump(5);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.1);
+    const TypingBubble halfWay = typingBubble(stage, *screen);
+    screen->messagesViewController->scrollToBottom(false);
+    const TypingBubble reloaded = typingBubble(stage, *screen);
+    ASSERT_GT(halfWay.ink, 0);
+    // The same bubble, give or take the rim of a scroll of a point.
+    EXPECT_GT(reloaded.ink, halfWay.ink * 0.95);
 }
 
 // Where the sender changes the next bubble stands six points further down; in the os27 layout one point

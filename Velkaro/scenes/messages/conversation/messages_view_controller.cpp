@@ -257,6 +257,10 @@ std::shared_ptr<ui::CollectionReusableView> MessagesViewController::viewForSuppl
     if (!footer || kind != ui::CollectionViewFlowLayout::elementKindSectionFooter) return shown;
     // The bubble fades in, a little below the last row or at the very top of an empty list.
     footer->bubbleTopSpace->setConstant(rows_.empty() ? 0 : typingBubbleTopSpace);
+    // Every reload asks for the footer again: the bubble on show goes on fading rather than starting over.
+    if (fadingTypingBubble_.lock() == footer && fadingTypingShowing_ == typingIndicatorShowing()) return shown;
+    fadingTypingBubble_ = footer;
+    fadingTypingShowing_ = typingIndicatorShowing();
     footer->setAlpha(0);
     ui::View::animate(typingBubbleFadeDuration, [footer] { footer->setAlpha(1); });
     return shown;

@@ -231,6 +231,9 @@ private:
     double laidOutWidth_ = 0;
     KvtMessagesBubbleImageFactory bubbles_;
     foundation::TimerPtr reactionMarksTimer_;
+    // The typing bubble fading in, and the indicator's showing it fades in for.
+    std::weak_ptr<ui::CollectionReusableView> fadingTypingBubble_;
+    std::uint64_t fadingTypingShowing_ = 0;
 };
 
 }  // namespace velkaro

@@ -304,6 +304,7 @@ void KvtMessagesViewController::invalidateWithFreshContext() {
 void KvtMessagesViewController::setShowTypingIndicator(bool show, bool animated) {
     if (show == showTypingIndicator_) return;
     showTypingIndicator_ = show;
+    if (show) ++typingIndicatorShowings_;
     if (!animated) {
         invalidateWithFreshContext();
         layout_->invalidateLayout();

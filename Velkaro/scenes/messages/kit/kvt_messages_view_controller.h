@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_keyboard_controller.h"
 #include "platform/ui/controllers/view_controller.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -54,6 +55,8 @@ public:
 
     bool showTypingIndicator() const { return showTypingIndicator_; }
     void setShowTypingIndicator(bool show, bool animated = false);
+    // Counts the times the typing indicator came up: the same number is the same showing.
+    std::uint64_t typingIndicatorShowing() const { return typingIndicatorShowings_; }
     bool showLoadEarlierMessagesHeader() const { return showLoadEarlierMessagesHeader_; }
     void setShowLoadEarlierMessagesHeader(bool show);
     double topContentAdditionalInset() const { return topContentAdditionalInset_; }
@@ -156,6 +159,7 @@ private:
     std::shared_ptr<KvtMessagesCollectionViewFlowLayout> layout_;
     std::shared_ptr<KvtMessagesCollectionView> collectionView_;
     bool showTypingIndicator_ = false;
+    std::uint64_t typingIndicatorShowings_ = 0;
     bool showLoadEarlierMessagesHeader_ = false;
     double topContentAdditionalInset_ = 0;
     std::optional<ui::IndexPath> selectedIndexPathForMenu_;
