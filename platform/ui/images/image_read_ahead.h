@@ -2,11 +2,11 @@
 
 #include "platform/ui/images/image.h"
 
+#include "platform/foundation/computed_once.h"
+
 #include <QString>
 
-#include <condition_variable>
 #include <memory>
-#include <mutex>
 
 namespace ui {
 
@@ -23,14 +23,9 @@ public:
 
 private:
     explicit ImageReadAhead(QString path) : path_(std::move(path)) {}
-    void read();
 
-    enum class Stage { Unread, Reading, Read };
     const QString path_;
-    std::mutex mutex_;
-    std::condition_variable read_;
-    Stage stage_ = Stage::Unread;
-    Image picture_;
+    foundation::ComputedOnce<Image> picture_;
 };
 
 }  // namespace ui

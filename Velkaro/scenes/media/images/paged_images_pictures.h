@@ -1,13 +1,13 @@
 #pragma once
 
+#include "platform/foundation/computed_once.h"
+
 #include <QImage>
 #include <QStringList>
 
-#include <condition_variable>
-#include <mutex>
+#include <memory>
 #include <optional>
 #include <thread>
-#include <vector>
 
 namespace velkaro {
 
@@ -28,15 +28,8 @@ public:
     bool everyPathDecodes();
 
 private:
-    enum class State { waiting, decoding, done };
-    // Decodes the file at index unless another has begun it; waits for that one otherwise.
-    void decode(std::size_t index, std::unique_lock<std::mutex>& lock);
-
     const QStringList paths_;
-    std::mutex mutex_;
-    std::condition_variable decoded_;
-    std::vector<State> states_;
-    std::vector<std::optional<QImage>> pictures_;
+    const std::unique_ptr<foundation::ComputedOnce<std::optional<QImage>>[]> pictures_;
     // Last, so that it stops before what it reads goes.
     std::jthread worker_;
 };
