@@ -159,8 +159,7 @@ void MessagesCameraController::saveMovie(const QString& path, SaveCompletion com
         });
         return;
     }
-    PhotoLibrary::shared()->saveVideo(copy, [copy, completion](const PhotoLibrary::Outcome& outcome) {
-        QFile::remove(copy);
+    PhotoLibrary::shared()->takeVideo(copy, [completion](const PhotoLibrary::Outcome& outcome) {
         if (completion) completion(outcome.success, outcome.error);
     });
 }

@@ -11,7 +11,9 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <filesystem>
 #include <mutex>
+#include <system_error>
 
 namespace velkaro {
 
@@ -50,9 +52,10 @@ QString PhotoLibrary::photosFolderName() { return QStringLiteral("Photos"); }
 QString PhotoLibrary::moviesFolderName() { return QStringLiteral("Movies"); }
 QString PhotoLibrary::livePhotosFolderName() { return QStringLiteral("LivePhotos"); }
 
-void PhotoLibrary::save(const QString& what, std::function<Outcome()> work, Completion completion) {
-    foundation::DispatchQueue::global().async([what, work = std::move(work), completion = std::move(completion)] {
+void PhotoLibrary::save(const QString& what, std::function<Outcome()> work, Completion completion, const QString& taken) {
+    foundation::DispatchQueue::global().async([what, work = std::move(work), completion = std::move(completion), taken] {
         const Outcome outcome = allowed() ? work() : failure(refusedMessage);
+        if (!taken.isEmpty()) QFile::remove(taken);
         if (!outcome.success) writeDiagnosticLine(QStringLiteral("photo library: %1 is not saved: %2").arg(what, outcome.error));
         foundation::DispatchQueue::main().async([completion, outcome] {
             if (completion) completion(outcome);
@@ -71,13 +74,19 @@ PhotoLibrary::Outcome PhotoLibrary::writePhoto(const QString& library, const QBy
     return {true, {}, path};
 }
 
-PhotoLibrary::Outcome PhotoLibrary::copyMovie(const QString& library, const QString& moviePath, const QString& subfolder) {
+PhotoLibrary::Outcome PhotoLibrary::newMoviePath(const QString& library, const QString& moviePath, const QString& subfolder) {
     const QFileInfo movie(moviePath);
     if (!movie.isFile()) return failure(QStringLiteral("The movie file does not exist."));
     const QDir folder(QDir(library).filePath(subfolder));
     if (!QDir().mkpath(folder.path())) return failure(QStringLiteral("The photo library folder cannot be made."));
     const QString extension = movie.suffix().isEmpty() ? QStringLiteral("MOV") : movie.suffix().toUpper();
-    const QString path = newAssetPath(folder, extension);
+    return {true, {}, newAssetPath(folder, extension)};
+}
+
+PhotoLibrary::Outcome PhotoLibrary::copyMovie(const QString& library, const QString& moviePath, const QString& subfolder) {
+    const Outcome place = newMoviePath(library, moviePath, subfolder);
+    if (!place.success) return place;
+    const QString& path = place.path;
     QFile source(moviePath);
     if (!source.open(QIODevice::ReadOnly)) return failure(source.errorString());
     // Copied through a save file, so a full disk or a crash leaves no half movie under the asset's name.
@@ -93,6 +102,16 @@ PhotoLibrary::Outcome PhotoLibrary::copyMovie(const QString& library, const QStr
     return {true, {}, path};
 }
 
+PhotoLibrary::Outcome PhotoLibrary::moveMovie(const QString& library, const QString& moviePath, const QString& subfolder) {
+    const Outcome target = newMoviePath(library, moviePath, subfolder);
+    if (!target.success) return target;
+    // A rename within one disk is whole or not done; across disks the copy goes through a save file instead.
+    std::error_code error;
+    std::filesystem::rename(QFile::encodeName(moviePath).toStdString(), QFile::encodeName(target.path).toStdString(), error);
+    if (!error) return target;
+    return copyMovie(library, moviePath, subfolder);
+}
+
 void PhotoLibrary::savePhoto(const QByteArray& jpeg, Completion completion) {
     save(QStringLiteral("the photo"), [library = folder_, jpeg] { return writePhoto(library, jpeg, photosFolderName()); }, std::move(completion));
 }
@@ -100,6 +119,11 @@ void PhotoLibrary::savePhoto(const QByteArray& jpeg, Completion completion) {
 void PhotoLibrary::saveVideo(const QString& moviePath, Completion completion) {
     save(QStringLiteral("the movie"), [library = folder_, moviePath] { return copyMovie(library, moviePath, moviesFolderName()); },
          std::move(completion));
+}
+
+void PhotoLibrary::takeVideo(const QString& moviePath, Completion completion) {
+    save(QStringLiteral("the movie"), [library = folder_, moviePath] { return moveMovie(library, moviePath, moviesFolderName()); },
+         std::move(completion), moviePath);
 }
 
 void PhotoLibrary::saveLivePhoto(const QByteArray& jpeg, const QString& moviePath, Completion completion) {

@@ -27,6 +27,9 @@ public:
     void savePhoto(const QByteArray& jpeg, Completion completion);
     // The movie file is copied; the original stays.
     void saveVideo(const QString& moviePath, Completion completion);
+    // The movie file goes into the library, moved where it can be: it is gone once the save is done, saved
+    // or not, even when the completion never gets to run.
+    void takeVideo(const QString& moviePath, Completion completion);
     void saveLivePhoto(const QByteArray& jpeg, const QString& moviePath, Completion completion);
 
     const QString& folder() const { return folder_; }
@@ -39,10 +42,12 @@ public:
     static void setShared(std::shared_ptr<PhotoLibrary> library);
 
 private:
-    // what names the asset in the line a failure gives.
-    void save(const QString& what, std::function<Outcome()> work, Completion completion);
+    // what names the asset in the line a failure gives; a taken file is removed once the work is done.
+    void save(const QString& what, std::function<Outcome()> work, Completion completion, const QString& taken = {});
+    static Outcome newMoviePath(const QString& library, const QString& moviePath, const QString& subfolder);
     static Outcome writePhoto(const QString& library, const QByteArray& jpeg, const QString& subfolder);
     static Outcome copyMovie(const QString& library, const QString& moviePath, const QString& subfolder);
+    static Outcome moveMovie(const QString& library, const QString& moviePath, const QString& subfolder);
 
     QString folder_;
 };

@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QThreadPool>
 
 #include <gtest/gtest.h>
 
@@ -50,6 +51,32 @@ TEST(PhotoLibraryTest, SavesPhotosMoviesAndLivePhotosAsNewFiles) {
     EXPECT_TRUE(QFile::exists(movie)) << "the original stays";
     EXPECT_TRUE(fixture.wait([&](auto done) { fixture.library.saveLivePhoto("jpeg", movie, done); }).success);
     EXPECT_EQ(fixture.files(PhotoLibrary::livePhotosFolderName()), 2);
+}
+
+// A taken movie moves into the library whole, and is gone after the save whatever its outcome: refused, or
+// with its completion never run because the player quit first.
+TEST(PhotoLibraryTest, ATakenMovieLeavesNoFileBehind) {
+    Library fixture;
+    fixture.services->setStatus(Permission::PhotoLibrary, AuthorizationStatus::Authorized);
+    const QString taken = fixture.folder.write(".saving-1.mov", "movie bytes");
+    const auto saved = fixture.wait([&](auto done) { fixture.library.takeVideo(taken, done); });
+    ASSERT_TRUE(saved.success) << saved.error.toStdString();
+    QFile movie(saved.path);
+    ASSERT_TRUE(movie.open(QIODevice::ReadOnly));
+    EXPECT_EQ(movie.readAll(), "movie bytes");
+    EXPECT_FALSE(QFile::exists(taken));
+
+    const QString unwaited = fixture.folder.write(".saving-2.mov", "more bytes");
+    fixture.library.takeVideo(unwaited, {});
+    QThreadPool::globalInstance()->waitForDone();
+    EXPECT_FALSE(QFile::exists(unwaited));
+    EXPECT_EQ(fixture.files(PhotoLibrary::moviesFolderName()), 2);
+
+    fixture.services->setStatus(Permission::PhotoLibrary, AuthorizationStatus::Denied);
+    const QString refused = fixture.folder.write(".saving-3.mov", "refused bytes");
+    EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.takeVideo(refused, done); }).success);
+    EXPECT_FALSE(QFile::exists(refused));
+    EXPECT_EQ(fixture.files(PhotoLibrary::moviesFolderName()), 2);
 }
 
 TEST(PhotoLibraryTest, RefusalsAndMissingDataSaveNothingAndSaySo) {
