@@ -973,6 +973,55 @@ TEST_F(FrameRendererTest, AFadingListPaintedInStripsOnWorkersPaintsWhatOneThread
     EXPECT_EQ(renderer.frame(), fresh()) << "a fade that moved down with the rows";
 }
 
+TEST_F(FrameRendererTest, AFadingScreenWithBackdropsInFadingGroupsInsidePaintsWhatOneThreadPaints) {
+    // Stripes beneath, so a backdrop's answer differs with what it reads.
+    for (int i = 0; i < 10; ++i) addBox(Rect(0, i * 30.0, 200, 15), Color(0.1 * i, 0.3, 0.8, 1));
+    // A fading screen over them: a box of its own, then a fading bar holding a backdrop with text over it,
+    // as a home screen's dock comes in.
+    auto screenGroup = ui::make<Layer>();
+    screenGroup->setFrame(Rect(Point{}, screen));
+    screenGroup->setOpacity(0.9);
+    root->addSublayer(screenGroup);
+    auto box = ui::make<Layer>();
+    box->setFrame(Rect(20, 180, 80, 60));
+    box->setBackgroundColor(Color(1, 0.5, 0, 1));
+    screenGroup->addSublayer(box);
+    auto bar = ui::make<Layer>();
+    bar->setFrame(Rect(10, 200, 180, 80));
+    bar->setOpacity(0.8);
+    screenGroup->addSublayer(bar);
+    auto backdrop = ui::make<Layer>();
+    backdrop->setFrame(bar->bounds());
+    backdrop->setCornerRadius(20);
+    backdrop->setBackdropEffect(std::make_shared<AverageBackdrop>());
+    bar->addSublayer(backdrop);
+    auto text = ui::make<TextLayer>();
+    text->setFrame(Rect(10, 25, 160, 24));
+    text->setString(QStringLiteral("Over the backdrop"));
+    text->setFontSize(15);
+    text->setForegroundColor(Color::black());
+    bar->addSublayer(text);
+    struct Case {
+        const char* name;
+        Color barFill;  // painted in the bar's buffer beneath its backdrop, which reads it
+        double barTop;
+        double shadow;  // the bar's buffer then reaches past the screen's edge, and its backdrop reads there too
+    };
+    const Case cases[] = {
+        {"nothing in the bar beneath its backdrop", Color::clear(), 200, 0},
+        {"the bar's fill beneath its backdrop", Color(0, 0.8, 0.2, 1), 200, 0},
+        {"a shadowed bar partly below the screen", Color::clear(), 260, 0.5},
+    };
+    for (const Case& c : cases) {
+        bar->setBackgroundColor(c.barFill);
+        bar->setPosition({100, c.barTop + 40});
+        bar->setShadowOpacity(c.shadow);
+        bar->setShadowRadius(4);
+        render();
+        EXPECT_EQ(renderer.frame(), fresh()) << c.name;
+    }
+}
+
 TEST_F(FrameRendererTest, LayersPaintedAfterEachBackdropShowWhereverTheyLie) {
     // Three backdrops make four phases: the box's border goes over its sublayers, after the
     // backdrop among them, and the text after the last backdrop lies far from it.

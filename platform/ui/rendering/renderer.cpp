@@ -276,12 +276,20 @@ imaging::RowSplitter RenderPass::rowSplitter() const {
     };
 }
 
-bool RenderPass::backdropsBeneathAll(const RenderNode& group) const {
+bool RenderPass::backdropsBeneathAll(const RenderNode& group, bool withinGroups) const {
     // Nodes are numbered in painting order, a subtree's after its root.
     for (int i = group.backdropsBegin; i < group.backdropsEnd; ++i) {
         const RenderNode& backdrop = *tree_.backdrops[std::size_t(i)];
-        for (int n = group.work; n < backdrop.work; ++n)
-            if (paintsOwnPixels(*tree_.nodes[std::size_t(n)], group)) return false;
+        // A backdrop inside a group within reads the frame under that group's buffer alone: only what the
+        // buffer holds before it counts, where that group reads the same pixels of the frame as this one.
+        const RenderNode* holder = &group;
+        for (int n = group.work + 1; withinGroups && n < backdrop.work; ++n) {
+            const RenderNode& node = *tree_.nodes[std::size_t(n)];
+            if (node.composited && node.backdropsBegin <= i && i < node.backdropsEnd) holder = &node;
+        }
+        if ((backdrop.backdropArea & holder->groupRect) != (backdrop.backdropArea & group.groupRect)) return false;
+        for (int n = holder->work; n < backdrop.work; ++n)
+            if (paintsOwnPixels(*tree_.nodes[std::size_t(n)], *holder)) return false;
     }
     return true;
 }
@@ -368,31 +376,36 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             };
             // Groups whose backdrops see only the frame, and on the workers those with none, are
             // painted in strips: a full-screen masked list then takes every thread.
-            const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node);
-            if (backdropsFirst || (inParallel && !node.holdsBackdrops())) {
-                if (buffer.isNull()) buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-                if (backdropsFirst) {
-                    // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
-                    QPainter none;
-                    const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
-                    for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) {
-                        const RenderNode& backdrop = *tree_.backdrops[std::size_t(i)];
-                        makeBackdrop(group, backdrop);
-                        // A small reduced answer is stretched once for all the strips, each of which would work out the
-                        // columns again and the rows where strips meet twice; the next frame keeps it stretched as it is.
-                        // A large one is stretched strip by strip, into rows still in the cache when they are drawn.
-                        KeptResult& made = work_[backdrop.work].backdrop;
-                        if (!made.image.isNull() && made.image.size() != made.rect.size() &&
-                            qint64(made.rect.width()) * made.rect.height() <= mostSmallGroupPixels)
-                            made.image = inParallel ? imaging::bilinearStretched(made.image, QRectF(QPointF(0, 0), QSizeF(made.image.size())),
-                                                                                 made.rect.size(), rowSplitter())
-                                                    : imaging::bilinearStretched(made.image, made.rect.size());
-                    }
+            const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node, false);
+            // Backdrops that lie within groups inside, each of which sees only the frame beneath: made first too, each
+            // filter on every thread rather than on the one painting the group.
+            const bool backdropsWithinFirst = !backdropsFirst && inParallel && node.holdsBackdrops() && backdropsBeneathAll(node, true);
+            const bool small = qint64(rect.width()) * rect.height() <= mostSmallGroupPixels;
+            // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
+            const auto makeBackdropsFirst = [&] {
+                QPainter none;
+                const Target group{none, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin, true, inParallel};
+                for (int i = node.backdropsBegin; i < node.backdropsEnd; ++i) {
+                    const RenderNode& backdrop = *tree_.backdrops[std::size_t(i)];
+                    makeBackdrop(group, backdrop);
+                    // A small reduced answer is stretched once for all the strips, each of which would work out the
+                    // columns again and the rows where strips meet twice; the next frame keeps it stretched as it is.
+                    // A large one is stretched strip by strip, into rows still in the cache when they are drawn.
+                    KeptResult& made = work_[backdrop.work].backdrop;
+                    if (!made.image.isNull() && made.image.size() != made.rect.size() &&
+                        qint64(made.rect.width()) * made.rect.height() <= mostSmallGroupPixels)
+                        made.image = inParallel ? imaging::bilinearStretched(made.image, QRectF(QPointF(0, 0), QSizeF(made.image.size())),
+                                                                             made.rect.size(), rowSplitter())
+                                                : imaging::bilinearStretched(made.image, made.rect.size());
                 }
+            };
+            // A small group is painted whole all the same: on pictures of a strip's size its rims would round a shade apart.
+            if (backdropsFirst || (backdropsWithinFirst && !small) || (inParallel && !node.holdsBackdrops())) {
+                if (buffer.isNull()) buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+                if (backdropsFirst || backdropsWithinFirst) makeBackdropsFirst();
                 // Too large to allocate: nothing is painted, as for any group.
                 const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
                 uchar* bits = buffer.bits();
-                const bool small = qint64(rect.width()) * rect.height() <= mostSmallGroupPixels;
                 const auto paintStrip = [&](int index) {
                     const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
                     if (changed && !changed->intersects(QRect(rect.left(), rect.top() + top, rect.width(), height))) return;
@@ -423,6 +436,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             } else {
                 if (buffer.isNull()) buffer = transparentImage(rect.size());
                 else buffer.fill(Qt::transparent);
+                if (backdropsWithinFirst) makeBackdropsFirst();
                 QPainter painter(&buffer);
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);

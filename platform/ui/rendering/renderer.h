@@ -141,7 +141,9 @@ private:
     // frame: the frame's pixels beneath the group, frame pixel frameOrigin at its (0, 0); inParallel:
     // strips may be painted at once.
     const KeptResult& makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const;
-    bool backdropsBeneathAll(const RenderNode& group) const;
+    // Whether every backdrop the group holds sees only the frame beneath it: nothing in the group paints before
+    // it. withinGroups: for one inside a group within, only what that group paints before it counts.
+    bool backdropsBeneathAll(const RenderNode& group, bool withinGroups) const;
     // Whether the node or any below it showed a shadow stood in for in this frame.
     bool holdsStandIns(const RenderNode& node) const;
     // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
