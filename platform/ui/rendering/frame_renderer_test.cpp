@@ -1239,6 +1239,80 @@ TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEach
     EXPECT_EQ(filtersOfFrame(), 1);
 }
 
+// A layer that paints nothing, moving or resizing beneath a backdrop, leaves what the backdrop read as it was.
+TEST_F(FrameRendererTest, ALayerThatPaintsNothingMovesBeneathABackdropUnread) {
+    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
+    auto empty = ui::make<Layer>();
+    empty->setFrame(Rect(10, 10, 50, 50));
+    root->addSublayer(empty);
+    const auto counting = std::make_shared<CountingBackdrop>();
+    addBackdrop(Rect(0, 0, 200, 200), counting);
+    const auto filtersOfFrame = [&] {
+        const int before = counting->filtered;
+        render();
+        const int filters = counting->filtered - before;
+        EXPECT_EQ(renderer.frame(), fresh());
+        return filters;
+    };
+    ASSERT_EQ(filtersOfFrame(), 1);
+    empty->setFrame(Rect(30, 40, 80, 60));
+    EXPECT_EQ(filtersOfFrame(), 0);
+    // Once it paints, its move shows in the backdrop.
+    empty->setBackgroundColor(Color(0, 0, 1));
+    EXPECT_EQ(filtersOfFrame(), 1);
+    empty->setFrame(Rect(50, 20, 60, 60));
+    EXPECT_EQ(filtersOfFrame(), 1);
+}
+
+// A backdrop within a group reads the frame beneath the group under the group's own fill. Where that fill is
+// opaque, what moves beneath the group reaches the backdrop only past the fill's whole pixels and through its
+// rounded corners: there it is read again, elsewhere the backdrop's answer is kept.
+TEST_F(FrameRendererTest, WhatMovesBeneathAnOpaqueGroupReachesItsBackdropsOnlyThroughTheRoundedCorners) {
+    auto below = addBox(Rect(60, 10, 40, 20), Color(1, 0, 0));
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(0, 100, 200, 150));
+    group->setBackgroundColor(Color(0.8, 0.8, 0.85));
+    group->setCornerRadius(12);
+    group->setMaskedCorners(MinXMinYCorner | MaxXMinYCorner);
+    group->setOpacity(0.9);
+    root->addSublayer(group);
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(0, 0, 200, 150));
+    const auto counting = std::make_shared<CountingBackdrop>();
+    glass->setBackdropEffect(counting);
+    group->addSublayer(glass);
+    const auto filtersOfFrame = [&] {
+        const int before = counting->filtered;
+        render();
+        const int filters = counting->filtered - before;
+        EXPECT_EQ(renderer.frame(), fresh());
+        return filters;
+    };
+    ASSERT_EQ(filtersOfFrame(), 1);
+    struct Step {
+        Rect frame;
+        int filters;
+    };
+    const Step steps[] = {
+        {Rect(80, 160, 40, 20), 0},  // under the middle of the fill
+        {Rect(80, 200, 40, 20), 0},
+        {Rect(2, 102, 10, 10), 1},   // into the rounded top left corner
+        {Rect(80, 160, 40, 20), 1},  // out of it
+        {Rect(4, 235, 10, 10), 0},   // the square bottom left corner
+        {Rect(185, 103, 10, 10), 1}, // the rounded top right corner
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.frame.x() << ", " << step.frame.y());
+        below->setFrame(step.frame);
+        EXPECT_EQ(filtersOfFrame(), step.filters);
+    }
+    // A fill that lets the frame show through hides nothing.
+    group->setBackgroundColor(Color(0.8, 0.8, 0.85, 0.9));
+    filtersOfFrame();
+    below->setFrame(Rect(80, 160, 40, 20));
+    EXPECT_EQ(filtersOfFrame(), 1);
+}
+
 // A faded group made again at each frame paints into the buffer it had: what it held before is cleared.
 TEST_F(FrameRendererTest, AFadedGroupMadeAgainAtEachFrameShowsOnlyItsNewLook) {
     addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
