@@ -118,6 +118,14 @@ protected:
         once.render(*root, screen, scale, Color::black());
         return once.frame().copy();
     }
+    // How often a frame of the kept renderer runs a backdrop's filter; that frame is checked against a fresh one's.
+    int filtersOfFrame(const CountingBackdrop& counting) {
+        const int before = counting.filtered;
+        render();
+        const int filters = counting.filtered - before;
+        EXPECT_EQ(renderer.frame(), fresh());
+        return filters;
+    }
     QRegion damage() const {
         QRegion all;
         for (const QRect& r : renderer.damage()) all |= r;
@@ -1137,29 +1145,21 @@ TEST_F(FrameRendererTest, AKeptOpaqueBackdropAnswerHidesWhatLiesBeneathIt) {
         auto glass = addBackdrop(Rect(Point{}, screen), c.effect);
         glass->setCornerRadius(c.cornerRadius);
         auto badge = addBox(Rect(20, 20, 40, 40), Color(0, 0, 1));
-        // How often the kept renderer's frame reads the lower backdrop; then that frame against a fresh one's.
-        const auto readsOfFrame = [&] {
-            const int before = counting->filtered;
-            render();
-            const int reads = counting->filtered - before;
-            EXPECT_EQ(renderer.frame(), fresh());
-            return reads;
-        };
         renderer.invalidate();
-        ASSERT_EQ(readsOfFrame(), 1);
+        ASSERT_EQ(filtersOfFrame(*counting), 1);
         // Only what lies above the glass changes: its answer is kept, and nothing beneath the lower backdrop changed.
         for (const Color& color : {Color(0, 1, 0), Color(0, 1, 1), Color(1, 1, 0)}) {
             badge->setBackgroundColor(color);
-            EXPECT_EQ(readsOfFrame(), 0);
+            EXPECT_EQ(filtersOfFrame(*counting), 0);
         }
         // What lies beneath both changes: both read it again, painted afresh.
         ground->setBackgroundColor(Color(1, 0.5, 0));
-        EXPECT_EQ(readsOfFrame(), 1);
+        EXPECT_EQ(filtersOfFrame(*counting), 1);
         badge->setBackgroundColor(Color(0, 0, 1));
-        EXPECT_EQ(readsOfFrame(), 0);
+        EXPECT_EQ(filtersOfFrame(*counting), 0);
         // The glass moves off the frame: the lower backdrop shows again, read afresh where it lay hidden.
         glass->setPosition(Point{100, 600});
-        EXPECT_EQ(readsOfFrame(), c.hides ? 1 : 0);
+        EXPECT_EQ(filtersOfFrame(*counting), c.hides ? 1 : 0);
     }
 }
 
@@ -1215,28 +1215,20 @@ TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEach
     badge->setFrame(Rect(20, 20, 40, 40));
     badge->setBackgroundColor(Color(0, 0, 1));
     group->addSublayer(badge);
-    // How often the kept renderer's frame filters the backdrop; then that frame against a fresh one's.
-    const auto filtersOfFrame = [&] {
-        const int before = counting->filtered;
-        render();
-        const int filters = counting->filtered - before;
-        EXPECT_EQ(renderer.frame(), fresh());
-        return filters;
-    };
-    ASSERT_EQ(filtersOfFrame(), 1);
+    ASSERT_EQ(filtersOfFrame(*counting), 1);
     // Only the group's opacity moves: the same buffer blends at each one.
     for (const double opacity : {0.4, 0.55, 0.8}) {
         SCOPED_TRACE(opacity);
         group->setOpacity(opacity);
-        EXPECT_EQ(filtersOfFrame(), 0);
+        EXPECT_EQ(filtersOfFrame(*counting), 0);
     }
     // Something in the group above the backdrop: the buffer is made again.
     badge->setBackgroundColor(Color(0, 1, 0));
-    filtersOfFrame();
+    filtersOfFrame(*counting);
     // A fill of the group's own lies beneath its backdrop: that is read again.
     group->setBackgroundColor(Color(1, 1, 0));
     group->setOpacity(0.5);
-    EXPECT_EQ(filtersOfFrame(), 1);
+    EXPECT_EQ(filtersOfFrame(*counting), 1);
 }
 
 // A layer that paints nothing, moving or resizing beneath a backdrop, leaves what the backdrop read as it was.
@@ -1247,21 +1239,14 @@ TEST_F(FrameRendererTest, ALayerThatPaintsNothingMovesBeneathABackdropUnread) {
     root->addSublayer(empty);
     const auto counting = std::make_shared<CountingBackdrop>();
     addBackdrop(Rect(0, 0, 200, 200), counting);
-    const auto filtersOfFrame = [&] {
-        const int before = counting->filtered;
-        render();
-        const int filters = counting->filtered - before;
-        EXPECT_EQ(renderer.frame(), fresh());
-        return filters;
-    };
-    ASSERT_EQ(filtersOfFrame(), 1);
+    ASSERT_EQ(filtersOfFrame(*counting), 1);
     empty->setFrame(Rect(30, 40, 80, 60));
-    EXPECT_EQ(filtersOfFrame(), 0);
+    EXPECT_EQ(filtersOfFrame(*counting), 0);
     // Once it paints, its move shows in the backdrop.
     empty->setBackgroundColor(Color(0, 0, 1));
-    EXPECT_EQ(filtersOfFrame(), 1);
+    EXPECT_EQ(filtersOfFrame(*counting), 1);
     empty->setFrame(Rect(50, 20, 60, 60));
-    EXPECT_EQ(filtersOfFrame(), 1);
+    EXPECT_EQ(filtersOfFrame(*counting), 1);
 }
 
 // A backdrop within a group reads the frame beneath the group under the group's own fill. Where that fill is
@@ -1281,14 +1266,7 @@ TEST_F(FrameRendererTest, WhatMovesBeneathAnOpaqueGroupReachesItsBackdropsOnlyTh
     const auto counting = std::make_shared<CountingBackdrop>();
     glass->setBackdropEffect(counting);
     group->addSublayer(glass);
-    const auto filtersOfFrame = [&] {
-        const int before = counting->filtered;
-        render();
-        const int filters = counting->filtered - before;
-        EXPECT_EQ(renderer.frame(), fresh());
-        return filters;
-    };
-    ASSERT_EQ(filtersOfFrame(), 1);
+    ASSERT_EQ(filtersOfFrame(*counting), 1);
     struct Step {
         Rect frame;
         int filters;
@@ -1304,13 +1282,13 @@ TEST_F(FrameRendererTest, WhatMovesBeneathAnOpaqueGroupReachesItsBackdropsOnlyTh
     for (const Step& step : steps) {
         SCOPED_TRACE(testing::Message() << step.frame.x() << ", " << step.frame.y());
         below->setFrame(step.frame);
-        EXPECT_EQ(filtersOfFrame(), step.filters);
+        EXPECT_EQ(filtersOfFrame(*counting), step.filters);
     }
     // A fill that lets the frame show through hides nothing.
     group->setBackgroundColor(Color(0.8, 0.8, 0.85, 0.9));
-    filtersOfFrame();
+    filtersOfFrame(*counting);
     below->setFrame(Rect(80, 160, 40, 20));
-    EXPECT_EQ(filtersOfFrame(), 1);
+    EXPECT_EQ(filtersOfFrame(*counting), 1);
 }
 
 // A faded group made again at each frame paints into the buffer it had: what it held before is cleared.
