@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/ui/rendering/render_paint.h"
 #include "platform/ui/rendering/render_workers.h"
 #include "platform/ui/rendering/scroll_shift.h"
 
@@ -57,6 +58,9 @@ struct Change {
     const RenderNode* bare = nullptr;
     // Off for pixels a scroll shift carries: backdrops over them read new pixels, yet nothing is painted.
     bool repaints = true;
+    // Off for an area painted afresh only so that a placed picture's backdrops read it there: what it holds stays
+    // as it was, so other backdrops over it read nothing new.
+    bool newPixels = true;
 };
 
 // Whether a layer painted outside any group paints the very same pixels of its own in two frames
@@ -91,6 +95,42 @@ bool paintsSameOwnPixels(const RenderNode& was, const RenderNode& now) {
 bool beneathAnyBackdropChanged(const std::vector<bool>& beneathChanged, const RenderNode& node) {
     return std::any_of(beneathChanged.begin() + node.backdropsBegin, beneathChanged.begin() + node.backdropsEnd,
                        [](bool changed) { return changed; });
+}
+
+// Whether a layer puts no pixel anywhere: no fill, drawing, border, backdrop or shadow, and no sublayers or mask whose
+// clip or place it could change. Such a layer moving or resizing changes nothing beneath any backdrop.
+bool paintsNothing(const RenderNode& node) {
+    const Layer& p = *node.look;
+    return !node.composited && node.children.empty() && !node.mask && !paintsBeneathSublayers(node) &&
+           !(p.borderWidth() > 0 && !p.borderColor().isClear());
+}
+
+// What a backdrop within a group reads of the frame beneath the group through the group's own fill, which is
+// painted before the sublayers: all it reads, unless the fill is opaque; then only where the fill may leave a pixel
+// partly covered: past its whole pixels, and in its rounded corners.
+QRegion readThroughOwnFill(const RenderNode& group, const RenderNode& backdrop) {
+    const Layer& p = *group.look;
+    const QTransform& t = group.deviceTransform;
+    const QRect read = backdrop.backdropArea & group.groupRect;
+    if (&group == &backdrop || !group.transitionContent.isNull() || p.backgroundColor().toQt().alpha() != 255 ||
+        t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
+        return read;
+    const QRectF mapped = t.mapRect(p.bounds().standardized().toQt());
+    const QRect whole(QPoint(int(std::ceil(mapped.left())), int(std::ceil(mapped.top()))),
+                      QPoint(int(std::floor(mapped.right())) - 1, int(std::floor(mapped.bottom())) - 1));
+    QRegion covered(whole);
+    if (!isRectangular(p)) {
+        // A continuous corner's curve reaches about 1.53 radii along each edge.
+        constexpr double cornerReach = 1.6;
+        const double radius = std::min(p.cornerRadius(), std::min(p.bounds().width(), p.bounds().height()) / 2) * cornerReach;
+        const QSize corner(int(std::ceil(radius * t.m11())) + 1, int(std::ceil(radius * t.m22())) + 1);
+        const unsigned rounded = p.maskedCorners();
+        if (rounded & MinXMinYCorner) covered -= QRect(whole.topLeft(), corner);
+        if (rounded & MaxXMinYCorner) covered -= QRect(QPoint(whole.right() + 1 - corner.width(), whole.top()), corner);
+        if (rounded & MinXMaxYCorner) covered -= QRect(QPoint(whole.left(), whole.bottom() + 1 - corner.height()), corner);
+        if (rounded & MaxXMaxYCorner) covered -= QRect(QPoint(whole.right() + 1 - corner.width(), whole.bottom() + 1 - corner.height()), corner);
+    }
+    return QRegion(read) - covered;
 }
 
 // Whether one of the rectangles holds all of rect.
@@ -230,7 +270,7 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             changes.push_back({now.subtreeRect, now.order, bare});
             return;
         }
-        if (was->signature != now.signature && !paintsSameOwnPixels(*was, now)) {
+        if (was->signature != now.signature && !paintsSameOwnPixels(*was, now) && !(paintsNothing(*was) && paintsNothing(now))) {
             changes.push_back({was->ownRect, now.order, bare});
             changes.push_back({now.ownRect, now.order, bare});
         }
@@ -275,9 +315,19 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
         const auto kept = kept_.constFind(group.key);
         const bool keeps = kept != kept_.constEnd() && kept->group && kept->group->stamp == group.groupStamp &&
                            kept->group->rect == group.groupRect;
-        if (!keeps || groupChanged[i]) changes.push_back({group.groupRect, group.order, &group});
+        if (!keeps || groupChanged[i]) changes.push_back({group.groupRect, group.order, &group, true, false});
     };
     for (std::size_t i = 0; i < groups.size(); ++i) remakesPlacedPicture(i);
+    // A backdrop within a group reads the frame beneath it under what the innermost group painted so far (the
+    // groups come in painting order, inner after outer): changes beneath that group reach it only through the
+    // group's own fill.
+    std::vector<int> groupOrder(tree.backdrops.size(), -1);
+    std::vector<QRegion> readBeneathGroup(tree.backdrops.size());
+    for (const RenderNode* group : groups)
+        for (int i = group->backdropsBegin; i < group->backdropsEnd; ++i) {
+            groupOrder[std::size_t(i)] = group->order;
+            readBeneathGroup[std::size_t(i)] = readThroughOwnFill(*group, *tree.backdrops[std::size_t(i)]);
+        }
     for (bool grew = true; grew;) {
         grew = false;
         for (std::size_t i = 0; i < tree.backdrops.size(); ++i) {
@@ -286,7 +336,8 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             const int index = int(i);
             bool touched = std::any_of(changes.begin(), changes.end(), [&](const Change& c) {
                 const bool holder = c.bare && c.bare->backdropsBegin <= index && index < c.bare->backdropsEnd;
-                return c.order < backdrop.order && !holder && c.rect.intersects(backdrop.backdropArea);
+                if (c.order >= backdrop.order || holder || !c.newPixels) return false;
+                return c.order < groupOrder[i] ? readBeneathGroup[i].intersects(c.rect) : c.rect.intersects(backdrop.backdropArea);
             });
             if (!touched) continue;
             beneath[i] = grew = true;

@@ -118,6 +118,14 @@ protected:
         once.render(*root, screen, scale, Color::black());
         return once.frame().copy();
     }
+    // How often a frame of the kept renderer runs a backdrop's filter; that frame is checked against a fresh one's.
+    int filtersOfFrame(const CountingBackdrop& counting) {
+        const int before = counting.filtered;
+        render();
+        const int filters = counting.filtered - before;
+        EXPECT_EQ(renderer.frame(), fresh());
+        return filters;
+    }
     QRegion damage() const {
         QRegion all;
         for (const QRect& r : renderer.damage()) all |= r;
@@ -1186,29 +1194,21 @@ TEST_F(FrameRendererTest, AKeptOpaqueBackdropAnswerHidesWhatLiesBeneathIt) {
         auto glass = addBackdrop(Rect(Point{}, screen), c.effect);
         glass->setCornerRadius(c.cornerRadius);
         auto badge = addBox(Rect(20, 20, 40, 40), Color(0, 0, 1));
-        // How often the kept renderer's frame reads the lower backdrop; then that frame against a fresh one's.
-        const auto readsOfFrame = [&] {
-            const int before = counting->filtered;
-            render();
-            const int reads = counting->filtered - before;
-            EXPECT_EQ(renderer.frame(), fresh());
-            return reads;
-        };
         renderer.invalidate();
-        ASSERT_EQ(readsOfFrame(), 1);
+        ASSERT_EQ(filtersOfFrame(*counting), 1);
         // Only what lies above the glass changes: its answer is kept, and nothing beneath the lower backdrop changed.
         for (const Color& color : {Color(0, 1, 0), Color(0, 1, 1), Color(1, 1, 0)}) {
             badge->setBackgroundColor(color);
-            EXPECT_EQ(readsOfFrame(), 0);
+            EXPECT_EQ(filtersOfFrame(*counting), 0);
         }
         // What lies beneath both changes: both read it again, painted afresh.
         ground->setBackgroundColor(Color(1, 0.5, 0));
-        EXPECT_EQ(readsOfFrame(), 1);
+        EXPECT_EQ(filtersOfFrame(*counting), 1);
         badge->setBackgroundColor(Color(0, 0, 1));
-        EXPECT_EQ(readsOfFrame(), 0);
+        EXPECT_EQ(filtersOfFrame(*counting), 0);
         // The glass moves off the frame: the lower backdrop shows again, read afresh where it lay hidden.
         glass->setPosition(Point{100, 600});
-        EXPECT_EQ(readsOfFrame(), c.hides ? 1 : 0);
+        EXPECT_EQ(filtersOfFrame(*counting), c.hides ? 1 : 0);
     }
 }
 
@@ -1264,28 +1264,80 @@ TEST_F(FrameRendererTest, AFadingGroupWithABackdropIsPaintedOnceAndBlendedAtEach
     badge->setFrame(Rect(20, 20, 40, 40));
     badge->setBackgroundColor(Color(0, 0, 1));
     group->addSublayer(badge);
-    // How often the kept renderer's frame filters the backdrop; then that frame against a fresh one's.
-    const auto filtersOfFrame = [&] {
-        const int before = counting->filtered;
-        render();
-        const int filters = counting->filtered - before;
-        EXPECT_EQ(renderer.frame(), fresh());
-        return filters;
-    };
-    ASSERT_EQ(filtersOfFrame(), 1);
+    ASSERT_EQ(filtersOfFrame(*counting), 1);
     // Only the group's opacity moves: the same buffer blends at each one.
     for (const double opacity : {0.4, 0.55, 0.8}) {
         SCOPED_TRACE(opacity);
         group->setOpacity(opacity);
-        EXPECT_EQ(filtersOfFrame(), 0);
+        EXPECT_EQ(filtersOfFrame(*counting), 0);
     }
     // Something in the group above the backdrop: the buffer is made again.
     badge->setBackgroundColor(Color(0, 1, 0));
-    filtersOfFrame();
+    filtersOfFrame(*counting);
     // A fill of the group's own lies beneath its backdrop: that is read again.
     group->setBackgroundColor(Color(1, 1, 0));
     group->setOpacity(0.5);
-    EXPECT_EQ(filtersOfFrame(), 1);
+    EXPECT_EQ(filtersOfFrame(*counting), 1);
+}
+
+// A layer that paints nothing, moving or resizing beneath a backdrop, leaves what the backdrop read as it was.
+TEST_F(FrameRendererTest, ALayerThatPaintsNothingMovesBeneathABackdropUnread) {
+    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
+    auto empty = ui::make<Layer>();
+    empty->setFrame(Rect(10, 10, 50, 50));
+    root->addSublayer(empty);
+    const auto counting = std::make_shared<CountingBackdrop>();
+    addBackdrop(Rect(0, 0, 200, 200), counting);
+    ASSERT_EQ(filtersOfFrame(*counting), 1);
+    empty->setFrame(Rect(30, 40, 80, 60));
+    EXPECT_EQ(filtersOfFrame(*counting), 0);
+    // Once it paints, its move shows in the backdrop.
+    empty->setBackgroundColor(Color(0, 0, 1));
+    EXPECT_EQ(filtersOfFrame(*counting), 1);
+    empty->setFrame(Rect(50, 20, 60, 60));
+    EXPECT_EQ(filtersOfFrame(*counting), 1);
+}
+
+// A backdrop within a group reads the frame beneath the group under the group's own fill. Where that fill is
+// opaque, what moves beneath the group reaches the backdrop only past the fill's whole pixels and through its
+// rounded corners: there it is read again, elsewhere the backdrop's answer is kept.
+TEST_F(FrameRendererTest, WhatMovesBeneathAnOpaqueGroupReachesItsBackdropsOnlyThroughTheRoundedCorners) {
+    auto below = addBox(Rect(60, 10, 40, 20), Color(1, 0, 0));
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(0, 100, 200, 150));
+    group->setBackgroundColor(Color(0.8, 0.8, 0.85));
+    group->setCornerRadius(12);
+    group->setMaskedCorners(MinXMinYCorner | MaxXMinYCorner);
+    group->setOpacity(0.9);
+    root->addSublayer(group);
+    auto glass = ui::make<Layer>();
+    glass->setFrame(Rect(0, 0, 200, 150));
+    const auto counting = std::make_shared<CountingBackdrop>();
+    glass->setBackdropEffect(counting);
+    group->addSublayer(glass);
+    ASSERT_EQ(filtersOfFrame(*counting), 1);
+    struct Step {
+        Rect frame;
+        int filters;
+    };
+    const Step steps[] = {
+        {Rect(80, 160, 40, 20), 0},  // under the middle of the fill
+        {Rect(80, 200, 40, 20), 0},
+        {Rect(2, 102, 10, 10), 1},   // into the rounded top left corner
+        {Rect(80, 160, 40, 20), 1},  // out of it
+        {Rect(4, 235, 10, 10), 0},   // the square bottom left corner
+        {Rect(185, 103, 10, 10), 1}, // the rounded top right corner
+    };
+    for (const Step& step : steps) {
+        SCOPED_TRACE(testing::Message() << step.frame.x() << ", " << step.frame.y());
+        below->setFrame(step.frame);
+        EXPECT_EQ(filtersOfFrame(*counting), step.filters);
+    }
+    // A fill that lets the frame show through hides nothing.
+    group->setBackgroundColor(Color(0.8, 0.8, 0.85, 0.9));
+    filtersOfFrame(*counting);
+    below->setFrame(Rect(80, 160, 40, 20));
+    EXPECT_EQ(filtersOfFrame(*counting), 1);
 }
 
 // A faded group made again at each frame paints into the buffer it had: what it held before is cleared.
