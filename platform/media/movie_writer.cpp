@@ -203,10 +203,13 @@ namespace {
 // Rows of a movie picture one thread fits at least: fewer cost more to hand over than they take to fit.
 constexpr int rowsPerBand = 360;
 
-// Paints the frame scaled onto target, within the picture's rows only; a painter of its own on the shared
-// pixels, so that bands of other rows can be painted at the same time. Each pixel comes from its own
-// place in the frame, so a band paints what one painter over the whole picture would.
+// Paints the picture's rows black and the frame scaled onto target over them; a painter of its own on the
+// shared pixels, so that bands of other rows can be painted at the same time. Each pixel comes from its
+// own place in the frame, so a band paints what one painter over the whole picture would.
 void paintBand(uchar* pixels, const QImage& picture, const QImage& frame, const QRect& target, const QRect& rows) {
+    std::fill_n(reinterpret_cast<QRgb*>(pixels + qsizetype(rows.top()) * picture.bytesPerLine()),
+                qsizetype(rows.height()) * picture.bytesPerLine() / qsizetype(sizeof(QRgb)), qRgb(0, 0, 0));
+    if (frame.isNull()) return;
     QImage band(pixels, picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
     QPainter painter(&band);
     if (rows != picture.rect()) painter.setClipRect(rows);
@@ -218,8 +221,7 @@ void paintBand(uchar* pixels, const QImage& picture, const QImage& frame, const 
 
 QImage MovieWriter::fitted(const QImage& frame, QSize size) {
     QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    if (frame.isNull()) return picture;
+    if (picture.isNull()) return picture;
     const QSize scaled = frame.size().scaled(size, Qt::KeepAspectRatioByExpanding);
     const QRect target(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled);
     // Taken once here: the bands' threads must not detach the picture.

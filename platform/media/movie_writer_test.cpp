@@ -67,6 +67,9 @@ TEST(MovieWriterTest, AFittedPictureIsTheOnePainterPicture) {
         EXPECT_EQ(MovieWriter::fitted(frame, movieSize), expected) << frameSize.width() << "x" << frameSize.height() << " into "
                                                                     << movieSize.width() << "x" << movieSize.height();
     }
+    QImage black(1080, 1920, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_EQ(MovieWriter::fitted(QImage(), black.size()), black) << "no frame";
 }
 
 // Large pictures handed over faster than the encoder takes them wait for room, rather than piling up in memory.
