@@ -258,6 +258,8 @@ void MovieWriter::appendFrame(const QImage& frame, double time) {
         state.lastTimestamp = timestamp;
     }
     auto picture = std::make_unique<QImage>(fitted(frame, settings_.size));
+    // No memory for the picture: it is lost, as one the encoder never took.
+    if (picture->isNull()) return;
     const gsize bytes = gsize(picture->sizeInBytes());
     if (!waitForRoom(GST_APP_SRC(state.source), bytes)) return;
     // The buffer holds the picture's own pixels, and the picture with them until the pipeline lets go: a
