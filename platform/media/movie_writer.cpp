@@ -5,20 +5,27 @@
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
 
+#include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
 #include <deque>
 #include <mutex>
+#include <system_error>
 #include <thread>
+#include <vector>
 
 namespace media {
 
 namespace {
 
 // The fixed part of the pipeline; the file name is set as a property, never parsed.
-const char pipelineDescription[] = "appsrc name=source format=time ! videoconvert ! avenc_mpeg4 name=encoder bitrate=8000000 ! "
-                                   "queue ! qtmux name=mux ! filesink name=sink";
+// The conversion splits each picture over a few threads, and a short queue lets it work on the next picture
+// while the encoder takes this one: a capture that runs ahead of real time waits on the slower of the two
+// instead of on both in turn. Neither changes a byte of what is encoded.
+const char pipelineDescription[] = "appsrc name=source format=time ! videoconvert name=convert ! "
+                                   "queue max-size-buffers=1 max-size-bytes=0 max-size-time=0 ! "
+                                   "avenc_mpeg4 name=encoder bitrate=8000000 ! queue ! qtmux name=mux ! filesink name=sink";
 const char audioBranchDescription[] = " appsrc name=audio format=time ! audioconvert ! audioresample ! avenc_aac ! "
                                       "queue ! mux.";
 // How long a finishing pipeline may take before the file counts as incomplete.
@@ -28,6 +35,10 @@ constexpr GstClockTime finishTimeout = 20 * GST_SECOND;
 // stopped taking pictures loses them after a while instead of holding the caller.
 constexpr guint64 queuedPictures = 2;
 constexpr auto roomPatience = std::chrono::seconds(2);
+// Threads the fitting and the conversion of one picture may take: at a movie's size more gain little.
+constexpr unsigned maximumConversionThreads = 4;
+
+unsigned conversionThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, maximumConversionThreads); }
 
 bool waitForRoom(GstAppSrc* source, guint64 bytes) {
     const auto deadline = std::chrono::steady_clock::now() + roomPatience;
@@ -152,6 +163,10 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
         return std::unexpected(message);
     }
     writer->pipeline_->pipeline = pipeline;
+    if (GstElement* convert = gst_bin_get_by_name(GST_BIN(pipeline), "convert")) {
+        g_object_set(convert, "n-threads", guint(conversionThreads()), nullptr);
+        gst_object_unref(convert);
+    }
     if (GstElement* encoder = gst_bin_get_by_name(GST_BIN(pipeline), "encoder")) {
         writer->pipeline_->encoderTimes->attach(encoder);
         gst_object_unref(encoder);
@@ -183,14 +198,50 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
     return writer;
 }
 
+namespace {
+
+// Rows of a movie picture one thread fits at least: fewer cost more to hand over than they take to fit.
+constexpr int rowsPerBand = 360;
+
+// Paints the picture's rows black and the frame scaled onto target over them; a painter of its own on the
+// shared pixels, so that bands of other rows can be painted at the same time. Each pixel comes from its
+// own place in the frame, so a band paints what one painter over the whole picture would.
+void paintBand(uchar* pixels, const QImage& picture, const QImage& frame, const QRect& target, const QRect& rows) {
+    std::fill_n(reinterpret_cast<QRgb*>(pixels + qsizetype(rows.top()) * picture.bytesPerLine()),
+                qsizetype(rows.height()) * picture.bytesPerLine() / qsizetype(sizeof(QRgb)), qRgb(0, 0, 0));
+    if (frame.isNull()) return;
+    QImage band(pixels, picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+    QPainter painter(&band);
+    if (rows != picture.rect()) painter.setClipRect(rows);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.drawImage(target, frame);
+}
+
+}  // namespace
+
 QImage MovieWriter::fitted(const QImage& frame, QSize size) {
     QImage picture(size, QImage::Format_RGB32);
-    picture.fill(Qt::black);
-    if (frame.isNull()) return picture;
+    if (picture.isNull()) return picture;
     const QSize scaled = frame.size().scaled(size, Qt::KeepAspectRatioByExpanding);
-    QPainter painter(&picture);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(QRect(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled), frame);
+    const QRect target(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled);
+    // Taken once here: the bands' threads must not detach the picture.
+    uchar* const pixels = picture.bits();
+    const int bands = std::clamp(size.height() / rowsPerBand, 1, int(conversionThreads()));
+    const auto rowsOf = [&](int band) {
+        const int top = size.height() * band / bands;
+        return QRect(0, top, size.width(), size.height() * (band + 1) / bands - top);
+    };
+    std::vector<std::jthread> helpers;
+    for (int band = 1; band < bands; ++band) {
+        const auto paint = [&, band] { paintBand(pixels, picture, frame, target, rowsOf(band)); };
+        try {
+            helpers.emplace_back(paint);
+        } catch (const std::system_error&) {
+            paint();  // no thread to be had: this one paints the band
+        }
+    }
+    paintBand(pixels, picture, frame, target, rowsOf(0));
+    helpers.clear();
     return picture;
 }
 
@@ -206,11 +257,16 @@ void MovieWriter::appendFrame(const QImage& frame, double time) {
         if (state.frames > 0 && timestamp <= state.lastTimestamp) timestamp = state.lastTimestamp + 1;
         state.lastTimestamp = timestamp;
     }
-    const QImage picture = fitted(frame, settings_.size);
-    const gsize bytes = gsize(picture.sizeInBytes());
+    auto picture = std::make_unique<QImage>(fitted(frame, settings_.size));
+    // No memory for the picture: it is lost, as one the encoder never took.
+    if (picture->isNull()) return;
+    const gsize bytes = gsize(picture->sizeInBytes());
     if (!waitForRoom(GST_APP_SRC(state.source), bytes)) return;
-    GstBuffer* buffer = gst_buffer_new_allocate(nullptr, bytes, nullptr);
-    gst_buffer_fill(buffer, 0, picture.constBits(), bytes);
+    // The buffer holds the picture's own pixels, and the picture with them until the pipeline lets go: a
+    // movie picture is tens of megabytes to copy.
+    auto* pixels = const_cast<uchar*>(picture->constBits());
+    GstBuffer* buffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, pixels, bytes, 0, bytes, picture.release(),
+                                                    [](gpointer held) { delete static_cast<QImage*>(held); });
     GST_BUFFER_PTS(buffer) = timestamp;
     GST_BUFFER_DURATION(buffer) = GST_SECOND / GstClockTime(settings_.framesPerSecond);
     if (gst_app_src_push_buffer(GST_APP_SRC(state.source), buffer) == GST_FLOW_OK) ++state.frames;

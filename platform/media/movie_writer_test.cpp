@@ -1,9 +1,11 @@
 #include "platform/media/movie_writer.h"
 
+#include "platform/media/pattern_camera.h"
 #include "platform/media/test_audio_fixture.h"
 #include "platform/media/video_asset.h"
 #include "testsupport/temp_folder.h"
 
+#include <QPainter>
 #include <QUrl>
 
 #include <atomic>
@@ -44,6 +46,30 @@ QString writeMovie(const QString& path, bool withSound, double leadingSound = 0)
     });
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
     return error;
+}
+
+// A camera frame fitted to the movie, painted in bands at once, is the picture one painter makes of it.
+TEST(MovieWriterTest, AFittedPictureIsTheOnePainterPicture) {
+    struct Case {
+        QSize frame, movie;
+    };
+    const Case cases[] = {{{1920, 1080}, {2160, 3840}}, {{1080, 1920}, {3840, 2160}}, {{1280, 720}, {720, 1280}},
+                          {{1920, 1080}, {1920, 1080}}, {{641, 479}, {1081, 1919}}, {{4032, 3024}, {1080, 1920}}};
+    for (const auto& [frameSize, movieSize] : cases) {
+        const QImage frame = PatternCameraSystem::frame(frameSize.width(), frameSize.height(), 7, 0.3);
+        QImage expected(movieSize, QImage::Format_RGB32);
+        expected.fill(Qt::black);
+        const QSize scaled = frameSize.scaled(movieSize, Qt::KeepAspectRatioByExpanding);
+        QPainter painter(&expected);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.drawImage(QRect(QPoint((movieSize.width() - scaled.width()) / 2, (movieSize.height() - scaled.height()) / 2), scaled), frame);
+        painter.end();
+        EXPECT_EQ(MovieWriter::fitted(frame, movieSize), expected) << frameSize.width() << "x" << frameSize.height() << " into "
+                                                                    << movieSize.width() << "x" << movieSize.height();
+    }
+    QImage black(1080, 1920, QImage::Format_RGB32);
+    black.fill(Qt::black);
+    EXPECT_EQ(MovieWriter::fitted(QImage(), black.size()), black) << "no frame";
 }
 
 // Large pictures handed over faster than the encoder takes them wait for room, rather than piling up in memory.
