@@ -44,15 +44,6 @@ void shareMallocArenas() {
     mallopt(M_ARENA_MAX, arenas);
 }
 
-// A headless render keeps many frames of its own, and frees them, while pictures of them wait to be
-// written: frame-sized pictures are mapped each on their own, so their pages go back as each is freed
-// instead of staying with the heap. It costs the render a tenth or so of its time; a player showing
-// frames on screen keeps its pages.
-void mapFrameSizedPicturesOnTheirOwn() {
-    constexpr int ownMappingBytes = 14 << 20;
-    mallopt(M_MMAP_THRESHOLD, ownMappingBytes);
-}
-
 // An empty reason was told already.
 int reportFailure(const QString& reason) {
     if (!reason.isEmpty()) velkaro::writeFailureLine(reason);
@@ -144,7 +135,6 @@ int main(int argc, char** argv) {
     case Mode::Render: {
         QGuiApplication app(argc, argv);
         useSystem(line);
-        mapFrameSizedPicturesOnTheirOwn();
         const auto scene = velkaro::PlayerLibrary::resolveScene(line.sceneFile);
         if (!scene) return reportFailure(scene.error());
         const auto rendered = velkaro::ScenePlayback::render(*scene, line.outputFolder, line.device);
