@@ -8,8 +8,10 @@
 
 #include <QImage>
 #include <QPainterPath>
+#include <QRect>
 #include <QString>
 #include <QStringList>
+#include <QTransform>
 
 #include <cstdint>
 #include <functional>
@@ -54,6 +56,11 @@ public:
     virtual void drawLayer(const Layer& presentation, QPainter& painter) = 0;
     // False when drawLayer paints nothing, so the layer's contents alone make its drawing.
     virtual bool drawsLayer() const { return true; }
+    // What drawLayer would paint onto a clear canvas of area's size placed at area in device pixels, where
+    // `device` maps the layer's bounds to device pixels, when the delegate keeps those pixels already; a
+    // null image to have drawLayer paint. Asked only of a layer whose drawLayer is all it draws, so a drawing
+    // kept between changes is shown without a canvas filled and painted again.
+    virtual QImage keptDrawing(const Layer& presentation, const QTransform& device, const QRect& area) { return {}; }
     // Called before each frame is taken: drawing that follows the clock asks for display here.
     virtual void layerWillDisplay(const Layer& layer) {}
 };

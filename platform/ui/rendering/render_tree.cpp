@@ -499,6 +499,15 @@ QImage drawnCanvas(QSize size, const Layer& model, const Layer& p, const Place& 
     return image;
 }
 
+// The canvas of `size` that the layer's delegate keeps already, where its drawing is all the layer draws;
+// a null image when it keeps none.
+QImage keptDelegateDrawing(const Layer& model, const Layer& p, const QTransform& device, const QRect& rect) {
+    if (!model.delegate() || !model.delegate()->drawsLayer() || !p.contents().isNull() || p.masksToBounds() || typeid(model) != typeid(Layer))
+        return {};
+    QImage kept = model.delegate()->keptDrawing(p, device, rect);
+    return kept.size() == rect.size() && kept.format() == QImage::Format_ARGB32_Premultiplied ? kept : QImage();
+}
+
 void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     const Layer& p = *node.look;
     const QTransform& device = node.deviceTransform;
@@ -563,9 +572,12 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     if (!area.isEmpty() && upright) {
         rect = uprightDrawingRect(area, device, tree_.frame);
         if (!rect.isEmpty()) {
-            image = drawnCanvas(rect.size(), model, p, [&](QPainter& painter) {
-                painter.setTransform(device * QTransform::fromTranslate(-rect.x(), -rect.y()));
-            });
+            image = keptDelegateDrawing(model, p, device, rect);
+            if (image.isNull()) {
+                image = drawnCanvas(rect.size(), model, p, [&](QPainter& painter) {
+                    painter.setTransform(device * QTransform::fromTranslate(-rect.x(), -rect.y()));
+                });
+            }
             toFrame = QTransform::fromTranslate(rect.x(), rect.y());
         }
     } else if (!area.isEmpty()) {

@@ -943,7 +943,7 @@ public:
         }
         const Layer& p = *node.look;
         if (node.composited || !node.transitionContent.isNull()) {
-            if (node.holdsBackdrops()) covers_.clear();
+            if (node.holdsBackdrops()) forgetCovers();
             return;
         }
         const bool clipsStayPlain = plainClips && !(p.masksToBounds() && !isRectangular(p));
@@ -953,16 +953,21 @@ public:
             return;
         }
         if (p.backdropEffect()) {
-            covers_.clear();
+            forgetCovers();
             if (plainClips && node.copyOpacity == 1) addCover(keptBackdropPixels(node));
         }
         if (!plainClips || node.copyOpacity != 1) return;
         // Painted in this order: the fill, then the drawing over it.
-        addCover(drawingPixels(node));
+        addDrawing(node);
         addCover(fillPixels(node));
     }
 
-    std::vector<QRect> covers() && { return std::move(covers_); }
+    // The drawings that may hide the ground are looked at now, but for those the covers hide already.
+    std::vector<QRect> covers() && {
+        for (const MaybeCover& maybe : std::exchange(maybeCovers_, {}))
+            if (!coveredAlready(maybe.pixels)) addCover(opaquePixels(maybe));
+        return std::move(covers_);
+    }
 
 private:
     static constexpr std::size_t mostCovers = 4;
@@ -1000,15 +1005,39 @@ private:
     // A clip's edge pixels may be partly covered: only the pixels inside them count.
     static QRect innerClip(const RenderNode& node) { return node.clip.adjusted(1, 1, -1, -1); }
 
-    // The frame pixels a large drawing placed on whole pixels covers with opaque pixels.
-    QRect drawingPixels(const RenderNode& node) const {
+    // A large drawing placed on whole pixels, and the frame pixels it covers should it be opaque inside.
+    // Whether it is takes a look at every pixel, which waits until the answer decides what is hidden: a
+    // photo over a screen's opaque ground hides nothing the ground does not.
+    struct MaybeCover {
+        const QImage* drawing;
+        QPoint at;
+        QRect pixels;
+    };
+
+    void addDrawing(const RenderNode& node) {
         const QImage& drawing = node.drawing;
         const QTransform& t = node.drawingTransform;
         if (!drawings_ || drawing.isNull() || qint64(drawing.width()) * drawing.height() < smallestHidingDrawing ||
             t.type() > QTransform::TxTranslate || t.dx() != std::floor(t.dx()) || t.dy() != std::floor(t.dy())) {
-            return {};
+            return;
         }
-        return drawings_->interior(drawing).translated(int(t.dx()), int(t.dy())) & innerClip(node);
+        const QPoint at(int(t.dx()), int(t.dy()));
+        const QRect pixels = drawing.rect().adjusted(1, 1, -1, -1).translated(at) & innerClip(node);
+        if (pixels.isEmpty()) return;
+        maybeCovers_.push_back({&drawing, at, pixels});
+        // The largest few are enough, as for the covers.
+        if (maybeCovers_.size() > mostCovers)
+            maybeCovers_.erase(std::min_element(maybeCovers_.begin(), maybeCovers_.end(), [](const MaybeCover& a, const MaybeCover& b) {
+                return qint64(a.pixels.width()) * a.pixels.height() < qint64(b.pixels.width()) * b.pixels.height();
+            }));
+    }
+
+    // The frame pixels the drawing covers with opaque pixels.
+    QRect opaquePixels(const MaybeCover& maybe) const { return drawings_->interior(*maybe.drawing).translated(maybe.at) & maybe.pixels; }
+
+    void forgetCovers() {
+        covers_.clear();
+        maybeCovers_.clear();
     }
 
     void addCover(const QRect& opaque) {
@@ -1021,10 +1050,26 @@ private:
         if (covers_.size() > mostCovers) covers_.pop_back();
     }
 
-    // Only the frame's pixels count: nothing is painted beyond it.
-    bool covered(const QRect& rect) const {
+    bool coveredAlready(const QRect& shown) const {
+        return std::any_of(covers_.begin(), covers_.end(), [&](const QRect& c) { return c.contains(shown); });
+    }
+    // Only the frame's pixels count: nothing is painted beyond it. The drawings that would cover all of
+    // it are looked at now.
+    bool covered(const QRect& rect) {
         const QRect shown = rect & frame_;
-        return !shown.isEmpty() && std::any_of(covers_.begin(), covers_.end(), [&](const QRect& c) { return c.contains(shown); });
+        if (shown.isEmpty()) return false;
+        if (coveredAlready(shown)) return true;
+        for (auto maybe = maybeCovers_.begin(); maybe != maybeCovers_.end();) {
+            if (!maybe->pixels.contains(shown)) {
+                ++maybe;
+                continue;
+            }
+            const QRect opaque = opaquePixels(*maybe);
+            maybe = maybeCovers_.erase(maybe);
+            addCover(opaque);
+            if (opaque.contains(shown)) return true;
+        }
+        return false;
     }
     void hide(const RenderNode& node) {
         work_[node.work].hidden = true;
@@ -1035,6 +1080,7 @@ private:
     QRect frame_;
     OpaqueDrawings* drawings_;
     std::vector<QRect> covers_;
+    std::vector<MaybeCover> maybeCovers_;
 };
 
 }  // namespace

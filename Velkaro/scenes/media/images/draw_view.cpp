@@ -36,6 +36,8 @@ bool sameRasterPlacement(const QTransform& made, const QTransform& now) {
     return made.m11() == now.m11() && made.m22() == now.m22() && wholePixels(now.dx() - made.dx()) && wholePixels(now.dy() - made.dy());
 }
 
+bool upright(const QTransform& transform) { return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0; }
+
 }  // namespace
 
 // The stroke a finger draws now, over the finished ones, in the same brush.
@@ -156,31 +158,49 @@ bool DrawView::paintKeptPixels(QPainter& painter) {
     const bool intoPixels = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     // Pixels copied onto a clip, a see-through painter or another blend would not match the strokes drawn there.
     const bool plain = !painter.hasClipping() && painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-    const bool upright = now.type() <= QTransform::TxScale && now.m11() > 0 && now.m22() > 0;
-    if (!intoPixels || !plain || !upright) return false;
+    if (!intoPixels || !plain || !upright(now)) return false;
     if (kept_.extent.isNull()) return true;
     const QRect device(0, 0, painter.device()->width(), painter.device()->height());
     const QRect needed = now.mapRect(kept_.extent).toAlignedRect() & device;
     if (needed.isEmpty()) return true;
-    QPoint at = needed.topLeft();
-    const QPoint moved(static_cast<int>(std::lround(now.dx() - kept_.made.dx())), static_cast<int>(std::lround(now.dy() - kept_.made.dy())));
-    if (!kept_.pixels.isNull() && sameRasterPlacement(kept_.made, now) && kept_.area.translated(moved).contains(needed)) {
-        at = kept_.area.topLeft() + moved;
-    } else {
-        kept_.pixels = QImage(needed.size(), QImage::Format_ARGB32_Premultiplied);
-        kept_.pixels.fill(Qt::transparent);
-        QPainter made(&kept_.pixels);
-        made.setRenderHints(painter.renderHints());
-        made.setTransform(now * QTransform::fromTranslate(-needed.x(), -needed.y()));
-        strokePaths(made, kept_.brush, kept_.paths);
-        kept_.made = now;
-        kept_.area = needed;
+    std::optional<QPoint> at = keptPixelsPlace(now, needed);
+    if (!at) {
+        makeKeptPixels(now, needed, painter.renderHints());
+        at = needed.topLeft();
     }
     painter.save();
     painter.resetTransform();
-    painter.drawImage(at, kept_.pixels);
+    painter.drawImage(*at, kept_.pixels);
     painter.restore();
     return true;
+}
+
+std::optional<QPoint> DrawView::keptPixelsPlace(const QTransform& now, const QRect& needed) const {
+    const QPoint moved(static_cast<int>(std::lround(now.dx() - kept_.made.dx())), static_cast<int>(std::lround(now.dy() - kept_.made.dy())));
+    if (kept_.pixels.isNull() || !sameRasterPlacement(kept_.made, now) || !kept_.area.translated(moved).contains(needed)) return std::nullopt;
+    return kept_.area.topLeft() + moved;
+}
+
+void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter::RenderHints hints) {
+    kept_.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    kept_.pixels.fill(Qt::transparent);
+    QPainter made(&kept_.pixels);
+    made.setRenderHints(hints);
+    made.setTransform(now * QTransform::fromTranslate(-area.x(), -area.y()));
+    strokePaths(made, kept_.brush, kept_.paths);
+    kept_.made = now;
+    kept_.area = area;
+}
+
+QImage DrawView::keptDrawing(const ui::Layer&, const QTransform& device, const QRect& area) {
+    refreshKeptStrokes();
+    // The canvas's own pixels, as a painter placed on it would draw them.
+    const QTransform now = device * QTransform::fromTranslate(-area.x(), -area.y());
+    const QRect canvas(QPoint(0, 0), area.size());
+    if (!upright(now) || canvas.isEmpty()) return {};
+    if (keptPixelsPlace(now, canvas) != canvas.topLeft() || kept_.pixels.size() != canvas.size())
+        makeKeptPixels(now, canvas, QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    return kept_.pixels;
 }
 
 void DrawView::draw(QPainter& painter, const ui::Rect&) {

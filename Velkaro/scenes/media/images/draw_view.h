@@ -7,10 +7,12 @@
 
 #include <QColor>
 #include <QImage>
+#include <QPainter>
 #include <QPainterPath>
 #include <QTransform>
 
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -44,6 +46,8 @@ public:
     void draw(QPainter& painter, const ui::Rect& rect) override;
     // The strokes, the brush and the size may have been changed in place: the pictures that show them follow.
     void layerWillDisplay(const ui::Layer& layer) override;
+    // The finished strokes' kept pixels, made anew only when they no longer serve the canvas asked for.
+    QImage keptDrawing(const ui::Layer& presentation, const QTransform& device, const QRect& area) override;
     void layoutSubviews() override;
 
     // What strokes are drawn from, beside their points: the view's size and the brush.
@@ -88,6 +92,10 @@ private:
     // Paints the kept pixels moved by whole pixels to the painter's placement; false when they cannot
     // serve it (another scale or sub-pixel placement, or part of the ink left outside them).
     bool paintKeptPixels(QPainter& painter);
+    // Where the kept pixels lie for a device under `now`, when they hold all of `needed` there.
+    std::optional<QPoint> keptPixelsPlace(const QTransform& now, const QRect& needed) const;
+    // Draws the finished strokes anew as the pixels of `area` of a device under `now`.
+    void makeKeptPixels(const QTransform& now, const QRect& area, QPainter::RenderHints hints);
 
     void touchesBegan(const ui::Touches& touches, const ui::Event& event);
     void touchesMoved(const ui::Touches& touches, const ui::Event& event);

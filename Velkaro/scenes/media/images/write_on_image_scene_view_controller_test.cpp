@@ -134,5 +134,41 @@ TEST_F(WriteOnImageTest, AFinishedStrokeFollowsTheBrushAndTheSize) {
     }
 }
 
+// The finished strokes' pixels are kept between frames: moved by whole points or by part of a pixel,
+// or made smaller, the drawing shows them as a drawing made afresh where it lies now.
+TEST_F(WriteOnImageTest, KeptStrokesShowAsFreshOnesWhereverTheDrawingMoves) {
+    const struct {
+        const char* name;
+        ui::Point moved;
+        double scale;
+    } cases[] = {
+        {"whole points", {0, 40}, 1},
+        {"part of a pixel", {0.3, 40.2}, 1},
+        {"a tenth of a point across", {0.1, 0}, 1},
+        {"smaller", {0, 0}, 0.75},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        ScreenStage stage({writeOnCue("one")});
+        stage.start();
+        stage.fingers().pan({100, 300}, {250, 300}, 0.3);
+        stage.pump(0.5);
+        ASSERT_TRUE(inked(stage, 175, 300));
+        const auto screen = stage.shown<WriteOnImageSceneViewController>();
+        const ui::Rect page = screen->scrollWrapView->frame();
+        screen->scrollWrapView->setFrame({{page.x() + c.moved.x, page.y() + c.moved.y}, {page.width() * c.scale, page.height() * c.scale}});
+        stage.window()->layoutIfNeeded();
+        const QImage kept = stage.render().copy();
+        // A brush changed and changed back draws the strokes anew.
+        const ui::Color brush = screen->drawView->brushColor;
+        screen->drawView->brushColor = ui::Color::fromQt(QColor(20, 40, 230));
+        stage.render();
+        screen->drawView->brushColor = brush;
+        EXPECT_TRUE(kept == stage.render());
+        const ui::Point middle = shownAt(stage, 175, 300);
+        EXPECT_TRUE(inked(stage, middle.x + c.moved.x, middle.y + c.moved.y));
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
