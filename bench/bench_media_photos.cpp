@@ -329,6 +329,7 @@ void BM_WriteOnRedrawOfAThousandStrokes(benchmark::State& state) {
     bench::FrameTimes times;
     for (auto _ : state) {
         total += times.time([&] {
+            page.drawing->brushSize = page.drawing->brushSize == 4 ? 5 : 4;
             page.drawing->setNeedsDisplay();
             benchmark::DoNotOptimize(&page.host.renderFrame());
         });

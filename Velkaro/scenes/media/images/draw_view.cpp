@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/media/images/draw_view.h"
 
+#include "platform/foundation/concurrent_each.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/views/event.h"
@@ -7,6 +8,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkaro {
@@ -34,6 +36,28 @@ void strokePaths(QPainter& painter, const DrawView::Brush& brush, const std::vec
 bool sameRasterPlacement(const QTransform& made, const QTransform& now) {
     const auto wholePixels = [](double moved) { return std::abs(moved - std::round(moved)) <= 1e-6; };
     return made.m11() == now.m11() && made.m22() == now.m22() && wholePixels(now.dx() - made.dx()) && wholePixels(now.dy() - made.dy());
+}
+
+// How far a stroke's ink reaches beyond its points, in points: half the pen and its round caps, and a pixel
+// of antialiasing at any scale down to a half.
+double inkReach(double penWidth) { return penWidth / 2 + 2; }
+
+// Rows of the kept pixels painted as one band; bands are painted side by side.
+constexpr int rowsPerBand = 128;
+
+// A path of its own, element by element: painting a shared one fills its lazily made caches from whichever
+// thread reads it first.
+QPainterPath separateCopy(const QPainterPath& path) {
+    QPainterPath copy;
+    copy.reserve(path.elementCount());
+    for (int index = 0; index < path.elementCount(); ++index) {
+        const QPainterPath::Element element = path.elementAt(index);
+        if (element.isMoveTo())
+            copy.moveTo(element);
+        else
+            copy.lineTo(element);
+    }
+    return copy;
 }
 
 bool upright(const QTransform& transform) { return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0; }
@@ -145,8 +169,7 @@ bool DrawView::refreshKeptStrokes() {
         kept_.extent |= path.controlPointRect();
         kept_.paths.push_back(std::move(path));
     }
-    // Half the pen and its round caps, and a pixel of antialiasing at any scale down to a half.
-    const double reach = now.width / 2 + 2;
+    const double reach = inkReach(now.width);
     if (!kept_.extent.isNull()) kept_.extent.adjust(-reach, -reach, reach, reach);
     kept_.strokes = std::move(strokes);
     kept_.brush = now;
@@ -182,14 +205,37 @@ std::optional<QPoint> DrawView::keptPixelsPlace(const QTransform& now, const QRe
 }
 
 void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter::RenderHints hints) {
-    kept_.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
-    kept_.pixels.fill(Qt::transparent);
-    QPainter made(&kept_.pixels);
-    made.setRenderHints(hints);
-    made.setTransform(now * QTransform::fromTranslate(-area.x(), -area.y()));
-    strokePaths(made, kept_.brush, kept_.paths);
     kept_.made = now;
     kept_.area = area;
+    kept_.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    if (kept_.pixels.isNull()) return;
+    const QTransform placed = now * QTransform::fromTranslate(-area.x(), -area.y());
+    // Where each stroke's ink can reach among the pixels, so that a band paints only the strokes that touch it.
+    const double reach = inkReach(kept_.brush.width);
+    std::vector<QRect> reaches;
+    reaches.reserve(kept_.paths.size());
+    for (const QPainterPath& path : kept_.paths)
+        reaches.push_back(placed.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect());
+    // Each band is painted as the whole would be, moved up by whole pixels, so every row comes out the same.
+    uchar* const first = kept_.pixels.bits();
+    const qsizetype rowBytes = kept_.pixels.bytesPerLine();
+    const int width = area.width(), rows = area.height();
+    const std::size_t bands = static_cast<std::size_t>((rows + rowsPerBand - 1) / rowsPerBand);
+    foundation::forEachConcurrently(bands, [&](std::size_t band) {
+        const int top = static_cast<int>(band) * rowsPerBand;
+        const int bandRows = std::min(rowsPerBand, rows - top);
+        QImage part(first + qsizetype(top) * rowBytes, width, bandRows, rowBytes, QImage::Format_ARGB32_Premultiplied);
+        part.fill(Qt::transparent);
+        const QRect bandArea(0, top, width, bandRows);
+        std::vector<QPainterPath> touching;
+        for (std::size_t index = 0; index < kept_.paths.size(); ++index) {
+            if (reaches[index].intersects(bandArea)) touching.push_back(separateCopy(kept_.paths[index]));
+        }
+        QPainter painter(&part);
+        painter.setRenderHints(hints);
+        painter.setTransform(placed * QTransform::fromTranslate(0, -top));
+        strokePaths(painter, kept_.brush, touching);
+    });
 }
 
 QImage DrawView::keptDrawing(const ui::Layer&, const QTransform& device, const QRect& area) {

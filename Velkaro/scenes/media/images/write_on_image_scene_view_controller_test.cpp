@@ -1,10 +1,15 @@
 #include "Velkaro/scenes/media/images/write_on_image_scene_view_controller.h"
 
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/media/images/draw_view.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
+#include "platform/ui/layers/make.h"
+
+#include <QPainter>
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <functional>
 
 namespace velkaro {
@@ -168,6 +173,50 @@ TEST_F(WriteOnImageTest, KeptStrokesShowAsFreshOnesWhereverTheDrawingMoves) {
         const ui::Point middle = shownAt(stage, 175, 300);
         EXPECT_TRUE(inked(stage, middle.x + c.moved.x, middle.y + c.moved.y));
     }
+}
+
+// The kept pixels are painted in bands of rows side by side: strokes crossing many bands or ending by a band's edge, at sub-pixel places
+// and in a see-through brush, come out as the same strokes painted in one piece.
+TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
+    const auto view = ui::make<DrawView>();
+    view->setFrame({{0, 0}, {393, 852}});
+    view->brushSize = 7;
+    view->brushColor = ui::Color::fromQt(QColor(30, 90, 200, 160));
+    for (int stroke = 0; stroke < 60; ++stroke) {
+        auto draw = std::make_shared<DrawView::Draw>();
+        ui::Point last{0.013 * stroke, 0};
+        for (int line = 1; line <= 40; ++line) {
+            const ui::Point next{0.013 * stroke + 0.2 * std::sin(line * 0.37 + stroke), line / 40.0};
+            draw->lines.push_back({last, next});
+            last = next;
+        }
+        view->draws.push_back(std::move(draw));
+    }
+    // Short strokes a few pixels apart down the page, so that some end just short of a band's edge.
+    for (int stroke = 0; stroke < 400; ++stroke) {
+        auto draw = std::make_shared<DrawView::Draw>();
+        const double y = stroke / 400.0 + 0.0007;
+        draw->lines.push_back({{0.8, y}, {0.85, y + 0.0004}});
+        draw->lines.push_back({{0.85, y + 0.0004}, {0.9, y}});
+        view->draws.push_back(std::move(draw));
+    }
+    const QTransform device = QTransform::fromScale(3, 3) * QTransform::fromTranslate(0.4, 0.7);
+    const QRect area(0, 0, 1179, 2557);
+    const QImage banded = view->keptDrawing(*view->layer(), device, area);
+    ASSERT_EQ(banded.size(), area.size());
+
+    QImage whole(area.size(), QImage::Format_ARGB32_Premultiplied);
+    whole.fill(Qt::transparent);
+    {
+        QPainter painter(&whole);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // A clipped painter is drawn on directly rather than given the kept pixels.
+        painter.setClipRect(whole.rect());
+        painter.setTransform(device);
+        view->draw(painter, view->bounds());
+    }
+    EXPECT_TRUE(banded == whole);
+    EXPECT_NE(banded.pixel(600, 1278), 0u) << "ink across the middle";
 }
 
 }  // namespace
