@@ -181,35 +181,33 @@ bool sameTree(const View& view, const std::vector<std::pair<const View*, std::si
     return true;
 }
 
-// What a pass reads from a participant besides its constraints: whether it is pinned to its frame, that
-// frame (the root's bounds), else its intrinsic size and content priorities, and its safe area. Kept in
-// step with desiredSystemConstraints.
-void appendLayoutInputs(std::vector<double>& values, const View& view, bool isRoot) {
-    const ViewLayoutState* state = existingLayoutState(view);
-    const bool pinned = view.translatesAutoresizingMaskIntoConstraints();
-    values.push_back(pinned ? 1 : 0);
-    if (isRoot) {
-        values.insert(values.end(), {view.bounds().width(), view.bounds().height()});
-    } else if (pinned) {
-        const Rect frame = view.frame();
-        values.insert(values.end(), {frame.x(), frame.y(), frame.width(), frame.height()});
-    } else {
-        const Size intrinsic = view.intrinsicContentSize();
-        values.insert(values.end(), {intrinsic.width, intrinsic.height});
-        if (state)
-            values.insert(values.end(), {state->hugging[0], state->hugging[1], state->compressionResistance[0],
-                                         state->compressionResistance[1]});
-    }
-    if (state && state->safeAreaGuide) {
-        const EdgeInsets insets = view.safeAreaInsets();
-        values.insert(values.end(), {insets.top, insets.left, insets.bottom, insets.right});
-    }
-}
-
-std::vector<double> layoutInputValues(const std::vector<View*>& participants, const View& treeRoot) {
+// What a pass reads from the participants besides their constraints: whether each is pinned to its
+// frame, that frame (the root's bounds), else its intrinsic size and content priorities, and its
+// safe area. Kept in step with desiredSystemConstraints.
+std::vector<double> layoutInputValues(const std::vector<const View*>& participants, const View& treeRoot) {
     std::vector<double> values;
     values.reserve(participants.size() * 8);
-    for (const View* view : participants) appendLayoutInputs(values, *view, view == &treeRoot);
+    for (const View* view : participants) {
+        const ViewLayoutState* state = existingLayoutState(*view);
+        const bool pinned = view->translatesAutoresizingMaskIntoConstraints();
+        values.push_back(pinned ? 1 : 0);
+        if (view == &treeRoot) {
+            values.insert(values.end(), {view->bounds().width(), view->bounds().height()});
+        } else if (pinned) {
+            const Rect frame = view->frame();
+            values.insert(values.end(), {frame.x(), frame.y(), frame.width(), frame.height()});
+        } else {
+            const Size intrinsic = view->intrinsicContentSize();
+            values.insert(values.end(), {intrinsic.width, intrinsic.height});
+            if (state)
+                values.insert(values.end(), {state->hugging[0], state->hugging[1], state->compressionResistance[0],
+                                             state->compressionResistance[1]});
+        }
+        if (state && state->safeAreaGuide) {
+            const EdgeInsets insets = view->safeAreaInsets();
+            values.insert(values.end(), {insets.top, insets.left, insets.bottom, insets.right});
+        }
+    }
     return values;
 }
 
@@ -227,7 +225,7 @@ bool holdsSolvedFrame(const View& view, const ViewLayoutState& state, const Rect
 }
 
 // True when every view laid out by the solution still has the frame the solution gives it.
-bool framesMatchSolution(const std::vector<View*>& participants, const View& treeRoot) {
+bool framesMatchSolution(const std::vector<const View*>& participants, const View& treeRoot) {
     for (const View* view : participants) {
         if (view == &treeRoot || view->translatesAutoresizingMaskIntoConstraints()) continue;
         const auto parent = view->superview();
@@ -420,16 +418,10 @@ void ConstraintLayoutEngine::deactivate(const LayoutConstraintPtr& constraint) {
 }
 
 void ConstraintLayoutEngine::constantChanged(LayoutConstraint& constraint) {
-    const auto root = constraint.root_.lock();
-    const bool held = root && isSolvedIn(constraint, *root);
-    const std::uint64_t editsBefore = held ? root->edits : 0;
     noteEdit(constraint);
-    if (held) {
+    if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
         const LayoutRoot::Entry& entry = root->entries.at(constraint.id());
-        // What the edit counted in the holding tree is all taken in place; other trees gather it.
-        if (root->solver.setExpressionConstant(*entry.solved, entry.baseConstant - constraint.constant()))
-            root->editsInPlace += root->edits - editsBefore;
-        else
+        if (!root->solver.setExpressionConstant(*entry.solved, entry.baseConstant - constraint.constant()))
             logBroken(constraint);
     }
     markNeedsLayout(constraint);
@@ -455,16 +447,7 @@ void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared
                                                    const std::shared_ptr<LayoutRoot>& root) {
     for (const auto& view : participants) {
         ViewLayoutState& state = layoutState(*view);
-        const bool isRoot = view.get() == &treeRoot;
-        ViewLayoutState::SyncedSystem synced{.asRoot = isRoot, .superview = isRoot ? nullptr : view->superview(), .inputs = {}};
-        appendLayoutInputs(synced.inputs, *view, isRoot);
-        // What the engine's own constraints follow is as it was when they were last made, and they hold here.
-        const bool asSynced = state.synced && state.synced->asRoot == isRoot && state.synced->superview.lock() == synced.superview.lock() &&
-                              state.synced->inputs == synced.inputs &&
-                              std::all_of(state.system.begin(), state.system.end(), [&](const auto& kind) { return isSolvedIn(*kind.second, *root); });
-        if (asSynced) continue;
-        state.synced = std::move(synced);
-        auto desired = desiredSystemConstraints(view, isRoot, view->translatesAutoresizingMaskIntoConstraints());
+        auto desired = desiredSystemConstraints(view, view.get() == &treeRoot, view->translatesAutoresizingMaskIntoConstraints());
         for (auto it = state.system.begin(); it != state.system.end();) {
             if (desired.contains(it->first)) {
                 ++it;
@@ -493,18 +476,8 @@ void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared
 void ConstraintLayoutEngine::prepareLayout(View& start) {
     const std::shared_ptr<View> treeRoot = topmost(start);
     if (!treeRoot) return;
-    if (const ViewLayoutState* existing = existingLayoutState(*treeRoot); existing && existing->root) {
-        LayoutRoot& settled = *existing->root;
-        if (solvedAsItIs(*treeRoot, settled)) return;
-        if (editedOnlyInPlace(*treeRoot, settled)) {
-            // A list scrolled on moves what follows it by a constant: the same constraints, solved again.
-            ++settled.solvingPasses;
-            takeSolution(settled.solvedFrom->participants, *treeRoot, settled);
-            settled.solvedFrom->edits = settled.edits;
-            settled.solvedFrom->editsInPlace = settled.editsInPlace;
-            return;
-        }
-    }
+    if (const ViewLayoutState* existing = existingLayoutState(*treeRoot); existing && existing->root && solvedAsItIs(*treeRoot, *existing->root))
+        return;
     TreeConstraints gathered = gather(treeRoot);
     for (const auto& constraint : gathered.expired) deactivate(constraint);
     ViewLayoutState& rootState = layoutState(*treeRoot);
@@ -537,18 +510,8 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
         return;
     }
 
-    std::vector<View*> participants;
-    participants.reserve(gathered.participants.size());
-    for (const auto& view : gathered.participants) participants.push_back(view.get());
-    takeSolution(participants, *treeRoot, *root);
-    recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
-}
-
-// The solver's values taken by the participants and their guides; those laid out by it are placed again
-// at their superviews' layout.
-void ConstraintLayoutEngine::takeSolution(const std::vector<View*>& participants, const View& treeRoot, LayoutRoot& root) {
-    root.solver.updateVariables();
-    for (View* view : participants) {
+    root->solver.updateVariables();
+    for (const auto& view : gathered.participants) {
         ViewLayoutState& state = layoutState(*view);
         state.participates = true;
         const double left = state.variables.left.value(), top = state.variables.top.value();
@@ -560,8 +523,9 @@ void ConstraintLayoutEngine::takeSolution(const std::vector<View*>& participants
             state.safeAreaGuide->layoutFrame_ = Rect(v.left.value() - left, v.top.value() - top, v.width.value(), v.height.value());
         }
     }
-    for (View* view : participants)
-        if (view != &treeRoot && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
+    for (const auto& view : gathered.participants)
+        if (view != treeRoot && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
+    recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
 }
 
 bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot& root) {
@@ -572,25 +536,10 @@ bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot
     return layoutInputValues(inputs.participants, treeRoot) == inputs.values && framesMatchSolution(inputs.participants, treeRoot);
 }
 
-// The tree and what it reads are as the last pass left them, and every edit since was made in its solver. A
-// part laid out on its own meanwhile took its constraints to a solver of its own, which this one no longer holds.
-bool ConstraintLayoutEngine::editedOnlyInPlace(const View& treeRoot, const LayoutRoot& root) {
-    if (!root.solvedFrom) return false;
-    const LayoutRoot::Inputs& inputs = *root.solvedFrom;
-    if (root.edits - inputs.edits != root.editsInPlace - inputs.editsInPlace) return false;
-    std::size_t next = 0;
-    if (!sameTree(treeRoot, inputs.tree, next) || next != inputs.tree.size()) return false;
-    const bool partSolvedApart = std::any_of(inputs.participants.begin(), inputs.participants.end(), [&](const View* view) {
-        const ViewLayoutState* state = existingLayoutState(*view);
-        return view != &treeRoot && state && state->root;
-    });
-    return !partSolvedApart && layoutInputValues(inputs.participants, treeRoot) == inputs.values;
-}
-
 void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View>>& tree,
                                           const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
                                           LayoutRoot& root) {
-    LayoutRoot::Inputs inputs{.edits = root.edits, .editsInPlace = root.editsInPlace, .tree = {}, .participants = {}, .values = {}};
+    LayoutRoot::Inputs inputs{.edits = root.edits, .tree = {}, .participants = {}, .values = {}};
     inputs.tree.reserve(tree.size());
     for (const auto& view : tree) inputs.tree.emplace_back(view.get(), view->subviews().size());
     inputs.participants.reserve(participants.size());

@@ -32,9 +32,8 @@ struct LayoutRoot {
     // What the last pass solved from: a pass over a tree that still matches it does nothing.
     struct Inputs {
         std::uint64_t edits = 0;                    // the root's edit count when the pass ended
-        std::uint64_t editsInPlace = 0;             // and of those made in its solver in place
         std::vector<std::pair<const View*, std::size_t>> tree;  // in order, with subview counts; never followed
-        std::vector<View*> participants;            // followed only once the tree matches
+        std::vector<const View*> participants;      // followed only once the tree matches
         std::vector<double> values;                 // see layoutInputValues()
     };
     SimplexSolver solver;
@@ -42,10 +41,7 @@ struct LayoutRoot {
     std::optional<Inputs> solvedFrom;
     // Constraint edits naming a view of this tree: an edit elsewhere leaves this tree settled.
     std::uint64_t edits = 0;
-    // Of those, the ones made in this tree's solver as they came (a constant of a constraint it holds): a
-    // pass after these alone solves without gathering.
-    std::uint64_t editsInPlace = 0;
-    std::uint64_t solvingPasses = 0;  // passes that solved this tree
+    std::uint64_t solvingPasses = 0;  // passes that gathered and solved this tree
 };
 
 // What the engine keeps on each view it lays out (as an associated object of the view).
@@ -57,13 +53,6 @@ struct ViewLayoutState {
     std::shared_ptr<LayoutGuide> safeAreaGuide;
     // Constraints the engine adds itself (frame pins, intrinsic size, safe area), by kind.
     std::map<int, LayoutConstraintPtr> system;
-    // What they were last made from: whether the view was a tree's root, its superview, and its layout inputs.
-    struct SyncedSystem {
-        bool asRoot = false;
-        std::weak_ptr<View> superview;
-        std::vector<double> inputs;
-    };
-    std::optional<SyncedSystem> synced;
     // Active constraints naming this view or one of its guides, in activation order: constraints
     // are kept by their views, not in one list for the whole process.
     std::vector<LayoutConstraintPtr> constraints;
@@ -101,8 +90,7 @@ inline constexpr Size layoutFittingCompressedSize{0, 0};
 // constraint is activated. It keeps no state of its own: constraints live with their views, and each
 // tree's solver and count of constraint edits with its root. A pass over a tree whose views,
 // constraint edits, pinned frames, intrinsic sizes, priorities and safe areas are as the last pass
-// left them neither gathers nor solves again; one where only constants of constraints it holds changed
-// solves without gathering, as its solver took them in place. Views that translate their autoresizing mask keep their frames (pinned to
+// left them neither gathers nor solves again. Views that translate their autoresizing mask keep their frames (pinned to
 // them); the others get frames from the solution in their superview's layoutSubviews.
 class ConstraintLayoutEngine : public LayoutEngine {
 public:
@@ -133,8 +121,6 @@ private:
     static void noteEdit(const LayoutConstraint& constraint);
     static void noteEdit(const View& view);
     static bool solvedAsItIs(const View& treeRoot, const LayoutRoot& root);
-    static bool editedOnlyInPlace(const View& treeRoot, const LayoutRoot& root);
-    static void takeSolution(const std::vector<View*>& participants, const View& treeRoot, LayoutRoot& root);
     static void recordInputs(const std::vector<std::shared_ptr<View>>& tree, const std::vector<std::shared_ptr<View>>& participants,
                              const View& treeRoot, LayoutRoot& root);
 };

@@ -245,30 +245,6 @@ TEST_F(ConstrainedLayout, AnEditWhileInsideAnotherTreeReachesTheSubtreeItLeaves)
     LayoutConstraint::deactivate(placing);
 }
 
-// A part taken out, laid out on its own and put back where it was took its constraints to a solver of its
-// own, where one reaching outside it does not hold: after an edit of the tree's own constants the tree lays
-// the part out with it again.
-TEST_F(ConstrainedLayout, APartPutBackAfterALayoutOfItsOwnIsLaidOutWithTheTreeAgain) {
-    const auto box = ui::make<View>(Rect(10, 200, 100, 100));
-    root->addSubview(box);
-    const auto child = constrainedChild(box);
-    const auto c = anchors(child), x = anchors(box), pa = anchors(a);
-    const std::vector<LayoutConstraintPtr> placing = {c.leading.constraintEqualTo(x.leading), c.top.constraintEqualTo(x.top, 5),
-                                                      c.width.constraintEqualTo(pa.width, 0.5, 0), c.height.constraintEqualToConstant(10)};
-    LayoutConstraint::activate(placing);
-    root->layoutIfNeeded();
-    ASSERT_EQ(child->frame(), Rect(0, 5, 67.5, 10));
-
-    box->removeFromSuperview();
-    box->layoutIfNeeded();
-    root->addSubview(box);
-    aTop->setConstant(60);
-    root->layoutIfNeeded();
-    EXPECT_EQ(a->frame(), Rect(20, 60, 135, 50));
-    EXPECT_EQ(child->frame(), Rect(0, 5, 67.5, 10));
-    LayoutConstraint::deactivate(placing);
-}
-
 // Each change is made after a settled pass; the next pass must gather and solve again, once.
 struct RelayoutCase {
     const char* name;
