@@ -170,12 +170,15 @@ void BM_NotificationOS26ScrollingList(benchmark::State& state) {
     const auto& list = stage.screen->tableView;
     const double top = -list->contentInset().top;
     const double range = std::max(1.0, list->contentSize().height - list->bounds().height());
-    // The performer drags the list: from then on the glass clock follows the clock area instead of rendering again.
-    stage.screen->scrollViewWillBeginDragging(*list);
+    // The performer drags the list, one display frame apart: from then on the glass clock follows the clock area
+    // instead of rendering again.
+    list->setContentOffset({0, top});
+    list->beginDragging();
     int frame = 0;
     measureFrames(state, stage, 0.004, [&] {
         const double step = double(frame++ % 240) / 240;
-        list->setContentOffset({0, top + step * range});
+        list->dragTo({0, -step * range});
+        stage.scene->clock.advance(1.0 / 60);
     });
 }
 BENCHMARK(BM_NotificationOS26ScrollingList)->UseManualTime()->Unit(benchmark::kMillisecond);
