@@ -10,8 +10,10 @@
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
 
+#include <chrono>
 #include <memory>
 #include <optional>
+#include <thread>
 
 namespace velkaro::testing {
 
@@ -21,7 +23,17 @@ public:
     explicit PreparedScene(CueList cues, std::optional<Appearance> look = std::nullopt)
         : player(std::make_shared<ScenePlayer>()) {
         if (look) player->setAppearance(*look);
-        prepareScene(*player, cues, [this] { pump(0.02); });
+        // The clock moves only while a screen is presented to be pictured: else the scene would start at a time
+        // set by how long the preparing thread took, and a frame falling on an animation's very end would round
+        // to before or after it by that time.
+        prepareScene(*player, cues, [this] {
+            if (player->isPresentingForScreenshot()) {
+                pump(0.02);
+                return;
+            }
+            pump();
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        });
         root = player->rootViewControllerWithEndAction([this] { ++endActions; });
     }
     void pump(double seconds = 0) { foundation::pumpMainLoop(clock.clock(), seconds); }

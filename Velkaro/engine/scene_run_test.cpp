@@ -7,6 +7,7 @@
 
 #include <QCoreApplication>
 
+#include <chrono>
 #include <condition_variable>
 #include <mutex>
 #include <thread>
@@ -73,6 +74,34 @@ TEST(ScenePlaybackReadingTest, APumpThatSleepsUntilAnEventReturnsWhenPreparation
     watchdog.join();
     EXPECT_FALSE(woken);
     EXPECT_EQ(player->restCues.size(), 2u);
+}
+
+// A cue whose preparation takes a while on the wall clock.
+class SlowlyPreparedCue : public Cue {
+public:
+    static const CueTypeRow& row() {
+        static const CueTypeRow typeRow{QStringLiteral("Slow"), QStringLiteral("SlowlyPreparedCue"), QStringLiteral("Slow"), {}, {}, {}, {}};
+        return typeRow;
+    }
+    explicit SlowlyPreparedCue(std::chrono::milliseconds takes) : Cue(row(), {}), takes_(takes) {}
+    void prepare(CuePlayer& player, const std::shared_ptr<Cue>& next) override {
+        std::this_thread::sleep_for(takes_);
+        Cue::prepare(player, next);
+    }
+
+private:
+    std::chrono::milliseconds takes_;
+};
+
+// However long the preparing thread takes, a prepared scene starts at the same time on its clock: an
+// animation ending on a frame then ends before that frame or after it alike in every run.
+TEST(PreparedSceneTest, PreparationTakesNoTimeOnTheClock) {
+    const double start = foundation::VirtualClock().now();
+    for (const int milliseconds : {0, 60}) {
+        SCOPED_TRACE(milliseconds);
+        testing::PreparedScene prepared({std::make_shared<SlowlyPreparedCue>(std::chrono::milliseconds(milliseconds))});
+        EXPECT_EQ(foundation::Clock::shared().now(), start);
+    }
 }
 
 }  // namespace
