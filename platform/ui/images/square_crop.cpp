@@ -1,6 +1,6 @@
 #include "platform/ui/images/square_crop.h"
 
-#include "platform/foundation/concurrent_each.h"
+#include "platform/ui/images/row_bands.h"
 
 #include <QColorSpace>
 #include <QPainter>
@@ -53,16 +53,9 @@ Image squareCropped(const Image& image) {
     // Bands of rows painted side by side, each as the whole picture would be, moved up by whole pixels:
     // the circle's edge and the picture's pixels fall on every row as they would in one piece. A picture
     // stretched to another scale is painted in one piece, as its filtering would round a moved row anew.
-    uchar* const first = pixels.bits();
-    const int rows = pixelSize.height();
-    const int bandRows = scale == 1 ? rowsPerBand : rows;
-    const std::size_t bands = static_cast<std::size_t>((rows + bandRows - 1) / bandRows);
-    foundation::forEachConcurrently(bands, [&](std::size_t band) {
-        const int top = static_cast<int>(band) * bandRows;
-        QImage part(first + qsizetype(top) * pixels.bytesPerLine(), pixelSize.width(), std::min(bandRows, rows - top), pixels.bytesPerLine(),
-                    pixels.format());
-        part.fill(Qt::transparent);
-        QPainter painter(&part);
+    paintInRowBands(pixels, scale == 1 ? rowsPerBand : pixelSize.height(), [&](QImage& band, int top) {
+        band.fill(Qt::transparent);
+        QPainter painter(&band);
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
         painter.translate(0, -top);
         painter.scale(scale, scale);

@@ -1,14 +1,13 @@
 #include "Velkaro/scenes/media/images/draw_view.h"
 
-#include "platform/foundation/concurrent_each.h"
 #include "platform/foundation/lifetime.h"
+#include "platform/ui/images/row_bands.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/views/event.h"
 
 #include <QPaintEngine>
 #include <QPainter>
 
-#include <algorithm>
 #include <cmath>
 
 namespace velkaro {
@@ -217,21 +216,14 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
     for (const QPainterPath& path : kept_.paths)
         reaches.push_back(placed.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect());
     // Each band is painted as the whole would be, moved up by whole pixels, so every row comes out the same.
-    uchar* const first = kept_.pixels.bits();
-    const qsizetype rowBytes = kept_.pixels.bytesPerLine();
-    const int width = area.width(), rows = area.height();
-    const std::size_t bands = static_cast<std::size_t>((rows + rowsPerBand - 1) / rowsPerBand);
-    foundation::forEachConcurrently(bands, [&](std::size_t band) {
-        const int top = static_cast<int>(band) * rowsPerBand;
-        const int bandRows = std::min(rowsPerBand, rows - top);
-        QImage part(first + qsizetype(top) * rowBytes, width, bandRows, rowBytes, QImage::Format_ARGB32_Premultiplied);
-        part.fill(Qt::transparent);
-        const QRect bandArea(0, top, width, bandRows);
+    ui::paintInRowBands(kept_.pixels, rowsPerBand, [&](QImage& band, int top) {
+        band.fill(Qt::transparent);
+        const QRect bandArea(0, top, band.width(), band.height());
         std::vector<QPainterPath> touching;
         for (std::size_t index = 0; index < kept_.paths.size(); ++index) {
             if (reaches[index].intersects(bandArea)) touching.push_back(separateCopy(kept_.paths[index]));
         }
-        QPainter painter(&part);
+        QPainter painter(&band);
         painter.setRenderHints(hints);
         painter.setTransform(placed * QTransform::fromTranslate(0, -top));
         strokePaths(painter, kept_.brush, touching);
