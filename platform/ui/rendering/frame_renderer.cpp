@@ -120,8 +120,6 @@ QRegion readThroughOwnFill(const RenderNode& group, const RenderNode& backdrop) 
                       QPoint(int(std::floor(mapped.right())) - 1, int(std::floor(mapped.bottom())) - 1));
     QRegion covered(whole);
     if (!isRectangular(p)) {
-        // A continuous corner's curve reaches about 1.53 radii along each edge.
-        constexpr double cornerReach = 1.6;
         const double radius = std::min(p.cornerRadius(), std::min(p.bounds().width(), p.bounds().height()) / 2) * cornerReach;
         const QSize corner(int(std::ceil(radius * t.m11())) + 1, int(std::ceil(radius * t.m22())) + 1);
         const unsigned rounded = p.maskedCorners();

@@ -137,13 +137,6 @@ void clipToShape(QPainter& painter, const Layer& presentation) {
     else painter.setClipPath(shapePath(presentation), Qt::IntersectClip);
 }
 
-namespace {
-
-// A continuous corner's curve reaches about 1.53 radii along each edge.
-constexpr double cornerReach = 1.6;
-
-}  // namespace
-
 void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransform& device, const QRect& pixels) {
     if (!isRectangular(presentation) && device.type() <= QTransform::TxScale) {
         const Rect bounds = presentation.bounds().standardized();

@@ -31,6 +31,8 @@ Transform3D aboutAnchor(const Layer& presentation, const Transform3D& t);
 
 // Square corners: the shape is the bounds, which fill and clip faster as a rect than as a path.
 bool isRectangular(const Layer& presentation);
+// How far along each edge a rounded corner's curve may reach, in radii: a continuous corner's reaches about 1.53.
+inline constexpr double cornerReach = 1.6;
 // Fills or clips to the layer's shape, in its bounds coordinates.
 void fillShape(QPainter& painter, const Layer& presentation, const QColor& color);
 void clipToShape(QPainter& painter, const Layer& presentation);
