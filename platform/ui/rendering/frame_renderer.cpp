@@ -116,8 +116,7 @@ QRegion readThroughOwnFill(const RenderNode& group, const RenderNode& backdrop) 
         t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0)
         return read;
     const QRectF mapped = t.mapRect(p.bounds().standardized().toQt());
-    const QRect whole(QPoint(int(std::ceil(mapped.left())), int(std::ceil(mapped.top()))),
-                      QPoint(int(std::floor(mapped.right())) - 1, int(std::floor(mapped.bottom())) - 1));
+    const QRect whole = wholePixelsIn(mapped);
     QRegion covered(whole);
     if (!isRectangular(p)) {
         const double radius = std::min(p.cornerRadius(), std::min(p.bounds().width(), p.bounds().height()) / 2) * cornerReach;

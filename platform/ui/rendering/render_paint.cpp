@@ -20,6 +20,11 @@ double deviceScaleOf(const QTransform& t) { return std::sqrt(std::abs(t.m11() * 
 
 QRect alignedBounds(const QTransform& t, const QRectF& rect) { return t.mapRect(rect).toAlignedRect().adjusted(-1, -1, 1, 1); }
 
+QRect wholePixelsIn(const QRectF& rect) {
+    return QRect(QPoint(int(std::ceil(rect.left())), int(std::ceil(rect.top()))),
+                 QPoint(int(std::floor(rect.right())) - 1, int(std::floor(rect.bottom())) - 1));
+}
+
 Transform3D aboutAnchor(const Layer& presentation, const Transform3D& t) {
     Rect b = presentation.bounds();
     Point a = presentation.anchorPoint();

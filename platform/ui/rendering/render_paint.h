@@ -24,6 +24,8 @@ QImage transparentImage(QSize size);
 double deviceScaleOf(const QTransform& t);
 // The whole pixels a rectangle covers under a transform, with a pixel of antialiasing around.
 QRect alignedBounds(const QTransform& t, const QRectF& rect);
+// The pixels a rectangle of device pixels covers wholly.
+QRect wholePixelsIn(const QRectF& rect);
 
 // Maps the sublayers' space of a layer into its bounds space, and a transform about its anchor.
 Transform3D sublayerSpace(const Layer& presentation);

@@ -489,8 +489,7 @@ QImage drawnCanvas(QSize size, const Layer& model, const Layer& p, const Place& 
     place(painter);
     if (onlyPicture) {
         const QRectF placed = painter.transform().mapRect(p.bounds().standardized().toQt());
-        const QRect wholly(QPoint(int(std::ceil(placed.left())), int(std::ceil(placed.top()))),
-                           QPoint(int(std::floor(placed.right())) - 1, int(std::floor(placed.bottom())) - 1));
+        const QRect wholly = wholePixelsIn(placed);
         // A pixel further in, where the rasterizer's coverage might fall short of whole at the edge.
         clearAround(image, wholly.adjusted(1, 1, -1, -1) & image.rect());
         painter.setCompositionMode(QPainter::CompositionMode_Source);

@@ -978,9 +978,7 @@ private:
         const QTransform& t = node.deviceTransform;
         if (!isRectangular(p) || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return {};
         const QRectF mapped = t.mapRect(p.bounds().standardized().toQt());
-        const QRect whole(QPoint(int(std::ceil(mapped.left())), int(std::ceil(mapped.top()))),
-                          QPoint(int(std::floor(mapped.right())) - 1, int(std::floor(mapped.bottom())) - 1));
-        return whole & innerClip(node);
+        return wholePixelsIn(mapped) & innerClip(node);
     }
 
     // The frame pixels the layer's fill covers with opaque colour, as an upright rectangle.

@@ -83,8 +83,7 @@ QRect hiddenUnder(const RenderNode& was, const RenderNode& now, const QRectF& cl
         b.adjust(0, top ? corner : 0, 0, bottom ? -corner : 0);
     }
     b &= clip;
-    return QRect(QPoint(int(std::ceil(b.left())), int(std::ceil(b.top()))),
-                 QPoint(int(std::floor(b.right())) - 1, int(std::floor(b.bottom())) - 1));
+    return wholePixelsIn(b);
 }
 
 // Cuts off the rows at the content clip's top or bottom that an unchanged opaque fill over the
