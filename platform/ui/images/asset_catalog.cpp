@@ -80,26 +80,13 @@ Image AssetCatalog::load(const QString& name, double displayScale) const {
             if (auto drawn = it->byScale.constFind(displayScale); drawn != it->byScale.constEnd()) return *drawn;
         }
     }
-    // The candidate files by folder, looked up in the listings, decoded outside the lock.
-    QStringList paths;
-    std::vector<double> scales;
-    {
-        QMutexLocker lock(&mutex_);
-        for (const QString& folder : folders_) {
-            const QSet<QString>& files = filesIn(folder);
-            for (const Candidate& candidate : candidates) {
-                const QString file = name + QLatin1String(candidate.suffix);
-                if (!files.contains(file)) continue;
-                paths.append(QDir(folder).filePath(file));
-                scales.push_back(candidate.scale);
-            }
-        }
-    }
+    // Decoded outside the lock.
     Image found;
     bool fromPictureFile = false;
-    for (qsizetype i = 0; i < paths.size() && found.isNull(); ++i) {
-        fromPictureFile = scales[std::size_t(i)] != 0;
-        found = fromPictureFile ? Image::fromFile(paths[i], scales[std::size_t(i)]) : loadVector(paths[i], displayScale);
+    for (const CandidateFile& file : candidateFiles(name)) {
+        if (!found.isNull()) break;
+        fromPictureFile = file.scale != 0;
+        found = fromPictureFile ? Image::fromFile(file.path, file.scale) : loadVector(file.path, displayScale);
     }
     found = found.withAssetName(name);
     QMutexLocker lock(&mutex_);
@@ -128,15 +115,19 @@ Image AssetCatalog::firstImage(const QStringList& names, const TraitCollection& 
 
 bool AssetCatalog::contains(const QString& name) const { return !load(name, 1).isNull(); }
 
-bool AssetCatalog::listsFileFor(const QString& name) const {
-    if (!isPlainName(name)) return false;
+bool AssetCatalog::listsFileFor(const QString& name) const { return isPlainName(name) && !candidateFiles(name).empty(); }
+
+std::vector<AssetCatalog::CandidateFile> AssetCatalog::candidateFiles(const QString& name) const {
+    std::vector<CandidateFile> found;
     QMutexLocker lock(&mutex_);
     for (const QString& folder : folders_) {
         const QSet<QString>& files = filesIn(folder);
-        for (const Candidate& candidate : candidates)
-            if (files.contains(name + QLatin1String(candidate.suffix))) return true;
+        for (const Candidate& candidate : candidates) {
+            const QString file = name + QLatin1String(candidate.suffix);
+            if (files.contains(file)) found.push_back({QDir(folder).filePath(file), candidate.scale});
+        }
     }
-    return false;
+    return found;
 }
 
 void AssetCatalog::forget(const QString& name) {

@@ -11,6 +11,7 @@
 #include <QStringList>
 
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -51,6 +52,12 @@ private:
     Image load(const QString& name, double displayScale) const;
     // Names the files of folder holds; the caller holds mutex_.
     const QSet<QString>& filesIn(const QString& folder) const;
+    // The files a name may resolve to, by folder, best first; scale 0 for a drawing.
+    struct CandidateFile {
+        QString path;
+        double scale = 0;
+    };
+    std::vector<CandidateFile> candidateFiles(const QString& name) const;
 
     // What a name resolved to: a picture file once for every display scale, a drawing (or nothing) per scale.
     struct Resolved {
