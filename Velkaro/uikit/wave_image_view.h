@@ -51,11 +51,11 @@ public:
     const std::shared_ptr<ui::Layer>& baseMask() const { return baseMask_; }
 
     void layoutSubviews() override;
-    // The picture shows only through the two colours, never itself.
-    void draw(QPainter&, const ui::Rect&) override {}
 
 protected:
     void setUp() override;
+    // The picture shows only through the two colours, never itself.
+    bool showsImage() const override { return false; }
 
 private:
     void tick();

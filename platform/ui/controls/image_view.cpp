@@ -111,8 +111,15 @@ void ImageView::layerWillDisplay(const Layer&) {
 
 void ImageView::draw(QPainter& painter, const Rect&) {
     const Image shown = displayedImage();
-    if (shown.isNull()) return;
+    if (shown.isNull() || !showsImage()) return;
     shown.draw(painter, placed(shown.size(), bounds(), contentMode()), tintColor().resolved(traitCollection()));
+}
+
+
+// A photo drawn without alpha covers its place; the canvas need not be cleared beneath it.
+Rect ImageView::opaqueDrawingRect(const Layer&) const {
+    const Image shown = displayedImage();
+    return showsImage() && shown.drawsOpaque() ? placed(shown.size(), bounds(), contentMode()) : Rect();
 }
 
 }  // namespace ui

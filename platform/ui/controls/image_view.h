@@ -49,9 +49,15 @@ public:
 
     Size intrinsicContentSize() const override;
     Size sizeThatFits(Size size) const override;
-    void draw(QPainter& painter, const Rect& rect) override;
+    // Final, with what it covers: a view showing its picture some other way says so in showsImage.
+    void draw(QPainter& painter, const Rect& rect) final;
+    Rect opaqueDrawingRect(const Layer& presentation) const final;
 
     void layerWillDisplay(const Layer& layer) override;
+
+protected:
+    // False for a view that shows its picture only through other layers, never by drawing it.
+    virtual bool showsImage() const { return true; }
 
 private:
     double playingDuration() const;

@@ -16,6 +16,13 @@ Image solid(int w, int h, QRgb color, double scale = 1) {
     return Image(pixels, scale);
 }
 
+// A photo's pixels: no alpha channel at all.
+Image opaque(int w, int h, QRgb color) {
+    QImage pixels(w, h, QImage::Format_RGB32);
+    pixels.fill(color);
+    return Image(pixels);
+}
+
 struct ModeCase {
     ContentMode mode;
     Rect expected;
@@ -138,6 +145,45 @@ TEST(ImageView, AnimatedImagesPlayByThemselves) {
     EXPECT_EQ(view.displayedImage(), second);
     clock.advance(0.5);
     EXPECT_EQ(view.displayedImage(), first);
+}
+
+// Shows its picture only through other layers, as a waveform's stencil does.
+class StencilImageView : public ImageView {
+protected:
+    bool showsImage() const override { return false; }
+};
+
+TEST(ImageView, OnlyAPictureWithoutAlphaDrawnWholeCoversItsPlace) {
+    const Image photo = opaque(40, 20, qRgb(200, 10, 10));
+    struct Case {
+        const char* name;
+        std::shared_ptr<ImageView> view;
+        Image image;
+        Rect covered;
+    };
+    const Case cases[] = {
+        {"a photo", ui::make<ImageView>(), photo, Rect(0, 25, 100, 50)},
+        {"a picture with alpha", ui::make<ImageView>(), solid(40, 20, qRgb(200, 10, 10)), Rect()},
+        {"a template", ui::make<ImageView>(), photo.withRenderingMode(ImageRenderingMode::AlwaysTemplate), Rect()},
+        {"a resizable picture", ui::make<ImageView>(), photo.resizable({5, 5, 5, 5}), Rect()},
+        {"no picture", ui::make<ImageView>(), Image(), Rect()},
+        {"a picture shown otherwise", ui::make<StencilImageView>(), photo, Rect()},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        c.view->setFrame(Rect(0, 0, 100, 100));
+        c.view->setContentMode(ContentMode::ScaleAspectFit);
+        c.view->setImage(c.image);
+        EXPECT_EQ(c.view->opaqueDrawingRect(*c.view->layer()), c.covered);
+    }
+    // What is shown otherwise is never drawn.
+    QImage canvas(10, 10, QImage::Format_ARGB32_Premultiplied);
+    canvas.fill(Qt::transparent);
+    {
+        QPainter painter(&canvas);
+        cases[5].view->draw(painter, cases[5].view->bounds());
+    }
+    EXPECT_EQ(canvas.pixel(5, 5), 0u);
 }
 
 }  // namespace

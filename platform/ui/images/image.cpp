@@ -338,6 +338,8 @@ void Image::draw(QPainter& painter, const Rect& rect, const std::optional<Color>
     painter.restore();
 }
 
+bool Image::drawsOpaque() const { return !isNull() && !data_->resizable && !isTemplate() && !data_->pixels.hasAlphaChannel(); }
+
 bool operator==(const Image& a, const Image& b) {
     if (a.data_ == b.data_) return true;
     if (a.isNull() || b.isNull()) return a.isNull() && b.isNull();

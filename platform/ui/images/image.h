@@ -75,6 +75,9 @@ public:
     // Draws the upright picture into rect (points), honouring cap insets; template pictures are
     // filled with tint (black when none is given).
     void draw(QPainter& painter, const Rect& rect, const std::optional<Color>& tint = std::nullopt) const;
+    // Whether draw leaves every pixel it covers wholly opaque: pixels without alpha, drawn untinted in one
+    // piece.
+    bool drawsOpaque() const;
 
     // Same pixels (by QImage::cacheKey) and the same properties.
     friend bool operator==(const Image& a, const Image& b);

@@ -61,6 +61,9 @@ public:
     // null image to have drawLayer paint. Asked only of a layer whose drawLayer is all it draws, so a drawing
     // kept between changes is shown without a canvas filled and painted again.
     virtual QImage keptDrawing(const Layer& presentation, const QTransform& device, const QRect& area) { return {}; }
+    // A rectangle of the bounds where drawLayer leaves opaque pixels wholly, whatever lay there before;
+    // empty when none is known. A canvas for the drawing is cleared only around it.
+    virtual Rect opaqueDrawingRect(const Layer& presentation) const { return {}; }
     // Called before each frame is taken: drawing that follows the clock asks for display here.
     virtual void layerWillDisplay(const Layer& layer) {}
 };

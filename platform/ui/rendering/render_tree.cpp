@@ -477,22 +477,35 @@ void clearAround(QImage& image, const QRect& kept) {
     }
 }
 
+// Where in its bounds the delegate's drawing leaves opaque pixels wholly, as far as the layer's clip lets it.
+QRectF opaquelyDrawn(const Layer& model, const Layer& p) {
+    if (!model.delegate() || !model.delegate()->drawsLayer()) return {};
+    QRectF rect = model.delegate()->opaqueDrawingRect(p).standardized().toQt();
+    if (p.masksToBounds()) {
+        // A rounded clip cuts into the corners; only a square one is known to leave the rect whole.
+        if (p.cornerRadius() > 0) return {};
+        rect &= p.bounds().standardized().toQt();
+    }
+    return rect;
+}
+
 // A new canvas of `size` with the layer's own drawing, placed by `place`. A picture that is all the layer
-// draws replaces the pixels it covers wholly, whatever its alpha, so only those around it are cleared first:
-// a camera frame drawn anew each frame costs no full clear.
+// draws replaces the pixels it covers wholly, whatever its alpha, and a drawing known to be opaque somewhere
+// covers those, so only the pixels around are cleared first: a camera frame drawn anew each frame, or a
+// photo, costs no full clear.
 template <class Place>
 QImage drawnCanvas(QSize size, const Layer& model, const Layer& p, const Place& place) {
     const bool onlyPicture = drawsOnlyStretchedContents(model, p);
-    QImage image = onlyPicture ? QImage(size, QImage::Format_ARGB32_Premultiplied) : transparentImage(size);
+    const QRectF covered = onlyPicture ? p.bounds().standardized().toQt() : opaquelyDrawn(model, p);
+    QImage image = covered.isEmpty() ? transparentImage(size) : QImage(size, QImage::Format_ARGB32_Premultiplied);
     QPainter painter(&image);
     painter.setRenderHints(renderHints);
     place(painter);
-    if (onlyPicture) {
-        const QRectF placed = painter.transform().mapRect(p.bounds().standardized().toQt());
-        const QRect wholly = wholePixelsIn(placed);
+    if (!covered.isEmpty()) {
+        const QRect wholly = wholePixelsIn(painter.transform().mapRect(covered));
         // A pixel further in, where the rasterizer's coverage might fall short of whole at the edge.
         clearAround(image, wholly.adjusted(1, 1, -1, -1) & image.rect());
-        painter.setCompositionMode(QPainter::CompositionMode_Source);
+        if (onlyPicture) painter.setCompositionMode(QPainter::CompositionMode_Source);
     }
     drawOwn(painter, model, p);
     return image;
