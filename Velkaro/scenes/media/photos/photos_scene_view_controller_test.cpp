@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <set>
 
 namespace velkaro {
@@ -187,6 +188,40 @@ TEST_F(PhotosSceneTest, HideThumbnailsKeepsTheStripHiddenAndTappingAThumbnailSho
     EXPECT_EQ(shownPhoto(stage), 2);
     EXPECT_EQ(screen->dateLabel->text(), "Photo 2");
     EXPECT_EQ(expandedThumbnail(*screen), 2);
+}
+
+// Where a photo's colour shows on the frame's middle row and column, in pixels: left, right, top, bottom.
+std::array<int, 4> photoExtent(const QImage& frame, const QColor& color) {
+    std::array<int, 4> extent{frame.width(), -1, frame.height(), -1};
+    for (int x = 0; x < frame.width(); ++x)
+        if (near(frame.pixelColor(x, frame.height() / 2), color)) extent[0] = std::min(extent[0], x), extent[1] = x;
+    for (int y = 0; y < frame.height(); ++y)
+        if (near(frame.pixelColor(frame.width() / 2, y), color)) extent[2] = std::min(extent[2], y), extent[3] = y;
+    return extent;
+}
+
+// The page on display shows the chosen photo itself: laid out for that photo's shape, as a page made for it.
+TEST_F(PhotosSceneTest, APhotoChosenOnTheStripLiesAsOnAPageOfItsOwn) {
+    album.pictures.write(QStringLiteral("photos/wide.png"), 160, 90, PhotosTestAlbum::colors[1]);
+    album.writeTable(QStringLiteral("shapes.txt"), {QStringLiteral("0.png\tTall\t0:00\t"), QStringLiteral("wide.png\tWide\t1:00\t"),
+                                                     QStringLiteral("2.png\tTall again\t2:00\t")});
+    ScreenStage fresh({album.cue("fresh", {PhotosTestAlbum::startIndex(1)}, QStringLiteral("shapes.txt"))});
+    fresh.start();
+    const auto alone = photoExtent(fresh.render(), PhotosTestAlbum::colors[1]);
+    ASSERT_GE(alone[1], alone[0]);
+    ScreenStage stage({album.cue("chosen", {}, QStringLiteral("shapes.txt"))});
+    stage.start();
+    const auto screen = screenOf(stage);
+    ASSERT_TRUE(screen);
+    for (const int item : {1, 2, 1}) {
+        SCOPED_TRACE(item);
+        const auto cell = screen->thumbs->collectionView->cellForItem(ui::IndexPath::forItem(item, 0));
+        ASSERT_TRUE(cell);
+        stage.tap(*cell);
+        stage.pump(1);
+        EXPECT_EQ(screen->dateLabel->text(), item == 1 ? "Wide" : "Tall again");
+        if (item == 1) EXPECT_EQ(photoExtent(stage.render(), PhotosTestAlbum::colors[1]), alone);
+    }
 }
 
 // Settling moves one thumbnail along the finger's last motion from the one in the middle, never past an end.

@@ -120,11 +120,20 @@ void PhotosViewer::showOnly(const std::shared_ptr<PhotosImageViewController>& pa
 }
 
 void PhotosViewer::showPageForThumbnail(int index) {
-    // A drag reports at every step; the unzoomed page of that photo already on display stays, as a new
-    // one would look the same.
+    // A drag reports at every step; the unzoomed page on display stays and shows the photo itself, as a new
+    // page would look the same.
     const auto pages = pageViewController->viewControllers();
     const auto shown = pages.empty() ? nullptr : std::dynamic_pointer_cast<PhotosImageViewController>(pages.front());
-    if (shown && shown->index == index && shown->scrollView->zoomScale() == PhotosImageViewController::minimumZoomScale) return;
+    const bool unzoomed = shown && shown->scrollView->zoomScale() == PhotosImageViewController::minimumZoomScale;
+    if (unzoomed && shown->index == index) return;
+    const std::optional<int> photo = album.photoAt(index);
+    if (unzoomed && photo) {
+        shown->index = *photo;
+        shown->show(album.dataFiles[static_cast<std::size_t>(*photo)]);
+        shown->view()->setNeedsLayout();
+        if (shown->data) showPhotoInfo(*shown->data);
+        return;
+    }
     if (const auto page = makeImagePage(index)) showOnly(page);
 }
 
