@@ -1780,6 +1780,53 @@ TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShap
     }
 }
 
+// A tall rounded plate with some of its corners rounded, upright or scaled about its centre, over boxes it
+// clips: every band, through the corners as between them, paints what the whole shape painted in one pass paints.
+TEST_F(FrameRendererTest, BandsOfARoundedPlatePaintWhatTheWholeShapePaintsInOnePass) {
+    struct Case {
+        const char* name;
+        Rect frame;
+        double radius;
+        CornerCurve curve;
+        unsigned corners;
+        double scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {"all corners", Rect(0, 0, 200, 300), 40, CornerCurve::Continuous, AllCorners, 1, 1},
+        {"top corners", Rect(10.25, 20.5, 179.5, 250.75), 30, CornerCurve::Circular, MinXMinYCorner | MaxXMinYCorner, 1, 1},
+        {"bottom corners", Rect(5.5, 3.25, 190, 290.5), 45, CornerCurve::Continuous, MinXMaxYCorner | MaxXMaxYCorner, 1, 1},
+        {"one corner", Rect(20.125, 40.375, 150.5, 230.25), 28, CornerCurve::Continuous, MaxXMaxYCorner, 1, 1},
+        {"diagonal corners", Rect(8.75, 6.5, 182.5, 287.25), 35, CornerCurve::Continuous, MinXMinYCorner | MaxXMaxYCorner, 1, 1},
+        {"short", Rect(30.5, 100.25, 140, 70.5), 20, CornerCurve::Continuous, AllCorners, 1, 1},
+        {"scaled", Rect(12.5, 14.25, 175, 270.5), 32, CornerCurve::Continuous, AllCorners, 0.9375, 1.0625},
+    };
+    const Rect boxes[] = {Rect(-10.25, 40.5, 80.75, 90.125), Rect(120.5, 200.25, 70, 90), Rect(-5.125, 120.375, 220.5, 30.75)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plate = ui::make<Layer>();
+        plate->setBounds(Rect(Point{}, c.frame.size));
+        plate->setPosition(Point{c.frame.midX(), c.frame.midY()});
+        plate->setTransform(Transform3D::scale(c.scaleX, c.scaleY, 1));
+        plate->setCornerRadius(c.radius);
+        plate->setCornerCurve(c.curve);
+        plate->setMaskedCorners(c.corners);
+        plate->setBackgroundColor(Color(0.95, 0.75, 0.3));
+        plate->setMasksToBounds(true);
+        root->addSublayer(plate);
+        const auto removePlate = qScopeGuard([&] { plate->removeFromSuperlayer(); });
+        for (std::size_t i = 0; i < std::size(boxes); ++i) {
+            auto box = ui::make<Layer>();
+            box->setFrame(boxes[i]);
+            box->setBackgroundColor(Color(0.3 * double(i), 0.9 - 0.3 * double(i), 0.5, 1));
+            plate->addSublayer(box);
+        }
+        renderer.invalidate();
+        render();
+        const QImage inOnePass = Renderer::snapshot(*root, scale).convertToFormat(renderer.frame().format());
+        EXPECT_EQ(largestShadeDifference(renderer.frame(), inOnePass), 0);
+    }
+}
+
 // A list of labelled rows in a clipping layer under a header that covers its top.
 class ScrolledListTest : public FrameRendererTest {
 protected:

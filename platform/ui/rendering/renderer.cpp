@@ -180,7 +180,7 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
     painter.setTransform(device);
     if (t.paintsOwn(node) && !work_[node.work].ownHidden) {
         if (p.backdropEffect()) paintBackdrop(t, node);
-        if (!p.backgroundColor().isClear()) fillShape(painter, p, p.backgroundColor().toQt());
+        if (!p.backgroundColor().isClear()) fillShapeOver(painter, p, p.backgroundColor().toQt(), device, t.clipBounds.translated(-t.origin));
         if (!node.drawing.isNull()) {
             painter.setTransform(t.toDevice(node.drawingTransform));
             painter.drawImage(0, 0, node.drawing);
