@@ -1365,6 +1365,35 @@ TEST_F(FrameRendererTest, AFadedGroupMadeAgainAtEachFrameShowsOnlyItsNewLook) {
     }
 }
 
+// A faded group shrinking frame by frame, large enough to be painted in strips and then small, is made again in
+// the memory of its larger picture: each frame shows only its new look at its new size, as a fresh frame does.
+TEST_F(FrameRendererTest, AShrinkingFadedGroupShowsOnlyItsNewLookAtEachSize) {
+    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
+    auto group = ui::make<Layer>();
+    group->setOpacity(0.6);
+    root->addSublayer(group);
+    auto badge = ui::make<Layer>();
+    badge->setBackgroundColor(Color(0, 0, 1));
+    group->addSublayer(badge);
+    auto rim = ui::make<Layer>();
+    rim->setBorderWidth(3);
+    rim->setBorderColor(Color(0, 0.8, 0.2));
+    group->addSublayer(rim);
+    const Rect frames[] = {Rect(0, 0, 200, 300), Rect(10.5, 20.25, 170, 250), Rect(30, 40.5, 120.75, 180), Rect(50.25, 60, 60, 70.5),
+                           Rect(60, 70, 40.5, 30)};
+    for (const Rect& frame : frames) {
+        SCOPED_TRACE(frame.width());
+        group->setFrame(frame);
+        rim->setFrame(Rect(Point{}, frame.size));
+        badge->setFrame(Rect(frame.width() / 3, frame.height() / 4, frame.width() / 2, frame.height() / 3));
+        render();
+        // Fresh on as many workers, so that the same groups are painted in strips.
+        FrameRenderer once(3);
+        once.render(*root, screen, scale, Color::black());
+        EXPECT_EQ(largestShadeDifference(renderer.frame(), once.frame()), 0);
+    }
+}
+
 // A reduced backdrop kept while only what lies above it changes is stretched once and then copied: each
 // later frame still paints what a fresh frame paints.
 TEST_F(FrameRendererTest, AKeptReducedBackdropPaintsWhatAFreshFramePaints) {
@@ -1777,6 +1806,53 @@ TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShap
         renderer.invalidate();
         render();
         EXPECT_EQ(renderer.frame(), expected) << c.frame.x() << " " << c.radius;
+    }
+}
+
+// A tall rounded plate with some of its corners rounded, upright or scaled about its centre, over boxes it
+// clips: every band, through the corners as between them, paints what the whole shape painted in one pass paints.
+TEST_F(FrameRendererTest, BandsOfARoundedPlatePaintWhatTheWholeShapePaintsInOnePass) {
+    struct Case {
+        const char* name;
+        Rect frame;
+        double radius;
+        CornerCurve curve;
+        unsigned corners;
+        double scaleX, scaleY;
+    };
+    const Case cases[] = {
+        {"all corners", Rect(0, 0, 200, 300), 40, CornerCurve::Continuous, AllCorners, 1, 1},
+        {"top corners", Rect(10.25, 20.5, 179.5, 250.75), 30, CornerCurve::Circular, MinXMinYCorner | MaxXMinYCorner, 1, 1},
+        {"bottom corners", Rect(5.5, 3.25, 190, 290.5), 45, CornerCurve::Continuous, MinXMaxYCorner | MaxXMaxYCorner, 1, 1},
+        {"one corner", Rect(20.125, 40.375, 150.5, 230.25), 28, CornerCurve::Continuous, MaxXMaxYCorner, 1, 1},
+        {"diagonal corners", Rect(8.75, 6.5, 182.5, 287.25), 35, CornerCurve::Continuous, MinXMinYCorner | MaxXMaxYCorner, 1, 1},
+        {"short", Rect(30.5, 100.25, 140, 70.5), 20, CornerCurve::Continuous, AllCorners, 1, 1},
+        {"scaled", Rect(12.5, 14.25, 175, 270.5), 32, CornerCurve::Continuous, AllCorners, 0.9375, 1.0625},
+    };
+    const Rect boxes[] = {Rect(-10.25, 40.5, 80.75, 90.125), Rect(120.5, 200.25, 70, 90), Rect(-5.125, 120.375, 220.5, 30.75)};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto plate = ui::make<Layer>();
+        plate->setBounds(Rect(Point{}, c.frame.size));
+        plate->setPosition(Point{c.frame.midX(), c.frame.midY()});
+        plate->setTransform(Transform3D::scale(c.scaleX, c.scaleY, 1));
+        plate->setCornerRadius(c.radius);
+        plate->setCornerCurve(c.curve);
+        plate->setMaskedCorners(c.corners);
+        plate->setBackgroundColor(Color(0.95, 0.75, 0.3));
+        plate->setMasksToBounds(true);
+        root->addSublayer(plate);
+        const auto removePlate = qScopeGuard([&] { plate->removeFromSuperlayer(); });
+        for (std::size_t i = 0; i < std::size(boxes); ++i) {
+            auto box = ui::make<Layer>();
+            box->setFrame(boxes[i]);
+            box->setBackgroundColor(Color(0.3 * double(i), 0.9 - 0.3 * double(i), 0.5, 1));
+            plate->addSublayer(box);
+        }
+        renderer.invalidate();
+        render();
+        const QImage inOnePass = Renderer::snapshot(*root, scale).convertToFormat(renderer.frame().format());
+        EXPECT_EQ(largestShadeDifference(renderer.frame(), inOnePass), 0);
     }
 }
 

@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <optional>
 
 namespace ui {
 
@@ -142,26 +143,57 @@ void clipToShape(QPainter& painter, const Layer& presentation) {
     else painter.setClipPath(shapePath(presentation), Qt::IntersectClip);
 }
 
+namespace {
+
+// The layer's shape as far as the rows of pixels (device pixels under device) see it, running a pixel past
+// them either way: the corners those rows reach, met by its straight sides, or the sides alone between the
+// corners. Within the rows it fills and clips alike to the pixel, as the same corners are the same curves
+// and only the sides cross the rows elsewhere. The raster engine walks a path's whole outline for every
+// fill and clip, which for a tall shape cut in many bands is most of their cost. None where the whole
+// shape is as cheap or its corners would change.
+std::optional<QPainterPath> shapeOverRows(const Layer& presentation, const QTransform& device, const QRect& pixels) {
+    if (isRectangular(presentation) || device.type() > QTransform::TxScale) return std::nullopt;
+    const Rect bounds = presentation.bounds().standardized();
+    const QRectF rows = device.inverted().mapRect(QRectF(device.mapRect(bounds.toQt()).left(), pixels.top() - 1, 1, pixels.height() + 2));
+    const double radius = presentation.cornerRadius();
+    const double reach = cornerReach * radius;
+    const bool topCorners = rows.top() < bounds.minY() + reach, bottomCorners = rows.bottom() > bounds.maxY() - reach;
+    // Square, drawn as lines: a path made as a rectangle is filled and clipped to by whole pixels.
+    const auto square = [](double left, double top, double right, double bottom) {
+        QPainterPath sides;
+        sides.moveTo(left, top);
+        sides.lineTo(left, bottom);
+        sides.lineTo(right, bottom);
+        sides.lineTo(right, top);
+        sides.closeSubpath();
+        return sides;
+    };
+    if (!topCorners && !bottomCorners) return square(bounds.minX(), rows.top(), bounds.maxX(), rows.bottom());
+    if (topCorners == bottomCorners) return std::nullopt;
+    // Tall enough, as the shape is wide enough, that the corners' radius and curve stay as they are.
+    const double shortest = 2 * reach;
+    const double height = std::max(topCorners ? rows.bottom() - bounds.minY() : bounds.maxY() - rows.top(), shortest);
+    if (bounds.width() < shortest || height >= bounds.height()) return std::nullopt;
+    const Rect cut = topCorners ? Rect(bounds.minX(), bounds.minY(), bounds.width(), height)
+                                : Rect(bounds.minX(), bounds.maxY() - height, bounds.width(), height);
+    // The kept corners must stand where the whole shape has them, to the last bit.
+    if (cut.minX() != bounds.minX() || cut.maxX() != bounds.maxX() || (topCorners ? cut.minY() != bounds.minY() : cut.maxY() != bounds.maxY()))
+        return std::nullopt;
+    const unsigned kept = presentation.maskedCorners() & (topCorners ? MinXMinYCorner | MaxXMinYCorner : MinXMaxYCorner | MaxXMaxYCorner);
+    if (kept == 0) return square(cut.minX(), cut.minY(), cut.maxX(), cut.maxY());
+    return roundedRectPath(cut, radius, presentation.cornerCurve(), kept);
+}
+
+}  // namespace
+
+void fillShapeOver(QPainter& painter, const Layer& presentation, const QColor& color, const QTransform& device, const QRect& pixels) {
+    if (const auto part = shapeOverRows(presentation, device, pixels)) painter.fillPath(*part, color);
+    else fillShape(painter, presentation, color);
+}
+
 void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransform& device, const QRect& pixels) {
-    if (!isRectangular(presentation) && device.type() <= QTransform::TxScale) {
-        const Rect bounds = presentation.bounds().standardized();
-        const QRectF shape = device.mapRect(bounds.toQt());
-        const double down = cornerReach * presentation.cornerRadius() * std::abs(device.m22());
-        const QRectF between = shape.adjusted(0, down, 0, -down);
-        if (between.isValid() && between.top() <= pixels.top() && between.bottom() >= pixels.bottom() + 1) {
-            // The same sides, running a pixel past the rows either way.
-            const QRectF rows = device.inverted().mapRect(QRectF(shape.left(), pixels.top() - 1, shape.width(), pixels.height() + 2));
-            QPainterPath sides;
-            sides.moveTo(bounds.minX(), rows.top());
-            sides.lineTo(bounds.minX(), rows.bottom());
-            sides.lineTo(bounds.maxX(), rows.bottom());
-            sides.lineTo(bounds.maxX(), rows.top());
-            sides.closeSubpath();
-            painter.setClipPath(sides, Qt::IntersectClip);
-            return;
-        }
-    }
-    clipToShape(painter, presentation);
+    if (const auto part = shapeOverRows(presentation, device, pixels)) painter.setClipPath(*part, Qt::IntersectClip);
+    else clipToShape(painter, presentation);
 }
 
 bool shapeHolds(const QTransform& device, const Layer& presentation, const QRect& pixels) {

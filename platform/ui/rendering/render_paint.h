@@ -38,9 +38,11 @@ inline constexpr double cornerReach = 1.6;
 // Fills or clips to the layer's shape, in its bounds coordinates.
 void fillShape(QPainter& painter, const Layer& presentation, const QColor& color);
 void clipToShape(QPainter& painter, const Layer& presentation);
-// The same clip for painting within `pixels` (device pixels under `device`). Rows that lie wholly between a
-// rounded shape's corners are cut by its straight sides alone, alike to the pixel: the raster engine fills
-// the whole outline for every clip, which for a tall shape cut in many bands is most of their cost.
+// The same fill and clip for painting within `pixels` (device pixels under `device`): a rounded shape is cut to
+// those rows, its straight sides alone between the corners and only the corners the rows reach near them, alike
+// to the pixel there. The raster engine walks the whole outline for every fill and clip, which for a tall shape
+// cut in many bands is most of their cost.
+void fillShapeOver(QPainter& painter, const Layer& presentation, const QColor& color, const QTransform& device, const QRect& pixels);
 void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransform& device, const QRect& pixels);
 // Whether the layer's shape, through device, holds all of pixels (device pixels): a clip to it
 // there changes nothing.
