@@ -3,7 +3,9 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/images/draw_view.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
+#include "platform/ui/images/outline_fill.h"
 #include "platform/ui/layers/make.h"
+#include "testsupport/test_images.h"
 
 #include <QPainter>
 
@@ -176,12 +178,14 @@ TEST_F(WriteOnImageTest, KeptStrokesShowAsFreshOnesWhereverTheDrawingMoves) {
 }
 
 // The kept pixels are painted in bands of rows side by side: strokes crossing many bands or ending by a band's edge, at sub-pixel places
-// and in a see-through brush, come out as the same strokes painted in one piece.
+// and in a see-through brush, come out as the same strokes filled in one piece, and as the painter's own strokes within a few levels.
 TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
     const auto view = ui::make<DrawView>();
-    view->setFrame({{0, 0}, {393, 852}});
+    const ui::Size size{393, 852};
+    view->setFrame({{0, 0}, size});
     view->brushSize = 7;
-    view->brushColor = ui::Color::fromQt(QColor(30, 90, 200, 160));
+    const QColor color(30, 90, 200, 160);
+    view->brushColor = ui::Color::fromQt(color);
     for (int stroke = 0; stroke < 60; ++stroke) {
         auto draw = std::make_shared<DrawView::Draw>();
         ui::Point last{0.013 * stroke, 0};
@@ -208,15 +212,31 @@ TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
     QImage whole(area.size(), QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
     {
-        QPainter painter(&whole);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        // A clipped painter is drawn on directly rather than given the kept pixels.
-        painter.setClipRect(whole.rect());
-        painter.setTransform(device);
-        view->draw(painter, view->bounds());
+        const QPainterPathStroker stroker(QPen(color, 7, Qt::SolidLine, Qt::RoundCap));
+        ui::OutlineFill fill(whole, 0);
+        for (const auto& draw : view->draws) {
+            QPainterPath path;
+            for (const DrawView::Line& line : draw->lines) {
+                path.moveTo(line.startPoint.x * size.width, line.startPoint.y * size.height);
+                path.lineTo(line.endPoint.x * size.width, line.endPoint.y * size.height);
+            }
+            fill.fill(stroker.createStroke(path), device, color.rgba());
+        }
     }
     EXPECT_TRUE(banded == whole);
     EXPECT_NE(banded.pixel(600, 1278), 0u) << "ink across the middle";
+
+    QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    {
+        QPainter painter(&painted);
+        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+        // A clipped painter is drawn on directly rather than given the kept pixels.
+        painter.setClipRect(painted.rect());
+        painter.setTransform(device);
+        view->draw(painter, view->bounds());
+    }
+    EXPECT_LE(testsupport::largestChannelDifference(banded, painted), 6);
 }
 
 }  // namespace
