@@ -34,10 +34,10 @@ void flattenCubic(const Cubic& curve, double tolerance, double fineTolerance, in
     if (reach > 1) {
         flat = bulge < tolerance * reach;
     } else {
-        const double chord = std::hypot(chordX, chordY);
+        const double chordSquared = chordX * chordX + chordY * chordY;
         const double controls = std::abs(curve.p1.x() - curve.p2.x()) + std::abs(curve.p1.y() - curve.p2.y()) +
                                 std::abs(curve.p1.x() - curve.p3.x()) + std::abs(curve.p1.y() - curve.p3.y());
-        flat = controls < tolerance || (chord > 0 && bulge < fineTolerance * chord);
+        flat = controls < tolerance || (chordSquared > 0 && bulge * bulge < fineTolerance * fineTolerance * chordSquared);
     }
     if (flat || depth == 0) {
         lineTo(curve.p4);
@@ -111,14 +111,15 @@ void OutlineFill::flatten(const QPainterPath& outline, const QTransform& transfo
     // Upright: a scale and a move, mapped without the general matrix, onto the painter's grid of 64ths of
     // a pixel.
     const double scaleX = transform.m11(), scaleY = transform.m22(), moveX = transform.dx(), moveY = transform.dy() - top_;
-    const auto onGrid = [](double at) { return std::round(at * 64) / 64; };
+    const auto onGrid = [](double at) { return std::floor(at * 64 + 0.5) / 64; };
     const auto place = [&](const QPointF& point) { return QPointF(onGrid(point.x() * scaleX + moveX), onGrid(point.y() * scaleY + moveY)); };
-    QPointF start, last;  // in points, as drawn
+    QPointF start, last, lastPlaced;  // in points, as drawn, and the last in pixels
     bool open = false;
     const auto lineTo = [&](const QPointF& to) {
-        const QPointF from = place(last), placed = place(to);
-        edges_.push_back({from.x(), from.y(), placed.x(), placed.y()});
+        const QPointF placed = place(to);
+        edges_.push_back({lastPlaced.x(), lastPlaced.y(), placed.x(), placed.y()});
         last = to;
+        lastPlaced = placed;
     };
     const auto close = [&] {
         if (open && last != start) lineTo(start);
@@ -130,6 +131,7 @@ void OutlineFill::flatten(const QPainterPath& outline, const QTransform& transfo
         case QPainterPath::MoveToElement:
             close();
             start = last = element;
+            lastPlaced = place(last);
             open = true;
             break;
         case QPainterPath::LineToElement:
@@ -137,7 +139,16 @@ void OutlineFill::flatten(const QPainterPath& outline, const QTransform& transfo
             break;
         case QPainterPath::CurveToElement:
             if (index + 2 < outline.elementCount()) {
-                flattenCubic({last, element, outline.elementAt(index + 1), outline.elementAt(index + 2)}, tolerance, fineTolerance, deepestHalving, lineTo);
+                const Cubic curve{last, element, outline.elementAt(index + 1), outline.elementAt(index + 2)};
+                // A curve lies within its control points. Wholly above or below the picture it changes no
+                // pixel, and wholly beside it only its ends count: its chord serves for it.
+                const QPointF corners[] = {lastPlaced, place(curve.p2), place(curve.p3), place(curve.p4)};
+                const auto [lowX, highX] = std::minmax({corners[0].x(), corners[1].x(), corners[2].x(), corners[3].x()});
+                const auto [lowY, highY] = std::minmax({corners[0].y(), corners[1].y(), corners[2].y(), corners[3].y()});
+                if (highY < 0 || lowY > pixels_.height() || highX < 0 || lowX > pixels_.width())
+                    lineTo(curve.p4);
+                else
+                    flattenCubic(curve, tolerance, fineTolerance, deepestHalving, lineTo);
                 index += 2;
             }
             break;
@@ -180,6 +191,16 @@ void OutlineFill::accumulate(const Edge& edge) {
 
 void OutlineFill::accumulateInColumns(double x0, double y0, double x1, double y1) {
     if (y0 == y1) return;
+    const double row = std::floor(y0), column = std::floor(x0);
+    if (row == std::floor(y1) && column == std::floor(x1) && row >= boxTop_ && row < boxTop_ + boxHeight_) {
+        // Most of a curve's pieces start and end in one pixel: its share right of the edge, the rest on the next.
+        float* cells = cells_.data() + static_cast<std::size_t>(row - boxTop_) * static_cast<std::size_t>(boxWidth_ + 2) +
+                       static_cast<std::size_t>(column - boxLeft_);
+        const double height = y1 - y0, right = column + 1 - (x0 + x1) / 2;
+        cells[0] += static_cast<float>(height * right);
+        cells[1] += static_cast<float>(height * (1 - right));
+        return;
+    }
     const double direction = y0 < y1 ? 1 : -1;
     if (y0 > y1) {
         std::swap(x0, x1);
