@@ -10,7 +10,8 @@ namespace ui {
 
 namespace {
 
-// The raster painter's tolerance for flattening a curve, in device pixels, and its deepest halving.
+// The raster painter's tolerance for flattening a curve, in device pixels, and its deepest halving; and
+// ours for the short pieces it flattens far more finely than any pixel shows.
 constexpr double flatteningTolerance = 0.25;
 constexpr double fineFlatteningTolerance = 0.02;
 constexpr int deepestHalving = 9;
@@ -19,11 +20,11 @@ struct Cubic {
     QPointF p1, p2, p3, p4;
 };
 
-// Halves a cubic until each piece is flat enough, calling `lineTo` with each piece's end. A piece longer
-// than a point is flat enough as the painter judges it, within `tolerance` by its chord's measure, so that
-// its corners come where the painter puts them; the painter halves a shorter one until it is a small
-// fraction of a pixel long, where this stops once it lies within `fineTolerance` of its chord, which
-// changes no pixel by a visible level and saves most of the pieces.
+// Halves a cubic until each piece is flat enough, calling `lineTo` with each piece's end; the tolerances
+// are in the outline's own units. A piece whose ends lie more than a unit apart is flat enough as the
+// painter judges it, so that its corners come where the painter puts them. The painter halves a shorter
+// one until it is a small fraction of a pixel long; this stops once it lies within `fineTolerance` of its
+// chord, which moves a rim by a level at most and saves most of the pieces.
 template <typename LineTo>
 void flattenCubic(const Cubic& curve, double tolerance, double fineTolerance, int depth, const LineTo& lineTo) {
     const double chordX = curve.p4.x() - curve.p1.x(), chordY = curve.p4.y() - curve.p1.y();
@@ -56,6 +57,7 @@ double rampArea(double u) {
     return u - 0.5;
 }
 
+// A premultiplied pixel times a level out of 255, each channel rounded as the painter rounds it.
 quint32 byteMultiply(quint32 pixel, quint32 by) {
     quint32 redBlue = (pixel & 0xff00ff) * by;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
@@ -64,12 +66,20 @@ quint32 byteMultiply(quint32 pixel, quint32 by) {
     return redBlue | alphaGreen;
 }
 
+// x times a plus y times b, levels out of 255, each channel rounded as the painter rounds it.
 quint32 interpolate(quint32 x, quint32 a, quint32 y, quint32 b) {
     quint32 redBlue = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
     quint32 alphaGreen = ((x >> 8) & 0xff00ff) * a + ((y >> 8) & 0xff00ff) * b;
     alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     return redBlue | alphaGreen;
+}
+
+// An edge's part within one column of a row, `height` of the row (signed by the edge's direction), whose
+// pixel lies `share` right of it: that share of the height on the pixel, the rest on the next.
+void addWithinColumn(float* cells, double height, double share) {
+    cells[0] += static_cast<float>(height * share);
+    cells[1] += static_cast<float>(height * (1 - share));
 }
 
 // A covered share of a pixel in 256ths, the whole pixel 255, as the painter counts it.
@@ -193,12 +203,8 @@ void OutlineFill::accumulateInColumns(double x0, double y0, double x1, double y1
     if (y0 == y1) return;
     const double row = std::floor(y0), column = std::floor(x0);
     if (row == std::floor(y1) && column == std::floor(x1) && row >= boxTop_ && row < boxTop_ + boxHeight_) {
-        // Most of a curve's pieces start and end in one pixel: its share right of the edge, the rest on the next.
-        float* cells = cells_.data() + static_cast<std::size_t>(row - boxTop_) * static_cast<std::size_t>(boxWidth_ + 2) +
-                       static_cast<std::size_t>(column - boxLeft_);
-        const double height = y1 - y0, right = column + 1 - (x0 + x1) / 2;
-        cells[0] += static_cast<float>(height * right);
-        cells[1] += static_cast<float>(height * (1 - right));
+        // Most of a curve's pieces start and end within one pixel.
+        addWithinColumn(cellsOfRow(static_cast<int>(row)) + static_cast<std::ptrdiff_t>(column - boxLeft_), y1 - y0, column + 1 - (x0 + x1) / 2);
         return;
     }
     const double direction = y0 < y1 ? 1 : -1;
@@ -207,7 +213,6 @@ void OutlineFill::accumulateInColumns(double x0, double y0, double x1, double y1
         std::swap(y0, y1);
     }
     const double slope = (x1 - x0) / (y1 - y0);
-    const int stride = boxWidth_ + 2;
     const int firstRow = std::max(boxTop_, static_cast<int>(std::floor(y0)));
     const int endRow = std::min(boxTop_ + boxHeight_, static_cast<int>(std::ceil(y1)));
     for (int row = firstRow; row < endRow; ++row) {
@@ -216,13 +221,10 @@ void OutlineFill::accumulateInColumns(double x0, double y0, double x1, double y1
         const double xa = x0 + (top - y0) * slope, xb = x0 + (bottom - y0) * slope;
         const double height = (bottom - top) * direction;
         const double low = std::min(xa, xb) - boxLeft_, high = std::max(xa, xb) - boxLeft_;
-        float* cells = cells_.data() + static_cast<std::size_t>(row - boxTop_) * static_cast<std::size_t>(stride);
+        float* cells = cellsOfRow(row);
         const int first = static_cast<int>(std::floor(low));
         if (static_cast<int>(std::ceil(high)) <= first + 1 || high - low < 1e-9) {
-            // Within one column: the share of that pixel right of the edge, the rest on the next.
-            const double right = first + 1 - (low + high) / 2;
-            cells[first] += static_cast<float>(height * right);
-            cells[first + 1] += static_cast<float>(height * (1 - right));
+            addWithinColumn(cells + first, height, first + 1 - (low + high) / 2);
             continue;
         }
         // Across columns: each pixel's share right of the edge, averaged along it, less the share left of
@@ -238,11 +240,14 @@ void OutlineFill::accumulateInColumns(double x0, double y0, double x1, double y1
     }
 }
 
+float* OutlineFill::cellsOfRow(int row) {
+    return cells_.data() + static_cast<std::size_t>(row - boxTop_) * static_cast<std::size_t>(boxWidth_ + 2);
+}
+
 void OutlineFill::composite(QRgb premultiplied) {
-    const int stride = boxWidth_ + 2;
     const bool opaque = qAlpha(premultiplied) == 255;
     for (int row = 0; row < boxHeight_; ++row) {
-        float* cells = cells_.data() + static_cast<std::size_t>(row) * static_cast<std::size_t>(stride);
+        const float* cells = cellsOfRow(boxTop_ + row);
         auto* line = reinterpret_cast<QRgb*>(pixels_.scanLine(boxTop_ + row)) + boxLeft_;
         float area = 0;
         for (int column = 0; column < boxWidth_; ++column) {
@@ -250,6 +255,7 @@ void OutlineFill::composite(QRgb premultiplied) {
             const int level = coverageLevel(area);
             if (level == 0) continue;
             QRgb& pixel = line[column];
+            // Opaque ink replaces what it covers in proportion; see-through ink goes over it.
             if (opaque) {
                 pixel = level == 255 ? premultiplied : interpolate(premultiplied, level, pixel, 255 - level);
             } else {

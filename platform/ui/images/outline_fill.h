@@ -33,6 +33,8 @@ private:
     // Adds an edge's signed area to the cells of the rows it crosses within the picture.
     void accumulate(const Edge& edge);
     void accumulateInColumns(double x0, double y0, double x1, double y1);
+    // The cells of a row of the picture within the box.
+    float* cellsOfRow(int row);
     // Turns the cells' areas into coverage row by row and composites it.
     void composite(QRgb premultiplied);
 
