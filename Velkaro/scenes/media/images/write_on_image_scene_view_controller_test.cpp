@@ -177,6 +177,20 @@ TEST_F(WriteOnImageTest, KeptStrokesShowAsFreshOnesWhereverTheDrawingMoves) {
     }
 }
 
+// The view's finished strokes as it draws them straight onto a painter, without its kept pixels: a
+// clipped painter is drawn on directly.
+QImage paintedDirectly(DrawView& view, const QTransform& device, const QRect& area) {
+    QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRect(painted.rect());
+    painter.setTransform(device);
+    view.draw(painter, view.bounds());
+    painter.end();
+    return painted;
+}
+
 // The kept pixels are painted in bands of rows side by side: strokes crossing many bands or ending by a band's edge, at sub-pixel places
 // and in a see-through brush, come out as the same strokes filled in one piece, and as the painter's own strokes within a few levels.
 TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
@@ -226,17 +240,39 @@ TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
     EXPECT_TRUE(banded == whole);
     EXPECT_NE(banded.pixel(600, 1278), 0u) << "ink across the middle";
 
-    QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
+    EXPECT_LE(testsupport::largestChannelDifference(banded, paintedDirectly(*view, device, area)), 6);
+}
+
+// A pen under a pixel wide is a hairline of the painter's own kind: its kept pixels are the painter's
+// strokes in one piece.
+TEST(DrawViewTest, KeptHairlinesAreThePaintersOwn) {
+    const auto view = ui::make<DrawView>();
+    view->setFrame({{0, 0}, {100, 80}});
+    view->brushSize = 0.3;
+    const QColor color(200, 30, 60);
+    view->brushColor = ui::Color::fromQt(color);
+    QImage painted(300, 240, QImage::Format_ARGB32_Premultiplied);
     painted.fill(Qt::transparent);
-    {
-        QPainter painter(&painted);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        // A clipped painter is drawn on directly rather than given the kept pixels.
-        painter.setClipRect(painted.rect());
-        painter.setTransform(device);
-        view->draw(painter, view->bounds());
+    QPainter painter(&painted);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(QTransform::fromScale(3, 3));
+    painter.setPen(QPen(color, 0.3, Qt::SolidLine, Qt::RoundCap));
+    for (int stroke = 0; stroke < 5; ++stroke) {
+        auto draw = std::make_shared<DrawView::Draw>();
+        const QPointF points[] = {{10, 8 + 12.0 * stroke}, {50, 16 + 12.0 * stroke}, {90, 9.6 + 12.0 * stroke}};
+        QPainterPath path;
+        for (int line = 0; line < 2; ++line) {
+            draw->lines.push_back({{points[line].x() / 100, points[line].y() / 80}, {points[line + 1].x() / 100, points[line + 1].y() / 80}});
+            path.moveTo(points[line]);
+            path.lineTo(points[line + 1]);
+        }
+        painter.drawPath(path);
+        view->draws.push_back(std::move(draw));
     }
-    EXPECT_LE(testsupport::largestChannelDifference(banded, painted), 6);
+    painter.end();
+    const QImage kept = view->keptDrawing(*view->layer(), QTransform::fromScale(3, 3), painted.rect());
+    EXPECT_TRUE(kept == painted) << testsupport::largestChannelDifference(kept, painted);
+    EXPECT_NE(painted.pixel(90, 36), 0u) << "ink on the first stroke";
 }
 
 }  // namespace
