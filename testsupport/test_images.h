@@ -4,6 +4,9 @@
 #include <QByteArray>
 #include <QImage>
 
+#include <algorithm>
+#include <cstdlib>
+
 namespace testsupport {
 
 // The PNG bytes of a picture of one colour.
@@ -36,6 +39,22 @@ inline QByteArray gifOfTinyFrames(int width, int height, int frames) {
         gif += QByteArray::fromHex("0202440100");            // clear, colour 0, end
     }
     return gif + ';';
+}
+
+// The largest difference of a channel between two pictures' premultiplied pixels; 256 when their
+// sizes differ.
+inline int largestChannelDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied), second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    int largest = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* one = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* other = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            for (const int shift : {0, 8, 16, 24}) largest = std::max(largest, std::abs(int((one[x] >> shift) & 0xff) - int((other[x] >> shift) & 0xff)));
+        }
+    }
+    return largest;
 }
 
 }  // namespace testsupport

@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/media/images/draw_view.h"
 
 #include "platform/foundation/lifetime.h"
+#include "platform/ui/images/outline_fill.h"
 #include "platform/ui/images/row_bands.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/views/event.h"
@@ -8,6 +9,7 @@
 #include <QPaintEngine>
 #include <QPainter>
 
+#include <algorithm>
 #include <cmath>
 
 namespace velkaro {
@@ -23,8 +25,10 @@ QPainterPath strokePath(const DrawView::Draw& stroke, ui::Size size) {
     return path;
 }
 
+QPen strokePen(const DrawView::Brush& brush) { return QPen(brush.color, brush.width, Qt::SolidLine, Qt::RoundCap); }
+
 void strokePaths(QPainter& painter, const DrawView::Brush& brush, const std::vector<QPainterPath>& paths) {
-    painter.setPen(QPen(brush.color, brush.width, Qt::SolidLine, Qt::RoundCap));
+    painter.setPen(strokePen(brush));
     painter.setBrush(Qt::NoBrush);
     painter.setRenderHint(QPainter::Antialiasing);
     for (const QPainterPath& path : paths) painter.drawPath(path);
@@ -60,6 +64,19 @@ QPainterPath separateCopy(const QPainterPath& path) {
 }
 
 bool upright(const QTransform& transform) { return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0; }
+
+// Whether the strokes' outlines are filled by our own filler under `transform`: a pen under a pixel wide
+// is drawn by the painter as a hairline of another kind, and keeps its own drawing.
+bool filledAsOutlines(const DrawView::Brush& brush, const QTransform& transform) {
+    return std::isfinite(brush.width) && brush.width * std::max(transform.m11(), transform.m22()) > 1;
+}
+
+// The strokes touching a band, filled one by one as their outlines, each composited once.
+void fillStrokes(QImage& band, int top, const DrawView::Brush& brush, const QTransform& placed, const std::vector<const QPainterPath*>& paths) {
+    QPainterPathStroker stroker(strokePen(brush));
+    ui::OutlineFill fill(band, top);
+    for (const QPainterPath* path : paths) fill.fill(stroker.createStroke(separateCopy(*path)), placed, brush.color.rgba());
+}
 
 }  // namespace
 
@@ -216,17 +233,25 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
     for (const QPainterPath& path : kept_.paths)
         reaches.push_back(placed.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect());
     // Each band is painted as the whole would be, moved up by whole pixels, so every row comes out the same.
+    const bool outlines = hints.testFlag(QPainter::Antialiasing) && filledAsOutlines(kept_.brush, placed);
     ui::paintInRowBands(kept_.pixels, rowsPerBand, [&](QImage& band, int top) {
         band.fill(Qt::transparent);
         const QRect bandArea(0, top, band.width(), band.height());
-        std::vector<QPainterPath> touching;
+        std::vector<const QPainterPath*> touching;
         for (std::size_t index = 0; index < kept_.paths.size(); ++index) {
-            if (reaches[index].intersects(bandArea)) touching.push_back(separateCopy(kept_.paths[index]));
+            if (reaches[index].intersects(bandArea)) touching.push_back(&kept_.paths[index]);
         }
+        if (outlines) {
+            fillStrokes(band, top, kept_.brush, placed, touching);
+            return;
+        }
+        std::vector<QPainterPath> copies;
+        copies.reserve(touching.size());
+        for (const QPainterPath* path : touching) copies.push_back(separateCopy(*path));
         QPainter painter(&band);
         painter.setRenderHints(hints);
         painter.setTransform(placed * QTransform::fromTranslate(0, -top));
-        strokePaths(painter, kept_.brush, touching);
+        strokePaths(painter, kept_.brush, copies);
     });
 }
 

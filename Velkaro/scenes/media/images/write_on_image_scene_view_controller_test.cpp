@@ -3,7 +3,9 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/images/draw_view.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
+#include "platform/ui/images/outline_fill.h"
 #include "platform/ui/layers/make.h"
+#include "testsupport/test_images.h"
 
 #include <QPainter>
 
@@ -175,13 +177,29 @@ TEST_F(WriteOnImageTest, KeptStrokesShowAsFreshOnesWhereverTheDrawingMoves) {
     }
 }
 
+// The view's finished strokes as it draws them straight onto a painter, without its kept pixels: a
+// clipped painter is drawn on directly.
+QImage paintedDirectly(DrawView& view, const QTransform& device, const QRect& area) {
+    QImage painted(area.size(), QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setClipRect(painted.rect());
+    painter.setTransform(device);
+    view.draw(painter, view.bounds());
+    painter.end();
+    return painted;
+}
+
 // The kept pixels are painted in bands of rows side by side: strokes crossing many bands or ending by a band's edge, at sub-pixel places
-// and in a see-through brush, come out as the same strokes painted in one piece.
+// and in a see-through brush, come out as the same strokes filled in one piece, and as the painter's own strokes within a few levels.
 TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
     const auto view = ui::make<DrawView>();
-    view->setFrame({{0, 0}, {393, 852}});
+    const ui::Size size{393, 852};
+    view->setFrame({{0, 0}, size});
     view->brushSize = 7;
-    view->brushColor = ui::Color::fromQt(QColor(30, 90, 200, 160));
+    const QColor color(30, 90, 200, 160);
+    view->brushColor = ui::Color::fromQt(color);
     for (int stroke = 0; stroke < 60; ++stroke) {
         auto draw = std::make_shared<DrawView::Draw>();
         ui::Point last{0.013 * stroke, 0};
@@ -208,15 +226,53 @@ TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
     QImage whole(area.size(), QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
     {
-        QPainter painter(&whole);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        // A clipped painter is drawn on directly rather than given the kept pixels.
-        painter.setClipRect(whole.rect());
-        painter.setTransform(device);
-        view->draw(painter, view->bounds());
+        const QPainterPathStroker stroker(QPen(color, 7, Qt::SolidLine, Qt::RoundCap));
+        ui::OutlineFill fill(whole, 0);
+        for (const auto& draw : view->draws) {
+            QPainterPath path;
+            for (const DrawView::Line& line : draw->lines) {
+                path.moveTo(line.startPoint.x * size.width, line.startPoint.y * size.height);
+                path.lineTo(line.endPoint.x * size.width, line.endPoint.y * size.height);
+            }
+            fill.fill(stroker.createStroke(path), device, color.rgba());
+        }
     }
     EXPECT_TRUE(banded == whole);
     EXPECT_NE(banded.pixel(600, 1278), 0u) << "ink across the middle";
+
+    EXPECT_LE(testsupport::largestChannelDifference(banded, paintedDirectly(*view, device, area)), 6);
+}
+
+// A pen under a pixel wide is a hairline of the painter's own kind: its kept pixels are the painter's
+// strokes in one piece.
+TEST(DrawViewTest, KeptHairlinesAreThePaintersOwn) {
+    const auto view = ui::make<DrawView>();
+    view->setFrame({{0, 0}, {100, 80}});
+    view->brushSize = 0.3;
+    const QColor color(200, 30, 60);
+    view->brushColor = ui::Color::fromQt(color);
+    QImage painted(300, 240, QImage::Format_ARGB32_Premultiplied);
+    painted.fill(Qt::transparent);
+    QPainter painter(&painted);
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.setTransform(QTransform::fromScale(3, 3));
+    painter.setPen(QPen(color, 0.3, Qt::SolidLine, Qt::RoundCap));
+    for (int stroke = 0; stroke < 5; ++stroke) {
+        auto draw = std::make_shared<DrawView::Draw>();
+        const QPointF points[] = {{10, 8 + 12.0 * stroke}, {50, 16 + 12.0 * stroke}, {90, 9.6 + 12.0 * stroke}};
+        QPainterPath path;
+        for (int line = 0; line < 2; ++line) {
+            draw->lines.push_back({{points[line].x() / 100, points[line].y() / 80}, {points[line + 1].x() / 100, points[line + 1].y() / 80}});
+            path.moveTo(points[line]);
+            path.lineTo(points[line + 1]);
+        }
+        painter.drawPath(path);
+        view->draws.push_back(std::move(draw));
+    }
+    painter.end();
+    const QImage kept = view->keptDrawing(*view->layer(), QTransform::fromScale(3, 3), painted.rect());
+    EXPECT_TRUE(kept == painted) << testsupport::largestChannelDifference(kept, painted);
+    EXPECT_NE(painted.pixel(90, 36), 0u) << "ink on the first stroke";
 }
 
 }  // namespace
