@@ -103,8 +103,9 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
 
 // The software decoders start a thread per core, and each thread keeps frames of its own in the decoder's
 // buffer pool (about 7 MB a 1080p picture): on a many-core machine a few short videos held hundreds of
-// megabytes. A few threads decode a phone-sized video in time.
-constexpr int decoderThreads = 4;
+// megabytes. Two threads decode a phone-sized video in time, and a scene holds a player per video
+// screen for its whole length: each further thread kept several more pictures in every one of them.
+constexpr int decoderThreads = 2;
 
 gboolean boundDecoderThreads(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
     if (count < 2) return TRUE;
