@@ -229,8 +229,7 @@ void MessagesCameraController::takeJPEGPhoto(const std::function<void(QByteArray
 }
 
 std::optional<QImage> MessagesCameraController::movieThumbnail(const QString& moviePath, double time) {
-    const auto asset = media::VideoAsset::open(QUrl::fromLocalFile(moviePath));
-    const auto frame = asset->frameAt(time);
+    const auto frame = media::VideoAsset::frameOfFile(QUrl::fromLocalFile(moviePath), time);
     if (!frame || frame->isNull()) {
         qInfo().noquote() << "Failed to generate thumbnail: " + QStringLiteral("the movie cannot be decoded");
         return std::nullopt;

@@ -25,8 +25,9 @@ namespace media {
 
 namespace {
 
-// How far before the end a grab of the last picture starts playing: enough to cross a key frame.
-constexpr qint64 lastFrameLeadMilliseconds = 1000;
+// Pictures a read plays at their own pace before the time it skips ahead to: the picture standing at the
+// time then arrives with its own start, not one cut at the point sought.
+constexpr qint64 picturesPlayedBeforeTime = 2;
 // Frame times are rounded by the container: a picture this close before the requested time counts as at it.
 constexpr qint64 frameTimeToleranceMicroseconds = 1000;
 // How long one picture stands when the stream does not say, for stepping.
@@ -102,8 +103,9 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
 
 // The software decoders start a thread per core, and each thread keeps frames of its own in the decoder's
 // buffer pool (about 7 MB a 1080p picture): on a many-core machine a few short videos held hundreds of
-// megabytes. A few threads decode a phone-sized video in time.
-constexpr int decoderThreads = 4;
+// megabytes. Two threads decode a phone-sized video in time, and a scene holds a player per video
+// screen for its whole length: each further thread kept several more pictures in every one of them.
+constexpr int decoderThreads = 2;
 
 gboolean boundDecoderThreads(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
     if (count < 2) return TRUE;
@@ -169,6 +171,18 @@ public:
     void seek(qint64 milliseconds) {
         settling_.requested();
         player.setPosition(milliseconds);
+    }
+    // The player takes no seek until it shows its first picture: from there, a read skips to a few
+    // pictures (as long as the first one) before the time, rather than playing up to it in real time.
+    // The seek is made once the picture's handler has returned, and not once the read has finished.
+    void skipAhead(const QVideoFrame& first, qint64 targetMicroseconds) {
+        const qint64 pictureLength = first.endTime() - first.startTime();
+        if (first.startTime() < 0 || pictureLength <= 0) return;
+        const qint64 skipTo = targetMicroseconds - picturesPlayedBeforeTime * pictureLength;
+        if (skipTo <= first.endTime()) return;
+        QTimer::singleShot(0, &loop, [this, milliseconds = skipTo / 1000] {
+            if (!finished_) seek(milliseconds);
+        });
     }
     // Runs the read; afterwards, until the decoder settles or the timeout.
     void run() {
@@ -368,14 +382,15 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
         QVideoFrame chosen;
         QVideoFrame latest;
         bool wantsLast = false;
+        bool skipPending = false;
         qint64 targetMicroseconds = 0;
         grabber->onStatus([&](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::LoadedMedia) {
-                const qint64 duration = grabber->player.duration();
-                wantsLast = time > 0 && time * 1000 >= duration;
+                // The last picture is found by playing to the end: another track may run longer than the
+                // video, and a seek near the container's end would find no picture at all.
+                wantsLast = time > 0 && time * 1000 >= grabber->player.duration();
                 if (!wantsLast) targetMicroseconds = qint64(time * 1e6);
-                const qint64 start = wantsLast ? duration - lastFrameLeadMilliseconds : targetMicroseconds / 1000;
-                if (start > 0) grabber->seek(start);
+                skipPending = !wantsLast && targetMicroseconds > 0;
                 grabber->player.play();
             } else if (status == QMediaPlayer::EndOfMedia) {
                 chosen = latest;
@@ -394,6 +409,8 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
             if (!wantsLast && reached) {
                 chosen = frame;
                 grabber->finish();
+            } else if (std::exchange(skipPending, false)) {
+                grabber->skipAhead(frame, targetMicroseconds);
             }
         });
         grabber->onFinished([&] {

@@ -51,6 +51,12 @@ std::optional<QImage> VideoAsset::frameAt(double seconds) const {
     return std::move(picture->image);
 }
 
+std::optional<QImage> VideoAsset::frameOfFile(const QUrl& url, double seconds) {
+    auto picture = VideoSystem::shared()->pictureAt(url, seconds);
+    if (!picture) return std::nullopt;
+    return std::move(picture->image);
+}
+
 std::optional<VideoPicture> VideoAsset::pictureAt(double seconds) const {
     if (!tracks_.playable) return std::nullopt;
     // Every row and placeholder of a video asks for its start; one decode serves them all.

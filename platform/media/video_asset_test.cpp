@@ -43,6 +43,10 @@ TEST(VideoAssetTest, ReadsTracksAndTakesThePictureAtATime) {
         EXPECT_NEAR(picture->endTime, startTime + 0.1, 0.01) << seconds;
     }
     EXPECT_TRUE(asset->frameAt(0.75).has_value());
+    // A one-off read of the file, without opening it, finds the same pictures.
+    for (const double seconds : {0.75, asset->duration()}) {
+        EXPECT_EQ(VideoAsset::frameOfFile(QUrl::fromLocalFile(*path), seconds), asset->frameAt(seconds)) << seconds;
+    }
 }
 
 TEST(VideoAssetTest, FilesThatDoNotDecodeAreNotPlayableAndGiveNoPictures) {
@@ -52,6 +56,7 @@ TEST(VideoAssetTest, FilesThatDoNotDecodeAreNotPlayableAndGiveNoPictures) {
         const auto asset = VideoAsset::open(QUrl::fromLocalFile(path));
         EXPECT_FALSE(asset->isPlayable()) << path.toStdString();
         EXPECT_FALSE(asset->frameAt(0).has_value()) << path.toStdString();
+        EXPECT_FALSE(VideoAsset::frameOfFile(QUrl::fromLocalFile(path), 0.5).has_value()) << path.toStdString();
     }
 }
 
