@@ -8,6 +8,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/display.h"
+#include "platform/foundation/frame_priority.h"
 #include "platform/foundation/platform_messages.h"
 #include "platform/ui/values/device.h"
 
@@ -90,6 +91,9 @@ void useSystem(const velkaro::PlayerCommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
+    // Frames on stage come before other programs' work, where the system lets them; every thread started
+    // from here on follows.
+    foundation::raiseFramePriority();
     shareMallocArenas();
     QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELKARO_VERSION));

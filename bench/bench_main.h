@@ -1,6 +1,8 @@
 #pragma once
 
 // The main of the benchmark programs that need a Qt application.
+#include "platform/foundation/frame_priority.h"
+
 #include <QByteArray>
 #include <QtGlobal>
 
@@ -71,11 +73,14 @@ int runInApplication(int argc, char** argv, int cores = 0) {
         sched_setaffinity(0, sizeof(chosen), &chosen);
     }
     const int busyPerCore = takeBusyThreadsPerCore(argc, argv);
+    // Started after the pinning, so they share the cores the benchmarks run on; and before the priority is
+    // raised, as other programs keep theirs.
+    const BusyThreads busy(busyPerCore * allowedCores());
+    // As the player does first thing.
+    foundation::raiseFramePriority();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
     benchmark::Initialize(&argc, argv);
-    // Started after the pinning, so they share the cores the benchmarks run on.
-    const BusyThreads busy(busyPerCore * allowedCores());
     benchmark::AddCustomContext("busy_threads_per_core", std::to_string(busyPerCore));
     benchmark::RunSpecifiedBenchmarks();
     benchmark::Shutdown();
