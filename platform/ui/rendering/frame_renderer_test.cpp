@@ -1365,35 +1365,6 @@ TEST_F(FrameRendererTest, AFadedGroupMadeAgainAtEachFrameShowsOnlyItsNewLook) {
     }
 }
 
-// A faded group shrinking frame by frame, large enough to be painted in strips and then small, is made again in
-// the memory of its larger picture: each frame shows only its new look at its new size, as a fresh frame does.
-TEST_F(FrameRendererTest, AShrinkingFadedGroupShowsOnlyItsNewLookAtEachSize) {
-    addBox(Rect(0, 0, 200, 150), Color(1, 0, 0));
-    auto group = ui::make<Layer>();
-    group->setOpacity(0.6);
-    root->addSublayer(group);
-    auto badge = ui::make<Layer>();
-    badge->setBackgroundColor(Color(0, 0, 1));
-    group->addSublayer(badge);
-    auto rim = ui::make<Layer>();
-    rim->setBorderWidth(3);
-    rim->setBorderColor(Color(0, 0.8, 0.2));
-    group->addSublayer(rim);
-    const Rect frames[] = {Rect(0, 0, 200, 300), Rect(10.5, 20.25, 170, 250), Rect(30, 40.5, 120.75, 180), Rect(50.25, 60, 60, 70.5),
-                           Rect(60, 70, 40.5, 30)};
-    for (const Rect& frame : frames) {
-        SCOPED_TRACE(frame.width());
-        group->setFrame(frame);
-        rim->setFrame(Rect(Point{}, frame.size));
-        badge->setFrame(Rect(frame.width() / 3, frame.height() / 4, frame.width() / 2, frame.height() / 3));
-        render();
-        // Fresh on as many workers, so that the same groups are painted in strips.
-        FrameRenderer once(3);
-        once.render(*root, screen, scale, Color::black());
-        EXPECT_EQ(largestShadeDifference(renderer.frame(), once.frame()), 0);
-    }
-}
-
 // A reduced backdrop kept while only what lies above it changes is stretched once and then copied: each
 // later frame still paints what a fresh frame paints.
 TEST_F(FrameRendererTest, AKeptReducedBackdropPaintsWhatAFreshFramePaints) {

@@ -100,19 +100,6 @@ bool sameAlpha(const QImage& a, const QImage& b) {
     return true;
 }
 
-// A picture of `size` in the memory of a larger one nothing else holds, which it takes: a group that shrinks
-// frame by frame (an icon zooming in to rest) then paints into memory it already has, where a fresh
-// picture costs more in page faults than its painting. Null where the memory is too small or shared.
-QImage inKeptMemory(QImage& kept, QSize size) {
-    const qint64 bytes = qint64(size.width()) * 4 * size.height();
-    if (size.isEmpty() || kept.isNull() || !kept.isDetached() || kept.format() != QImage::Format_ARGB32_Premultiplied ||
-        bytes > kept.sizeInBytes())
-        return {};
-    auto* holder = new QImage(std::exchange(kept, QImage()));
-    return QImage(holder->bits(), size.width(), size.height(), qsizetype(size.width()) * 4, QImage::Format_ARGB32_Premultiplied,
-                  [](void* held) { delete static_cast<QImage*>(held); }, holder);
-}
-
 // Whether what a group kept from the last frame is its picture in this one.
 bool keptGroupServes(const NodeWork& w, const RenderNode& node) {
     return w.keptGroup && w.keptGroup->stamp == node.groupStamp && w.keptGroup->rect == node.groupRect &&
@@ -373,8 +360,6 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached()) {
                 if (w.keptGroup->rect == rect && inParallel && !node.holdsBackdrops()) changed = changedSinceKept(*w.keptGroup, node);
                 buffer = std::exchange(w.keptGroup->image, QImage());
-            } else if (w.keptGroup) {
-                buffer = inKeptMemory(w.keptGroup->image, rect.size());
             }
             // A mask that looks as it did is laid on again as it was painted: a fade's gradient costs more than the list under it.
             const bool keptMask = node.mask && w.keptGroup && w.keptGroup->maskStamp == node.mask->subtreeStamp && w.keptGroup->rect == rect &&
