@@ -179,14 +179,22 @@ bool DrawView::refreshKeptStrokes() {
     std::vector<DrawnStroke> strokes = finishedStrokes();
     const Brush now = brush();
     if (strokes == kept_.strokes && now == kept_.brush) return false;
-    kept_ = {};
-    for (const DrawnStroke& drawn : strokes) {
-        QPainterPath path = strokePath(*drawn.stroke, now.size);
-        kept_.extent |= path.controlPointRect();
-        kept_.paths.push_back(std::move(path));
+    // Another colour or width draws the same shapes.
+    const bool sameShapes = strokes == kept_.strokes && now.size == kept_.brush.size;
+    std::vector<QPainterPath> paths = sameShapes ? std::move(kept_.paths) : std::vector<QPainterPath>();
+    QRectF points = sameShapes ? kept_.points : QRectF();
+    if (!sameShapes) {
+        for (const DrawnStroke& drawn : strokes) {
+            QPainterPath path = strokePath(*drawn.stroke, now.size);
+            points |= path.controlPointRect();
+            paths.push_back(std::move(path));
+        }
     }
+    kept_ = {};
+    kept_.paths = std::move(paths);
+    kept_.points = points;
     const double reach = inkReach(now.width);
-    if (!kept_.extent.isNull()) kept_.extent.adjust(-reach, -reach, reach, reach);
+    kept_.extent = points.isNull() ? points : points.adjusted(-reach, -reach, reach, reach);
     kept_.strokes = std::move(strokes);
     kept_.brush = now;
     return true;

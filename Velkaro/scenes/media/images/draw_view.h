@@ -74,6 +74,7 @@ private:
         std::vector<DrawnStroke> strokes;
         Brush brush;
         std::vector<QPainterPath> paths;
+        QRectF points;  // where the shapes' points lie, in points
         QRectF extent;  // where the shapes' ink can reach, in points
         QImage pixels;
         QTransform made;

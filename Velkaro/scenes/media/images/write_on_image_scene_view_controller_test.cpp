@@ -141,6 +141,23 @@ TEST_F(WriteOnImageTest, AFinishedStrokeFollowsTheBrushAndTheSize) {
     }
 }
 
+// A brush changed with no stroke drawn after: the strokes as they stand are drawn again in it, as wide as it is.
+TEST_F(WriteOnImageTest, AChangedBrushAloneRedrawsTheFinishedStrokes) {
+    const QColor blue(20, 40, 230);
+    ScreenStage stage({writeOnCue("one")});
+    stage.start();
+    stage.fingers().pan({120, 420}, {270, 420}, 0.3);
+    stage.pump(0.5);
+    const auto screen = stage.shown<WriteOnImageSceneViewController>();
+    screen->drawView->brushSize = 24;
+    stage.pump(0.1);
+    EXPECT_TRUE(inked(stage, 195, 430));
+    EXPECT_FALSE(inked(stage, 195, 435));
+    screen->drawView->brushColor = ui::Color::fromQt(blue);
+    stage.pump(0.1);
+    EXPECT_TRUE(inked(stage, 195, 430, blue));
+}
+
 // The finished strokes' pixels are kept between frames: moved by whole points or by part of a pixel,
 // or made smaller, the drawing shows them as a drawing made afresh where it lies now.
 TEST_F(WriteOnImageTest, KeptStrokesShowAsFreshOnesWhereverTheDrawingMoves) {
