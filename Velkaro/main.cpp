@@ -45,6 +45,11 @@ void shareMallocArenas() {
     mallopt(M_ARENA_MAX, arenas);
 }
 
+// Frames shown live, on stage or in the author's preview, come before other programs' work where the system
+// lets them; every thread started after follows. A render to files or a listing waits its turn like any
+// other program.
+void drawLiveFramesFirst() { foundation::raiseFramePriority(); }
+
 // An empty reason was told already.
 int reportFailure(const QString& reason) {
     if (!reason.isEmpty()) velkaro::writeFailureLine(reason);
@@ -91,9 +96,6 @@ void useSystem(const velkaro::PlayerCommandLine& line) {
 }  // namespace
 
 int main(int argc, char** argv) {
-    // Frames on stage come before other programs' work, where the system lets them; every thread started
-    // from here on follows.
-    foundation::raiseFramePriority();
     shareMallocArenas();
     QCoreApplication::setApplicationName(applicationName);
     QCoreApplication::setApplicationVersion(QStringLiteral(VELKARO_VERSION));
@@ -101,6 +103,7 @@ int main(int argc, char** argv) {
     if (velkaro::InlineHost::isInlineHost()) {
         foundation::quietPlatformMessages();
         foundation::useOffscreenDisplay();
+        drawLiveFramesFirst();
         QGuiApplication app(argc, argv);
         return velkaro::InlineHost::run();
     }
@@ -151,6 +154,7 @@ int main(int argc, char** argv) {
         return written ? 0 : reportFailure(written.error());
     }
     case Mode::Window: {
+        drawLiveFramesFirst();
         QGuiApplication app(argc, argv);
         useSystem(line);
         const auto scene = velkaro::PlayerLibrary::resolveScene(line.sceneFile);
@@ -159,6 +163,7 @@ int main(int argc, char** argv) {
         return shown ? *shown : reportFailure(shown.error());
     }
     default: {
+        drawLiveFramesFirst();
         QApplication app(argc, argv);
         useSystem(line);
         return velkaro::PlayerApp::run(app.arguments());

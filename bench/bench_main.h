@@ -76,7 +76,7 @@ int runInApplication(int argc, char** argv, int cores = 0) {
     // Started after the pinning, so they share the cores the benchmarks run on; and before the priority is
     // raised, as other programs keep theirs.
     const BusyThreads busy(busyPerCore * allowedCores());
-    // As the player does first thing.
+    // As the player does before it shows frames live.
     foundation::raiseFramePriority();
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     App app(argc, argv);
