@@ -418,14 +418,10 @@ void ConstraintLayoutEngine::deactivate(const LayoutConstraintPtr& constraint) {
 }
 
 void ConstraintLayoutEngine::constantChanged(LayoutConstraint& constraint) {
-    const auto root = constraint.root_.lock();
-    const std::uint64_t editsBefore = root ? root->edits : 0;
     noteEdit(constraint);
-    if (root && isSolvedIn(constraint, *root)) {
+    if (const auto root = constraint.root_.lock(); root && isSolvedIn(constraint, *root)) {
         const LayoutRoot::Entry& entry = root->entries.at(constraint.id());
-        if (root->solver.setExpressionConstant(*entry.solved, entry.baseConstant - constraint.constant()))
-            root->editsInPlace += root->edits - editsBefore;
-        else
+        if (!root->solver.setExpressionConstant(*entry.solved, entry.baseConstant - constraint.constant()))
             logBroken(constraint);
     }
     markNeedsLayout(constraint);
@@ -480,19 +476,8 @@ void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared
 void ConstraintLayoutEngine::prepareLayout(View& start) {
     const std::shared_ptr<View> treeRoot = topmost(start);
     if (!treeRoot) return;
-    if (const ViewLayoutState* existing = existingLayoutState(*treeRoot); existing && existing->root) {
-        LayoutRoot& settled = *existing->root;
-        switch (standing(*treeRoot, settled)) {
-        case Standing::AsSolved: return;
-        case Standing::ConstantsMoved:
-            settled.solvedFrom->edits = settled.edits;
-            settled.solvedFrom->editsInPlace = settled.editsInPlace;
-            ++settled.solvingPasses;
-            takeSolution(settled, settled.solvedFrom->participants, *treeRoot);
-            return;
-        case Standing::Changed: break;
-        }
-    }
+    if (const ViewLayoutState* existing = existingLayoutState(*treeRoot); existing && existing->root && solvedAsItIs(*treeRoot, *existing->root))
+        return;
     TreeConstraints gathered = gather(treeRoot);
     for (const auto& constraint : gathered.expired) deactivate(constraint);
     ViewLayoutState& rootState = layoutState(*treeRoot);
@@ -500,7 +485,6 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
     const std::shared_ptr<LayoutRoot> root = rootState.root;
     root->solvedFrom.reset();
     ++root->solvingPasses;
-    ++root->gatheringPasses;
     for (const auto& view : gathered.tree) {
         if (view == treeRoot) continue;
         if (!existingLayoutState(*view)) continue;
@@ -526,28 +510,10 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
         return;
     }
 
-    for (const auto& view : gathered.participants) layoutState(*view).participates = true;
-    recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
-    takeSolution(*root, root->solvedFrom->participants, *treeRoot);
-}
-
-ConstraintLayoutEngine::Standing ConstraintLayoutEngine::standing(const View& treeRoot, const LayoutRoot& root) {
-    if (!root.solvedFrom) return Standing::Changed;
-    const LayoutRoot::Inputs& inputs = *root.solvedFrom;
-    const std::uint64_t inPlace = root.editsInPlace - inputs.editsInPlace;
-    if (inputs.edits + inPlace != root.edits) return Standing::Changed;
-    std::size_t next = 0;
-    if (!sameTree(treeRoot, inputs.tree, next) || next != inputs.tree.size()) return Standing::Changed;
-    if (layoutInputValues(inputs.participants, treeRoot) != inputs.values) return Standing::Changed;
-    // Frames moved by hand go back where the new solution puts them, as after a pass that gathers.
-    if (inPlace > 0) return Standing::ConstantsMoved;
-    return framesMatchSolution(inputs.participants, treeRoot) ? Standing::AsSolved : Standing::Changed;
-}
-
-void ConstraintLayoutEngine::takeSolution(LayoutRoot& root, const std::vector<const View*>& participants, const View& treeRoot) {
-    root.solver.updateVariables();
-    for (const View* view : participants) {
-        const ViewLayoutState& state = *existingLayoutState(*view);
+    root->solver.updateVariables();
+    for (const auto& view : gathered.participants) {
+        ViewLayoutState& state = layoutState(*view);
+        state.participates = true;
         const double left = state.variables.left.value(), top = state.variables.top.value();
         for (const auto& guide : state.guides)
             guide->layoutFrame_ = Rect(guide->variables_.left.value() - left, guide->variables_.top.value() - top,
@@ -557,14 +523,23 @@ void ConstraintLayoutEngine::takeSolution(LayoutRoot& root, const std::vector<co
             state.safeAreaGuide->layoutFrame_ = Rect(v.left.value() - left, v.top.value() - top, v.width.value(), v.height.value());
         }
     }
-    for (const View* view : participants)
-        if (view != &treeRoot && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
+    for (const auto& view : gathered.participants)
+        if (view != treeRoot && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
+    recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
+}
+
+bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot& root) {
+    if (!root.solvedFrom || root.solvedFrom->edits != root.edits) return false;
+    const LayoutRoot::Inputs& inputs = *root.solvedFrom;
+    std::size_t next = 0;
+    if (!sameTree(treeRoot, inputs.tree, next) || next != inputs.tree.size()) return false;
+    return layoutInputValues(inputs.participants, treeRoot) == inputs.values && framesMatchSolution(inputs.participants, treeRoot);
 }
 
 void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View>>& tree,
                                           const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
                                           LayoutRoot& root) {
-    LayoutRoot::Inputs inputs{.edits = root.edits, .editsInPlace = root.editsInPlace, .tree = {}, .participants = {}, .values = {}};
+    LayoutRoot::Inputs inputs{.edits = root.edits, .tree = {}, .participants = {}, .values = {}};
     inputs.tree.reserve(tree.size());
     for (const auto& view : tree) inputs.tree.emplace_back(view.get(), view->subviews().size());
     inputs.participants.reserve(participants.size());

@@ -32,7 +32,6 @@ struct LayoutRoot {
     // What the last pass solved from: a pass over a tree that still matches it does nothing.
     struct Inputs {
         std::uint64_t edits = 0;                    // the root's edit count when the pass ended
-        std::uint64_t editsInPlace = 0;             // the root's count of edits made in place, then
         std::vector<std::pair<const View*, std::size_t>> tree;  // in order, with subview counts; never followed
         std::vector<const View*> participants;      // followed only once the tree matches
         std::vector<double> values;                 // see layoutInputValues()
@@ -42,11 +41,7 @@ struct LayoutRoot {
     std::optional<Inputs> solvedFrom;
     // Constraint edits naming a view of this tree: an edit elsewhere leaves this tree settled.
     std::uint64_t edits = 0;
-    // Those of the edits that only moved the constant of a constraint solved here, which the solver
-    // took in place: a pass after nothing else takes the solution without gathering the tree.
-    std::uint64_t editsInPlace = 0;
-    std::uint64_t solvingPasses = 0;    // passes that took a new solution of this tree
-    std::uint64_t gatheringPasses = 0;  // those of them that gathered the tree's constraints again
+    std::uint64_t solvingPasses = 0;  // passes that gathered and solved this tree
 };
 
 // What the engine keeps on each view it lays out (as an associated object of the view).
@@ -95,8 +90,7 @@ inline constexpr Size layoutFittingCompressedSize{0, 0};
 // constraint is activated. It keeps no state of its own: constraints live with their views, and each
 // tree's solver and count of constraint edits with its root. A pass over a tree whose views,
 // constraint edits, pinned frames, intrinsic sizes, priorities and safe areas are as the last pass
-// left them neither gathers nor solves again; one where only constants of solved constraints moved takes the
-// solver's new solution without gathering. Views that translate their autoresizing mask keep their frames (pinned to
+// left them neither gathers nor solves again. Views that translate their autoresizing mask keep their frames (pinned to
 // them); the others get frames from the solution in their superview's layoutSubviews.
 class ConstraintLayoutEngine : public LayoutEngine {
 public:
@@ -126,10 +120,7 @@ private:
     static void markNeedsLayout(const LayoutConstraint& constraint);
     static void noteEdit(const LayoutConstraint& constraint);
     static void noteEdit(const View& view);
-    // How a tree stands against what its last pass solved from.
-    enum class Standing { Changed, AsSolved, ConstantsMoved };
-    static Standing standing(const View& treeRoot, const LayoutRoot& root);
-    static void takeSolution(LayoutRoot& root, const std::vector<const View*>& participants, const View& treeRoot);
+    static bool solvedAsItIs(const View& treeRoot, const LayoutRoot& root);
     static void recordInputs(const std::vector<std::shared_ptr<View>>& tree, const std::vector<std::shared_ptr<View>>& participants,
                              const View& treeRoot, LayoutRoot& root);
 };

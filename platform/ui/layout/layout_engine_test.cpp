@@ -245,15 +245,13 @@ TEST_F(ConstrainedLayout, AnEditWhileInsideAnotherTreeReachesTheSubtreeItLeaves)
     LayoutConstraint::deactivate(placing);
 }
 
-// Each change is made after a settled pass; the next pass must solve again, once, and gather the tree
-// again unless the change only moved constants.
+// Each change is made after a settled pass; the next pass must gather and solve again, once.
 struct RelayoutCase {
     const char* name;
     void (*prepare)(class RelayoutAfterChange&);
     void (*change)(class RelayoutAfterChange&);
     const char* viewName;
     Rect expected;
-    bool gathers = true;
 };
 
 class RelayoutAfterChange : public ConstrainedLayout, public ::testing::WithParamInterface<RelayoutCase> {
@@ -270,7 +268,6 @@ public:
         constraints.push_back(std::move(constraint));
     }
     std::uint64_t solvingPasses() { return layoutState(*root).root->solvingPasses; }
-    std::uint64_t gatheringPasses() { return layoutState(*root).root->gatheringPasses; }
     std::shared_ptr<View> named(const char* name) {
         const std::string n = name;
         return n == "a" ? a : n == "label" ? label : n == "follower" ? follower : root;
@@ -283,28 +280,17 @@ TEST_P(RelayoutAfterChange, LaysOutAgainOnceAndThenRests) {
     root->layoutIfNeeded();
     root->layoutIfNeeded();
     const std::uint64_t settled = solvingPasses();
-    const std::uint64_t gathered = gatheringPasses();
     root->layoutIfNeeded();
     EXPECT_EQ(solvingPasses(), settled) << "a settled tree is solved again";
 
     c.change(*this);
     root->layoutIfNeeded();
     EXPECT_EQ(solvingPasses(), settled + 1);
-    EXPECT_EQ(gatheringPasses(), gathered + (c.gathers ? 1 : 0));
     EXPECT_EQ(named(c.viewName)->frame(), c.expected);
     root->layoutIfNeeded();
     root->layoutIfNeeded();
     EXPECT_EQ(solvingPasses(), settled + 1) << "the changed tree does not settle";
-    EXPECT_EQ(gatheringPasses(), gathered + (c.gathers ? 1 : 0));
     EXPECT_EQ(named(c.viewName)->frame(), c.expected);
-}
-
-void addFollowerInsideTheLabel(RelayoutAfterChange& t) {
-    t.follower = constrainedChild(t.label);
-    const auto f = anchors(t.follower), l = anchors(t.label);
-    for (auto constraint : {f.leading.constraintEqualTo(l.leading, 5), f.top.constraintEqualTo(l.top, 5),
-                            f.trailing.constraintEqualTo(l.trailing, -5), f.bottom.constraintEqualTo(l.bottom, -5)})
-        t.activate(constraint);
 }
 
 void pinFollowerToAFramedView(RelayoutAfterChange& t) {
@@ -322,47 +308,7 @@ void pinFollowerToAFramedView(RelayoutAfterChange& t) {
 INSTANTIATE_TEST_SUITE_P(
     LayoutEngine, RelayoutAfterChange,
     ::testing::Values(
-        RelayoutCase{"ChangedConstant", nullptr, [](RelayoutAfterChange& t) { t.aTop->setConstant(60); }, "a", Rect(20, 60, 135, 50),
-                     false},
-        RelayoutCase{"ChangedConstantMovesWhatFollows", nullptr, [](RelayoutAfterChange& t) { t.aTop->setConstant(60); }, "label",
-                     Rect(120, 118, 80, 21), false},
-        RelayoutCase{"ChangedConstantTwice", nullptr,
-                     [](RelayoutAfterChange& t) {
-                         t.aTop->setConstant(60);
-                         t.aTop->setConstant(70);
-                     },
-                     "a", Rect(20, 70, 135, 50), false},
-        RelayoutCase{"ChangedConstantOfAViewMovedByHand", nullptr,
-                     [](RelayoutAfterChange& t) {
-                         t.a->setFrame(Rect(0, 0, 1, 1));
-                         t.aTop->setConstant(60);
-                     },
-                     "a", Rect(20, 60, 135, 50), false},
-        // A constant moved beside another change: the other change must not be skipped.
-        RelayoutCase{"ChangedConstantAndAddedConstraint", nullptr,
-                     [](RelayoutAfterChange& t) {
-                         t.aTop->setConstant(60);
-                         t.activate(anchors(t.label).width.constraintEqualToConstant(120));
-                     },
-                     "label", Rect(100, 118, 120, 21)},
-        RelayoutCase{"ChangedConstantAndIntrinsicSize", nullptr,
-                     [](RelayoutAfterChange& t) {
-                         t.aTop->setConstant(60);
-                         std::static_pointer_cast<SizedView>(t.label)->setSize({100, 30});
-                     },
-                     "label", Rect(110, 118, 100, 30)},
-        RelayoutCase{"ChangedConstantAndMovedFramedView", pinFollowerToAFramedView,
-                     [](RelayoutAfterChange& t) {
-                         t.aTop->setConstant(60);
-                         t.pinned->setFrame(Rect(30, 320, 40, 40));
-                     },
-                     "follower", Rect(70, 320, 10, 10)},
-        RelayoutCase{"ChangedConstantAndAddedSubview", nullptr,
-                     [](RelayoutAfterChange& t) {
-                         t.aTop->setConstant(60);
-                         addFollowerInsideTheLabel(t);
-                     },
-                     "follower", Rect(5, 5, 70, 11)},
+        RelayoutCase{"ChangedConstant", nullptr, [](RelayoutAfterChange& t) { t.aTop->setConstant(60); }, "a", Rect(20, 60, 135, 50)},
         RelayoutCase{"AddedConstraint", nullptr,
                      [](RelayoutAfterChange& t) { t.activate(anchors(t.label).width.constraintEqualToConstant(120)); }, "label",
                      Rect(100, 98, 120, 21)},
@@ -390,7 +336,15 @@ INSTANTIATE_TEST_SUITE_P(
                      Rect(170, 98, 80, 21)},
         RelayoutCase{"ConstrainedViewMovedByHand", nullptr, [](RelayoutAfterChange& t) { t.a->setFrame(Rect(0, 0, 1, 1)); }, "a",
                      Rect(20, 40, 135, 50)},
-        RelayoutCase{"AddedSubviewWithConstraints", nullptr, addFollowerInsideTheLabel, "follower", Rect(5, 5, 70, 11)}),
+        RelayoutCase{"AddedSubviewWithConstraints", nullptr,
+                     [](RelayoutAfterChange& t) {
+                         t.follower = constrainedChild(t.label);
+                         const auto f = anchors(t.follower), l = anchors(t.label);
+                         for (auto constraint : {f.leading.constraintEqualTo(l.leading, 5), f.top.constraintEqualTo(l.top, 5),
+                                                 f.trailing.constraintEqualTo(l.trailing, -5), f.bottom.constraintEqualTo(l.bottom, -5)})
+                             t.activate(constraint);
+                     },
+                     "follower", Rect(5, 5, 70, 11)}),
     [](const ::testing::TestParamInfo<RelayoutCase>& info) { return std::string(info.param.name); });
 
 TEST(LayoutEngine, SafeAreaGuideFollowsTheInsets) {
