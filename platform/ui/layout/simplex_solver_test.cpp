@@ -222,8 +222,12 @@ TEST_P(SolverSequences, TwoIndependentGroupsInOneSolverSolveAsEachDoesAlone) {
     const auto secondConstraints = GetParam().build(second);
     SimplexSolver shared;
     for (std::size_t i = 0; i <= steps.size(); ++i) {
-        if (i < steps.size()) ASSERT_EQ(applyStep(shared, steps[i], firstConstraints), !steps[i].refused) << "first, step " << i;
-        if (i > 0) ASSERT_EQ(applyStep(shared, steps[i - 1], secondConstraints), !steps[i - 1].refused) << "second, step " << i - 1;
+        if (i < steps.size()) {
+            ASSERT_EQ(applyStep(shared, steps[i], firstConstraints), !steps[i].refused) << "first, step " << i;
+        }
+        if (i > 0) {
+            ASSERT_EQ(applyStep(shared, steps[i - 1], secondConstraints), !steps[i - 1].refused) << "second, step " << i - 1;
+        }
         shared.updateVariables();
         for (const auto& [group, done] : {std::pair{&first, std::min(i + 1, steps.size())}, std::pair{&second, i}}) {
             Vars alone;

@@ -137,7 +137,9 @@ TEST_F(WriteOnImageTest, AFinishedStrokeFollowsTheBrushAndTheSize) {
         EXPECT_TRUE(inked(stage, middle.x, middle.y, c.color));
         EXPECT_TRUE(inked(stage, middle.x, middle.y + c.halfWidth - 2, c.color));
         EXPECT_FALSE(inked(stage, middle.x, middle.y + c.halfWidth + 3, c.color));
-        if (std::abs(middle.y - 420) > 20) EXPECT_FALSE(inked(stage, 195, 420, c.color));
+        if (std::abs(middle.y - 420) > 20) {
+            EXPECT_FALSE(inked(stage, 195, 420, c.color));
+        }
     }
 }
 
