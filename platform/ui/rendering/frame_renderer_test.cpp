@@ -1661,8 +1661,6 @@ TEST_F(FrameRendererTest, AScrolledLayerRepaintsItsOwnPixelsOnlyWhenTheyChange) 
     }
 }
 
-// Boxes under a rounded layer that clips them, painted by one painter under the layer's shape: what
-// bands between the corners paint without that clip must match it.
 // A layer of its own kind with the same picture: the renderer draws it onto a cleared canvas as it draws
 // any layer's content, never taking it for a plain picture.
 class PictureOfItsOwnKind : public Layer {};
@@ -1727,6 +1725,8 @@ TEST_F(FrameRendererTest, APictureDrawnAnewEachFramePaintsWhatAClearedCanvasPain
     }
 }
 
+// Boxes under a rounded layer that clips them, painted by one painter under the layer's shape: what
+// bands between the corners paint without that clip must match it.
 TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShapeClipPaints) {
     struct Case {
         Rect frame;
