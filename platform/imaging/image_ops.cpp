@@ -1,5 +1,7 @@
 #include "platform/imaging/image_ops.h"
 
+#include "platform/imaging/pixel_arithmetic.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QThreadPool>
@@ -383,17 +385,6 @@ void stretchRows(const QImage& image, const QRectF& region, const QSize& size, c
         }
     };
     split(part.height(), rowsOf);
-}
-
-// A premultiplied pixel laid source over another, in 1/255ths as a painter's SourceOver gives:
-// without branches, as an opaque pixel keeps none of what lies beneath and a clear one all of it exactly.
-inline quint32 pixelOver(quint32 s, quint32 d) {
-    const quint32 kept = 255 - (s >> 24);
-    quint32 rb = (d & 0xff00ff) * kept;
-    rb = ((rb + ((rb >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    quint32 ag = ((d >> 8) & 0xff00ff) * kept;
-    ag = (ag + ((ag >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return s + (rb | ag);
 }
 
 // Two rows blended as mixRows does, laid over out in the same pass. Runs of eight are vectorised

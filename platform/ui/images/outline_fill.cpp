@@ -1,5 +1,7 @@
 #include "platform/ui/images/outline_fill.h"
 
+#include "platform/imaging/pixel_arithmetic.h"
+
 #include <QColor>
 #include <QRgba64>
 
@@ -55,15 +57,6 @@ double rampArea(double u) {
     if (u <= 0) return 0;
     if (u <= 1) return u * u / 2;
     return u - 0.5;
-}
-
-// A premultiplied pixel times a level out of 255, each channel rounded as the painter rounds it.
-quint32 byteMultiply(quint32 pixel, quint32 by) {
-    quint32 redBlue = (pixel & 0xff00ff) * by;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * by;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return redBlue | alphaGreen;
 }
 
 // x times a plus y times b, levels out of 255, each channel rounded as the painter rounds it.
@@ -259,8 +252,7 @@ void OutlineFill::composite(QRgb premultiplied) {
             if (opaque) {
                 pixel = level == 255 ? premultiplied : interpolate(premultiplied, level, pixel, 255 - level);
             } else {
-                const quint32 ink = level == 255 ? premultiplied : byteMultiply(premultiplied, level);
-                pixel = ink + byteMultiply(pixel, qAlpha(~ink));
+                pixel = imaging::pixelOver(level == 255 ? premultiplied : imaging::byteMultiplied(premultiplied, level), pixel);
             }
         }
     }

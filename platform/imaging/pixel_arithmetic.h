@@ -1,0 +1,20 @@
+#pragma once
+
+#include <QtGlobal>
+
+namespace imaging {
+
+// A premultiplied pixel times a level out of 255, each channel rounded as the raster painter rounds it.
+inline quint32 byteMultiplied(quint32 pixel, quint32 level) {
+    quint32 redBlue = (pixel & 0xff00ff) * level;
+    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
+    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * level;
+    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
+    return redBlue | alphaGreen;
+}
+
+// A premultiplied pixel laid source over another, in 1/255ths as a painter's SourceOver gives:
+// without branches, as an opaque pixel keeps none of what lies beneath and a clear one all of it exactly.
+inline quint32 pixelOver(quint32 source, quint32 beneath) { return source + byteMultiplied(beneath, 255 - (source >> 24)); }
+
+}  // namespace imaging
