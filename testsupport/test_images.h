@@ -57,4 +57,25 @@ inline int largestChannelDifference(const QImage& a, const QImage& b) {
     return largest;
 }
 
+// Over the pixels where two pictures of one size differ, the mean of each one's largest channel
+// difference (premultiplied): how far apart a rim drawn two ways lies, where the largest tells only its worst pixel.
+inline double meanDifferenceWhereDifferent(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied), second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    double sum = 0;
+    int differing = 0;
+    for (int y = 0; y < first.height(); ++y) {
+        const auto* one = reinterpret_cast<const QRgb*>(first.constScanLine(y));
+        const auto* other = reinterpret_cast<const QRgb*>(second.constScanLine(y));
+        for (int x = 0; x < first.width(); ++x) {
+            int largest = 0;
+            for (const int shift : {0, 8, 16, 24}) largest = std::max(largest, std::abs(int((one[x] >> shift) & 0xff) - int((other[x] >> shift) & 0xff)));
+            if (largest == 0) continue;
+            sum += largest;
+            ++differing;
+        }
+    }
+    return differing == 0 ? 0 : sum / differing;
+}
+
 }  // namespace testsupport

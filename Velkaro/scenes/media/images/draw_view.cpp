@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/media/images/draw_view.h"
 
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/images/outline_fill.h"
+#include "platform/imaging/round_pen_fill.h"
 #include "platform/ui/images/row_bands.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/views/event.h"
@@ -11,6 +11,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <optional>
+#include <span>
+#include <vector>
 
 namespace velkaro {
 
@@ -65,17 +68,13 @@ QPainterPath separateCopy(const QPainterPath& path) {
 
 bool upright(const QTransform& transform) { return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0; }
 
-// Whether the strokes' outlines are filled by our own filler under `transform`: a pen under a pixel wide
-// is drawn by the painter as a hairline of another kind, and keeps its own drawing.
-bool filledAsOutlines(const DrawView::Brush& brush, const QTransform& transform) {
-    return std::isfinite(brush.width) && brush.width * std::max(transform.m11(), transform.m22()) > 1;
-}
-
-// The strokes touching a band, filled one by one as their outlines, each composited once.
-void fillStrokes(QImage& band, int top, const DrawView::Brush& brush, const QTransform& placed, const std::vector<const QPainterPath*>& paths) {
-    QPainterPathStroker stroker(strokePen(brush));
-    ui::OutlineFill fill(band, top);
-    for (const QPainterPath* path : paths) fill.fill(stroker.createStroke(separateCopy(*path)), placed, brush.color.rgba());
+// The pen's width in a device's pixels under `transform`, when our own round-pen filler draws the strokes
+// there: the same scale both ways, and a pen over a pixel wide (the painter draws a thinner one as a hairline
+// of another kind, and keeps its own drawing).
+std::optional<double> filledPenWidth(const DrawView::Brush& brush, const QTransform& transform) {
+    const double scale = transform.m11(), width = brush.width * scale;
+    if (std::abs(transform.m22() - scale) > 1e-9 * scale || !std::isfinite(width) || width <= 1) return std::nullopt;
+    return width;
 }
 
 }  // namespace
@@ -241,18 +240,36 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
     for (const QPainterPath& path : kept_.paths)
         reaches.push_back(placed.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect());
     // Each band is painted as the whole would be, moved up by whole pixels, so every row comes out the same.
-    const bool outlines = hints.testFlag(QPainter::Antialiasing) && filledAsOutlines(kept_.brush, placed);
+    const std::optional<double> penWidth = hints.testFlag(QPainter::Antialiasing) ? filledPenWidth(kept_.brush, placed) : std::nullopt;
+    // The strokes' segments among the pixels, for the filler: each stroke's run of them ends where the next begins.
+    std::vector<QLineF> segments;
+    std::vector<std::size_t> strokeEnds;
+    if (penWidth) {
+        strokeEnds.reserve(kept_.strokes.size());
+        const ui::Size size = kept_.brush.size;
+        const auto pixel = [&](ui::Point point) { return placed.map(QPointF(point.x * size.width, point.y * size.height)); };
+        for (const DrawnStroke& drawn : kept_.strokes) {
+            const std::size_t lines = std::min(drawn.lineCount, drawn.stroke->lines.size());
+            for (std::size_t line = 0; line < lines; ++line)
+                segments.emplace_back(pixel(drawn.stroke->lines[line].startPoint), pixel(drawn.stroke->lines[line].endPoint));
+            strokeEnds.push_back(segments.size());
+        }
+    }
     ui::paintInRowBands(kept_.pixels, rowsPerBand, [&](QImage& band, int top) {
         band.fill(Qt::transparent);
         const QRect bandArea(0, top, band.width(), band.height());
         std::vector<const QPainterPath*> touching;
+        imaging::RoundPenFill fill(band, top);
         for (std::size_t index = 0; index < kept_.paths.size(); ++index) {
-            if (reaches[index].intersects(bandArea)) touching.push_back(&kept_.paths[index]);
+            if (!reaches[index].intersects(bandArea)) continue;
+            if (penWidth) {
+                const std::size_t begin = index == 0 ? 0 : strokeEnds[index - 1];
+                fill.fill(std::span(segments).subspan(begin, strokeEnds[index] - begin), *penWidth, kept_.brush.color.rgba());
+            } else {
+                touching.push_back(&kept_.paths[index]);
+            }
         }
-        if (outlines) {
-            fillStrokes(band, top, kept_.brush, placed, touching);
-            return;
-        }
+        if (penWidth) return;
         std::vector<QPainterPath> copies;
         copies.reserve(touching.size());
         for (const QPainterPath* path : touching) copies.push_back(separateCopy(*path));

@@ -3,7 +3,7 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/images/draw_view.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
-#include "platform/ui/images/outline_fill.h"
+#include "platform/imaging/round_pen_fill.h"
 #include "platform/ui/layers/make.h"
 #include "testsupport/test_images.h"
 
@@ -211,7 +211,7 @@ QImage paintedDirectly(DrawView& view, const QTransform& device, const QRect& ar
 }
 
 // The kept pixels are painted in bands of rows side by side: strokes crossing many bands or ending by a band's edge, at sub-pixel places
-// and in a see-through brush, come out as the same strokes filled in one piece, and as the painter's own strokes within a few levels.
+// and in a see-through brush, come out as the same strokes filled in one piece, and as the painter's own strokes but on their rims.
 TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
     const auto view = ui::make<DrawView>();
     const ui::Size size{393, 852};
@@ -245,21 +245,23 @@ TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
     QImage whole(area.size(), QImage::Format_ARGB32_Premultiplied);
     whole.fill(Qt::transparent);
     {
-        const QPainterPathStroker stroker(QPen(color, 7, Qt::SolidLine, Qt::RoundCap));
-        ui::OutlineFill fill(whole, 0);
+        imaging::RoundPenFill fill(whole, 0);
         for (const auto& draw : view->draws) {
-            QPainterPath path;
+            std::vector<QLineF> segments;
             for (const DrawView::Line& line : draw->lines) {
-                path.moveTo(line.startPoint.x * size.width, line.startPoint.y * size.height);
-                path.lineTo(line.endPoint.x * size.width, line.endPoint.y * size.height);
+                segments.emplace_back(device.map(QPointF(line.startPoint.x * size.width, line.startPoint.y * size.height)),
+                                      device.map(QPointF(line.endPoint.x * size.width, line.endPoint.y * size.height)));
             }
-            fill.fill(stroker.createStroke(path), device, color.rgba());
+            fill.fill(segments, 7 * device.m11(), color.rgba());
         }
     }
     EXPECT_TRUE(banded == whole);
     EXPECT_NE(banded.pixel(600, 1278), 0u) << "ink across the middle";
 
-    EXPECT_LE(testsupport::largestChannelDifference(banded, paintedDirectly(*view, device, area)), 6);
+    // The painter's own strokes differ on the rims alone, by what the filler's own tests allow.
+    const QImage painted = paintedDirectly(*view, device, area);
+    EXPECT_LE(testsupport::largestChannelDifference(banded, painted), 64);
+    EXPECT_LE(testsupport::meanDifferenceWhereDifferent(banded, painted), 12);
 }
 
 // A pen under a pixel wide is a hairline of the painter's own kind: its kept pixels are the painter's
