@@ -48,8 +48,11 @@ bool sameRasterPlacement(const QTransform& made, const QTransform& now) {
 // of antialiasing at any scale down to a half.
 double inkReach(double penWidth) { return penWidth / 2 + 2; }
 
-// Rows of the kept pixels painted as one band; bands are painted side by side.
-constexpr int rowsPerBand = 128;
+// Rows of the kept pixels painted as one band; bands are painted side by side. The round pen's bands are
+// smaller, so that threads that wake late still find some; the painter's strokes come out the same moved by
+// whole bands of 128 rows, not of every height.
+constexpr int rowsPerPenBand = 64;
+constexpr int rowsPerPainterBand = 128;
 
 // A path of its own, element by element: painting a shared one fills its lazily made caches from whichever
 // thread reads it first.
@@ -75,6 +78,18 @@ std::optional<double> filledPenWidth(const DrawView::Brush& brush, const QTransf
     const double scale = transform.m11(), width = brush.width * scale;
     if (std::abs(transform.m22() - scale) > 1e-9 * scale || !std::isfinite(width) || width <= 1) return std::nullopt;
     return width;
+}
+
+// Fills a finished stroke in a pen `penWidth` pixels wide by its segments among the pixels `placed` puts it
+// on; `segments` is room that serves one stroke after another.
+void fillStroke(imaging::RoundPenFill& fill, const DrawView::DrawnStroke& drawn, const DrawView::Brush& brush, double penWidth,
+                const QTransform& placed, std::vector<QLineF>& segments) {
+    const auto pixel = [&](ui::Point point) { return placed.map(QPointF(point.x * brush.size.width, point.y * brush.size.height)); };
+    segments.clear();
+    const std::size_t lines = std::min(drawn.lineCount, drawn.stroke->lines.size());
+    for (std::size_t line = 0; line < lines; ++line)
+        segments.emplace_back(pixel(drawn.stroke->lines[line].startPoint), pixel(drawn.stroke->lines[line].endPoint));
+    fill.fill(segments, penWidth, brush.color.rgba());
 }
 
 }  // namespace
@@ -189,6 +204,10 @@ bool DrawView::refreshKeptStrokes() {
             paths.push_back(std::move(path));
         }
     }
+    if (!kept_.pixels.isNull()) {
+        spares_.push_back(std::move(kept_.pixels));
+        if (spares_.size() > 2) spares_.erase(spares_.begin());
+    }
     kept_ = {};
     kept_.paths = std::move(paths);
     kept_.points = points;
@@ -230,7 +249,7 @@ std::optional<QPoint> DrawView::keptPixelsPlace(const QTransform& now, const QRe
 void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter::RenderHints hints) {
     kept_.made = now;
     kept_.area = area;
-    kept_.pixels = QImage(area.size(), QImage::Format_ARGB32_Premultiplied);
+    kept_.pixels = reusedPixels(area.size());
     if (kept_.pixels.isNull()) return;
     const QTransform placed = now * QTransform::fromTranslate(-area.x(), -area.y());
     // Where each stroke's ink can reach among the pixels, so that a band paints only the strokes that touch it.
@@ -241,30 +260,16 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
         reaches.push_back(placed.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect());
     // Each band is painted as the whole would be, moved up by whole pixels, so every row comes out the same.
     const std::optional<double> penWidth = hints.testFlag(QPainter::Antialiasing) ? filledPenWidth(kept_.brush, placed) : std::nullopt;
-    // The strokes' segments among the pixels, for the filler: each stroke's run of them ends where the next begins.
-    std::vector<QLineF> segments;
-    std::vector<std::size_t> strokeEnds;
-    if (penWidth) {
-        strokeEnds.reserve(kept_.strokes.size());
-        const ui::Size size = kept_.brush.size;
-        const auto pixel = [&](ui::Point point) { return placed.map(QPointF(point.x * size.width, point.y * size.height)); };
-        for (const DrawnStroke& drawn : kept_.strokes) {
-            const std::size_t lines = std::min(drawn.lineCount, drawn.stroke->lines.size());
-            for (std::size_t line = 0; line < lines; ++line)
-                segments.emplace_back(pixel(drawn.stroke->lines[line].startPoint), pixel(drawn.stroke->lines[line].endPoint));
-            strokeEnds.push_back(segments.size());
-        }
-    }
-    ui::paintInRowBands(kept_.pixels, rowsPerBand, [&](QImage& band, int top) {
+    ui::paintInRowBands(kept_.pixels, penWidth ? rowsPerPenBand : rowsPerPainterBand, [&](QImage& band, int top) {
         band.fill(Qt::transparent);
         const QRect bandArea(0, top, band.width(), band.height());
         std::vector<const QPainterPath*> touching;
         imaging::RoundPenFill fill(band, top);
+        std::vector<QLineF> segments;
         for (std::size_t index = 0; index < kept_.paths.size(); ++index) {
             if (!reaches[index].intersects(bandArea)) continue;
             if (penWidth) {
-                const std::size_t begin = index == 0 ? 0 : strokeEnds[index - 1];
-                fill.fill(std::span(segments).subspan(begin, strokeEnds[index] - begin), *penWidth, kept_.brush.color.rgba());
+                fillStroke(fill, kept_.strokes[index], kept_.brush, *penWidth, placed, segments);
             } else {
                 touching.push_back(&kept_.paths[index]);
             }
@@ -278,6 +283,15 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
         painter.setTransform(placed * QTransform::fromTranslate(0, -top));
         strokePaths(painter, kept_.brush, copies);
     });
+}
+
+QImage DrawView::reusedPixels(QSize size) {
+    const auto reusable = std::find_if(spares_.begin(), spares_.end(), [&](const QImage& spare) { return spare.size() == size && spare.isDetached(); });
+    QImage pixels = reusable == spares_.end() ? QImage(size, QImage::Format_ARGB32_Premultiplied) : std::move(*reusable);
+    if (reusable != spares_.end()) spares_.erase(reusable);
+    // The newest stays: the frames show it until the new pixels take its place.
+    if (spares_.size() > 1) spares_.erase(spares_.begin());
+    return pixels;
 }
 
 QImage DrawView::keptDrawing(const ui::Layer&, const QTransform& device, const QRect& area) {

@@ -95,6 +95,8 @@ private:
     bool paintKeptPixels(QPainter& painter);
     // Where the kept pixels lie for a device under `now`, when they hold all of `needed` there.
     std::optional<QPoint> keptPixelsPlace(const QTransform& now, const QRect& needed) const;
+    // Pixels of `size` for the strokes drawn anew: a spare's that no frame shows any more, or new ones.
+    QImage reusedPixels(QSize size);
     // Draws the finished strokes anew as the pixels of `area` of a device under `now`.
     void makeKeptPixels(const QTransform& now, const QRect& area, QPainter::RenderHints hints);
 
@@ -104,6 +106,9 @@ private:
     ui::Point normalised(const ui::Touch& touch) const;
 
     KeptStrokes kept_;
+    // The pixels of drawings made before the kept one, newest last: drawing anew into memory that frames
+    // showed lately spares the system a fault a page.
+    std::vector<QImage> spares_;
     std::shared_ptr<StrokeInProgressView> inProgress_;
 };
 
