@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstring>
 #include <numbers>
 
 #if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
