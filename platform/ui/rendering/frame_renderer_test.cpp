@@ -720,6 +720,54 @@ TEST_F(FrameRendererTest, ADrawingIsKeptAtTheSubPixelPlacementsItHadLately) {
     layer->setDelegate(nullptr);
 }
 
+// Draws one of a few pictures, each in a colour of its own, and names the one it draws.
+class NamedPictures : public LayerDelegate {
+public:
+    int shown = 0;
+    int draws = 0;
+    std::shared_ptr<Animation> actionForLayer(Layer&, const QString&, const AnimatableValue&) override { return nullptr; }
+    void drawLayer(const Layer&, QPainter& painter) override {
+        ++draws;
+        static const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        painter.fillRect(QRectF(2.1, 2, 20, 10), colours[shown]);
+    }
+    std::uint64_t drawnPicture(const Layer&) const override { return std::uint64_t(shown) + 1; }
+};
+
+TEST_F(FrameRendererTest, APictureShownLatelyIsShownAgainWhileItsLookAndPlaceStay) {
+    NamedPictures pictures;
+    auto layer = addBox(Rect(10, 10, 50, 30), Color::clear());
+    layer->setDelegate(&pictures);
+    render();
+    const auto show = [&](int picture) {
+        pictures.shown = picture;
+        layer->setNeedsDisplay();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        bool draws;
+    } steps[] = {
+        {"the second", [&] { show(1); }, true},
+        {"the first again", [&] { show(0); }, false},
+        {"the second again", [&] { show(1); }, false},
+        {"a third", [&] { show(2); }, true},
+        {"the first, behind two others", [&] { show(0); }, false},
+        // A quarter pixel along: the drawing's pixels lie where they lay, its edges a shade apart.
+        {"the second, moved a quarter pixel", [&] { show(1), layer->setPosition(layer->position() + Point{0.125, 0}); }, true},
+        {"the first, moved back", [&] { show(0), layer->setPosition(layer->position() - Point{0.125, 0}); }, false},
+        {"the first, at a new scale", [&] { show(0), layer->setTransform(Transform3D::scale(1.5, 1.5)); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const int before = pictures.draws;
+        render();
+        EXPECT_EQ(pictures.draws > before, step.draws) << step.step;
+        EXPECT_EQ(renderer.frame(), fresh()) << step.step;
+    }
+    layer->setDelegate(nullptr);
+}
+
 // The mean difference of the channels of two pictures of one size over rect, in shades.
 double meanShadeDifference(const QImage& a, const QImage& b, const QRect& rect) {
     if (a.size() != b.size()) return 256;
