@@ -5,6 +5,7 @@
 #include <QPainter>
 
 #include <algorithm>
+#include <atomic>
 #include <cmath>
 
 namespace ui {
@@ -115,6 +116,18 @@ void ImageView::draw(QPainter& painter, const Rect&) {
     shown.draw(painter, placed(shown.size(), bounds(), contentMode()), tintColor().resolved(traitCollection()));
 }
 
+// The same name for the same picture drawn alike: a view stepping back and forth between a few photos names each
+// as it did before. Names are never given twice, in any view.
+std::uint64_t ImageView::drawnPicture(const Layer&) const {
+    constexpr std::size_t namedPictures = 3;
+    static std::atomic<std::uint64_t> lastName = 0;
+    const DrawnPicture now{displayedImage(), bounds(), contentMode(), tintColor().resolved(traitCollection()), showsImage()};
+    const auto named = std::find_if(drawnPictures_.begin(), drawnPictures_.end(), [&](const auto& picture) { return picture.first == now; });
+    if (named != drawnPictures_.end()) return named->second;
+    drawnPictures_.insert(drawnPictures_.begin(), {now, ++lastName});
+    if (drawnPictures_.size() > namedPictures) drawnPictures_.pop_back();
+    return drawnPictures_.front().second;
+}
 
 // A photo drawn without alpha covers its place; the canvas need not be cleared beneath it.
 Rect ImageView::opaqueDrawingRect(const Layer&) const {

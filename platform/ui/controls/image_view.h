@@ -52,6 +52,7 @@ public:
     // Final, with what it covers: a view showing its picture some other way says so in showsImage.
     void draw(QPainter& painter, const Rect& rect) final;
     Rect opaqueDrawingRect(const Layer& presentation) const final;
+    std::uint64_t drawnPicture(const Layer& presentation) const final;
 
     void layerWillDisplay(const Layer& layer) override;
 
@@ -62,6 +63,17 @@ protected:
 private:
     double playingDuration() const;
     qint64 shownPixels_ = 0;
+    // All that draw paints from, and the name given to it.
+    struct DrawnPicture {
+        Image image;
+        Rect bounds;
+        ContentMode mode = ContentMode::ScaleToFill;
+        Color tint;
+        bool shown = false;
+        friend bool operator==(const DrawnPicture&, const DrawnPicture&) = default;
+    };
+    // The pictures drawn lately, newest first, with their names.
+    mutable std::vector<std::pair<DrawnPicture, std::uint64_t>> drawnPictures_;
 
     Image image_;
     Image highlightedImage_;

@@ -1,6 +1,7 @@
 #include "platform/ui/controls/image_view.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/ui/hosts/offscreen_host.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -110,6 +111,48 @@ TEST(ImageView, TemplatesTakeTheTintAndHighlightSwapsTheImage) {
     view->setHighlightedImage(lit);
     view->setHighlighted(true);
     EXPECT_EQ(view->displayedImage(), lit);
+}
+
+// A photo of two halves, left and right.
+Image halves(QRgb left, QRgb right) {
+    QImage pixels(40, 20, QImage::Format_RGB32);
+    pixels.fill(left);
+    QPainter(&pixels).fillRect(20, 0, 20, 20, right);
+    return Image(pixels);
+}
+
+// A view stepping back and forth between pictures shows again what it drew for each, and only while all it draws
+// from is as it was: each frame of a kept renderer paints what a fresh one paints.
+TEST(ImageView, PicturesShownAgainPaintWhatAFreshFramePaints) {
+    auto root = make<View>(Rect(0, 0, 60, 60));
+    root->setBackgroundColor(Color::whiteColor());
+    auto view = make<ImageView>();
+    view->setFrame(Rect(5, 10, 50, 40));
+    root->addSubview(view);
+    const Image first = halves(qRgb(200, 30, 30), qRgb(30, 30, 200)), second = halves(qRgb(30, 200, 30), qRgb(240, 240, 0));
+    const Image shape = solid(40, 20, qRgb(0, 0, 0)).withRenderingMode(ImageRenderingMode::AlwaysTemplate);
+    view->setImage(first);
+    const OffscreenHost host(root, {60, 60}, 3);
+    host.renderFrame();
+    const std::pair<const char*, std::function<void()>> steps[] = {
+        {"the second", [&] { view->setImage(second); }},
+        {"the first again", [&] { view->setImage(first); }},
+        {"the second again", [&] { view->setImage(second); }},
+        {"filling the bounds", [&] { view->setContentMode(ContentMode::ScaleAspectFill); }},
+        {"the first, filling them", [&] { view->setImage(first); }},
+        {"a template in red", [&] { view->setImage(shape), view->setTintColor(Color(1, 0, 0)); }},
+        {"the first", [&] { view->setImage(first); }},
+        {"the template in blue", [&] { view->setImage(shape), view->setTintColor(Color(0, 0, 1)); }},
+        {"the first, fitted", [&] { view->setImage(first), view->setContentMode(ContentMode::ScaleAspectFit); }},
+        {"the template, fitted", [&] { view->setImage(shape); }},
+        {"the first, wider", [&] { view->setImage(first), view->setFrame(Rect(5, 10, 52, 40)); }},
+        {"the template, wider", [&] { view->setImage(shape); }},
+    };
+    for (const auto& [step, change] : steps) {
+        change();
+        const QImage kept = host.renderFrame().copy();
+        EXPECT_EQ(kept, OffscreenHost(root, {60, 60}, 3).renderFrame()) << step;
+    }
 }
 
 TEST(ImageView, AnimationImagesPlayOnTheClock) {

@@ -61,6 +61,9 @@ public:
     // null image to have drawLayer paint. Asked only of a layer whose drawLayer is all it draws, so a drawing
     // kept between changes is shown without a canvas filled and painted again.
     virtual QImage keptDrawing(const Layer& presentation, const QTransform& device, const QRect& area) { return {}; }
+    // A name for the picture drawLayer paints for presentations of the same values, the same whenever it would
+    // paint the very same again: a drawing made for it lately is shown again rather than painted. 0: unnamed.
+    virtual std::uint64_t drawnPicture(const Layer& presentation) const { return 0; }
     // A rectangle of the bounds where drawLayer leaves opaque pixels wholly, whatever lay there before;
     // empty when none is known. A canvas for the drawing is cleared only around it.
     virtual Rect opaqueDrawingRect(const Layer& presentation) const { return {}; }

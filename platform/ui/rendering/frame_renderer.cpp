@@ -105,6 +105,29 @@ bool paintsNothing(const RenderNode& node) {
            !(p.borderWidth() > 0 && !p.borderColor().isClear());
 }
 
+// Where a layer that paints nothing itself changed its pixels, when it only moved or resized: nowhere of its own, as
+// its sublayers, compared one by one, carry every pixel that changed, but where a clip of its own moved across them.
+// A screen-sized page sliding sideways then repaints only the rows its pictures lie in. None when it changed otherwise.
+std::optional<QRegion> movedContainerChange(const RenderNode& was, const RenderNode& now) {
+    const auto bare = [](const RenderNode& node) {
+        return !node.composited && !node.mask && !paintsBeneathSublayers(node) &&
+               !(node.look->borderWidth() > 0 && !node.look->borderColor().isClear());
+    };
+    if (!bare(was) || !bare(now) || was.copyOpacity != now.copyOpacity ||
+        !now.look->hasSameValuesBesides(*was.look, {u"bounds", u"position", u"anchorPoint"}))
+        return std::nullopt;
+    QRegion changed;
+    if (!now.look->masksToBounds()) return changed;
+    const QRectF clipWas = was.deviceTransform.mapRect(was.look->bounds().standardized().toQt());
+    const QRectF clipNow = now.deviceTransform.mapRect(now.look->bounds().standardized().toQt());
+    if (was.deviceTransform.type() <= QTransform::TxScale && now.deviceTransform.type() <= QTransform::TxScale && clipWas == clipNow &&
+        was.clip == now.clip)
+        return changed;
+    for (const auto& child : was.children) changed += child->subtreeRect;
+    for (const auto& child : now.children) changed += child->subtreeRect;
+    return changed;
+}
+
 // What a backdrop within a group reads of the frame beneath the group through the group's own fill, which is
 // painted before the sublayers: all it reads, unless the fill is opaque; then only where the fill may leave a pixel
 // partly covered: past its whole pixels, and in its rounded corners.
@@ -268,8 +291,12 @@ FrameRenderer::Damage FrameRenderer::findDamage(const RenderTree& tree,
             return;
         }
         if (was->signature != now.signature && !paintsSameOwnPixels(*was, now) && !(paintsNothing(*was) && paintsNothing(now))) {
-            changes.push_back({was->ownRect, now.order, bare});
-            changes.push_back({now.ownRect, now.order, bare});
+            if (const auto moved = movedContainerChange(*was, now)) {
+                for (const QRect& rect : *moved) changes.push_back({rect, now.order, bare});
+            } else {
+                changes.push_back({was->ownRect, now.order, bare});
+                changes.push_back({now.ownRect, now.order, bare});
+            }
         }
         // Sublayers that came or went change only where they lie; those that stayed are compared as ever.
         if (!sameSublayers) {

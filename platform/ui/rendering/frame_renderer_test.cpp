@@ -720,6 +720,54 @@ TEST_F(FrameRendererTest, ADrawingIsKeptAtTheSubPixelPlacementsItHadLately) {
     layer->setDelegate(nullptr);
 }
 
+// Draws one of a few pictures, each in a colour of its own, and names the one it draws.
+class NamedPictures : public LayerDelegate {
+public:
+    int shown = 0;
+    int draws = 0;
+    std::shared_ptr<Animation> actionForLayer(Layer&, const QString&, const AnimatableValue&) override { return nullptr; }
+    void drawLayer(const Layer&, QPainter& painter) override {
+        ++draws;
+        static const QColor colours[] = {Qt::red, Qt::green, Qt::blue};
+        painter.fillRect(QRectF(2.1, 2, 20, 10), colours[shown]);
+    }
+    std::uint64_t drawnPicture(const Layer&) const override { return std::uint64_t(shown) + 1; }
+};
+
+TEST_F(FrameRendererTest, APictureShownLatelyIsShownAgainWhileItsLookAndPlaceStay) {
+    NamedPictures pictures;
+    auto layer = addBox(Rect(10, 10, 50, 30), Color::clear());
+    layer->setDelegate(&pictures);
+    render();
+    const auto show = [&](int picture) {
+        pictures.shown = picture;
+        layer->setNeedsDisplay();
+    };
+    const struct {
+        const char* step;
+        std::function<void()> change;
+        bool draws;
+    } steps[] = {
+        {"the second", [&] { show(1); }, true},
+        {"the first again", [&] { show(0); }, false},
+        {"the second again", [&] { show(1); }, false},
+        {"a third", [&] { show(2); }, true},
+        {"the first, behind two others", [&] { show(0); }, false},
+        // A quarter pixel along: the drawing's pixels lie where they lay, its edges a shade apart.
+        {"the second, moved a quarter pixel", [&] { show(1), layer->setPosition(layer->position() + Point{0.125, 0}); }, true},
+        {"the first, moved back", [&] { show(0), layer->setPosition(layer->position() - Point{0.125, 0}); }, false},
+        {"the first, at a new scale", [&] { show(0), layer->setTransform(Transform3D::scale(1.5, 1.5)); }, true},
+    };
+    for (const auto& step : steps) {
+        step.change();
+        const int before = pictures.draws;
+        render();
+        EXPECT_EQ(pictures.draws > before, step.draws) << step.step;
+        EXPECT_EQ(renderer.frame(), fresh()) << step.step;
+    }
+    layer->setDelegate(nullptr);
+}
+
 // The mean difference of the channels of two pictures of one size over rect, in shades.
 double meanShadeDifference(const QImage& a, const QImage& b, const QRect& rect) {
     if (a.size() != b.size()) return 256;
@@ -1297,6 +1345,60 @@ TEST_F(FrameRendererTest, ALayerThatPaintsNothingMovesBeneathABackdropUnread) {
     empty->setFrame(Rect(50, 20, 60, 60));
     EXPECT_EQ(filtersOfFrame(*counting), 1);
 }
+
+// A screen-high page that paints nothing itself, holding a clipping box with a picture in its middle rows, as a
+// pager's page slides: each case moves or resizes the page's parts and is checked against a fresh frame.
+struct SlidingPageCase {
+    const char* name;
+    std::function<void(Layer& page, Layer& clip)> change;
+    bool onlyPictureRows;  // the change repaints only the rows the picture lies in
+    friend void PrintTo(const SlidingPageCase& c, std::ostream* out) { *out << c.name; }
+};
+
+class SlidingPageTest : public FrameRendererTest, public ::testing::WithParamInterface<SlidingPageCase> {};
+
+TEST_P(SlidingPageTest, RepaintsWhereItsSublayersLieAndPaintsWhatAFreshFramePaints) {
+    addText("Photo 15", Rect(10, 10, 100, 20));
+    auto page = ui::make<Layer>();
+    page->setFrame(Rect(0, 0, 200, 300));
+    root->addSublayer(page);
+    auto clip = ui::make<Layer>();
+    clip->setFrame(Rect(0, 0, 200, 300));
+    clip->setMasksToBounds(true);
+    clip->setCornerRadius(12);
+    page->addSublayer(clip);
+    auto picture = ui::make<GradientLayer>();
+    picture->setFrame(Rect(-10, 100, 220, 100));
+    picture->setColors({Color(0.8, 0.2, 0.1), Color(0.1, 0.3, 0.9)});
+    clip->addSublayer(picture);
+    // A button's glass over the page, above the picture's rows.
+    const auto counting = std::make_shared<CountingBackdrop>();
+    addBackdrop(Rect(140, 5, 40, 40), counting);
+    ASSERT_EQ(filtersOfFrame(*counting), 1);
+    GetParam().change(*page, *clip);
+    const int filters = filtersOfFrame(*counting);
+    if (!GetParam().onlyPictureRows) return;
+    EXPECT_EQ(filters, 0) << "nothing changed beneath the glass";
+    EXPECT_TRUE((damage() - QRegion(tilesAround(QRect(0, 199, 400, 202)))).isEmpty()) << "only the picture's rows";
+}
+
+INSTANTIATE_TEST_SUITE_P(Moves, SlidingPageTest,
+                         ::testing::Values(
+                             SlidingPageCase{"PageSlides", [](Layer& page, Layer&) { page.setPosition({70.5, 150}); }, true},
+                             SlidingPageCase{"ClipSlidesOverThePicture", [](Layer&, Layer& clip) {
+                                                 clip.setPosition({130, 150});
+                                                 clip.setBounds(Rect(30, 0, 200, 300));
+                                             }, true},
+                             SlidingPageCase{"ClipNarrowsByAFraction", [](Layer&, Layer& clip) { clip.setFrame(Rect(0, 0, 150.25, 300)); },
+                                             true},
+                             // Within the last pixel: only the clip's own edge shows the change.
+                             SlidingPageCase{"ClipEdgeMovesWithinAPixel", [](Layer&, Layer& clip) { clip.setFrame(Rect(0, 0, 199.8, 300)); },
+                                             true},
+                             SlidingPageCase{"PageTurnsAndClipMoves", [](Layer& page, Layer& clip) {
+                                                 page.setTransform(Transform3D::rotation(0.1, 0, 0, 1));
+                                                 clip.setPosition({90, 140});
+                                             }, false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 // A backdrop within a group reads the frame beneath the group under the group's own fill. Where that fill is
 // opaque, what moves beneath the group reaches the backdrop only past the fill's whole pixels and through its

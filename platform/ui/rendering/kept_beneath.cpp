@@ -23,6 +23,10 @@ int lastOrder(const RenderNode& node) {
     return last;
 }
 
+// A layer that gave up a picture this many times, and changed last within this many frames, is painted above the next.
+constexpr int restlessTimes = 2;
+constexpr int restlessFrames = 30;
+
 bool paintsWhole(const RenderNode& node) { return node.composited || !node.transitionContent.isNull(); }
 
 // What painting a layer's own pixels costs, in copied pixels: an opaque fill about as much as a copy,
@@ -92,17 +96,34 @@ qint64 KeptBeneath::costOf(const std::vector<Step>& steps, std::size_t begin, st
     return cost;
 }
 
+std::size_t KeptBeneath::beforeRestless(const std::vector<Step>& steps, std::size_t most) const {
+    for (std::size_t i = 0; i < most; ++i)
+        if (std::any_of(givenUp_.begin(), givenUp_.end(), [&](const GivenUp& g) { return g.key == steps[i].key && g.times >= restlessTimes; }))
+            return i;
+    return most;
+}
+
 int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh, bool damaged, const PaintAlone& paintAlone) {
     if (fresh) clear();
+    ++frame_;
+    std::erase_if(givenUp_, [&](const GivenUp& g) { return frame_ - g.frame > restlessFrames; });
     std::vector<Step> steps = stepsOf(tree, work);
     const std::size_t same = sameLeadingSteps(steps, lastSteps_);
+    // The first step that changed: counted when it gives up the picture, and followed while it keeps changing.
+    if (same < lastSteps_.size()) {
+        const std::uint64_t key = lastSteps_[same].key;
+        const bool givesUp = keptSteps_ > same;
+        const auto found = std::find_if(givenUp_.begin(), givenUp_.end(), [&](const GivenUp& g) { return g.key == key; });
+        if (found != givenUp_.end()) *found = {key, found->times + int(givesUp), frame_};
+        else if (givesUp) givenUp_.push_back({key, 1, frame_});
+    }
     if (keptSteps_ > same || picture_.size() != tree.frame.size()) {
         keptSteps_ = 0;
         picture_ = QImage();
     }
     if (damaged) {
         const qint64 framePixels = pixelsOf(tree.frame, tree.frame);
-        const std::size_t kept = keptStepsPaying(steps, std::min(same, lastSame_), framePixels);
+        const std::size_t kept = keptStepsPaying(steps, beforeRestless(steps, std::min(same, lastSame_)), framePixels);
         // More of the bottom stayed than the picture holds: it is painted again to hold that too, once
         // what it would save in every frame costs more than a copy of the frame.
         const bool grows = keptSteps_ > 0 && kept > keptSteps_ && costOf(steps, keptSteps_, kept) > framePixels;
@@ -159,6 +180,7 @@ void KeptBeneath::copyTo(uchar* bits, qsizetype stride, const QRect& rect) const
 }
 
 void KeptBeneath::clear() {
+    givenUp_.clear();
     picture_ = QImage();
     keptSteps_ = 0;
     lastSteps_.clear();

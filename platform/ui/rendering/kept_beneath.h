@@ -20,7 +20,8 @@ struct RenderTree;
 //
 // It is made only for layers that stayed the same over the last two frames, and only where painting
 // them costs more than the copy; it is made again to hold more once more stayed, where that saves more
-// than a copy in each frame. It holds one frame of pixels at most.
+// than a copy in each frame. A layer whose changes gave up two pictures lately is left out of the next, which
+// lies beneath it. It holds one frame of pixels at most.
 class KeptBeneath {
 public:
     // Paints the nodes before `end` in painting order alone, afresh, over all of picture (the frame's size).
@@ -64,6 +65,19 @@ private:
     // What painting the steps from begin to end costs.
     static qint64 costOf(const std::vector<Step>& steps, std::size_t begin, std::size_t end);
 
+    // Where a picture may end: before the first of the most steps that a layer changing again and again gave up
+    // lately, so one that changes every few frames, as the photo a dragged strip picks, is painted above a
+    // picture that lasts rather than into pictures given up at its next change.
+    std::size_t beforeRestless(const std::vector<Step>& steps, std::size_t most) const;
+
+    // A step whose change gave up a picture: how often lately, and at which frame it changed last.
+    struct GivenUp {
+        std::uint64_t key = 0;
+        int times = 0;
+        std::int64_t frame = 0;
+    };
+    std::vector<GivenUp> givenUp_;
+    std::int64_t frame_ = 0;
     QImage picture_;
     std::size_t keptSteps_ = 0;  // the steps the picture holds; 0 when there is none
     std::vector<Step> lastSteps_;

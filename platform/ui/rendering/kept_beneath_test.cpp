@@ -93,6 +93,7 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
         // What else changes at each frame, and the size the frame is rendered at.
         std::function<Size(KeptBeneathTest&, int frame)> change;
         int picturesPainted;
+        int frames = 8;
     };
     const auto still = [](KeptBeneathTest&, int) { return screen; };
     const std::vector<Case> cases = {
@@ -148,6 +149,19 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
          },
          1},
         {"the keys fade in a group above the veil", [](KeptBeneathTest& t) { t.moveKeysIntoRow()->setOpacity(0.8); }, still, 1},
+        // A photo over half the wallpaper changes at every third frame: a picture beneath it, then two holding it,
+        // each given up at its next change; from then on it is painted over a picture beneath it, which lasts.
+        {"a photo over the wallpaper changes at every third frame", [](KeptBeneathTest& t) {
+             auto photo = ui::make<Layer>();
+             photo->setFrame(Rect(0, 0, screen.width, screen.height / 2));
+             photo->setContents(gradient(QSize(200, 150)));
+             t.root->insertSublayer(photo, 1);
+         },
+         [](KeptBeneathTest& t, int frame) {
+             if (frame % 3 == 0) t.root->sublayers()[1]->setContents(gradient(QSize(200 + frame, 150)));
+             return screen;
+         },
+         4, 24},
         // Placed where it shows, its picture painted where it comes to rest.
         {"a key grows from half its size", [](KeptBeneathTest& t) {
              auto dot = ui::make<Layer>();
@@ -172,7 +186,7 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
         c.setUp(t);
         FrameRenderer renderer(3);
         renderer.render(*root, screen, scale, Color::black());
-        for (int frame = 1; frame <= 8; ++frame) {
+        for (int frame = 1; frame <= c.frames; ++frame) {
             SCOPED_TRACE(frame);
             springKeys(frame);
             const Size size = c.change(t, frame);

@@ -193,6 +193,39 @@ QRect uprightDrawingRect(const QRectF& extent, const QTransform& device, const Q
     return rect;
 }
 
+// Drawings of other pictures a layer keeps besides the one it shows, and up to what size: two photos of a
+// phone's screen.
+constexpr std::size_t mostOtherPictures = 2;
+constexpr qint64 largestOtherPicturePixels = qint64(4) << 20;
+
+using OtherPicture = RenderMemory::KeptDrawing::OtherPicture;
+
+// The drawing of a picture the layer showed lately, where it was drawn for a look of the same values under the
+// same device transform and lands where it landed.
+const OtherPicture* drawnBefore(const RenderMemory::KeptDrawing& kept, std::uint64_t picture, const Layer& p, const QTransform& device,
+                                const QRect& frame) {
+    if (picture == 0) return nullptr;
+    for (const OtherPicture& other : kept.otherPictures)
+        if (other.picture == picture && other.drawing.deviceTransform == device && other.look->hasSameValues(p, InvalidatesContents) &&
+            other.drawing.rect == uprightDrawingRect(other.extent, device, frame))
+            return &other;
+    return nullptr;
+}
+
+// Before the kept drawing gives way to one of the picture `next`: it joins the other pictures, when its own is
+// named, upright and small enough.
+void keepAsOtherPicture(RenderMemory::KeptDrawing& kept, std::uint64_t next) {
+    std::vector<OtherPicture>& others = kept.otherPictures;
+    std::erase_if(others, [&](const OtherPicture& other) { return other.picture == next || other.picture == kept.picture; });
+    const QTransform& device = kept.deviceTransform;
+    const bool upright = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
+    if (kept.picture == 0 || kept.picture == next || kept.image.isNull() || !kept.look || !upright ||
+        qint64(kept.image.width()) * kept.image.height() > largestOtherPicturePixels)
+        return;
+    others.insert(others.begin(), {kept.picture, kept.look, {device, kept.rect, kept.image}, kept.extent});
+    if (others.size() > mostOtherPictures) others.pop_back();
+}
+
 // The layers below a content capture's root as their models stand, with its frame; 0 when any of them
 // moves, as the same models then paint differently at another time.
 std::uint64_t stillContentStamp(const RenderTree& content) {
@@ -576,6 +609,19 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
             return;
         }
     }
+    // Another picture than the kept drawing's: one drawn for it lately serves as it was.
+    const std::uint64_t picture = !kept ? 0 : sameContents ? kept->picture : model.delegate() ? model.delegate()->drawnPicture(p) : 0;
+    if (kept && !sameContents && upright) {
+        if (const OtherPicture* other = drawnBefore(*kept, picture, p, device, tree_.frame)) {
+            const OtherPicture shown = *other;
+            keepAsOtherPicture(*kept, picture);
+            node.drawing = shown.drawing.image;
+            node.drawingTransform = QTransform::fromTranslate(shown.drawing.rect.x(), shown.drawing.rect.y());
+            *kept = {model.contentsStamp(), node.look, device, shown.drawing.rect, shown.drawing.image, node.drawingTransform, shown.extent,
+                     device, {}, picture, std::move(kept->otherPictures)};
+            return;
+        }
+    }
     if (!extent) extent = drawingExtent(model, p);
     QImage image;
     QTransform toFrame;
@@ -615,7 +661,8 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
         if (earlier.size() >= mostEarlierPlacements) earlier.pop_back();
         earlier.insert(earlier.begin(), {kept->deviceTransform, kept->rect, kept->image});
     }
-    *kept = {model.contentsStamp(), node.look, device, rect, image, toFrame, area, device, std::move(earlier)};
+    if (!sameContents) keepAsOtherPicture(*kept, picture);
+    *kept = {model.contentsStamp(), node.look, device, rect, image, toFrame, area, device, std::move(earlier), picture, std::move(kept->otherPictures)};
 }
 
 QRect Builder::boundsRect(const RenderNode& node) const {

@@ -136,6 +136,16 @@ public:
         // The same contents upright at other sub-pixel placements lately, newest first: a drag
         // stepping between a few of them draws each once.
         std::vector<PlacedDrawing> earlier;
+        // What the delegate named the picture drawn (0: unnamed), and the upright drawings of other pictures
+        // it named lately, newest first: a view stepping back and forth between a few photos draws each once.
+        std::uint64_t picture = 0;
+        struct OtherPicture {
+            std::uint64_t picture = 0;
+            std::shared_ptr<const Layer> look;
+            PlacedDrawing drawing;
+            QRectF extent;
+        };
+        std::vector<OtherPicture> otherPictures;
     };
     QHash<std::uint64_t, KeptDrawing> drawings;
     QHash<std::uint64_t, std::shared_ptr<const RenderNode>> previousNodes;
