@@ -220,7 +220,9 @@ TEST_F(PhotosSceneTest, APhotoChosenOnTheStripLiesAsOnAPageOfItsOwn) {
         stage.tap(*cell);
         stage.pump(1);
         EXPECT_EQ(screen->dateLabel->text(), item == 1 ? "Wide" : "Tall again");
-        if (item == 1) EXPECT_EQ(photoExtent(stage.render(), PhotosTestAlbum::colors[1]), alone);
+        if (item == 1) {
+            EXPECT_EQ(photoExtent(stage.render(), PhotosTestAlbum::colors[1]), alone);
+        }
     }
 }
 

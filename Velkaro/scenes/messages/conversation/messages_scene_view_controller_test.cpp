@@ -213,7 +213,9 @@ TEST_F(MessagesSceneTest, TheTypingBubbleFadesInUnderTheLastRowOrAtTheTopOfAnEmp
         EXPECT_GE(shown.height, 28);
         EXPECT_GT(shown.dotPixels, 50) << "clear of the header";
         // On an empty list the bubble's box starts under the header, whose own ink would count.
-        if (c.starting > 0) EXPECT_LT(fading.dotPixels, shown.dotPixels) << "half way through the fade the dots are paler";
+        if (c.starting > 0) {
+            EXPECT_LT(fading.dotPixels, shown.dotPixels) << "half way through the fade the dots are paler";
+        }
         const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
             screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
         ASSERT_TRUE(footer);
