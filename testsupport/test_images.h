@@ -41,19 +41,28 @@ inline QByteArray gifOfTinyFrames(int width, int height, int frames) {
     return gif + ';';
 }
 
-// The largest difference of a channel between two pictures' premultiplied pixels; 256 when their
-// sizes differ.
-inline int largestChannelDifference(const QImage& a, const QImage& b) {
-    if (a.size() != b.size()) return 256;
+// Calls pixel(largest) with each pixel's largest channel difference between two pictures of one size,
+// premultiplied.
+template <typename Pixel>
+void forEachPixelDifference(const QImage& a, const QImage& b, const Pixel& pixel) {
     const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied), second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
-    int largest = 0;
     for (int y = 0; y < first.height(); ++y) {
         const auto* one = reinterpret_cast<const QRgb*>(first.constScanLine(y));
         const auto* other = reinterpret_cast<const QRgb*>(second.constScanLine(y));
         for (int x = 0; x < first.width(); ++x) {
+            int largest = 0;
             for (const int shift : {0, 8, 16, 24}) largest = std::max(largest, std::abs(int((one[x] >> shift) & 0xff) - int((other[x] >> shift) & 0xff)));
+            pixel(largest);
         }
     }
+}
+
+// The largest difference of a channel between two pictures' premultiplied pixels; 256 when their
+// sizes differ.
+inline int largestChannelDifference(const QImage& a, const QImage& b) {
+    if (a.size() != b.size()) return 256;
+    int largest = 0;
+    forEachPixelDifference(a, b, [&](int difference) { largest = std::max(largest, difference); });
     return largest;
 }
 
@@ -61,20 +70,12 @@ inline int largestChannelDifference(const QImage& a, const QImage& b) {
 // difference (premultiplied): how far apart a rim drawn two ways lies, where the largest tells only its worst pixel.
 inline double meanDifferenceWhereDifferent(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return 256;
-    const QImage first = a.convertToFormat(QImage::Format_ARGB32_Premultiplied), second = b.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     double sum = 0;
     int differing = 0;
-    for (int y = 0; y < first.height(); ++y) {
-        const auto* one = reinterpret_cast<const QRgb*>(first.constScanLine(y));
-        const auto* other = reinterpret_cast<const QRgb*>(second.constScanLine(y));
-        for (int x = 0; x < first.width(); ++x) {
-            int largest = 0;
-            for (const int shift : {0, 8, 16, 24}) largest = std::max(largest, std::abs(int((one[x] >> shift) & 0xff) - int((other[x] >> shift) & 0xff)));
-            if (largest == 0) continue;
-            sum += largest;
-            ++differing;
-        }
-    }
+    forEachPixelDifference(a, b, [&](int difference) {
+        sum += difference;
+        differing += difference > 0;
+    });
     return differing == 0 ? 0 : sum / differing;
 }
 
