@@ -49,9 +49,9 @@ bool sameRasterPlacement(const QTransform& made, const QTransform& now) {
 double inkReach(double penWidth) { return penWidth / 2 + 2; }
 
 // Rows of the kept pixels painted as one band; bands are painted side by side. The round pen's bands are
-// smaller, so that threads that wake late still find some; the painter's strokes come out the same moved by
-// whole bands of 128 rows, not of every height.
-constexpr int rowsPerPenBand = 64;
+// small, so that threads that wake late still find some and all end near the same time; the painter's
+// strokes come out the same moved by whole bands of 128 rows, not of every height.
+constexpr int rowsPerPenBand = 32;
 constexpr int rowsPerPainterBand = 128;
 
 // A path of its own, element by element: painting a shared one fills its lazily made caches from whichever
