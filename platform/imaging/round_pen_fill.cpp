@@ -6,13 +6,6 @@
 #include <cmath>
 #include <numbers>
 
-#if defined(__GNUC__) && defined(__x86_64__) && !defined(__clang__)
-// The loops over a row's pixels, made again for the wider vectors of the machines that have them.
-#define VECTOR_CLONES __attribute__((target_clones("avx2", "default")))
-#else
-#define VECTOR_CLONES
-#endif
-
 namespace imaging {
 
 namespace {
@@ -106,7 +99,7 @@ void RoundPenFill::fill(std::span<const QLineF> segments, double width, QRgb col
     composite(qPremultiply(color));
 }
 
-VECTOR_CLONES void RoundPenFill::addSegment(QPointF from, QPointF to, double reach, float radius) {
+[[gnu::target_clones("avx2", "default")]] void RoundPenFill::addSegment(QPointF from, QPointF to, double reach, float radius) {
     const double dx = to.x() - from.x(), dy = to.y() - from.y();
     // A segment far shorter than a pixel is a dot at its start.
     const double lengthSquared = dx * dx + dy * dy;
@@ -146,7 +139,7 @@ VECTOR_CLONES void RoundPenFill::addSegment(QPointF from, QPointF to, double rea
     }
 }
 
-VECTOR_CLONES void RoundPenFill::composite(QRgb premultiplied) {
+[[gnu::target_clones("avx2", "default")]] void RoundPenFill::composite(QRgb premultiplied) {
     const bool opaque = qAlpha(premultiplied) == 255;
     levels_.resize(static_cast<std::size_t>(stride_));
     quint8* const levels = levels_.data();
