@@ -4,16 +4,8 @@
 
 namespace imaging {
 
-// A premultiplied pixel times a level out of 255, each channel rounded as the raster painter rounds it.
-inline quint32 byteMultiplied(quint32 pixel, quint32 level) {
-    quint32 redBlue = (pixel & 0xff00ff) * level;
-    redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
-    quint32 alphaGreen = ((pixel >> 8) & 0xff00ff) * level;
-    alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
-    return redBlue | alphaGreen;
-}
-
-// x times a plus y times b, levels out of 255 that add up to 255, each channel rounded as the painter rounds it.
+// x times a plus y times b, levels out of 255 that add up to 255 at most, each channel rounded as the painter
+// rounds it.
 inline quint32 interpolated(quint32 x, quint32 a, quint32 y, quint32 b) {
     quint32 redBlue = (x & 0xff00ff) * a + (y & 0xff00ff) * b;
     redBlue = ((redBlue + ((redBlue >> 8) & 0xff00ff) + 0x800080) >> 8) & 0xff00ff;
@@ -21,6 +13,9 @@ inline quint32 interpolated(quint32 x, quint32 a, quint32 y, quint32 b) {
     alphaGreen = (alphaGreen + ((alphaGreen >> 8) & 0xff00ff) + 0x800080) & 0xff00ff00;
     return redBlue | alphaGreen;
 }
+
+// A premultiplied pixel times a level out of 255, each channel rounded as the raster painter rounds it.
+inline quint32 byteMultiplied(quint32 pixel, quint32 level) { return interpolated(pixel, level, 0, 0); }
 
 // A premultiplied pixel laid source over another, in 1/255ths as a painter's SourceOver gives:
 // without branches, as an opaque pixel keeps none of what lies beneath and a clear one all of it exactly.
