@@ -169,11 +169,13 @@ constexpr double mostKeptPictureShrink = 2;
 // Frames at most this far apart in clock time follow closely: a display frame, or two with one missed.
 constexpr double mostFollowingGap = 0.05;
 
+// A scale without flips, and a move: what the kept drawings' whole-pixel placements hold for.
+bool isUpright(const QTransform& t) { return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0; }
+
 }  // namespace
 
 bool standsInScaled(const QTransform& made, const QTransform& shown) {
-    const auto upright = [](const QTransform& t) { return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0; };
-    if (!upright(made) || !upright(shown)) return false;
+    if (!isUpright(made) || !isUpright(shown)) return false;
     const auto near = [](double ratio) { return std::isfinite(ratio) && ratio <= mostStandInScale && ratio * mostStandInScale >= 1; };
     return near(shown.m11() / made.m11()) && near(shown.m22() / made.m22());
 }
@@ -218,8 +220,7 @@ void keepAsOtherPicture(RenderMemory::KeptDrawing& kept, std::uint64_t next) {
     std::vector<OtherPicture>& others = kept.otherPictures;
     std::erase_if(others, [&](const OtherPicture& other) { return other.picture == next || other.picture == kept.picture; });
     const QTransform& device = kept.deviceTransform;
-    const bool upright = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
-    if (kept.picture == 0 || kept.picture == next || kept.image.isNull() || !kept.look || !upright ||
+    if (kept.picture == 0 || kept.picture == next || kept.image.isNull() || !kept.look || !isUpright(device) ||
         qint64(kept.image.width()) * kept.image.height() > largestOtherPicturePixels)
         return;
     others.insert(others.begin(), {kept.picture, kept.look, {device, kept.rect, kept.image}, kept.extent});
@@ -445,8 +446,7 @@ std::optional<Transform3D> Builder::steadySpace(const RenderNode& node, const La
     const QRect frame = tree_.frame.adjusted(-1, -1, 1, 1);
     if (!picture.isInvertible() || !frame.contains(alignedBounds(picture, p.bounds().standardized().toQt()))) return std::nullopt;
     const QTransform placement = picture.inverted() * node.space.toQt();
-    const bool upright = placement.type() <= QTransform::TxScale && placement.m11() > 0 && placement.m22() > 0;
-    if (!upright || placement.m11() > largestPlacedGrowth || placement.m22() > largestPlacedGrowth) return std::nullopt;
+    if (!isUpright(placement) || placement.m11() > largestPlacedGrowth || placement.m22() > largestPlacedGrowth) return std::nullopt;
     return rest;
 }
 
@@ -567,7 +567,7 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
         if (memory_) memory_->drawings.remove(node.key);
         return;
     }
-    const bool upright = device.type() <= QTransform::TxScale && device.m11() > 0 && device.m22() > 0;
+    const bool upright = isUpright(device);
     RenderMemory::KeptDrawing* kept = memory_ ? &memory_->drawings[node.key] : nullptr;
     std::optional<QRectF> extent;
     // A look is taken once and never changed: the one that made the kept drawing has its own values.
