@@ -2,13 +2,19 @@
 
 #include "platform/imaging/pixel_arithmetic.h"
 
+#include <immintrin.h>
+
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <numbers>
 
 namespace imaging {
 
 namespace {
+
+// Columns worked on at once, where the machine can.
+constexpr int lanes = 8;
 
 // The painter leaves out shapes whose points lie further than this from the device's origin.
 constexpr double farthestPoint = 1 << 23;
@@ -23,13 +29,11 @@ bool usable(const QLineF& segment) {
 // The share of a pixel covered by a straight edge whose centre lies `inside` pixels within it, averaged over
 // the edge's direction: within two levels of a pixel's exact share under an edge along the rows or columns,
 // and within eight under one at 45 degrees, where a share straight in the distance is eleven out.
-float shareInside(float inside) {
-    // Beyond two thirds of a pixel either way the share is whole or none, where the curve turns back.
-    inside = inside < -0.66f ? -0.66f : inside;
-    inside = inside > 0.66f ? 0.66f : inside;
-    float share = 0.5f + inside * (1.15f - 0.87f * inside * inside);
-    share = share < 0 ? 0 : share;
-    return share > 1 ? 1 : share;
+[[gnu::always_inline]] inline float shareInside(float inside) {
+    // Beyond two thirds of a pixel either way the share is whole or none, where the curve turns back. A
+    // share a little over whole needs no cut: ink of a whole share or more is full ink.
+    inside = std::min(0.66f, std::max(-0.66f, inside));
+    return std::max(0.0f, 0.5f + inside * (1.15f - 0.87f * inside * inside));
 }
 
 // The segment's part within `box`, by clipping its line to each side in turn; false when none is.
@@ -54,27 +58,143 @@ bool clipped(QPointF& from, QPointF& to, const QRectF& box) {
     return true;
 }
 
+// A row of a segment's pixels: the first one's place from the segment's start, and its place along the
+// segment, which each column moves by the segment's `alongPerColumn`.
+struct RowStart {
+    float x, y, along;
+};
+
+struct SegmentShape {
+    float alongPerColumn, dx, dy, radius;
+};
+
+// Adds the segment's share of ink to `count` pixels of a row, in whole groups of lanes, a column at a time;
+// the compiler makes vectors of it where it can.
+struct PortableRow {
+    [[gnu::always_inline]] void operator()(float* ink, int count, const RowStart& row, const SegmentShape& shape) const {
+        for (int column = 0; column < count; ++column) {
+            const auto x = static_cast<float>(column);
+            // The nearest point's place along the segment, clamped to its ends.
+            const float along = std::min(1.0f, std::max(0.0f, row.along + x * shape.alongPerColumn));
+            const float ex = row.x + x - along * shape.dx, ey = row.y - along * shape.dy;
+            ink[column] += shareInside(shape.radius - std::sqrt(ex * ex + ey * ey));
+        }
+    }
+};
+
+// The same, eight columns at a time with fused multiply-adds.
+struct Avx2Row {
+    [[gnu::target("avx2,fma")]] void operator()(float* ink, int count, const RowStart& row, const SegmentShape& shape) const {
+        const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1), rim = _mm256_set1_ps(0.66f), outside = _mm256_set1_ps(-0.66f);
+        const __m256 half = _mm256_set1_ps(0.5f), linear = _mm256_set1_ps(1.15f), cubic = _mm256_set1_ps(0.87f);
+        const __m256 radius = _mm256_set1_ps(shape.radius), alongPerColumn = _mm256_set1_ps(shape.alongPerColumn);
+        const __m256 dx = _mm256_set1_ps(shape.dx), dy = _mm256_set1_ps(shape.dy);
+        const __m256 alongAtFirst = _mm256_set1_ps(row.along), rowX = _mm256_set1_ps(row.x), ey0 = _mm256_set1_ps(row.y);
+        __m256 x = _mm256_setr_ps(0, 1, 2, 3, 4, 5, 6, 7);
+        for (int column = 0; column < count; column += lanes, x = _mm256_add_ps(x, _mm256_set1_ps(lanes))) {
+            const __m256 along = _mm256_min_ps(one, _mm256_max_ps(zero, _mm256_fmadd_ps(x, alongPerColumn, alongAtFirst)));
+            const __m256 ex = _mm256_fnmadd_ps(along, dx, _mm256_add_ps(rowX, x)), ey = _mm256_fnmadd_ps(along, dy, ey0);
+            const __m256 distance = _mm256_sqrt_ps(_mm256_fmadd_ps(ex, ex, _mm256_mul_ps(ey, ey)));
+            const __m256 inside = _mm256_min_ps(rim, _mm256_max_ps(outside, _mm256_sub_ps(radius, distance)));
+            const __m256 share = _mm256_fmadd_ps(inside, _mm256_fnmadd_ps(cubic, _mm256_mul_ps(inside, inside), linear), half);
+            _mm256_storeu_ps(ink + column, _mm256_add_ps(_mm256_loadu_ps(ink + column), _mm256_max_ps(zero, share)));
+        }
+    }
+};
+
+bool hasAvx2AndFma() {
+    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
+    return has;
+}
+
+// A pixel's level of ink out of 255 from its summed share: a share of one or more is full ink.
+inline quint32 inkLevel(float share) {
+    const float level = share * 256;
+    return static_cast<quint32>(level < 255 ? level : 255);
+}
+
+// Composites `count` pixels of a row from their shares of ink, without branches, whose outcome changes from
+// pixel to pixel along a rim: a level of 0 keeps a pixel exactly and one of 255 replaces it.
+void compositePixels(QRgb* line, const float* ink, int count, QRgb premultiplied) {
+    if (qAlpha(premultiplied) == 255) {
+        // Opaque ink replaces what it covers in proportion.
+        for (int column = 0; column < count; ++column) {
+            const quint32 level = inkLevel(ink[column]);
+            line[column] = interpolated(premultiplied, level, line[column], 255 - level);
+        }
+    } else {
+        // See-through ink goes over it.
+        for (int column = 0; column < count; ++column) line[column] = pixelOver(byteMultiplied(premultiplied, inkLevel(ink[column])), line[column]);
+    }
+}
+
+// Each 16-bit channel of x times a plus y times b, levels out of 255 adding up to 255 at most, rounded as
+// `interpolated` rounds them.
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256i mixedChannels(__m256i x, __m256i a, __m256i y, __m256i b) {
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_mullo_epi16(y, b));
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), _mm256_set1_epi16(0x80)), 8);
+}
+
+// The same as `compositePixels` for `count` pixels, a whole number of groups of lanes, eight at a time.
+[[gnu::target("avx2,fma")]] void compositeGroupsAvx2(QRgb* line, const float* ink, int count, QRgb premultiplied) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    // Eight pixels widened to 16-bit channels make two halves, pixels 0, 1, 4, 5 and 2, 3, 6, 7: each
+    // pixel's level, the low byte of its 32 bits, is spread over its four channels in the same order.
+    const __m256i firstHalf = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+    const __m256i secondHalf =
+        _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
+    const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(premultiplied)), zero);
+    const bool opaque = qAlpha(premultiplied) == 255;
+    for (int column = 0; column < count; column += lanes) {
+        const __m256i levels = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_mul_ps(_mm256_loadu_ps(ink + column), _mm256_set1_ps(256)), _mm256_set1_ps(255)));
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + column));
+        __m256i halves[2] = {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
+        const __m256i spread[2] = {_mm256_shuffle_epi8(levels, firstHalf), _mm256_shuffle_epi8(levels, secondHalf)};
+        for (int half = 0; half < 2; ++half) {
+            if (opaque) {
+                halves[half] = mixedChannels(colour, spread[half], halves[half], _mm256_sub_epi16(full, spread[half]));
+            } else {
+                const __m256i ink = mixedChannels(colour, spread[half], zero, zero);
+                const __m256i inkAlpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ink, 0xff), 0xff);
+                halves[half] = _mm256_add_epi16(ink, mixedChannels(halves[half], _mm256_sub_epi16(full, inkAlpha), zero, zero));
+            }
+        }
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + column), _mm256_packus_epi16(halves[0], halves[1]));
+    }
+}
+
 }  // namespace
 
-RoundPenFill::RoundPenFill(QImage& pixels, int top) : pixels_(pixels), top_(top) {}
+RoundPenFill::RoundPenFill(QImage& pixels, int top, Rows rows) : pixels_(pixels), top_(top), widest_(rows == Rows::widest && hasAvx2AndFma()) {}
 
 void RoundPenFill::fill(std::span<const QLineF> segments, double width, QRgb color) {
     if (!(width > 0) || !std::isfinite(width) || qAlpha(color) == 0 || pixels_.isNull()) return;
     // A pixel whose centre lies this far from every segment gets no ink: half its diagonal beyond the rim.
     const double reach = width / 2 + std::numbers::sqrt2 / 2;
-    QRectF points;
-    bool any = false;
+    // Only what lies within reach of a picture's pixels matters: cut to it, a segment's points stay where a
+    // float places them to a small part of a pixel. The window is the device's, not the band's, so that a
+    // pixel's ink comes out the same in whichever band it is filled.
+    const double side = largestPicture + reach + 1;
+    const QRectF near(-reach - 1, -reach - 1, side + reach + 1, side + reach + 1);
+    // The segments that come within reach of the picture's rows, so cut, and the box of their points.
+    const double rowsTop = top_ - reach - 1, rowsBottom = top_ + pixels_.height() + reach + 1;
+    double leftmost = std::numeric_limits<double>::infinity(), rightmost = -leftmost, highest = leftmost, lowest = -leftmost;
+    near_.clear();
     for (const QLineF& segment : segments) {
         if (!usable(segment)) continue;
-        const QRectF span = QRectF(segment.p1(), segment.p2()).normalized();
-        points = any ? points.united(span) : span;
-        any = true;
+        QPointF from = segment.p1(), to = segment.p2();
+        if (std::max(from.y(), to.y()) < rowsTop || std::min(from.y(), to.y()) > rowsBottom || !clipped(from, to, near)) continue;
+        near_.emplace_back(from, to);
+        leftmost = std::min({leftmost, from.x(), to.x()});
+        rightmost = std::max({rightmost, from.x(), to.x()});
+        highest = std::min({highest, from.y(), to.y()});
+        lowest = std::max({lowest, from.y(), to.y()});
     }
-    if (!any) return;
+    if (near_.empty()) return;
     // The box of pixels whose centres the ink can reach, within the picture.
-    const double top = points.top() - top_, bottom = points.bottom() - top_;
-    const int left = static_cast<int>(std::max(0.0, std::ceil(points.left() - reach - 0.5)));
-    const int right = static_cast<int>(std::min<double>(pixels_.width(), std::floor(points.right() + reach - 0.5) + 1));
+    const double top = highest - top_, bottom = lowest - top_;
+    const int left = static_cast<int>(std::max(0.0, std::ceil(leftmost - reach - 0.5)));
+    const int right = static_cast<int>(std::min<double>(pixels_.width(), std::floor(rightmost + reach - 0.5) + 1));
     const int firstRow = static_cast<int>(std::max(0.0, std::ceil(top - reach - 0.5)));
     const int endRow = static_cast<int>(std::min<double>(pixels_.height(), std::floor(bottom + reach - 0.5) + 1));
     if (left >= right || firstRow >= endRow) return;
@@ -86,20 +206,24 @@ void RoundPenFill::fill(std::span<const QLineF> segments, double width, QRgb col
     stride_ = boxWidth_ + lanes;
     ink_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(boxHeight_), 0.0f);
     spans_.assign(static_cast<std::size_t>(boxHeight_), {stride_, 0});
-    // Only what lies within reach of a picture's pixels matters: cut to it, a segment's points stay where a
-    // float places them to a small part of a pixel. The window is the device's, not the band's, so that a
-    // pixel's ink comes out the same in whichever band it is filled.
-    const double side = largestPicture + reach + 1;
-    const QRectF near(-reach - 1, -reach - 1, side + reach + 1, side + reach + 1);
-    for (const QLineF& segment : segments) {
-        if (!usable(segment)) continue;
-        QPointF from = segment.p1(), to = segment.p2();
-        if (clipped(from, to, near)) addSegment(from, to, reach, static_cast<float>(width / 2));
-    }
+    for (const QLineF& segment : near_) addSegment(segment.p1(), segment.p2(), reach, static_cast<float>(width / 2));
     composite(qPremultiply(color));
 }
 
-[[gnu::target_clones("avx2", "default")]] void RoundPenFill::addSegment(QPointF from, QPointF to, double reach, float radius) {
+void RoundPenFill::addSegment(QPointF from, QPointF to, double reach, float radius) {
+    if (widest_)
+        addSegmentAvx2(from, to, reach, radius);
+    else
+        addSegmentRows(from, to, reach, radius, PortableRow());
+}
+
+// Flattened, so that the rows' walk and each row's vectors are one loop, their constants held in registers.
+[[gnu::target("avx2,fma"), gnu::flatten]] void RoundPenFill::addSegmentAvx2(QPointF from, QPointF to, double reach, float radius) {
+    addSegmentRows(from, to, reach, radius, Avx2Row());
+}
+
+template <class AddRow>
+void RoundPenFill::addSegmentRows(QPointF from, QPointF to, double reach, float radius, const AddRow& addRow) {
     const double dx = to.x() - from.x(), dy = to.y() - from.y();
     // A segment far shorter than a pixel is a dot at its start.
     const double lengthSquared = dx * dx + dy * dy;
@@ -112,59 +236,46 @@ void RoundPenFill::fill(std::span<const QLineF> segments, double width, QRgb col
     const int firstRow = firstIn(top - reach, boxHeight_), endRow = endIn(bottom + reach, boxHeight_);
     const int first = firstIn(left - reach, boxWidth_), end = endIn(right + reach, boxWidth_);
     if (first >= end) return;
-    // Whole groups of lanes, so that each row runs as vectors alone: the columns past the box's edge lie in
-    // the rows' padding.
-    const int count = (end - first + lanes - 1) / lanes * lanes;
-    // Each row begins from its pixels' places worked out in full precision from the device's own, so that
-    // the floats along it are the same whichever band holds it.
+    // Each row's pixels' places are worked out in full precision from the device's own, from the segment's
+    // first column, so that the floats along it are the same whichever band holds it.
     const double firstX = boxLeft_ + first + 0.5 - from.x();
-    const auto alongPerColumn = static_cast<float>(dx * perLength), stepX = static_cast<float>(dx), stepY = static_cast<float>(dy);
+    const SegmentShape shape{static_cast<float>(dx * perLength), static_cast<float>(dx), static_cast<float>(dy), radius};
+    // Only pixels within reach of the segment's line get ink: in each row, the columns within the strip
+    // that runs along the line that far either side of it, where the line is not flat.
+    const double slope = dy != 0 ? dx / dy : 0;
+    const double halfStrip = dy != 0 ? reach * std::sqrt(lengthSquared) / std::abs(dy) : std::numeric_limits<double>::infinity();
     for (int row = firstRow; row < endRow; ++row) {
-        float* ink = ink_.data() + static_cast<std::ptrdiff_t>(row) * stride_ + first;
         const double wy = top_ + boxTop_ + row + 0.5 - from.y();
-        const auto alongAtFirst = static_cast<float>((firstX * dx + wy * dy) * perLength);
-        const auto rowX = static_cast<float>(firstX), rowY = static_cast<float>(wy);
-        for (int column = 0; column < count; ++column) {
-            const auto x = static_cast<float>(column);
-            // The nearest point's place along the segment, clamped to its ends.
-            float along = alongAtFirst + x * alongPerColumn;
-            along = along < 0 ? 0 : along;
-            along = along > 1 ? 1 : along;
-            const float ex = rowX + x - along * stepX, ey = rowY - along * stepY;
-            ink[column] += shareInside(radius - std::sqrt(ex * ex + ey * ey));
-        }
+        // A column to spare either side, so that rounding never leaves one out.
+        const double centre = from.x() + wy * slope - boxLeft_;
+        const int rowFirst = std::max(first, static_cast<int>(std::clamp(centre - halfStrip - 1.5, -1.0, double(boxWidth_))));
+        const int rowEnd = std::min(end, static_cast<int>(std::clamp(centre + halfStrip + 1.5, -1.0, double(boxWidth_))));
+        if (rowFirst >= rowEnd) continue;
+        const double wx = firstX + (rowFirst - first);
+        const RowStart start{static_cast<float>(wx), static_cast<float>(wy), static_cast<float>((wx * dx + wy * dy) * perLength)};
+        // Whole groups of lanes, so that each row runs as vectors alone: the columns past the box's edge
+        // lie in the rows' padding.
+        addRow(ink_.data() + static_cast<std::ptrdiff_t>(row) * stride_ + rowFirst, (rowEnd - rowFirst + lanes - 1) / lanes * lanes, start, shape);
         auto& [spanFirst, spanEnd] = spans_[static_cast<std::size_t>(row)];
-        spanFirst = std::min(spanFirst, first);
-        spanEnd = std::max(spanEnd, end);
+        spanFirst = std::min(spanFirst, rowFirst);
+        spanEnd = std::max(spanEnd, rowEnd);
     }
 }
 
-[[gnu::target_clones("avx2", "default")]] void RoundPenFill::composite(QRgb premultiplied) {
-    const bool opaque = qAlpha(premultiplied) == 255;
-    levels_.resize(static_cast<std::size_t>(stride_));
-    quint8* const levels = levels_.data();
+void RoundPenFill::composite(QRgb premultiplied) {
+    const int room = pixels_.width() - boxLeft_;
     for (int row = 0; row < boxHeight_; ++row) {
         const auto [first, end] = spans_[static_cast<std::size_t>(row)];
         if (first >= end) continue;
         const float* ink = ink_.data() + static_cast<std::ptrdiff_t>(row) * stride_ + first;
-        quint8* rowLevels = levels + first;
-        const int count = (end - first + lanes - 1) / lanes * lanes;
-        for (int column = 0; column < count; ++column) {
-            const float level = ink[column] * 256;
-            rowLevels[column] = static_cast<quint8>(level < 255 ? level : 255);
-        }
-        auto* line = reinterpret_cast<QRgb*>(pixels_.scanLine(boxTop_ + row)) + boxLeft_;
-        const int last = std::min(end, boxWidth_);
-        // Without branches, whose outcome changes from pixel to pixel along a rim: a level of 0 keeps a
-        // pixel exactly and one of 255 replaces it.
-        if (opaque) {
-            // Opaque ink replaces what it covers in proportion.
-            for (int column = first; column < last; ++column)
-                line[column] = interpolated(premultiplied, levels[column], line[column], 255u - levels[column]);
-        } else {
-            // See-through ink goes over it.
-            for (int column = first; column < last; ++column) line[column] = pixelOver(byteMultiplied(premultiplied, levels[column]), line[column]);
-        }
+        auto* line = reinterpret_cast<QRgb*>(pixels_.scanLine(boxTop_ + row)) + boxLeft_ + first;
+        // Whole groups of lanes where the picture's row has room for them: a column past the segments'
+        // reach has no ink, and compositing none keeps its pixel exactly.
+        const int groups = (end - first + lanes - 1) / lanes * lanes;
+        const int count = first + groups <= room ? groups : std::min(end, boxWidth_) - first;
+        const int grouped = widest_ ? count / lanes * lanes : 0;
+        if (grouped > 0) compositeGroupsAvx2(line, ink, grouped, premultiplied);
+        compositePixels(line + grouped, ink + grouped, count - grouped, premultiplied);
     }
 }
 

@@ -18,8 +18,13 @@ namespace imaging {
 // One filler serves one thread.
 class RoundPenFill {
 public:
+    // How rows of pixels are worked: eight columns at a time with fused multiply-adds where the processor
+    // has them, or a column at a time as the compiler makes vectors of it, the way of other processors; the
+    // two come within a few levels of each other.
+    enum class Rows { widest, portable };
+
     // The picture filled into: ARGB32 premultiplied, its rows those of a device from row `top` down.
-    RoundPenFill(QImage& pixels, int top);
+    RoundPenFill(QImage& pixels, int top, Rows rows = Rows::widest);
 
     // Composites the stroke of `segments`, in the device's pixels, drawn `width` pixels wide in `color`
     // (not premultiplied) over the picture: SourceOver, no clip but the picture's edges. A segment of no
@@ -28,22 +33,24 @@ public:
     void fill(std::span<const QLineF> segments, double width, QRgb color);
 
 private:
-    // Columns worked on at once, where the machine can.
-    static constexpr int lanes = 8;
 
     // Adds to the box's pixels within `reach` of the segment, given in the device's pixels, their share of
     // its ink in a pen `radius` wide.
     void addSegment(QPointF from, QPointF to, double reach, float radius);
+    void addSegmentAvx2(QPointF from, QPointF to, double reach, float radius);
+    template <class AddRow>
+    void addSegmentRows(QPointF from, QPointF to, double reach, float radius, const AddRow& addRow);
     // Turns the shares into levels of ink and composites them.
     void composite(QRgb premultiplied);
 
     QImage& pixels_;
     int top_;
+    bool widest_;  // the processor has the widest rows, and they are wanted
     // Each pixel's share of ink in the box, summed over the segments as the painter sums its outlines'
     // (more than whole where they overlap), rows padded to whole lanes.
     std::vector<float> ink_;
     std::vector<std::pair<int, int>> spans_;  // each row's columns that a segment came near
-    std::vector<quint8> levels_;              // a row of the box's levels of ink
+    std::vector<QLineF> near_;                // the stroke's segments that come near the picture, cut to it
     int boxLeft_ = 0, boxTop_ = 0, boxWidth_ = 0, boxHeight_ = 0, stride_ = 0;
 };
 

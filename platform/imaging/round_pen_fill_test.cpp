@@ -27,9 +27,11 @@ std::vector<QLineF> segmentsThrough(std::initializer_list<QPointF> points) {
     return segments;
 }
 
-QImage filled(const std::vector<QLineF>& segments, double width, QColor color, QSize size) {
+using Rows = imaging::RoundPenFill::Rows;
+
+QImage filled(const std::vector<QLineF>& segments, double width, QColor color, QSize size, Rows rows = Rows::widest) {
     QImage picture = clearPicture(size.width(), size.height());
-    imaging::RoundPenFill(picture, 0).fill(segments, width, color.rgba());
+    imaging::RoundPenFill(picture, 0, rows).fill(segments, width, color.rgba());
     return picture;
 }
 
@@ -70,33 +72,36 @@ TEST(RoundPenFillTest, AStrokeComesOutAsThePaintersPen) {
         {"a stroke off every edge", segmentsThrough({{-30, -30}, {150, 135}}), 36, ink},
     };
     for (const auto& c : cases) {
-        SCOPED_TRACE(c.name);
-        const QSize size(120, 110);
-        const QImage ours = filled(c.segments, c.width, c.color, size), theirs = painted(c.segments, c.width, c.color, size);
-        EXPECT_LE(testsupport::largestChannelDifference(ours, theirs), 64);
-        EXPECT_LE(testsupport::meanDifferenceWhereDifferent(ours, theirs), 12);
-        const QRgb whole = qPremultiply(c.color.rgba());
-        const auto all = [&](int x, int y, const auto& is) {
-            for (const QPoint& at : {QPoint(x, y), QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)}) {
-                if (theirs.rect().contains(at) && !is(theirs.pixel(at))) return false;
-            }
-            return true;
-        };
-        int inside = 0, outside = 0, wrong = 0;
-        for (int y = 0; y < size.height(); ++y) {
-            for (int x = 0; x < size.width(); ++x) {
-                if (all(x, y, [&](QRgb pixel) { return pixel == whole; })) {
-                    ++inside;
-                    wrong += ours.pixel(x, y) != whole;
-                } else if (all(x, y, [](QRgb pixel) { return pixel == 0; })) {
-                    ++outside;
-                    wrong += ours.pixel(x, y) != 0;
+        for (const Rows rows : {Rows::widest, Rows::portable}) {
+            SCOPED_TRACE(c.name);
+            SCOPED_TRACE(rows == Rows::widest ? "widest rows" : "portable rows");
+            const QSize size(120, 110);
+            const QImage ours = filled(c.segments, c.width, c.color, size, rows), theirs = painted(c.segments, c.width, c.color, size);
+            EXPECT_LE(testsupport::largestChannelDifference(ours, theirs), 64);
+            EXPECT_LE(testsupport::meanDifferenceWhereDifferent(ours, theirs), 12);
+            const QRgb whole = qPremultiply(c.color.rgba());
+            const auto all = [&](int x, int y, const auto& is) {
+                for (const QPoint& at : {QPoint(x, y), QPoint(x - 1, y), QPoint(x + 1, y), QPoint(x, y - 1), QPoint(x, y + 1)}) {
+                    if (theirs.rect().contains(at) && !is(theirs.pixel(at))) return false;
+                }
+                return true;
+            };
+            int inside = 0, outside = 0, wrong = 0;
+            for (int y = 0; y < size.height(); ++y) {
+                for (int x = 0; x < size.width(); ++x) {
+                    if (all(x, y, [&](QRgb pixel) { return pixel == whole; })) {
+                        ++inside;
+                        wrong += ours.pixel(x, y) != whole;
+                    } else if (all(x, y, [](QRgb pixel) { return pixel == 0; })) {
+                        ++outside;
+                        wrong += ours.pixel(x, y) != 0;
+                    }
                 }
             }
+            EXPECT_GT(inside, 0);
+            EXPECT_GT(outside, 0);
+            EXPECT_EQ(wrong, 0);
         }
-        EXPECT_GT(inside, 0);
-        EXPECT_GT(outside, 0);
-        EXPECT_EQ(wrong, 0);
     }
 }
 
@@ -105,14 +110,39 @@ TEST(RoundPenFillTest, AStrokeComesOutAsThePaintersPen) {
 TEST(RoundPenFillTest, AStrokeCrossingABandEdgeIsFilledOnce) {
     const std::vector<QLineF> stroke = segmentsThrough({{30.3, 15.6}, {75.3, 90.6}, {120.3, 36.6}});
     const QColor color(30, 90, 200, 160);
-    const QImage whole = filled(stroke, 21, color, {140, 120});
-    QImage banded = clearPicture(140, 120);
-    for (const auto& [top, rows] : {std::pair{0, 37}, std::pair{37, 27}, std::pair{64, 56}}) {
-        QImage band(banded.bits() + top * banded.bytesPerLine(), 140, rows, banded.bytesPerLine(), banded.format());
-        imaging::RoundPenFill(band, top).fill(stroke, 21, color.rgba());
+    for (const Rows rows : {Rows::widest, Rows::portable}) {
+        const QImage whole = filled(stroke, 21, color, {140, 120}, rows);
+        QImage banded = clearPicture(140, 120);
+        for (const auto& [top, height] : {std::pair{0, 37}, std::pair{37, 27}, std::pair{64, 56}}) {
+            QImage band(banded.bits() + top * banded.bytesPerLine(), 140, height, banded.bytesPerLine(), banded.format());
+            imaging::RoundPenFill(band, top, rows).fill(stroke, 21, color.rgba());
+        }
+        EXPECT_TRUE(banded == whole);
+        EXPECT_NE(whole.pixel(43, 37), 0u) << "ink across the band's edge";
     }
-    EXPECT_TRUE(banded == whole);
-    EXPECT_NE(whole.pixel(43, 37), 0u) << "ink across the band's edge";
+}
+
+// The widest rows, where the processor has them, and the portable ones fill the same strokes within a few
+// levels: a page of short strokes over each other in opaque and see-through ink, in thin and wide pens, up
+// to the picture's right edge.
+TEST(RoundPenFillTest, WidestAndPortableRowsFillAlike) {
+    QImage widest = clearPicture(203, 150), portable = clearPicture(203, 150);
+    imaging::RoundPenFill wide(widest, 0, Rows::widest), plain(portable, 0, Rows::portable);
+    for (int stroke = 0; stroke < 60; ++stroke) {
+        std::vector<QLineF> segments;
+        QPointF last(stroke % 10 * 21.3, stroke / 10 * 24.7);
+        for (int line = 1; line <= 8; ++line) {
+            const QPointF next = last + QPointF(4.1, 9 * std::sin(line + stroke));
+            segments.emplace_back(last, next);
+            last = next;
+        }
+        const double width = 2.5 + stroke % 4 * 5.5;
+        const QRgb color = stroke % 3 == 0 ? qRgba(30, 90, 200, 140) : qRgb(200, 30, 60);
+        wide.fill(segments, width, color);
+        plain.fill(segments, width, color);
+    }
+    EXPECT_LE(testsupport::largestChannelDifference(widest, portable), 4);
+    EXPECT_NE(widest, clearPicture(203, 150));
 }
 
 // A pen wider than the picture covers all of it; a segment that cannot be placed, of no length (the
