@@ -38,6 +38,8 @@ bool usable(const QLineF& segment) {
 
 // The segment's part within `box`, by clipping its line to each side in turn; false when none is.
 bool clipped(QPointF& from, QPointF& to, const QRectF& box) {
+    const auto inside = [&](QPointF point) { return point.x() >= box.left() && point.x() <= box.right() && point.y() >= box.top() && point.y() <= box.bottom(); };
+    if (inside(from) && inside(to)) return true;
     double enter = 0, leave = 1;
     const double dx = to.x() - from.x(), dy = to.y() - from.y();
     const auto side = [&](double toward, double room) {

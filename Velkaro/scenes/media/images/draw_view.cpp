@@ -81,10 +81,13 @@ std::optional<double> filledPenWidth(const DrawView::Brush& brush, const QTransf
 }
 
 // Fills a finished stroke in a pen `penWidth` pixels wide by its segments among the pixels `placed` puts it
-// on; `segments` is room that serves one stroke after another.
+// on, upright; `segments` is room that serves one stroke after another.
 void fillStroke(imaging::RoundPenFill& fill, const DrawView::DrawnStroke& drawn, const DrawView::Brush& brush, double penWidth,
                 const QTransform& placed, std::vector<QLineF>& segments) {
-    const auto pixel = [&](ui::Point point) { return placed.map(QPointF(point.x * brush.size.width, point.y * brush.size.height)); };
+    // As the transform maps a point when it only scales and moves.
+    const auto pixel = [&](ui::Point point) {
+        return QPointF(placed.m11() * (point.x * brush.size.width) + placed.dx(), placed.m22() * (point.y * brush.size.height) + placed.dy());
+    };
     segments.clear();
     const std::size_t lines = std::min(drawn.lineCount, drawn.stroke->lines.size());
     for (std::size_t line = 0; line < lines; ++line)
@@ -252,32 +255,30 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
     kept_.pixels = reusedPixels(area.size());
     if (kept_.pixels.isNull()) return;
     const QTransform placed = now * QTransform::fromTranslate(-area.x(), -area.y());
-    // Where each stroke's ink can reach among the pixels, so that a band paints only the strokes that touch it.
-    const double reach = inkReach(kept_.brush.width);
-    std::vector<QRect> reaches;
-    reaches.reserve(kept_.paths.size());
-    for (const QPainterPath& path : kept_.paths)
-        reaches.push_back(placed.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect());
     // Each band is painted as the whole would be, moved up by whole pixels, so every row comes out the same.
     const std::optional<double> penWidth = hints.testFlag(QPainter::Antialiasing) ? filledPenWidth(kept_.brush, placed) : std::nullopt;
-    ui::paintInRowBands(kept_.pixels, penWidth ? rowsPerPenBand : rowsPerPainterBand, [&](QImage& band, int top) {
+    const int rowsPerBand = penWidth ? rowsPerPenBand : rowsPerPainterBand;
+    // The strokes each band paints: those whose ink can reach its rows.
+    const double reach = inkReach(kept_.brush.width);
+    const QRect pixels(QPoint(0, 0), area.size());
+    std::vector<std::vector<std::size_t>> touching(static_cast<std::size_t>((area.height() + rowsPerBand - 1) / rowsPerBand));
+    for (std::size_t index = 0; index < kept_.paths.size(); ++index) {
+        const QRect reached = placed.mapRect(kept_.paths[index].controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect() & pixels;
+        if (reached.isEmpty()) continue;
+        for (int band = reached.top() / rowsPerBand; band <= reached.bottom() / rowsPerBand; ++band) touching[static_cast<std::size_t>(band)].push_back(index);
+    }
+    ui::paintInRowBands(kept_.pixels, rowsPerBand, [&](QImage& band, int top) {
         band.fill(Qt::transparent);
-        const QRect bandArea(0, top, band.width(), band.height());
-        std::vector<const QPainterPath*> touching;
-        imaging::RoundPenFill fill(band, top);
-        std::vector<QLineF> segments;
-        for (std::size_t index = 0; index < kept_.paths.size(); ++index) {
-            if (!reaches[index].intersects(bandArea)) continue;
-            if (penWidth) {
-                fillStroke(fill, kept_.strokes[index], kept_.brush, *penWidth, placed, segments);
-            } else {
-                touching.push_back(&kept_.paths[index]);
-            }
+        const std::vector<std::size_t>& strokes = touching[static_cast<std::size_t>(top / rowsPerBand)];
+        if (penWidth) {
+            imaging::RoundPenFill fill(band, top);
+            std::vector<QLineF> segments;
+            for (const std::size_t index : strokes) fillStroke(fill, kept_.strokes[index], kept_.brush, *penWidth, placed, segments);
+            return;
         }
-        if (penWidth) return;
         std::vector<QPainterPath> copies;
-        copies.reserve(touching.size());
-        for (const QPainterPath* path : touching) copies.push_back(separateCopy(*path));
+        copies.reserve(strokes.size());
+        for (const std::size_t index : strokes) copies.push_back(separateCopy(kept_.paths[index]));
         QPainter painter(&band);
         painter.setRenderHints(hints);
         painter.setTransform(placed * QTransform::fromTranslate(0, -top));
