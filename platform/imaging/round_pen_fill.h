@@ -33,9 +33,8 @@ public:
     void fill(std::span<const QLineF> segments, double width, QRgb color);
 
 private:
-
     // Adds to the box's pixels within `reach` of the segment, given in the device's pixels, their share of
-    // its ink in a pen `radius` wide.
+    // its ink in a pen `radius` wide: row by row, each row's pixels by `addRow`.
     void addSegment(QPointF from, QPointF to, double reach, float radius);
     void addSegmentAvx2(QPointF from, QPointF to, double reach, float radius);
     template <class AddRow>

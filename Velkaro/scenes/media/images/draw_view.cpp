@@ -258,27 +258,31 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
     // Each band is painted as the whole would be, moved up by whole pixels, so every row comes out the same.
     const std::optional<double> penWidth = hints.testFlag(QPainter::Antialiasing) ? filledPenWidth(kept_.brush, placed) : std::nullopt;
     const int rowsPerBand = penWidth ? rowsPerPenBand : rowsPerPainterBand;
-    // The strokes each band paints: those whose ink can reach its rows.
+    // The bands each stroke's ink can reach, first and last, so that a band paints only the strokes that touch it.
     const double reach = inkReach(kept_.brush.width);
     const QRect pixels(QPoint(0, 0), area.size());
-    std::vector<std::vector<std::size_t>> touching(static_cast<std::size_t>((area.height() + rowsPerBand - 1) / rowsPerBand));
-    for (std::size_t index = 0; index < kept_.paths.size(); ++index) {
-        const QRect reached = placed.mapRect(kept_.paths[index].controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect() & pixels;
-        if (reached.isEmpty()) continue;
-        for (int band = reached.top() / rowsPerBand; band <= reached.bottom() / rowsPerBand; ++band) touching[static_cast<std::size_t>(band)].push_back(index);
+    std::vector<std::pair<int, int>> reachedBands;
+    reachedBands.reserve(kept_.paths.size());
+    for (const QPainterPath& path : kept_.paths) {
+        const QRect reached = placed.mapRect(path.controlPointRect().adjusted(-reach, -reach, reach, reach)).toAlignedRect() & pixels;
+        reachedBands.push_back(reached.isEmpty() ? std::pair(1, 0) : std::pair(reached.top() / rowsPerBand, reached.bottom() / rowsPerBand));
     }
     ui::paintInRowBands(kept_.pixels, rowsPerBand, [&](QImage& band, int top) {
         band.fill(Qt::transparent);
-        const std::vector<std::size_t>& strokes = touching[static_cast<std::size_t>(top / rowsPerBand)];
+        const int index = top / rowsPerBand;
+        std::vector<std::size_t> strokes;
+        for (std::size_t stroke = 0; stroke < reachedBands.size(); ++stroke) {
+            if (reachedBands[stroke].first <= index && index <= reachedBands[stroke].second) strokes.push_back(stroke);
+        }
         if (penWidth) {
             imaging::RoundPenFill fill(band, top);
             std::vector<QLineF> segments;
-            for (const std::size_t index : strokes) fillStroke(fill, kept_.strokes[index], kept_.brush, *penWidth, placed, segments);
+            for (const std::size_t stroke : strokes) fillStroke(fill, kept_.strokes[stroke], kept_.brush, *penWidth, placed, segments);
             return;
         }
         std::vector<QPainterPath> copies;
         copies.reserve(strokes.size());
-        for (const std::size_t index : strokes) copies.push_back(separateCopy(kept_.paths[index]));
+        for (const std::size_t stroke : strokes) copies.push_back(separateCopy(kept_.paths[stroke]));
         QPainter painter(&band);
         painter.setRenderHints(hints);
         painter.setTransform(placed * QTransform::fromTranslate(0, -top));
