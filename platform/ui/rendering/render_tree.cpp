@@ -169,9 +169,6 @@ constexpr double mostKeptPictureShrink = 2;
 // Frames at most this far apart in clock time follow closely: a display frame, or two with one missed.
 constexpr double mostFollowingGap = 0.05;
 
-// A scale without flips, and a move: what the kept drawings' whole-pixel placements hold for.
-bool isUpright(const QTransform& t) { return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0; }
-
 }  // namespace
 
 bool standsInScaled(const QTransform& made, const QTransform& shown) {

@@ -976,7 +976,7 @@ private:
     static QRect boundsPixels(const RenderNode& node) {
         const Layer& p = *node.look;
         const QTransform& t = node.deviceTransform;
-        if (!isRectangular(p) || t.type() > QTransform::TxScale || t.m11() <= 0 || t.m22() <= 0) return {};
+        if (!isRectangular(p) || !isUpright(t)) return {};
         const QRectF mapped = t.mapRect(p.bounds().standardized().toQt());
         return wholePixelsIn(mapped) & innerClip(node);
     }

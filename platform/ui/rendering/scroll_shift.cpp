@@ -23,8 +23,6 @@ bool whole(double value) { return std::abs(value - std::round(value)) <= toleran
 constexpr qint64 smallestParallelShift = 256 * 256;
 constexpr int rowsPerShiftChunk = 128;
 
-bool upright(const QTransform& t) { return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0; }
-
 bool sameLinearPart(const QTransform& a, const QTransform& b) {
     return a.m11() == b.m11() && a.m12() == b.m12() && a.m21() == b.m21() && a.m22() == b.m22() && a.m13() == b.m13() &&
            a.m23() == b.m23() && a.m33() == b.m33();
@@ -32,7 +30,7 @@ bool sameLinearPart(const QTransform& a, const QTransform& b) {
 
 // How far an upright transform moved in whole pixels; none when it changed otherwise or moved by a fraction.
 std::optional<QPoint> wholeMove(const QTransform& was, const QTransform& now) {
-    if (!upright(was) || !sameLinearPart(was, now)) return std::nullopt;
+    if (!isUpright(was) || !sameLinearPart(was, now)) return std::nullopt;
     const double dx = now.dx() - was.dx(), dy = now.dy() - was.dy();
     if (!whole(dx) || !whole(dy)) return std::nullopt;
     return QPoint(int(std::lround(dx)), int(std::lround(dy)));
@@ -59,7 +57,7 @@ bool holds(const QRectF& outer, const QRect& pixels) {
 bool opaqueFill(const RenderNode& node) {
     const Layer& p = *node.look;
     return !node.composited && !node.mask && node.transitionContent.isNull() && node.copyOpacity == 1 &&
-           p.backgroundColor().toQt().alpha() == 255 && upright(node.deviceTransform);
+           p.backgroundColor().toQt().alpha() == 255 && isUpright(node.deviceTransform);
 }
 
 // Whether a layer paints one opaque colour all over pixels by itself, hiding whatever lies beneath.
@@ -101,7 +99,7 @@ void cutHiddenRows(const RenderNode& now, const Nodes& previous, QRectF within, 
     }
     const Layer& p = *now.look;
     if (p.masksToBounds()) {
-        if (!isRectangular(p) || !upright(now.deviceTransform) || !was->look->masksToBounds() ||
+        if (!isRectangular(p) || !isUpright(now.deviceTransform) || !was->look->masksToBounds() ||
             deviceBounds(*was) != deviceBounds(now))
             return;
         within &= deviceBounds(now);
@@ -114,7 +112,7 @@ void cutHiddenRows(const RenderNode& now, const Nodes& previous, QRectF within, 
 bool passesOver(const RenderNode& node, const QRect& clip) {
     const Layer& p = *node.look;
     if (node.composited || node.spreads || node.mask || (bordered(p) && node.ownRect.intersects(clip))) return false;
-    return !p.masksToBounds() || (isRectangular(p) && upright(node.deviceTransform) && holds(deviceBounds(node), clip));
+    return !p.masksToBounds() || (isRectangular(p) && isUpright(node.deviceTransform) && holds(deviceBounds(node), clip));
 }
 
 int indexAmongSiblings(const RenderNode& parent, const RenderNode& child) {
@@ -215,7 +213,7 @@ std::optional<QPoint> contentMove(const RenderNode& was, const RenderNode& now) 
 
 // The scrolled layer's clip in whole frame pixels, when its bounds lie on whole pixels.
 std::optional<QRect> wholePixelClip(const RenderNode& node, const QRect& frame) {
-    if (!upright(node.deviceTransform)) return std::nullopt;
+    if (!isUpright(node.deviceTransform)) return std::nullopt;
     const QRectF r = deviceBounds(node);
     if (!whole(r.left()) || !whole(r.top()) || !whole(r.right()) || !whole(r.bottom())) return std::nullopt;
     const QRect pixels(QPoint(int(std::lround(r.left())), int(std::lround(r.top()))),

@@ -11,6 +11,9 @@
 
 namespace ui {
 
+// A scale without flips, and a move: pixels drawn under it are the same pixels moved and stretched.
+inline bool isUpright(const QTransform& t) { return t.type() <= QTransform::TxScale && t.m11() > 0 && t.m22() > 0; }
+
 // Snaps a length in points to the pixel grid of a scale, rounding half away from zero.
 inline double snappedToPixels(double points, double scale) { return std::round(points * scale) / scale; }
 

@@ -3,6 +3,7 @@
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/imaging/image_ops.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/values/geometry.h"
 
 #include <QPainter>
 
@@ -61,7 +62,7 @@ void CallAudioMenuShadowLayer::drawInContext(QPainter& painter) const {
     const double scale = std::sqrt(std::abs(toDevice.determinant()));
     const double sigma = std::max(0.0, blurRadius_) * scale / 2;
     auto& target = *static_cast<QImage*>(device);
-    const bool upright = toDevice.type() <= QTransform::TxScale && toDevice.m11() > 0 && toDevice.m22() > 0;
+    const bool upright = ui::isUpright(toDevice);
     if (upright && target.format() == QImage::Format_ARGB32_Premultiplied) {
         paintShadow(target, painter, toDevice.map(shape), colour, sigma);
         return;

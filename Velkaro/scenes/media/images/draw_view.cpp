@@ -4,6 +4,7 @@
 #include "platform/imaging/round_pen_fill.h"
 #include "platform/ui/images/row_bands.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/values/geometry.h"
 #include "platform/ui/views/event.h"
 
 #include <QPaintEngine>
@@ -68,8 +69,6 @@ QPainterPath separateCopy(const QPainterPath& path) {
     }
     return copy;
 }
-
-bool upright(const QTransform& transform) { return transform.type() <= QTransform::TxScale && transform.m11() > 0 && transform.m22() > 0; }
 
 // The pen's width in a device's pixels under `transform`, when our own round-pen filler draws the strokes
 // there: the same scale both ways, and a pen over a pixel wide (the painter draws a thinner one as a hairline
@@ -226,7 +225,7 @@ bool DrawView::paintKeptPixels(QPainter& painter) {
     const bool intoPixels = painter.paintEngine() && painter.paintEngine()->type() == QPaintEngine::Raster;
     // Pixels copied onto a clip, a see-through painter or another blend would not match the strokes drawn there.
     const bool plain = !painter.hasClipping() && painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
-    if (!intoPixels || !plain || !upright(now)) return false;
+    if (!intoPixels || !plain || !ui::isUpright(now)) return false;
     if (kept_.extent.isNull()) return true;
     const QRect device(0, 0, painter.device()->width(), painter.device()->height());
     const QRect needed = now.mapRect(kept_.extent).toAlignedRect() & device;
@@ -304,7 +303,7 @@ QImage DrawView::keptDrawing(const ui::Layer&, const QTransform& device, const Q
     // The canvas's own pixels, as a painter placed on it would draw them.
     const QTransform now = device * QTransform::fromTranslate(-area.x(), -area.y());
     const QRect canvas(QPoint(0, 0), area.size());
-    if (!upright(now) || canvas.isEmpty()) return {};
+    if (!ui::isUpright(now) || canvas.isEmpty()) return {};
     if (keptPixelsPlace(now, canvas) != canvas.topLeft() || kept_.pixels.size() != canvas.size())
         makeKeptPixels(now, canvas, QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     return kept_.pixels;
