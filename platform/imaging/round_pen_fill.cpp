@@ -27,14 +27,21 @@ bool usable(const QLineF& segment) {
 }
 
 // The share of a pixel covered by a straight edge whose centre lies `inside` pixels within it, averaged over
-// the edge's direction: within two levels of a pixel's exact share under an edge along the rows or columns,
-// and within eight under one at 45 degrees, where a share straight in the distance is eleven out.
+// the edge's direction, is 0.5 + inside * (linearShare - cubicShare * inside^2): within two levels of a
+// pixel's exact share under an edge along the rows or columns, and within eight under one at 45 degrees,
+// where a share straight in the distance is eleven out. Beyond `rimReach` either way the share is whole or
+// none, where the curve turns back.
+constexpr float rimReach = 0.66f, linearShare = 1.15f, cubicShare = 0.87f;
+
+// A pixel's share of a straight edge; a share a little over whole needs no cut: ink of a whole share or more
+// is full ink.
 [[gnu::always_inline]] inline float shareInside(float inside) {
-    // Beyond two thirds of a pixel either way the share is whole or none, where the curve turns back. A
-    // share a little over whole needs no cut: ink of a whole share or more is full ink.
-    inside = std::min(0.66f, std::max(-0.66f, inside));
-    return std::max(0.0f, 0.5f + inside * (1.15f - 0.87f * inside * inside));
+    inside = std::min(rimReach, std::max(-rimReach, inside));
+    return std::max(0.0f, 0.5f + inside * (linearShare - cubicShare * inside * inside));
 }
+
+// Levels of ink a share is worth, cut at full ink.
+constexpr float levelsPerShare = 256, fullInk = 255;
 
 // The segment's part within `box`, by clipping its line to each side in turn; false when none is.
 bool clipped(QPointF& from, QPointF& to, const QRectF& box) {
@@ -87,8 +94,8 @@ struct PortableRow {
 // The same, eight columns at a time with fused multiply-adds.
 struct Avx2Row {
     [[gnu::target("avx2,fma")]] void operator()(float* ink, int count, const RowStart& row, const SegmentShape& shape) const {
-        const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1), rim = _mm256_set1_ps(0.66f), outside = _mm256_set1_ps(-0.66f);
-        const __m256 half = _mm256_set1_ps(0.5f), linear = _mm256_set1_ps(1.15f), cubic = _mm256_set1_ps(0.87f);
+        const __m256 zero = _mm256_setzero_ps(), one = _mm256_set1_ps(1), rim = _mm256_set1_ps(rimReach), outside = _mm256_set1_ps(-rimReach);
+        const __m256 half = _mm256_set1_ps(0.5f), linear = _mm256_set1_ps(linearShare), cubic = _mm256_set1_ps(cubicShare);
         const __m256 radius = _mm256_set1_ps(shape.radius), alongPerColumn = _mm256_set1_ps(shape.alongPerColumn);
         const __m256 dx = _mm256_set1_ps(shape.dx), dy = _mm256_set1_ps(shape.dy);
         const __m256 alongAtFirst = _mm256_set1_ps(row.along), rowX = _mm256_set1_ps(row.x), ey0 = _mm256_set1_ps(row.y);
@@ -111,8 +118,8 @@ bool hasAvx2AndFma() {
 
 // A pixel's level of ink out of 255 from its summed share: a share of one or more is full ink.
 inline quint32 inkLevel(float share) {
-    const float level = share * 256;
-    return static_cast<quint32>(level < 255 ? level : 255);
+    const float level = share * levelsPerShare;
+    return static_cast<quint32>(level < fullInk ? level : fullInk);
 }
 
 // Composites `count` pixels of a row from their shares of ink, without branches, whose outcome changes from
@@ -148,7 +155,7 @@ void compositePixels(QRgb* line, const float* ink, int count, QRgb premultiplied
     const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(premultiplied)), zero);
     const bool opaque = qAlpha(premultiplied) == 255;
     for (int column = 0; column < count; column += lanes) {
-        const __m256i levels = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_mul_ps(_mm256_loadu_ps(ink + column), _mm256_set1_ps(256)), _mm256_set1_ps(255)));
+        const __m256i levels = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_mul_ps(_mm256_loadu_ps(ink + column), _mm256_set1_ps(levelsPerShare)), _mm256_set1_ps(fullInk)));
         const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + column));
         __m256i halves[2] = {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
         const __m256i spread[2] = {_mm256_shuffle_epi8(levels, firstHalf), _mm256_shuffle_epi8(levels, secondHalf)};
