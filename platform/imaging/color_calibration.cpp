@@ -1,6 +1,7 @@
 #include "platform/imaging/color_calibration.h"
 
 #include "platform/imaging/image_ops.h"
+#include "platform/imaging/pixel_arithmetic.h"
 
 #include <algorithm>
 #include <array>
@@ -32,9 +33,6 @@ std::uint32_t fixedPoint(float factor) { return std::uint32_t(std::lround(std::c
 
 // value * factor rounded, at most 255.
 inline std::uint32_t scaled(std::uint32_t value, std::uint32_t factor) { return std::min<std::uint32_t>(255, (value * factor + 0x8000) >> 16); }
-
-// x / 255 rounded, as Qt premultiplies.
-inline std::uint32_t divideBy255(std::uint32_t x) { return (x + (x >> 8) + 0x80) >> 8; }
 
 // The rows' loops are plain integer arithmetic on whole pixels, so the compiler vectorises them.
 struct RowFilter {

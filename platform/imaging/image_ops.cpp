@@ -483,12 +483,6 @@ bool multiplyByAlphaOf(QImage& image, const QImage& mask) {
     return true;
 }
 
-namespace {
-
-constexpr int divideBy255(int value) { return (value + (value >> 8) + 0x80) >> 8; }
-
-}  // namespace
-
 void multiplyByOpaqueColor(QImage& image, const QRect& rect, QRgb color, int opacity) {
     if (image.format() != QImage::Format_ARGB32_Premultiplied) return;
     const QRect area = rect & image.rect();

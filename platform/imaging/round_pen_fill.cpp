@@ -6,6 +6,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <limits>
 #include <numbers>
 
@@ -111,64 +113,44 @@ struct Avx2Row {
     }
 };
 
-bool hasAvx2AndFma() {
-    static const bool has = __builtin_cpu_supports("avx2") && __builtin_cpu_supports("fma");
-    return has;
-}
-
 // A pixel's level of ink out of 255 from its summed share: a share of one or more is full ink.
 inline quint32 inkLevel(float share) {
     const float level = share * levelsPerShare;
     return static_cast<quint32>(level < fullInk ? level : fullInk);
 }
 
-// Composites `count` pixels of a row from their shares of ink, without branches, whose outcome changes from
-// pixel to pixel along a rim: a level of 0 keeps a pixel exactly and one of 255 replaces it.
-void compositePixels(QRgb* line, const float* ink, int count, QRgb premultiplied) {
-    if (qAlpha(premultiplied) == 255) {
-        // Opaque ink replaces what it covers in proportion.
-        for (int column = 0; column < count; ++column) {
-            const quint32 level = inkLevel(ink[column]);
-            line[column] = interpolated(premultiplied, level, line[column], 255 - level);
-        }
-    } else {
-        // See-through ink goes over it.
-        for (int column = 0; column < count; ++column) line[column] = pixelOver(byteMultiplied(premultiplied, inkLevel(ink[column])), line[column]);
+// Lays `count` pixels' ink, from their shares and the ink's alpha, over their levels: ink over ink of the
+// same colour leaves it, more opaque. A level of ink of 0 keeps a pixel exactly and one of 255 replaces it.
+void compositePixels(uchar* line, const float* ink, int count, quint32 alpha) {
+    for (int column = 0; column < count; ++column) {
+        const quint32 level = divideBy255(inkLevel(ink[column]) * alpha);
+        line[column] = static_cast<uchar>(level + divideBy255(line[column] * (255 - level)));
     }
 }
 
-// Each 16-bit channel of x times a plus y times b, levels out of 255 adding up to 255 at most, rounded as
-// `interpolated` rounds them.
-[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256i mixedChannels(__m256i x, __m256i a, __m256i y, __m256i b) {
-    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_mullo_epi16(y, b));
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), _mm256_set1_epi16(0x80)), 8);
+// Eight levels times eight others, as `divideBy255` rounds them.
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256i levelsMultiplied(__m256i x, __m256i level) {
+    const __m256i product = _mm256_mullo_epi32(x, level);
+    return _mm256_srli_epi32(_mm256_add_epi32(_mm256_add_epi32(product, _mm256_srli_epi32(product, 8)), _mm256_set1_epi32(0x80)), 8);
 }
 
-// The same as `compositePixels` for `count` pixels, a whole number of groups of lanes, eight at a time.
-[[gnu::target("avx2,fma")]] void compositeGroupsAvx2(QRgb* line, const float* ink, int count, QRgb premultiplied) {
-    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
-    // Eight pixels widened to 16-bit channels make two halves, pixels 0, 1, 4, 5 and 2, 3, 6, 7: each
-    // pixel's level, the low byte of its 32 bits, is spread over its four channels in the same order.
-    const __m256i firstHalf = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
-    const __m256i secondHalf =
-        _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
-    const __m256i colour = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(premultiplied)), zero);
-    const bool opaque = qAlpha(premultiplied) == 255;
+// The same for `count` pixels, a whole number of groups of lanes, eight at a time.
+[[gnu::target("avx2,fma")]] void compositeGroupsAvx2(uchar* line, const float* ink, int count, quint32 alpha) {
+    const __m256i full = _mm256_set1_epi32(255), inkAlpha = _mm256_set1_epi32(static_cast<int>(alpha));
+    // Each 32-bit level's low byte, the four of each half of the row gathered at its start, the two halves side by side.
+    const __m256i lowBytes = _mm256_setr_epi8(0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, 0, 4, 8, 12, -1, -1, -1, -1, -1, -1, -1,
+                                              -1, -1, -1, -1, -1);
+    const __m256i halvesSideBySide = _mm256_setr_epi32(0, 4, 0, 0, 0, 0, 0, 0);
     for (int column = 0; column < count; column += lanes) {
-        const __m256i levels = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_mul_ps(_mm256_loadu_ps(ink + column), _mm256_set1_ps(levelsPerShare)), _mm256_set1_ps(fullInk)));
-        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + column));
-        __m256i halves[2] = {_mm256_unpacklo_epi8(pixels, zero), _mm256_unpackhi_epi8(pixels, zero)};
-        const __m256i spread[2] = {_mm256_shuffle_epi8(levels, firstHalf), _mm256_shuffle_epi8(levels, secondHalf)};
-        for (int half = 0; half < 2; ++half) {
-            if (opaque) {
-                halves[half] = mixedChannels(colour, spread[half], halves[half], _mm256_sub_epi16(full, spread[half]));
-            } else {
-                const __m256i ink = mixedChannels(colour, spread[half], zero, zero);
-                const __m256i inkAlpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(ink, 0xff), 0xff);
-                halves[half] = _mm256_add_epi16(ink, mixedChannels(halves[half], _mm256_sub_epi16(full, inkAlpha), zero, zero));
-            }
-        }
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + column), _mm256_packus_epi16(halves[0], halves[1]));
+        __m256i level = _mm256_cvttps_epi32(_mm256_min_ps(_mm256_mul_ps(_mm256_loadu_ps(ink + column), _mm256_set1_ps(levelsPerShare)), _mm256_set1_ps(fullInk)));
+        if (alpha != 255) level = levelsMultiplied(level, inkAlpha);
+        std::uint64_t eight;
+        std::memcpy(&eight, line + column, sizeof eight);
+        const __m256i beneath = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+        const __m256i levels = _mm256_add_epi32(level, levelsMultiplied(beneath, _mm256_sub_epi32(full, level)));
+        const __m256i packed = _mm256_permutevar8x32_epi32(_mm256_shuffle_epi8(levels, lowBytes), halvesSideBySide);
+        eight = static_cast<std::uint64_t>(_mm_cvtsi128_si64(_mm256_castsi256_si128(packed)));
+        std::memcpy(line + column, &eight, sizeof eight);
     }
 }
 
@@ -176,8 +158,8 @@ void compositePixels(QRgb* line, const float* ink, int count, QRgb premultiplied
 
 RoundPenFill::RoundPenFill(QImage& pixels, int top, Rows rows) : pixels_(pixels), top_(top), widest_(rows == Rows::widest && hasAvx2AndFma()) {}
 
-void RoundPenFill::fill(std::span<const QLineF> segments, double width, QRgb color) {
-    if (!(width > 0) || !std::isfinite(width) || qAlpha(color) == 0 || pixels_.isNull()) return;
+void RoundPenFill::fill(std::span<const QLineF> segments, double width, int inkAlpha) {
+    if (!(width > 0) || !std::isfinite(width) || inkAlpha <= 0 || pixels_.isNull() || pixels_.depth() != 8) return;
     // A pixel whose centre lies this far from every segment gets no ink: half its diagonal beyond the rim.
     const double reach = width / 2 + std::numbers::sqrt2 / 2;
     // Only what lies within reach of a picture's pixels matters: cut to it, a segment's points stay where a
@@ -216,7 +198,7 @@ void RoundPenFill::fill(std::span<const QLineF> segments, double width, QRgb col
     ink_.assign(static_cast<std::size_t>(stride_) * static_cast<std::size_t>(boxHeight_), 0.0f);
     spans_.assign(static_cast<std::size_t>(boxHeight_), {stride_, 0});
     for (const QLineF& segment : near_) addSegment(segment.p1(), segment.p2(), reach, static_cast<float>(width / 2));
-    composite(qPremultiply(color));
+    composite(static_cast<quint32>(std::min(inkAlpha, 255)));
 }
 
 void RoundPenFill::addSegment(QPointF from, QPointF to, double reach, float radius) {
@@ -271,20 +253,20 @@ void RoundPenFill::addSegmentRows(QPointF from, QPointF to, double reach, float 
     }
 }
 
-void RoundPenFill::composite(QRgb premultiplied) {
+void RoundPenFill::composite(quint32 inkAlpha) {
     const int room = pixels_.width() - boxLeft_;
     for (int row = 0; row < boxHeight_; ++row) {
         const auto [first, end] = spans_[static_cast<std::size_t>(row)];
         if (first >= end) continue;
         const float* ink = ink_.data() + static_cast<std::ptrdiff_t>(row) * stride_ + first;
-        auto* line = reinterpret_cast<QRgb*>(pixels_.scanLine(boxTop_ + row)) + boxLeft_ + first;
+        uchar* line = pixels_.scanLine(boxTop_ + row) + boxLeft_ + first;
         // Whole groups of lanes where the picture's row has room for them: a column past the segments'
         // reach has no ink, and compositing none keeps its pixel exactly.
         const int groups = (end - first + lanes - 1) / lanes * lanes;
         const int count = first + groups <= room ? groups : std::min(end, boxWidth_) - first;
         const int grouped = widest_ ? count / lanes * lanes : 0;
-        if (grouped > 0) compositeGroupsAvx2(line, ink, grouped, premultiplied);
-        compositePixels(line + grouped, ink + grouped, count - grouped, premultiplied);
+        if (grouped > 0) compositeGroupsAvx2(line, ink, grouped, inkAlpha);
+        compositePixels(line + grouped, ink + grouped, count - grouped, inkAlpha);
     }
 }
 

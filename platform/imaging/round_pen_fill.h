@@ -2,7 +2,6 @@
 
 #include <QImage>
 #include <QLineF>
-#include <QRgb>
 
 #include <span>
 #include <utility>
@@ -10,8 +9,9 @@
 
 namespace imaging {
 
-// Fills strokes of a round pen into a premultiplied picture: a stroke is straight segments, each swept by
-// a disc as wide as the pen (so round at both ends), and its ink is their union, composited once. A pixel's
+// Fills strokes of a round pen into a picture of levels of one colour's alpha: a stroke is straight
+// segments, each swept by a disc as wide as the pen (so round at both ends), and its ink is their union,
+// composited once. A pixel's
 // share of ink follows from its centre's distance to the nearest segment: a thousand short overlapping
 // strokes cost one pass over the pixels each touches, where outlining and filling them costs many times
 // that. The rims come within a few levels of a painter's round-capped pen, whose round ends are polygons.
@@ -23,14 +23,16 @@ public:
     // two come within a few levels of each other.
     enum class Rows { widest, portable };
 
-    // The picture filled into: ARGB32 premultiplied, its rows those of a device from row `top` down.
+    // The picture filled into: a byte a pixel, the colour's alpha there (as in a picture of
+    // `imaging::levelsFormat`), its rows those of a device from row `top` down.
     RoundPenFill(QImage& pixels, int top, Rows rows = Rows::widest);
 
-    // Composites the stroke of `segments`, in the device's pixels, drawn `width` pixels wide in `color`
-    // (not premultiplied) over the picture: SourceOver, no clip but the picture's edges. A segment of no
-    // length draws nothing, as the painter's pen draws none; nor does one with a point that is not finite or
-    // lies beyond the painter's reach (2^23 pixels), nor a pen that is not finite.
-    void fill(std::span<const QLineF> segments, double width, QRgb color);
+    // Composites the stroke of `segments`, in the device's pixels, drawn `width` pixels wide in the colour
+    // at `inkAlpha` out of 255, over the picture: SourceOver, no clip but the picture's edges. A segment of
+    // no length draws nothing, as the painter's pen draws none; nor does one with a point that is not finite
+    // or lies beyond the painter's reach (2^23 pixels), nor a pen that is not finite, nor any into a picture
+    // of another depth than a byte.
+    void fill(std::span<const QLineF> segments, double width, int inkAlpha);
 
 private:
     // Adds to the box's pixels within `reach` of the segment, given in the device's pixels, their share of
@@ -40,7 +42,7 @@ private:
     template <class AddRow>
     void addSegmentRows(QPointF from, QPointF to, double reach, float radius, const AddRow& addRow);
     // Turns the shares into levels of ink and composites them.
-    void composite(QRgb premultiplied);
+    void composite(quint32 inkAlpha);
 
     QImage& pixels_;
     int top_;

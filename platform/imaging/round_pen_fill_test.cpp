@@ -1,5 +1,7 @@
 #include "platform/imaging/round_pen_fill.h"
 
+#include "platform/imaging/colour_levels.h"
+
 #include "testsupport/test_images.h"
 
 #include <QPainter>
@@ -27,13 +29,23 @@ std::vector<QLineF> segmentsThrough(std::initializer_list<QPointF> points) {
     return segments;
 }
 
+// A picture of the colour's levels, clear.
+QImage clearLevels(QSize size, QColor color) {
+    QImage levels(size, imaging::levelsFormat);
+    imaging::setLevelsColour(levels, color.rgba());
+    levels.fill(0u);
+    return levels;
+}
+
 using Rows = imaging::RoundPenFill::Rows;
 
 QImage filled(const std::vector<QLineF>& segments, double width, QColor color, QSize size, Rows rows = Rows::widest) {
-    QImage picture = clearPicture(size.width(), size.height());
-    imaging::RoundPenFill(picture, 0, rows).fill(segments, width, color.rgba());
-    return picture;
+    QImage levels = clearLevels(size, color);
+    imaging::RoundPenFill(levels, 0, rows).fill(segments, width, color.alpha());
+    return levels;
 }
+
+QImage premultiplied(const QImage& levels) { return levels.convertToFormat(QImage::Format_ARGB32_Premultiplied); }
 
 // The painter's round-capped pen drawing the same segments.
 QImage painted(const std::vector<QLineF>& segments, double width, QColor color, QSize size) {
@@ -76,7 +88,8 @@ TEST(RoundPenFillTest, AStrokeComesOutAsThePaintersPen) {
             SCOPED_TRACE(c.name);
             SCOPED_TRACE(rows == Rows::widest ? "widest rows" : "portable rows");
             const QSize size(120, 110);
-            const QImage ours = filled(c.segments, c.width, c.color, size, rows), theirs = painted(c.segments, c.width, c.color, size);
+            const QImage ours = premultiplied(filled(c.segments, c.width, c.color, size, rows));
+            const QImage theirs = painted(c.segments, c.width, c.color, size);
             EXPECT_LE(testsupport::largestChannelDifference(ours, theirs), 64);
             EXPECT_LE(testsupport::meanDifferenceWhereDifferent(ours, theirs), 12);
             const QRgb whole = qPremultiply(c.color.rgba());
@@ -112,10 +125,10 @@ TEST(RoundPenFillTest, AStrokeCrossingABandEdgeIsFilledOnce) {
     const QColor color(30, 90, 200, 160);
     for (const Rows rows : {Rows::widest, Rows::portable}) {
         const QImage whole = filled(stroke, 21, color, {140, 120}, rows);
-        QImage banded = clearPicture(140, 120);
+        QImage banded = clearLevels({140, 120}, color);
         for (const auto& [top, height] : {std::pair{0, 37}, std::pair{37, 27}, std::pair{64, 56}}) {
             QImage band(banded.bits() + top * banded.bytesPerLine(), 140, height, banded.bytesPerLine(), banded.format());
-            imaging::RoundPenFill(band, top, rows).fill(stroke, 21, color.rgba());
+            imaging::RoundPenFill(band, top, rows).fill(stroke, 21, color.alpha());
         }
         EXPECT_TRUE(banded == whole);
         EXPECT_NE(whole.pixel(43, 37), 0u) << "ink across the band's edge";
@@ -126,7 +139,8 @@ TEST(RoundPenFillTest, AStrokeCrossingABandEdgeIsFilledOnce) {
 // levels: a page of short strokes over each other in opaque and see-through ink, in thin and wide pens, up
 // to the picture's right edge.
 TEST(RoundPenFillTest, WidestAndPortableRowsFillAlike) {
-    QImage widest = clearPicture(203, 150), portable = clearPicture(203, 150);
+    const QColor ink(200, 30, 60);
+    QImage widest = clearLevels({203, 150}, ink), portable = clearLevels({203, 150}, ink);
     imaging::RoundPenFill wide(widest, 0, Rows::widest), plain(portable, 0, Rows::portable);
     for (int stroke = 0; stroke < 60; ++stroke) {
         std::vector<QLineF> segments;
@@ -137,29 +151,33 @@ TEST(RoundPenFillTest, WidestAndPortableRowsFillAlike) {
             last = next;
         }
         const double width = 2.5 + stroke % 4 * 5.5;
-        const QRgb color = stroke % 3 == 0 ? qRgba(30, 90, 200, 140) : qRgb(200, 30, 60);
-        wide.fill(segments, width, color);
-        plain.fill(segments, width, color);
+        const int alpha = stroke % 3 == 0 ? 140 : 255;
+        wide.fill(segments, width, alpha);
+        plain.fill(segments, width, alpha);
     }
-    EXPECT_LE(testsupport::largestChannelDifference(widest, portable), 4);
-    EXPECT_NE(widest, clearPicture(203, 150));
+    EXPECT_LE(testsupport::largestChannelDifference(premultiplied(widest), premultiplied(portable)), 4);
+    EXPECT_NE(widest, clearLevels({203, 150}, ink));
 }
 
 // A pen wider than the picture covers all of it; a segment that cannot be placed, of no length (the
 // painter draws none), or a pen that is clear or not finite covers none, and leaves the stroke's other
-// segments drawn.
+// segments drawn; so does a picture of whole pixels, whose depth is not the levels'.
 TEST(RoundPenFillTest, HugeAndDegenerateStrokesFillAllOrNothing) {
-    QImage red(60, 40, QImage::Format_ARGB32_Premultiplied);
-    red.fill(Qt::red);
+    QImage red = clearLevels({60, 40}, Qt::red);
+    red.fill(255u);
     EXPECT_EQ(filled(segmentsThrough({{30, 20}, {31, 20}}), 3e7, Qt::red, {60, 40}), red);
 
+    const QImage clear = clearLevels({60, 40}, Qt::red);
     const double nan = std::numeric_limits<double>::quiet_NaN(), inf = std::numeric_limits<double>::infinity();
     const std::vector<QLineF> lost = {{{10, 10}, {nan, 20}}, {{inf, 10}, {20, 30}}, {{1e30, 5}, {20, 5}}, {{15, 15}, {15, 15}}};
-    EXPECT_EQ(filled(lost, 6, Qt::red, {60, 40}), clearPicture(60, 40));
+    EXPECT_EQ(filled(lost, 6, Qt::red, {60, 40}), clear);
     const std::vector<QLineF> drawn = segmentsThrough({{10, 30}, {50, 30}});
-    EXPECT_EQ(filled(drawn, 6, Qt::transparent, {60, 40}), clearPicture(60, 40));
-    EXPECT_EQ(filled(drawn, inf, Qt::red, {60, 40}), clearPicture(60, 40));
-    EXPECT_EQ(filled(drawn, nan, Qt::red, {60, 40}), clearPicture(60, 40));
+    EXPECT_EQ(filled(drawn, 6, QColor(255, 0, 0, 0), {60, 40}), clear);
+    EXPECT_EQ(filled(drawn, inf, Qt::red, {60, 40}), clear);
+    EXPECT_EQ(filled(drawn, nan, Qt::red, {60, 40}), clear);
+    QImage whole = clearPicture(60, 40);
+    imaging::RoundPenFill(whole, 0).fill(drawn, 6, 255);
+    EXPECT_EQ(whole, clearPicture(60, 40));
     std::vector<QLineF> withLost = drawn;
     withLost.insert(withLost.end(), lost.begin(), lost.end());
     EXPECT_EQ(filled(withLost, 6, Qt::red, {60, 40}), filled(drawn, 6, Qt::red, {60, 40}));

@@ -1,5 +1,6 @@
 #include "platform/ui/rendering/render_tree.h"
 
+#include "platform/imaging/colour_levels.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/rendering/render_paint.h"
 #include "platform/ui/rendering/waiting_transition_snapshots.h"
@@ -547,7 +548,8 @@ QImage keptDelegateDrawing(const Layer& model, const Layer& p, const QTransform&
     if (!model.delegate() || !model.delegate()->drawsLayer() || !p.contents().isNull() || p.masksToBounds() || typeid(model) != typeid(Layer))
         return {};
     QImage kept = model.delegate()->keptDrawing(p, device, rect);
-    return kept.size() == rect.size() && kept.format() == QImage::Format_ARGB32_Premultiplied ? kept : QImage();
+    const bool drawable = kept.format() == QImage::Format_ARGB32_Premultiplied || imaging::levelsColour(kept);
+    return kept.size() == rect.size() && drawable ? kept : QImage();
 }
 
 void Builder::takeDrawing(RenderNode& node, const Layer& model) {

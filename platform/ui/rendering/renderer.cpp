@@ -1,6 +1,7 @@
 #include "platform/ui/rendering/renderer.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/imaging/colour_levels.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/imaging/image_ops.h"
 #include "platform/ui/values/device.h"
@@ -181,7 +182,7 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
     if (t.paintsOwn(node) && !work_[node.work].ownHidden) {
         if (p.backdropEffect()) paintBackdrop(t, node);
         if (!p.backgroundColor().isClear()) fillShapeOver(painter, p, p.backgroundColor().toQt(), device, t.clipBounds.translated(-t.origin));
-        if (!node.drawing.isNull()) {
+        if (!node.drawing.isNull() && !paintLevelsInPlace(t, node)) {
             painter.setTransform(t.toDevice(node.drawingTransform));
             painter.drawImage(0, 0, node.drawing);
             painter.setTransform(device);
@@ -529,6 +530,16 @@ std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
     painter.restore();
     if (clip.rectCount() > 1) return std::nullopt;
     return reach & clip.boundingRect();
+}
+
+bool RenderPass::paintLevelsInPlace(const Target& t, const RenderNode& node) {
+    QPainter& painter = t.painter;
+    const QTransform placed = t.toDevice(node.drawingTransform);
+    if (painter.device()->devType() != QInternal::Image || placed.type() > QTransform::TxTranslate || placed.dx() != std::floor(placed.dx()) ||
+        placed.dy() != std::floor(placed.dy()) || painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return false;
+    const std::optional<QRect> reach = plainClip(painter);
+    return reach && imaging::levelsOver(*static_cast<QImage*>(painter.device()), *reach, node.drawing, QPoint(int(placed.dx()), int(placed.dy())));
 }
 
 // A multiplied group that is one opaque upright rectangle of colour scales each channel beneath by the

@@ -133,6 +133,9 @@ private:
     void paintGroup(const Target& target, const RenderNode& node) const;
     static std::optional<QRect> wholePixelBounds(const Target& target, const RenderNode& node);
     static std::optional<QRect> plainClip(QPainter& painter);
+    // Lays a drawing of one colour's levels on whole pixels straight into the painter's premultiplied
+    // pixels, within a plain clip; false, having painted nothing, where it cannot.
+    static bool paintLevelsInPlace(const Target& target, const RenderNode& node);
     bool paintMultipliedColor(const Target& target, const RenderNode& node) const;
     void paintPathShadow(const Target& target, const RenderNode& node) const;
     void paintBackdrop(const Target& target, const RenderNode& node) const;

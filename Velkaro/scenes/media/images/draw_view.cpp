@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/media/images/draw_view.h"
 
 #include "platform/foundation/lifetime.h"
+#include "platform/imaging/colour_levels.h"
 #include "platform/imaging/round_pen_fill.h"
 #include "platform/ui/images/row_bands.h"
 #include "platform/ui/layers/make.h"
@@ -91,7 +92,7 @@ void fillStroke(imaging::RoundPenFill& fill, const DrawView::DrawnStroke& drawn,
     const std::size_t lines = std::min(drawn.lineCount, drawn.stroke->lines.size());
     for (std::size_t line = 0; line < lines; ++line)
         segments.emplace_back(pixel(drawn.stroke->lines[line].startPoint), pixel(drawn.stroke->lines[line].endPoint));
-    fill.fill(segments, penWidth, brush.color.rgba());
+    fill.fill(segments, penWidth, brush.color.alpha());
 }
 
 }  // namespace
@@ -251,11 +252,14 @@ std::optional<QPoint> DrawView::keptPixelsPlace(const QTransform& now, const QRe
 void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter::RenderHints hints) {
     kept_.made = now;
     kept_.area = area;
-    kept_.pixels = reusedPixels(area.size());
-    if (kept_.pixels.isNull()) return;
     const QTransform placed = now * QTransform::fromTranslate(-area.x(), -area.y());
     // Each band is painted as the whole would be, moved up by whole pixels, so every row comes out the same.
     const std::optional<double> penWidth = hints.testFlag(QPainter::Antialiasing) ? filledPenWidth(kept_.brush, placed) : std::nullopt;
+    // The round pen's strokes are all of one colour: kept as its levels, they take a quarter of the memory
+    // to fill and to lay over the frame.
+    kept_.pixels = reusedPixels(area.size(), penWidth ? imaging::levelsFormat : QImage::Format_ARGB32_Premultiplied);
+    if (kept_.pixels.isNull()) return;
+    if (penWidth) imaging::setLevelsColour(kept_.pixels, kept_.brush.color.rgba());
     const int rowsPerBand = penWidth ? rowsPerPenBand : rowsPerPainterBand;
     // The bands each stroke's ink can reach, first and last, so that a band paints only the strokes that touch it.
     const double reach = inkReach(kept_.brush.width);
@@ -267,7 +271,8 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
         reachedBands.push_back(reached.isEmpty() ? std::pair(1, 0) : std::pair(reached.top() / rowsPerBand, reached.bottom() / rowsPerBand));
     }
     ui::paintInRowBands(kept_.pixels, rowsPerBand, [&](QImage& band, int top) {
-        band.fill(Qt::transparent);
+        // Clear: no level of ink, or a clear pixel.
+        band.fill(0u);
         const int index = top / rowsPerBand;
         std::vector<std::size_t> strokes;
         for (std::size_t stroke = 0; stroke < reachedBands.size(); ++stroke) {
@@ -289,9 +294,10 @@ void DrawView::makeKeptPixels(const QTransform& now, const QRect& area, QPainter
     });
 }
 
-QImage DrawView::reusedPixels(QSize size) {
-    const auto reusable = std::find_if(spares_.begin(), spares_.end(), [&](const QImage& spare) { return spare.size() == size && spare.isDetached(); });
-    QImage pixels = reusable == spares_.end() ? QImage(size, QImage::Format_ARGB32_Premultiplied) : std::move(*reusable);
+QImage DrawView::reusedPixels(QSize size, QImage::Format format) {
+    const auto reusable = std::find_if(spares_.begin(), spares_.end(),
+                                       [&](const QImage& spare) { return spare.size() == size && spare.format() == format && spare.isDetached(); });
+    QImage pixels = reusable == spares_.end() ? QImage(size, format) : std::move(*reusable);
     if (reusable != spares_.end()) spares_.erase(reusable);
     // The newest stays: the frames show it until the new pixels take its place.
     if (spares_.size() > 1) spares_.erase(spares_.begin());

@@ -95,8 +95,9 @@ private:
     bool paintKeptPixels(QPainter& painter);
     // Where the kept pixels lie for a device under `now`, when they hold all of `needed` there.
     std::optional<QPoint> keptPixelsPlace(const QTransform& now, const QRect& needed) const;
-    // Pixels of `size` for the strokes drawn anew: a spare's that no frame shows any more, or new ones.
-    QImage reusedPixels(QSize size);
+    // Pixels of `size` and `format` for the strokes drawn anew: a spare's that no frame shows any more, or
+    // new ones.
+    QImage reusedPixels(QSize size, QImage::Format format);
     // Draws the finished strokes anew as the pixels of `area` of a device under `now`.
     void makeKeptPixels(const QTransform& now, const QRect& area, QPainter::RenderHints hints);
 

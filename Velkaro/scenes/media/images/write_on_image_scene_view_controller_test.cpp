@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/images/draw_view.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
+#include "platform/imaging/colour_levels.h"
 #include "platform/imaging/round_pen_fill.h"
 #include "platform/ui/layers/make.h"
 #include "testsupport/test_images.h"
@@ -242,8 +243,9 @@ TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
     const QImage banded = view->keptDrawing(*view->layer(), device, area);
     ASSERT_EQ(banded.size(), area.size());
 
-    QImage whole(area.size(), QImage::Format_ARGB32_Premultiplied);
-    whole.fill(Qt::transparent);
+    QImage whole(area.size(), imaging::levelsFormat);
+    imaging::setLevelsColour(whole, color.rgba());
+    whole.fill(0u);
     {
         imaging::RoundPenFill fill(whole, 0);
         for (const auto& draw : view->draws) {
@@ -252,7 +254,7 @@ TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
                 segments.emplace_back(device.map(QPointF(line.startPoint.x * size.width, line.startPoint.y * size.height)),
                                       device.map(QPointF(line.endPoint.x * size.width, line.endPoint.y * size.height)));
             }
-            fill.fill(segments, 7 * device.m11(), color.rgba());
+            fill.fill(segments, 7 * device.m11(), color.alpha());
         }
     }
     EXPECT_TRUE(banded == whole);
@@ -260,8 +262,9 @@ TEST(DrawViewTest, StrokesKeptInBandsAreTheStrokesPaintedInOnePiece) {
 
     // The painter's own strokes differ on the rims alone, by what the filler's own tests allow.
     const QImage painted = paintedDirectly(*view, device, area);
-    EXPECT_LE(testsupport::largestChannelDifference(banded, painted), 64);
-    EXPECT_LE(testsupport::meanDifferenceWhereDifferent(banded, painted), 12);
+    const QImage shown = banded.convertToFormat(QImage::Format_ARGB32_Premultiplied);
+    EXPECT_LE(testsupport::largestChannelDifference(shown, painted), 64);
+    EXPECT_LE(testsupport::meanDifferenceWhereDifferent(shown, painted), 12);
 }
 
 // A pen under a pixel wide is a hairline of the painter's own kind: its kept pixels are the painter's

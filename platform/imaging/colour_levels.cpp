@@ -1,0 +1,94 @@
+#include "platform/imaging/colour_levels.h"
+
+#include "platform/imaging/pixel_arithmetic.h"
+
+#include <immintrin.h>
+
+#include <cstdint>
+#include <cstring>
+
+namespace imaging {
+
+namespace {
+
+constexpr int levelCount = 256;
+
+// Pixels laid over at once, where the machine can.
+constexpr int lanes = 8;
+
+// Each 16-bit channel of x times a plus y times b, levels out of 255 adding up to 255 at most, rounded as
+// `interpolated` rounds them.
+[[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256i mixedChannels(__m256i x, __m256i a, __m256i y, __m256i b) {
+    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_mullo_epi16(y, b));
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), _mm256_set1_epi16(0x80)), 8);
+}
+
+// `count` pixels of a row, `colour` opaque at each one's level over it, eight at a time; eight clear
+// levels leave their pixels as they are, untouched.
+[[gnu::target("avx2,fma")]] void levelsOverAvx2(QRgb* line, const uchar* levels, int count, QRgb colour) {
+    const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
+    // Eight pixels widened to 16-bit channels make two halves, pixels 0, 1, 4, 5 and 2, 3, 6, 7: each
+    // pixel's level, the low byte of its 32 bits, is spread over its four channels in the same order.
+    const __m256i firstHalf = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
+    const __m256i secondHalf =
+        _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
+    const __m256i ink = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
+    const int grouped = count / lanes * lanes;
+    for (int column = 0; column < grouped; column += lanes) {
+        std::uint64_t eight;
+        std::memcpy(&eight, levels + column, sizeof eight);
+        if (eight == 0) continue;
+        const __m256i spreadOut = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
+        const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + column));
+        const __m256i first = _mm256_shuffle_epi8(spreadOut, firstHalf), second = _mm256_shuffle_epi8(spreadOut, secondHalf);
+        const __m256i low = mixedChannels(ink, first, _mm256_unpacklo_epi8(pixels, zero), _mm256_sub_epi16(full, first));
+        const __m256i high = mixedChannels(ink, second, _mm256_unpackhi_epi8(pixels, zero), _mm256_sub_epi16(full, second));
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + column), _mm256_packus_epi16(low, high));
+    }
+    for (int column = grouped; column < count; ++column) line[column] = interpolated(colour, levels[column], line[column], 255 - levels[column]);
+}
+
+void levelsOverPixels(QRgb* line, const uchar* levels, int count, QRgb colour) {
+    for (int column = 0; column < count; ++column) {
+        if (levels[column] != 0) line[column] = interpolated(colour, levels[column], line[column], 255 - levels[column]);
+    }
+}
+
+}  // namespace
+
+void setLevelsColour(QImage& levels, QRgb colour) {
+    QList<QRgb> table(levelCount);
+    for (int level = 0; level < levelCount; ++level) table[level] = (colour & RGB_MASK) | static_cast<QRgb>(level) << 24;
+    levels.setColorTable(table);
+}
+
+std::optional<QRgb> levelsColour(const QImage& picture) {
+    if (picture.format() != levelsFormat || picture.colorCount() != levelCount) return std::nullopt;
+    const QList<QRgb> table = picture.colorTable();
+    const QRgb colour = table.back() | 0xff000000u;
+    for (int level = 0; level < levelCount; ++level) {
+        if (table[level] != ((colour & RGB_MASK) | static_cast<QRgb>(level) << 24)) return std::nullopt;
+    }
+    return colour;
+}
+
+bool levelsOver(QImage& target, const QRect& area, const QImage& levels, QPoint at) {
+    const std::optional<QRgb> colour = levelsColour(levels);
+    if (!colour || target.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    const QRect reach = area & target.rect() & levels.rect().translated(at);
+    if (reach.isEmpty()) return true;
+    uchar* const rows = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const bool widest = hasAvx2AndFma();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        auto* line = reinterpret_cast<QRgb*>(rows + y * stride) + reach.left();
+        const uchar* row = levels.constScanLine(y - at.y()) + (reach.left() - at.x());
+        if (widest)
+            levelsOverAvx2(line, row, reach.width(), *colour);
+        else
+            levelsOverPixels(line, row, reach.width(), *colour);
+    }
+    return true;
+}
+
+}  // namespace imaging
