@@ -2,6 +2,8 @@
 
 #include "platform/imaging/pixel_arithmetic.h"
 
+#include <immintrin.h>
+
 #include <QPainter>
 #include <QPainterPath>
 #include <QThreadPool>
@@ -338,44 +340,106 @@ inline quint32 mixPixels(quint32 a, quint32 b, quint32 weight) {
 
 namespace {
 
-// The rows and columns of `part` of a picture stretched bilinearly to `size` (its `region` filling
-// it): each row y is handed to sink(y, upper, lower, weight) as the two source rows stretched across
+// Where a stretch takes a target pixel's centre from along one axis: the source pixel at
+// origin + (centre * step) - 0.5, so that a source pixel's centre lands on a target one's where they meet.
+struct StretchAxis {
+    double origin, step;
+};
+
+// Target pixels stretched across a row: each the source pixel at its offset mixed with the next, that
+// one's weight in 1/256ths (the last pixel of a row is the one before it at a weight of 256).
+struct RowTaps {
+    std::vector<int> offsets;
+    std::vector<quint16> weights;
+};
+
+// A source row stretched as `taps` give, `count` pixels: a pixel at a time.
+void stretchRowPixels(const quint32* line, const RowTaps& taps, quint32* out, int count, bool onePixel) {
+    for (int x = 0; x < count; ++x) {
+        const int first = taps.offsets[std::size_t(x)];
+        out[x] = mixPixels(line[first], line[first + (onePixel ? 0 : 1)], taps.weights[std::size_t(x)]);
+    }
+}
+
+// Each lane's pair of pixels (16-bit channels, left then right) mixed by its weights spread over them; the
+// mix in the low half of the lane.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixedPairs(__m256i pairs, __m256i weights) {
+    const __m256i products = _mm256_mullo_epi16(pairs, weights);
+    return _mm256_srli_epi16(_mm256_add_epi16(products, _mm256_srli_si256(products, 8)), 8);
+}
+
+// The same, four pixels at a time, each pair of source pixels read at once: the same values exactly.
+[[gnu::target("avx2")]] void stretchRowAvx2(const quint32* line, const RowTaps& taps, quint32* out, int count) {
+    const __m256i zero = _mm256_setzero_si256();
+    // Each lane's two pixels' weights, spread over their four channels: the left pixel's then the right one's.
+    const __m256i firstAndThird = _mm256_setr_epi8(0, 1, 0, 1, 0, 1, 0, 1, 2, 3, 2, 3, 2, 3, 2, 3, 8, 9, 8, 9, 8, 9, 8, 9, 10, 11, 10, 11, 10, 11, 10, 11);
+    const __m256i secondAndFourth =
+        _mm256_setr_epi8(4, 5, 4, 5, 4, 5, 4, 5, 6, 7, 6, 7, 6, 7, 6, 7, 12, 13, 12, 13, 12, 13, 12, 13, 14, 15, 14, 15, 14, 15, 14, 15);
+    const int grouped = count / 4 * 4;
+    for (int x = 0; x < grouped; x += 4) {
+        const int* at = taps.offsets.data() + x;
+        const auto pair = [&](int i) { return reinterpret_cast<const double*>(line + at[i]); };
+        const __m128i firstPairs = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair(0)))), pair(1)));
+        const __m128i lastPairs = _mm_castpd_si128(_mm_loadh_pd(_mm_castsi128_pd(_mm_loadl_epi64(reinterpret_cast<const __m128i*>(pair(2)))), pair(3)));
+        const __m256i pixels = _mm256_set_m128i(lastPairs, firstPairs);
+        const __m128i right = _mm_loadl_epi64(reinterpret_cast<const __m128i*>(taps.weights.data() + x));
+        const __m128i left = _mm_sub_epi16(_mm_set1_epi16(256), right);
+        const __m256i weights = _mm256_broadcastsi128_si256(_mm_unpacklo_epi16(left, right));
+        // Pixels 0 and 2 from the low halves of the lanes, 1 and 3 from the high.
+        const __m256i even = mixedPairs(_mm256_unpacklo_epi8(pixels, zero), _mm256_shuffle_epi8(weights, firstAndThird));
+        const __m256i odd = mixedPairs(_mm256_unpackhi_epi8(pixels, zero), _mm256_shuffle_epi8(weights, secondAndFourth));
+        const __m256i packed = _mm256_packus_epi16(_mm256_unpacklo_epi64(even, odd), zero);
+        _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0b1000)));
+    }
+    for (int x = grouped; x < count; ++x) {
+        const int first = taps.offsets[std::size_t(x)];
+        out[x] = mixPixels(line[first], line[first + 1], taps.weights[std::size_t(x)]);
+    }
+}
+
+// The rows and columns of `part` (in target pixels) of a picture stretched bilinearly along `across` and
+// `down`: each row y is handed to sink(y, upper, lower, weight) as the two source rows stretched across
 // part's width and the lower one's weight in 1/256ths, which mixRows blends into the same pixels the
-// whole stretch has there.
+// whole stretch has there. Source pixels beyond the picture repeat its border.
 using StretchedRowSink = std::function<void(int y, const quint32* upper, const quint32* lower, quint32 weight)>;
-void stretchRows(const QImage& image, const QRectF& region, const QSize& size, const QRect& part, const RowSplitter& split,
+void stretchRows(const QImage& image, StretchAxis across, StretchAxis down, const QRect& part, const RowSplitter& split,
                  const StretchedRowSink& sink) {
     const int sw = image.width(), sh = image.height(), pw = part.width();
-    // Per destination column: the left source column and the right one's weight in 1/256ths.
-    struct Tap {
+    // Along an axis of `from` source pixels, for `count` target pixels from `begin` on: the source pixel
+    // each takes first, and the next one's weight.
+    auto place = [](int from, StretchAxis axis, int begin, int count, const auto& take) {
+        for (int i = 0; i < count; ++i) {
+            const double at = std::clamp(axis.origin + (begin + i + 0.5) * axis.step - 0.5, 0.0, double(from - 1));
+            const int first = int(at);
+            take(i, first, int(std::lround((at - first) * 256)));
+        }
+    };
+    RowTaps columns{std::vector<int>(std::size_t(pw)), std::vector<quint16>(std::size_t(pw))};
+    const bool onePixel = sw == 1;
+    place(sw, across, part.x(), pw, [&](int i, int first, int weight) {
+        // The last pixel is the one before it at full weight, so each pixel is mixed from a pair within the row.
+        const bool last = !onePixel && first == sw - 1;
+        columns.offsets[std::size_t(i)] = last ? sw - 2 : first;
+        columns.weights[std::size_t(i)] = quint16(last ? 256 : weight);
+    });
+    struct RowTap {
         int first, second, weight;
     };
-    // `from` source pixels, of which the span from `offset` on covers `to` destination pixels, of
-    // which those from `begin` on are wanted.
-    auto taps = [](int from, double offset, double span, int to, int begin, int count) {
-        std::vector<Tap> out(static_cast<std::size_t>(count));
-        const double step = span / to;
-        for (int i = 0; i < count; ++i) {
-            const double at = std::clamp(offset + (begin + i + 0.5) * step - 0.5, 0.0, double(from - 1));
-            const int first = int(at);
-            out[std::size_t(i)] = {first, std::min(first + 1, from - 1), int(std::lround((at - first) * 256))};
-        }
-        return out;
-    };
-    const std::vector<Tap> columns = taps(sw, region.x(), region.width(), size.width(), part.x(), pw);
-    const std::vector<Tap> rows = taps(sh, region.y(), region.height(), size.height(), part.y(), part.height());
+    std::vector<RowTap> rows(std::size_t(part.height()));
+    place(sh, down, part.y(), part.height(), [&](int i, int first, int weight) { rows[std::size_t(i)] = {first, std::min(first + 1, sh - 1), weight}; });
+    const bool widest = !onePixel && hasAvx2AndFma();
     auto rowsOf = [&](int begin, int end) {
         std::vector<quint32> upper(static_cast<std::size_t>(pw)), lower(static_cast<std::size_t>(pw));
         auto stretchRow = [&](int y, std::vector<quint32>& out) {
             const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(y));
-            for (int x = 0; x < pw; ++x) {
-                const Tap& c = columns[std::size_t(x)];
-                out[std::size_t(x)] = mixPixels(line[c.first], line[c.second], quint32(c.weight));
-            }
+            if (widest)
+                stretchRowAvx2(line, columns, out.data(), pw);
+            else
+                stretchRowPixels(line, columns, out.data(), pw, onePixel);
         };
         int upperRow = -1, lowerRow = -1;
         for (int y = begin; y < end; ++y) {
-            const Tap& r = rows[std::size_t(y)];
+            const RowTap& r = rows[std::size_t(y)];
             if (upperRow != r.first) {
                 if (lowerRow == r.first) std::swap(upper, lower), std::swap(upperRow, lowerRow);
                 else stretchRow(r.first, upper), upperRow = r.first;
@@ -385,6 +449,11 @@ void stretchRows(const QImage& image, const QRectF& region, const QSize& size, c
         }
     };
     split(part.height(), rowsOf);
+}
+
+// The axes of `region` of a picture stretched over target pixels [0, size).
+std::pair<StretchAxis, StretchAxis> regionAxes(const QRectF& region, const QSize& size) {
+    return {{region.x(), region.width() / size.width()}, {region.y(), region.height() / size.height()}};
 }
 
 // Two rows blended as mixRows does, laid over out in the same pass. Runs of eight are vectorised
@@ -398,6 +467,16 @@ void stretchRows(const QImage& image, const QRectF& region, const QSize& size, c
     for (; x < count; ++x) out[x] = pixelOver(mixPixels(a[x], b[x], weight), out[x]);
 }
 
+// The same, the blend seen through `opacity` out of 255.
+[[gnu::target_clones("avx2", "default")]] void mixRowsFadedOver(quint32* __restrict out, const quint32* __restrict a,
+                                                               const quint32* __restrict b, quint32 weight, quint32 opacity, int count) {
+    constexpr int run = 8;
+    int x = 0;
+    for (; x + run <= count; x += run)
+        for (int k = 0; k < run; ++k) out[x + k] = pixelOver(byteMultiplied(mixPixels(a[x + k], b[x + k], weight), opacity), out[x + k]);
+    for (; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), out[x]);
+}
+
 }  // namespace
 
 QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, const RowSplitter& split) {
@@ -408,25 +487,37 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
     // Rows are reached from one pointer taken here, as scanLine() would touch the image from every thread.
     uchar* const bits = result.bits();
     const qsizetype stride = result.bytesPerLine();
-    stretchRows(image, region, size, result.rect(), split, [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
+    const auto [across, down] = regionAxes(region, size);
+    stretchRows(image, across, down, result.rect(), split, [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
         mixRows(reinterpret_cast<quint32*>(bits + y * stride), upper, lower, weight, size.width());
     });
     return withRatioOf(result, source);
 }
 
-void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRect& placed) {
-    if (source.isNull() || placed.isEmpty() || target.format() != QImage::Format_ARGB32_Premultiplied) return;
-    const QRect reach = clip & placed & target.rect();
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity) {
+    if (source.isNull() || !(placed.width() > 0) || !(placed.height() > 0) || target.format() != QImage::Format_ARGB32_Premultiplied) return;
+    const auto alpha = quint32(std::clamp(opacity, 0, 255));
+    // The pixels whose centres the placed picture covers, an edge through a centre rounded up as the
+    // painter rounds it.
+    const QRect within = target.rect() & clip;
+    if (within.isEmpty() || alpha == 0) return;
+    const auto edge = [](double at, int low, int high) { return int(std::clamp(std::floor(at + 0.5), double(low), double(high))); };
+    const QRect reach(QPoint(edge(placed.left(), within.left(), within.right() + 1), edge(placed.top(), within.top(), within.bottom() + 1)),
+                      QPoint(edge(placed.right(), within.left(), within.right() + 1) - 1,
+                             edge(placed.bottom(), within.top(), within.bottom() + 1) - 1));
     if (reach.isEmpty()) return;
     const QImage image = premultiplied(source);
     uchar* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
-    const QRect part = reach.translated(-placed.topLeft());
-    stretchRows(image, QRectF(QPointF(0, 0), QSizeF(image.size())), placed.size(), part,
+    const double stepAcross = image.width() / placed.width(), stepDown = image.height() / placed.height();
+    stretchRows(image, {-placed.x() * stepAcross, stepAcross}, {-placed.y() * stepDown, stepDown}, reach,
                 [](int count, const std::function<void(int, int)>& body) { body(0, count); },
                 [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
-                    mixRowsOver(reinterpret_cast<quint32*>(bits + (placed.y() + y) * stride) + reach.x(), upper, lower, weight,
-                                part.width());
+                    auto* out = reinterpret_cast<quint32*>(bits + y * stride) + reach.x();
+                    if (alpha == 255)
+                        mixRowsOver(out, upper, lower, weight, reach.width());
+                    else
+                        mixRowsFadedOver(out, upper, lower, weight, alpha, reach.width());
                 });
 }
 

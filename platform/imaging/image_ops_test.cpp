@@ -2,6 +2,8 @@
 
 #include <QPainter>
 
+#include "testsupport/test_images.h"
+
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -250,6 +252,55 @@ TEST(ImageOps, AStretchLaidOverAClipPaintsWhatAPainterPaintsOfTheWholeStretch) {
         QImage laid = under.copy();
         stretchedOver(laid, c.clip, small, placed);
         EXPECT_EQ(laid, expected) << c.name;
+    }
+}
+
+// A picture placed at a fraction of a pixel and a little larger or smaller, faded or not, comes out as the
+// painter draws it smoothed but unsmoothed at its edges, to a level or two: a pixel covered by one and not
+// the other would stand out by far more. Widths of one pixel and of no whole number of groups of four
+// take the stretch's edges and tails.
+TEST(ImageOps, APictureStretchedAtAFractionIsThePaintersScaledPicture) {
+    const auto pattern = [](int width, int height) {
+        QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < height; ++y)
+            for (int x = 0; x < width; ++x) {
+                const int alpha = (x / 7 + y / 5) % 3 == 0 ? 255 : (x / 7 + y / 5) % 3 == 1 ? 140 : 0;
+                picture.setPixel(x, y, qPremultiply(qRgba(x * 3 % 256, y * 5 % 256, 255 - x % 200, alpha)));
+            }
+        return picture;
+    };
+    QImage under(200, 150, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qPremultiply(qRgba(250 - x, y, 90, 120 + x % 130)));
+    const struct {
+        const char* name;
+        QSize size;
+        QTransform placement;
+        double opacity;
+        QRect clip;
+    } cases[] = {
+        {"a little larger, moved by parts of a pixel", {141, 96}, QTransform(1.07, 0, 0, 1.04, 20.3, 11.6), 1, under.rect()},
+        {"a little smaller, faded", {140, 97}, QTransform(0.93, 0, 0, 0.9, 17.8, 9.25), 0.8, under.rect()},
+        {"half as large, in a band", {143, 96}, QTransform(0.5, 0, 0, 0.55, 40.5, 30.5), 1, QRect(0, 40, 200, 19)},
+        {"twice as large, past the edges", {140, 96}, QTransform(2, 0, 0, 1.8, -60.2, -20.7), 0.5, under.rect()},
+        {"a picture one pixel wide", {1, 40}, QTransform(30.5, 0, 0, 1.3, 50.25, 20.5), 1, under.rect()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage picture = pattern(c.size.width(), c.size.height());
+        QImage expected = under.copy();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setClipRect(c.clip);
+            painter.setTransform(c.placement);
+            painter.setOpacity(c.opacity);
+            painter.drawImage(0, 0, picture);
+        }
+        QImage laid = under.copy();
+        stretchedOver(laid, c.clip, picture, c.placement.mapRect(QRectF(picture.rect())), (255 * int(c.opacity * 256)) >> 8);
+        EXPECT_LE(testsupport::largestChannelDifference(laid, expected), 2);
+        EXPECT_NE(laid, under);
     }
 }
 

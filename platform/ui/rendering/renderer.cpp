@@ -532,6 +532,24 @@ std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
     return reach & clip.boundingRect();
 }
 
+void RenderPass::drawPicture(QPainter& painter, QPointF at, const QImage& picture) {
+    const QTransform& placed = painter.transform();
+    const QPainter::RenderHints hints = painter.renderHints();
+    auto* target = painter.device()->devType() == QInternal::Image ? static_cast<QImage*>(painter.device()) : nullptr;
+    const bool stretchable = target && target->format() == QImage::Format_ARGB32_Premultiplied && placed.type() == QTransform::TxScale &&
+                             placed.m11() > 0 && placed.m22() > 0 && picture.format() == QImage::Format_ARGB32_Premultiplied &&
+                             hints.testFlag(QPainter::SmoothPixmapTransform) && !hints.testFlag(QPainter::Antialiasing) &&
+                             painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+    const std::optional<QRect> reach = stretchable ? plainClip(painter) : std::nullopt;
+    if (!reach) {
+        painter.drawImage(at, picture);
+        return;
+    }
+    // The painter's opacity in whole 1/256ths, seen through a whole span's cover, as the painter blends it.
+    const int opacity = (255 * int(painter.opacity() * 256)) >> 8;
+    imaging::stretchedOver(*target, *reach, picture, placed.mapRect(QRectF(at, QSizeF(picture.size()))), opacity);
+}
+
 bool RenderPass::paintLevelsInPlace(const Target& t, const RenderNode& node) {
     QPainter& painter = t.painter;
     const QTransform placed = t.toDevice(node.drawingTransform);
@@ -640,10 +658,10 @@ void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     // A placed picture's edges are its own clear margin: unsmoothed, each row is one span, which the
     // raster engine blends on this thread instead of handing out to threads of its own.
     if (node.placed) painter.setRenderHint(QPainter::Antialiasing, false);
-    if (!group.shadow.isNull()) painter.drawImage(group.shadowAt, group.shadow);
+    if (!group.shadow.isNull()) drawPicture(painter, group.shadowAt, group.shadow);
     painter.setOpacity(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0));
     painter.setCompositionMode(compositionMode(p.compositingFilter()));
-    painter.drawImage(group.rect.topLeft(), group.image);
+    drawPicture(painter, group.rect.topLeft(), group.image);
     painter.restore();
 }
 
