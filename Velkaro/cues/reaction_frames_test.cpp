@@ -130,7 +130,8 @@ TEST(ReactionFrames, MenuTailsInTheNewerLooksOnly) {
     EXPECT_EQ(ReactionFrames::menuTailEndFrameName(true, 19), "icon_messages_menu_reaction_incoming_tail_end_dark_os18_019");
     EXPECT_EQ(ReactionFrames::menuBeginTailFrameName(false, 0), "icon_messages_menu_reaction_incoming_begin_tail_os18_000");
 
-    int calls = 0;
+    // Asked from several threads at once: every second call gives nothing, whichever frame it is for.
+    std::atomic<int> calls = 0;
     ReactionFrames::calibrateMenuBeginFrames([&](const ui::Image& picture) -> std::optional<ui::Image> {
         return ++calls % 2 ? std::optional(picture) : std::nullopt;
     });

@@ -456,25 +456,46 @@ std::pair<StretchAxis, StretchAxis> regionAxes(const QRectF& region, const QSize
     return {{region.x(), region.width() / size.width()}, {region.y(), region.height() / size.height()}};
 }
 
-// Two rows blended as mixRows does, laid over out in the same pass. Runs of eight are vectorised
-// even where the optimiser leaves loops of unknown length scalar.
-[[gnu::target_clones("avx2", "default")]] void mixRowsOver(quint32* __restrict out, const quint32* __restrict a,
-                                                          const quint32* __restrict b, quint32 weight, int count) {
-    constexpr int run = 8;
-    int x = 0;
-    for (; x + run <= count; x += run)
-        for (int k = 0; k < run; ++k) out[x + k] = pixelOver(mixPixels(a[x + k], b[x + k], weight), out[x + k]);
-    for (; x < count; ++x) out[x] = pixelOver(mixPixels(a[x], b[x], weight), out[x]);
+// Each 16-bit channel times a level out of 255 (of its own 16-bit lane), rounded as `byteMultiplied` rounds.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i channelsMultiplied(__m256i channels, __m256i level) {
+    const __m256i product = _mm256_mullo_epi16(channels, level);
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), _mm256_set1_epi16(0x80)), 8);
 }
 
-// The same, the blend seen through `opacity` out of 255.
-[[gnu::target_clones("avx2", "default")]] void mixRowsFadedOver(quint32* __restrict out, const quint32* __restrict a,
-                                                               const quint32* __restrict b, quint32 weight, quint32 opacity, int count) {
-    constexpr int run = 8;
-    int x = 0;
-    for (; x + run <= count; x += run)
-        for (int k = 0; k < run; ++k) out[x + k] = pixelOver(byteMultiplied(mixPixels(a[x + k], b[x + k], weight), opacity), out[x + k]);
-    for (; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), out[x]);
+// Four pixels of two rows widened to 16-bit channels, blended as mixPixels blends them, seen through
+// `opacity` and laid over four of out's, as pixelOver lays them.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixedPixelsOver(__m256i a, __m256i b, __m256i beneath, __m256i upperWeight,
+                                                                     __m256i lowerWeight, __m256i opacity, bool faded) {
+    __m256i mixed = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, upperWeight), _mm256_mullo_epi16(b, lowerWeight)), 8);
+    if (faded) mixed = channelsMultiplied(mixed, opacity);
+    const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(mixed, 0xff), 0xff);
+    return _mm256_add_epi16(mixed, channelsMultiplied(beneath, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+}
+
+// Two rows blended as mixRows does, seen through `opacity` out of 255 and laid over out in the same
+// pass, eight pixels at a time.
+[[gnu::target("avx2")]] void mixRowsOverAvx2(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, int count) {
+    const __m256i zero = _mm256_setzero_si256(), lowerWeight = _mm256_set1_epi16(short(weight)), upperWeight = _mm256_set1_epi16(short(256 - weight));
+    const __m256i level = _mm256_set1_epi16(short(opacity));
+    const bool faded = opacity != 255;
+    const int grouped = count / 8 * 8;
+    for (int x = 0; x < grouped; x += 8) {
+        const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)), lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
+        const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+        // Pixels 0, 1, 4, 5 in the low halves of the lanes, 2, 3, 6, 7 in the high: packed back in order.
+        const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
+                                      upperWeight, lowerWeight, level, faded);
+        const __m256i high = mixedPixelsOver(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), _mm256_unpackhi_epi8(beneath, zero),
+                                       upperWeight, lowerWeight, level, faded);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+    }
+    for (int x = grouped; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), out[x]);
+}
+
+// The same a pixel at a time, where the processor has no AVX2: a level of 255 keeps the blend as it is.
+void mixRowsOver(quint32* __restrict out, const quint32* __restrict a, const quint32* __restrict b, quint32 weight, quint32 opacity, int count) {
+    if (hasAvx2AndFma()) return mixRowsOverAvx2(out, a, b, weight, opacity, count);
+    for (int x = 0; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), out[x]);
 }
 
 }  // namespace
@@ -514,10 +535,7 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
                 [](int count, const std::function<void(int, int)>& body) { body(0, count); },
                 [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
                     auto* out = reinterpret_cast<quint32*>(bits + y * stride) + reach.x();
-                    if (alpha == 255)
-                        mixRowsOver(out, upper, lower, weight, reach.width());
-                    else
-                        mixRowsFadedOver(out, upper, lower, weight, alpha, reach.width());
+                    mixRowsOver(out, upper, lower, weight, alpha, reach.width());
                 });
 }
 
@@ -532,7 +550,7 @@ bool mixedOver(QImage& target, const QRect& clip, const QImage& from, const QIma
     for (int y = reach.top(); y <= reach.bottom(); ++y) {
         mixRowsOver(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(),
                     reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column,
-                    reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, std::min(weight, 256u), reach.width());
+                    reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, std::min(weight, 256u), 255, reach.width());
     }
     return true;
 }
