@@ -1,8 +1,7 @@
 #include "platform/imaging/colour_levels.h"
 
 #include "platform/imaging/pixel_arithmetic.h"
-
-#include <immintrin.h>
+#include "platform/imaging/pixel_vectors.h"
 
 #include <cstdint>
 #include <cstring>
@@ -19,12 +18,17 @@ constexpr int lanes = 8;
 // Each 16-bit channel of x times a plus y times b, levels out of 255 adding up to 255 at most, rounded as
 // `interpolated` rounds them.
 [[gnu::target("avx2,fma"), gnu::always_inline]] inline __m256i mixedChannels(__m256i x, __m256i a, __m256i y, __m256i b) {
-    const __m256i sum = _mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_mullo_epi16(y, b));
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(sum, _mm256_srli_epi16(sum, 8)), _mm256_set1_epi16(0x80)), 8);
+    return channelsDividedBy255(_mm256_add_epi16(_mm256_mullo_epi16(x, a), _mm256_mullo_epi16(y, b)));
 }
 
-// `count` pixels of a row, `colour` opaque at each one's level over it, eight at a time; eight clear
-// levels leave their pixels as they are, untouched.
+// `count` pixels of a row, `colour` opaque at each one's level over it, a pixel at a time.
+void levelsOverPixels(QRgb* line, const uchar* levels, int count, QRgb colour) {
+    for (int column = 0; column < count; ++column) {
+        if (levels[column] != 0) line[column] = interpolated(colour, levels[column], line[column], 255 - levels[column]);
+    }
+}
+
+// The same, eight at a time; eight clear levels leave their pixels as they are, untouched.
 [[gnu::target("avx2,fma")]] void levelsOverAvx2(QRgb* line, const uchar* levels, int count, QRgb colour) {
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
     // Eight pixels widened to 16-bit channels make two halves, pixels 0, 1, 4, 5 and 2, 3, 6, 7: each
@@ -45,13 +49,7 @@ constexpr int lanes = 8;
         const __m256i high = mixedChannels(ink, second, _mm256_unpackhi_epi8(pixels, zero), _mm256_sub_epi16(full, second));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + column), _mm256_packus_epi16(low, high));
     }
-    for (int column = grouped; column < count; ++column) line[column] = interpolated(colour, levels[column], line[column], 255 - levels[column]);
-}
-
-void levelsOverPixels(QRgb* line, const uchar* levels, int count, QRgb colour) {
-    for (int column = 0; column < count; ++column) {
-        if (levels[column] != 0) line[column] = interpolated(colour, levels[column], line[column], 255 - levels[column]);
-    }
+    levelsOverPixels(line + grouped, levels + grouped, count - grouped, colour);
 }
 
 }  // namespace

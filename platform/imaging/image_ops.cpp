@@ -1,8 +1,7 @@
 #include "platform/imaging/image_ops.h"
 
 #include "platform/imaging/pixel_arithmetic.h"
-
-#include <immintrin.h>
+#include "platform/imaging/pixel_vectors.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -353,9 +352,9 @@ struct RowTaps {
     std::vector<quint16> weights;
 };
 
-// A source row stretched as `taps` give, `count` pixels: a pixel at a time.
-void stretchRowPixels(const quint32* line, const RowTaps& taps, quint32* out, int count, bool onePixel) {
-    for (int x = 0; x < count; ++x) {
+// A source row stretched as `taps` give, its pixels from `begin` up to `count`: a pixel at a time.
+void stretchRowPixels(const quint32* line, const RowTaps& taps, quint32* out, int begin, int count, bool onePixel) {
+    for (int x = begin; x < count; ++x) {
         const int first = taps.offsets[std::size_t(x)];
         out[x] = mixPixels(line[first], line[first + (onePixel ? 0 : 1)], taps.weights[std::size_t(x)]);
     }
@@ -391,10 +390,7 @@ void stretchRowPixels(const quint32* line, const RowTaps& taps, quint32* out, in
         const __m256i packed = _mm256_packus_epi16(_mm256_unpacklo_epi64(even, odd), zero);
         _mm_storeu_si128(reinterpret_cast<__m128i*>(out + x), _mm256_castsi256_si128(_mm256_permute4x64_epi64(packed, 0b1000)));
     }
-    for (int x = grouped; x < count; ++x) {
-        const int first = taps.offsets[std::size_t(x)];
-        out[x] = mixPixels(line[first], line[first + 1], taps.weights[std::size_t(x)]);
-    }
+    stretchRowPixels(line, taps, out, grouped, count, false);
 }
 
 // The rows and columns of `part` (in target pixels) of a picture stretched bilinearly along `across` and
@@ -435,7 +431,7 @@ void stretchRows(const QImage& image, StretchAxis across, StretchAxis down, cons
             if (widest)
                 stretchRowAvx2(line, columns, out.data(), pw);
             else
-                stretchRowPixels(line, columns, out.data(), pw, onePixel);
+                stretchRowPixels(line, columns, out.data(), 0, pw, onePixel);
         };
         int upperRow = -1, lowerRow = -1;
         for (int y = begin; y < end; ++y) {
@@ -458,8 +454,7 @@ std::pair<StretchAxis, StretchAxis> regionAxes(const QRectF& region, const QSize
 
 // Each 16-bit channel times a level out of 255 (of its own 16-bit lane), rounded as `byteMultiplied` rounds.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i channelsMultiplied(__m256i channels, __m256i level) {
-    const __m256i product = _mm256_mullo_epi16(channels, level);
-    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(product, _mm256_srli_epi16(product, 8)), _mm256_set1_epi16(0x80)), 8);
+    return channelsDividedBy255(_mm256_mullo_epi16(channels, level));
 }
 
 // Four pixels of two rows widened to 16-bit channels, blended as mixPixels blends them, seen through
@@ -473,7 +468,13 @@ std::pair<StretchAxis, StretchAxis> regionAxes(const QRectF& region, const QSize
 }
 
 // Two rows blended as mixRows does, seen through `opacity` out of 255 and laid over out in the same
-// pass, eight pixels at a time.
+// pass, a pixel at a time: a level of 255 keeps the blend as it is.
+void mixRowsOverPixels(quint32* __restrict out, const quint32* __restrict a, const quint32* __restrict b, quint32 weight, quint32 opacity,
+                       int count) {
+    for (int x = 0; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), out[x]);
+}
+
+// The same, eight pixels at a time.
 [[gnu::target("avx2")]] void mixRowsOverAvx2(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, int count) {
     const __m256i zero = _mm256_setzero_si256(), lowerWeight = _mm256_set1_epi16(short(weight)), upperWeight = _mm256_set1_epi16(short(256 - weight));
     const __m256i level = _mm256_set1_epi16(short(opacity));
@@ -489,13 +490,12 @@ std::pair<StretchAxis, StretchAxis> regionAxes(const QRectF& region, const QSize
                                        upperWeight, lowerWeight, level, faded);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
     }
-    for (int x = grouped; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), out[x]);
+    mixRowsOverPixels(out + grouped, a + grouped, b + grouped, weight, opacity, count - grouped);
 }
 
-// The same a pixel at a time, where the processor has no AVX2: a level of 255 keeps the blend as it is.
-void mixRowsOver(quint32* __restrict out, const quint32* __restrict a, const quint32* __restrict b, quint32 weight, quint32 opacity, int count) {
+void mixRowsOver(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, int count) {
     if (hasAvx2AndFma()) return mixRowsOverAvx2(out, a, b, weight, opacity, count);
-    for (int x = 0; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), out[x]);
+    mixRowsOverPixels(out, a, b, weight, opacity, count);
 }
 
 }  // namespace
