@@ -37,8 +37,10 @@ run: bootstrap $(BUILD_DIR)/build.ninja
 	        echo "no window opened: the pictures in $(OUT_DIR)/render show the demo"; \
 	fi
 
+# Line tables are all the sanitizers' reports need: full debug information would take three times the disk.
 $(TEST_BUILD_DIR)/build.ninja:
-	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
+	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
+	    -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
 
 # A test that hangs (the media framework has been seen to stall once loading a sound) fails after ten
 # minutes and runs once more, instead of holding the whole run. ctest runs behind scripts/run_tests.py,
