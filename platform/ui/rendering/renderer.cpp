@@ -551,6 +551,8 @@ void RenderPass::drawPicture(QPainter& painter, QPointF at, const QImage& pictur
 }
 
 bool RenderPass::paintLevelsInPlace(const Target& t, const RenderNode& node) {
+    // Only levels are laid on here; the clip's region, which a rounded clip costs dearly, is not asked for others.
+    if (node.drawing.format() != imaging::levelsFormat) return false;
     QPainter& painter = t.painter;
     const QTransform placed = t.toDevice(node.drawingTransform);
     if (painter.device()->devType() != QInternal::Image || placed.type() > QTransform::TxTranslate || placed.dx() != std::floor(placed.dx()) ||
