@@ -428,9 +428,13 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                     }
                     if (canvas) canvas->copyRowsTo(rows, buffer.bytesPerLine());
                 };
-                if (inParallel && strips > 1) run_(strips, paintStrip);
-                else
+                if (inParallel && strips > 1) {
+                    // A strip that reached a large group within would make it alone while the others wait for it.
+                    makeLargeGroupsWithin(node, frame, frameOrigin, backdropsFirst || backdropsWithinFirst);
+                    run_(strips, paintStrip);
+                } else {
                     for (int i = 0; i < strips; ++i) paintStrip(i);
+                }
                 made.inStrips = strips > 0;
                 made.ownStamp = node.groupOwnStamp;
                 noteWithin(node, made.within);
@@ -642,6 +646,25 @@ bool fadesOnePaint(const RenderNode& group) {
 }
 
 }  // namespace
+
+void RenderPass::makeLargeGroupsWithin(const RenderNode& group, const QImage& frame, QPoint frameOrigin, bool backdropsMade) const {
+    const auto visit = [&](auto& self, const RenderNode& node) -> void {
+        for (const auto& child : node.children) {
+            const NodeWork& w = work_[child->work];
+            if (w.hidden) continue;
+            if (!child->composited) {
+                self(self, *child);
+                continue;
+            }
+            const QRect& rect = child->groupRect;
+            if (w.ownHidden || (child->holdsBackdrops() && !backdropsMade) || qint64(rect.width()) * rect.height() < smallestGroupMadeAhead ||
+                isMultipliedColor(*child) || fadesOnePaint(*child))
+                continue;
+            makeGroup(*child, frame, frameOrigin, true);
+        }
+    };
+    visit(visit, group);
+}
 
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     if (paintMultipliedColor(t, node)) return;

@@ -154,6 +154,9 @@ private:
     bool holdsStandIns(const RenderNode& node) const;
     // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
     void makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const;
+    // Makes the large groups painted into `group`, the outermost within it, in strips on the workers; those that hold
+    // backdrops only when backdropsMade, every backdrop within having been made.
+    void makeLargeGroupsWithin(const RenderNode& group, const QImage& frame, QPoint frameOrigin, bool backdropsMade) const;
     // Keeps of the group's pixels on painter, whose device holds the frame pixels rows, only what its
     // mask covers; mask holds those rows of the mask, painted first when paintMask.
     void applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
