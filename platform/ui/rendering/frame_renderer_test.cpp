@@ -89,6 +89,13 @@ public:
     }
 };
 
+// The largest difference of any channel of two pixels.
+int shadeDifference(QRgb a, QRgb b) {
+    int largest = 0;
+    for (const int shift : {0, 8, 16, 24}) largest = std::max(largest, std::abs(int((a >> shift) & 0xff) - int((b >> shift) & 0xff)));
+    return largest;
+}
+
 // The largest difference of any channel of any pixel of two pictures of one size.
 int largestShadeDifference(const QImage& a, const QImage& b) {
     if (a.size() != b.size()) return 256;
@@ -96,10 +103,21 @@ int largestShadeDifference(const QImage& a, const QImage& b) {
     for (int y = 0; y < a.height(); ++y) {
         const auto* x = reinterpret_cast<const QRgb*>(a.constScanLine(y));
         const auto* z = reinterpret_cast<const QRgb*>(b.constScanLine(y));
-        for (int i = 0; i < a.width(); ++i)
-            for (const int shift : {0, 8, 16, 24}) largest = std::max(largest, std::abs(int((x[i] >> shift) & 0xff) - int((z[i] >> shift) & 0xff)));
+        for (int i = 0; i < a.width(); ++i) largest = std::max(largest, shadeDifference(x[i], z[i]));
     }
     return largest;
+}
+
+// How many pixels of two pictures of one size differ by more than `shades` in some channel.
+qint64 pixelsApart(const QImage& a, const QImage& b, int shades) {
+    if (a.size() != b.size()) return qint64(std::max(a.width(), b.width())) * std::max(a.height(), b.height());
+    qint64 apart = 0;
+    for (int y = 0; y < a.height(); ++y) {
+        const auto* x = reinterpret_cast<const QRgb*>(a.constScanLine(y));
+        const auto* z = reinterpret_cast<const QRgb*>(b.constScanLine(y));
+        for (int i = 0; i < a.width(); ++i) apart += shadeDifference(x[i], z[i]) > shades;
+    }
+    return apart;
 }
 
 class FrameRendererTest : public ::testing::Test {
@@ -1521,6 +1539,40 @@ TEST_F(FrameRendererTest, AGroupThatAnAnimationOnlyMovesAndScalesIsPaintedOnceAn
         // A scaled picture's samples may differ by a shade with the rows a repaint starts at.
         EXPECT_LE(largestShadeDifference(renderer.frame(), fresh()), 2);
         EXPECT_NE(renderer.frame(), atRest);
+    }
+    clock.advance(1);
+    render();
+    ASSERT_FALSE(card->hasAnimations());
+    EXPECT_EQ(renderer.frame(), atRest) << "at rest the group is painted as before";
+    badge->setDelegate(nullptr);
+}
+
+// A group zoomed in from four times its size, as the home screen's icons come in, is painted once where it
+// comes to rest and magnified on the way: its drawing is not drawn again at each scale, only its edges
+// come out softer than a fresh paint's, and at rest it is as before.
+TEST_F(FrameRendererTest, AGroupZoomedInFromFarLargerIsPaintedOnceAtRestAndMagnified) {
+    auto card = addBox(Rect(40, 160, 120, 80), Color(0, 0, 1));
+    CountingDrawing drawing;
+    auto badge = addDrawn(*card, Rect(10, 10, 60, 30), drawing);
+    render();
+    const QImage atRest = renderer.frame().copy();
+    for (const auto& [keyPath, from, to] : {std::tuple{"transform.scale", 4.0, 1.0}, std::tuple{"opacity", 0.6, 1.0}}) {
+        auto animation = std::make_shared<BasicAnimation>(QString::fromLatin1(keyPath));
+        animation->fromValue = from;
+        animation->toValue = to;
+        animation->duration = 1;
+        card->addAnimation(animation, QString::fromLatin1(keyPath));
+    }
+    render();
+    for (int frame = 0; frame < 8; ++frame) {
+        SCOPED_TRACE(frame);
+        clock.advance(0.1);
+        const int draws = drawing.draws;
+        render();
+        EXPECT_EQ(drawing.draws, draws) << "the badge is drawn again at another scale";
+        const QImage painted = fresh();
+        EXPECT_LT(pixelsApart(renderer.frame(), painted, 2), qint64(painted.width()) * painted.height() / 50)
+            << "more than the edges differ from a fresh paint";
     }
     clock.advance(1);
     render();

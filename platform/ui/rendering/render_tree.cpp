@@ -243,8 +243,10 @@ std::uint64_t stillContentStamp(const RenderTree& content) {
 
 // What an animation may change while the layer's picture stays: where it lies and how opaque it is.
 constexpr std::initializer_list<QStringView> placementKeys = {u"position", u"anchorPoint", u"zPosition", u"transform", u"opacity"};
-// A placed picture is shown at most this much larger than it was painted, or it blurs.
-constexpr double largestPlacedGrowth = 1.25;
+// A placed picture is shown at most this much larger than it was painted. Magnified, it blurs as the system's
+// own layers do, whose pictures a zoom never draws again: the home screen's icons come in from five times
+// their size.
+constexpr double largestPlacedGrowth = 8;
 
 // A layer's sublayers in drawing order. They mostly lie in that order already, and are then not copied to
 // be sorted.
