@@ -37,7 +37,7 @@ run: bootstrap $(BUILD_DIR)/build.ninja
 	        echo "no window opened: the pictures in $(OUT_DIR)/render show the demo"; \
 	fi
 
-# Line tables are all the sanitizers' reports need: full debug information would take three times the disk.
+# Line tables are all the sanitizers' reports need: full debug information would take twice the disk.
 $(TEST_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
 	    -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
