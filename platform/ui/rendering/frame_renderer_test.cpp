@@ -1047,6 +1047,32 @@ TEST_F(FrameRendererTest, AFadingListPaintedInStripsOnWorkersPaintsWhatOneThread
     EXPECT_EQ(renderer.frame(), fresh()) << "a fade that moved down with the rows";
 }
 
+TEST_F(FrameRendererTest, PathShadowsMadeAheadOnWorkersPaintWhatOneThreadPaints) {
+    // Cards casting wide path shadows, on the frame and inside a screen-high translucent group painted in strips.
+    auto group = ui::make<Layer>();
+    group->setFrame(Rect(Point{}, screen));
+    group->setOpacity(0.9);
+    root->addSublayer(group);
+    std::vector<std::shared_ptr<Layer>> cards;
+    for (int i = 0; i < 4; ++i) {
+        auto card = ui::make<Layer>();
+        card->setFrame(Rect(20 + i * 30.5, 30 + i * 55.25, 90, 120));
+        card->setBackgroundColor(Color(0.2 * i, 0.5, 0.9, 1));
+        card->setCornerRadius(14);
+        card->setShadowOpacity(0.5);
+        card->setShadowRadius(16);
+        card->setShadowOffset({0, 4});
+        card->setShadowPath(roundedRectPath({0, 0, 90, 120}, 14, CornerCurve::Continuous));
+        (i % 2 ? *group : *root).addSublayer(card);
+        cards.push_back(card);
+    }
+    for (const double moved : {0.0, 3.5, 40.25}) {
+        for (int i = 0; i < 4; ++i) cards[std::size_t(i)]->setPosition({65 + i * 30.5 + moved, 90 + i * 55.25 - moved / 2});
+        render();
+        EXPECT_EQ(renderer.frame(), fresh()) << "moved by " << moved;
+    }
+}
+
 TEST_F(FrameRendererTest, AFadingScreenWithBackdropsInFadingGroupsInsidePaintsWhatOneThreadPaints) {
     // Stripes beneath, so a backdrop's answer differs with what it reads.
     for (int i = 0; i < 10; ++i) addBox(Rect(0, i * 30.0, 200, 15), Color(0.1 * i, 0.3, 0.8, 1));

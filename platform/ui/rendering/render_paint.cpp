@@ -241,13 +241,38 @@ QImage colouredWithMargin(const QImage& shape, const QColor& color, int margin) 
 
 }  // namespace
 
-QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g, const imaging::RowSplitter& split) {
+namespace {
+
+QColor shadowColor(const Layer& p) {
     QColor color = p.shadowColor().toQt();
     color.setAlphaF(float(color.alphaF() * std::clamp(p.shadowOpacity(), 0.0, 1.0)));
-    // Wide shadows are blurred reduced by whole blocks to about two pixels of sigma: the shape is
-    // reduced, padded and coloured small, and only the blurred result is brought up to full size.
+    return color;
+}
+
+// Wide shadows are blurred reduced by whole blocks to about two pixels of sigma: the shape is
+// reduced, padded and coloured small, and only the blurred result is brought up to full size.
+int shadowReduction(const ShadowGeometry& g, QSize shape) {
     constexpr double workingSigma = 2;
-    const int reduction = int(std::min(g.sigma / workingSigma, double(std::max(shape.width(), shape.height()))));
+    return int(std::min(g.sigma / workingSigma, double(std::max(shape.width(), shape.height()))));
+}
+
+// The shadow of a shape of `size` reduced by `reduction` to `reduced` (block (i, j) of it at pixel (i, j)).
+QImage shadowOfReduced(const QImage& reduced, QSize size, int reduction, const QColor& color, const ShadowGeometry& g,
+                       const imaging::RowSplitter& split) {
+    const int margin = int(std::ceil(double(g.pad) / reduction)) + 1;
+    const QImage blurred = imaging::gaussianBlur(colouredWithMargin(reduced, color, margin), g.sigma / reduction);
+    // Full-size pixel x lies at margin + (x - pad) / reduction in the blurred copy.
+    const QSize padded = size + QSize(2 * g.pad, 2 * g.pad);
+    const double start = margin - double(g.pad) / reduction;
+    const QRectF region(start, start, double(padded.width()) / reduction, double(padded.height()) / reduction);
+    return split ? imaging::bilinearStretched(blurred, region, padded, split) : imaging::bilinearStretched(blurred, region, padded);
+}
+
+}  // namespace
+
+QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g, const imaging::RowSplitter& split) {
+    const QColor color = shadowColor(p);
+    const int reduction = shadowReduction(g, shape.size());
     if (reduction < 2) return imaging::gaussianBlur(colouredWithMargin(shape, color, g.pad), g.sigma);
     // Whole blocks only: a block cut by the shape's edge would count as covered all over.
     QImage blocks = shape;
@@ -258,14 +283,30 @@ QImage shadowImage(const QImage& shape, const Layer& p, const ShadowGeometry& g,
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.drawImage(0, 0, shape);
     }
-    const int margin = int(std::ceil(double(g.pad) / reduction)) + 1;
-    const QImage blurred =
-        imaging::gaussianBlur(colouredWithMargin(imaging::boxDownscaled(blocks, reduction), color, margin), g.sigma / reduction);
-    // Full-size pixel x lies at margin + (x - pad) / reduction in the blurred copy.
-    const QSize size = shape.size() + QSize(2 * g.pad, 2 * g.pad);
-    const double start = margin - double(g.pad) / reduction;
-    const QRectF region(start, start, double(size.width()) / reduction, double(size.height()) / reduction);
-    return split ? imaging::bilinearStretched(blurred, region, size, split) : imaging::bilinearStretched(blurred, region, size);
+    return shadowOfReduced(imaging::boxDownscaled(blocks, reduction), shape.size(), reduction, color, g, split);
+}
+
+QImage pathShadowImage(const QPainterPath& path, const QTransform& device, const QRect& box, const Layer& p, const ShadowGeometry& g,
+                       const imaging::RowSplitter& split) {
+    if (box.isEmpty()) return {};
+    const auto fill = [&](QSize size, const QTransform& toPixels) {
+        QImage shape = transparentImage(size);
+        if (shape.isNull()) return shape;
+        QPainter painter(&shape);
+        painter.setRenderHints(renderHints);
+        painter.setTransform(toPixels);
+        painter.fillPath(path, Qt::black);
+        return shape;
+    };
+    const QTransform toBox = device * QTransform::fromTranslate(-box.x(), -box.y());
+    const int reduction = shadowReduction(g, box.size());
+    if (reduction < 2) return shadowImage(fill(box.size(), toBox), p, g, split);
+    // Filled reduced: a pixel's coverage there is the share of its block the shape covers, as the
+    // block's mean would be, without a full-size picture to fill and reduce.
+    const QSize reduced((box.width() + reduction - 1) / reduction, (box.height() + reduction - 1) / reduction);
+    const QImage shape = fill(reduced, toBox * QTransform::fromScale(1.0 / reduction, 1.0 / reduction));
+    if (shape.isNull()) return {};
+    return shadowOfReduced(shape, box.size(), reduction, shadowColor(p), g, split);
 }
 
 }  // namespace ui

@@ -61,6 +61,9 @@ ShadowGeometry shadowGeometry(const Layer& presentation, const QTransform& devic
 // hands out the rows of its last, full-size step to other threads.
 QImage shadowImage(const QImage& shape, const Layer& presentation, const ShadowGeometry& geometry,
                    const imaging::RowSplitter& split = {});
+// The same for a path's shape under device, filled within box (device pixels); a wide one is filled reduced.
+QImage pathShadowImage(const QPainterPath& path, const QTransform& device, const QRect& box, const Layer& presentation,
+                       const ShadowGeometry& geometry, const imaging::RowSplitter& split = {});
 
 // The layer's look in its own bounds (position, transform and opacity left out), at a scale; memory, when
 // given, keeps its drawings from one capture to the next.

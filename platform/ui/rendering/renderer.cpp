@@ -309,7 +309,11 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
             makeBackdrop(Target{none, origin, tree_.frame, canvas, origin, phase, canvas, origin, false, bool(run_)}, *node);
         }
     }
-    if (run_) makeLargeGroupsAhead(phase, damage, canvas);
+    if (run_ && tree_.root && !tree_.contentOnly) {
+        makeLargeGroupsAhead(phase, damage, canvas);
+        // A shadow made by the band that first reaches it would keep the others waiting for it.
+        makePathShadowsAhead(*tree_.root, phase, damage);
+    }
 }
 
 bool RenderPass::readsCanvas(int phase, const QRegion& damage, const QImage& canvas) const {
@@ -429,8 +433,9 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                     if (canvas) canvas->copyRowsTo(rows, buffer.bytesPerLine());
                 };
                 if (inParallel && strips > 1) {
-                    // A strip that reached a large group within would make it alone while the others wait for it.
+                    // A strip that reached a large group or a shadow within would make it alone while the others wait for it.
                     makeLargeGroupsWithin(node, frame, frameOrigin, backdropsFirst || backdropsWithinFirst);
+                    makePathShadowsAhead(node, -1, changed ? *changed : QRegion(rect));
                     run_(strips, paintStrip);
                 } else {
                     for (int i = 0; i < strips; ++i) paintStrip(i);
@@ -600,7 +605,7 @@ void RenderPass::makeLargeGroupsAhead(int phase, const QRegion& damage, const QI
             return;
         makeGroup(node, canvas, origin, true);
     };
-    if (tree_.root && !tree_.contentOnly) visit(visit, *tree_.root);
+    visit(visit, *tree_.root);
 }
 
 bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) const {
@@ -690,7 +695,7 @@ void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     painter.restore();
 }
 
-void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const {
+void RenderPass::makePathShadow(const RenderNode& node, const imaging::RowSplitter& split) const {
     NodeWork& w = work_[node.work];
     const Layer& p = *node.look;
     std::call_once(w.shadowOnce, [&] {
@@ -723,18 +728,34 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
         made.shapeStamp = shapeStamp;
         made.madeUnder = made.shownUnder = device;
         if (!box.isEmpty()) {
-            QImage shape = transparentImage(box.size());
-            QPainter painter(&shape);
-            painter.setRenderHints(renderHints);
-            painter.setTransform(node.deviceTransform * QTransform::fromTranslate(-box.x(), -box.y()));
-            painter.fillPath(path, Qt::black);
-            painter.end();
-            ShadowGeometry g = shadowGeometry(p, node.deviceTransform);
-            made.shadow = shadowImage(shape, p, g);
+            const ShadowGeometry g = shadowGeometry(p, device);
+            made.shadow = pathShadowImage(path, device, box, p, g, split);
             made.shadowAt = QPointF(box.topLeft() - QPoint(g.pad, g.pad)) + g.offset;
         }
         w.shadow = std::move(made);
     });
+}
+
+void RenderPass::makePathShadowsAhead(const RenderNode& top, int phase, const QRegion& area) const {
+    const auto visit = [&](auto& self, const RenderNode& node) -> void {
+        const NodeWork& w = work_[node.work];
+        if (w.hidden) return;
+        const Layer& p = *node.look;
+        // A group's own shadow is cast where the group is painted, not inside its picture.
+        const bool ownShadow = &node != &top || !top.composited;
+        if (ownShadow && (phase < 0 || node.phaseBegin == phase) && !w.ownHidden && hasShadow(p) && p.shadowPath() &&
+            area.intersects(node.ownRect))
+            makePathShadow(node, rowSplitter());
+        // What a group within holds is made with its picture.
+        if (node.composited && &node != &top) return;
+        for (const auto& child : node.children) self(self, *child);
+    };
+    visit(visit, top);
+}
+
+void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const {
+    NodeWork& w = work_[node.work];
+    makePathShadow(node, {});
     if (w.shadow.shadow.isNull()) return;
     t.painter.save();
     if (w.shadowStandsIn) {

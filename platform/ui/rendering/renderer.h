@@ -141,6 +141,11 @@ private:
     static bool paintLevelsInPlace(const Target& target, const RenderNode& node);
     bool paintMultipliedColor(const Target& target, const RenderNode& node) const;
     void paintPathShadow(const Target& target, const RenderNode& node) const;
+    // Makes the node's path shadow once for the frame; split, where given, hands its rows out to the workers.
+    void makePathShadow(const RenderNode& node, const imaging::RowSplitter& split) const;
+    // Makes ahead, on the workers, the path shadows painted with `top` in phase `phase` (-1: every phase) within
+    // area: top's subtree but the groups inside it, and top's own shadow unless top is a group.
+    void makePathShadowsAhead(const RenderNode& top, int phase, const QRegion& area) const;
     void paintBackdrop(const Target& target, const RenderNode& node) const;
     void paintTransition(const Target& target, const RenderNode& node) const;
     const KeptResult& makeBackdrop(const Target& target, const RenderNode& node) const;

@@ -182,6 +182,32 @@ TEST(ShadowImage, AWideShadowStaysCloseToTheExactBlurOfItsShape) {
     }
 }
 
+// A wide path shadow is filled reduced, without its full-size shape: it stays within two levels of the
+// shadow of that shape, at full opacity, moved by a fraction of a pixel or not.
+TEST(ShadowImage, APathShadowFilledReducedMatchesTheShadowOfItsFullSizeShape) {
+    auto card = ui::make<Layer>();
+    card->setShadowOpacity(1);
+    card->setShadowRadius(20);
+    const QPainterPath path = roundedRectPath({0, 0, 310, 650}, 36, CornerCurve::Continuous);
+    for (const QTransform& device : {QTransform::fromScale(3, 3), QTransform(2.4, 0, 0, 2.4, 41.37, 18.6)}) {
+        const QRect box = alignedBounds(device, path.boundingRect());
+        QImage shape = transparentImage(box.size());
+        QPainter painter(&shape);
+        painter.setRenderHints(renderHints);
+        painter.setTransform(device * QTransform::fromTranslate(-box.x(), -box.y()));
+        painter.fillPath(path, Qt::black);
+        painter.end();
+        const ShadowGeometry g = shadowGeometry(*card, device);
+        const QImage full = shadowImage(shape, *card, g);
+        const QImage reduced = pathShadowImage(path, device, box, *card, g);
+        ASSERT_EQ(reduced.size(), full.size());
+        int largest = 0;
+        for (int y = 0; y < full.height(); ++y)
+            for (int x = 0; x < full.width(); ++x) largest = std::max(largest, std::abs(qAlpha(reduced.pixel(x, y)) - qAlpha(full.pixel(x, y))));
+        EXPECT_LE(largest, 2) << device.m11();
+    }
+}
+
 TEST_F(RendererTest, StretchedMaskWithALineCentreCoversTheMiddle) {
     // A bubble-like mask whose centre has no width or height: the meeting line stretches over the middle.
     QImage pill(30, 30, QImage::Format_ARGB32_Premultiplied);
