@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <functional>
 #include <unordered_set>
 
 namespace ui {
@@ -46,9 +47,24 @@ bool holdsConstrainedSubviews(const View& view) {
     });
 }
 
-void collectSubtree(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& out) {
+// A tree's views as a pass records them, in order with their subview counts; a subtree solved apart
+// stands as its root alone, marked so.
+using TreeShape = std::vector<std::pair<const View*, std::size_t>>;
+constexpr std::size_t solvedApart = std::size_t(-1);
+
+// Whether a subview is solved apart from the tree it lies in (it may be solved on its own first, to tell).
+using StandsApart = std::function<bool(const std::shared_ptr<View>&)>;
+
+void collectSubtree(const std::shared_ptr<View>& view, std::vector<std::shared_ptr<View>>& out, TreeShape* shape,
+                    std::vector<std::shared_ptr<View>>* apart, const StandsApart& standsApart) {
+    if (apart && standsApart(view)) {
+        shape->emplace_back(view.get(), solvedApart);
+        apart->push_back(view);
+        return;
+    }
     out.push_back(view);
-    for (const auto& subview : view->subviews()) collectSubtree(subview, out);
+    if (shape) shape->emplace_back(view.get(), view->subviews().size());
+    for (const auto& subview : view->subviews()) collectSubtree(subview, out, shape, apart, standsApart);
 }
 
 // A constraint whose item was released is over.
@@ -133,18 +149,30 @@ std::vector<std::shared_ptr<View>> keepersOf(const LayoutConstraint& constraint)
     return keepers;
 }
 
+}  // namespace
+
 // One tree as a layout pass sees it: its views, the constraints they keep, and which of those lie
 // wholly inside it.
 struct TreeConstraints {
-    std::vector<std::shared_ptr<View>> tree;
+    std::vector<std::shared_ptr<View>> tree;  // but the subtrees solved apart
+    TreeShape shape;
+    std::vector<std::shared_ptr<View>> apart;  // roots of the subtrees solved apart
     std::vector<LayoutConstraintPtr> within;
     std::vector<LayoutConstraintPtr> expired;
     std::vector<std::shared_ptr<View>> participants;  // named by a constraint within, and their ancestors up to the root
+    bool closed = true;  // no constraint of the tree names a view outside it
 };
 
-TreeConstraints gather(const std::shared_ptr<View>& root) {
+namespace {
+
+// standsApart, where given, leaves out the subtrees solved apart.
+TreeConstraints gather(const std::shared_ptr<View>& root, const StandsApart& standsApart = {}) {
     TreeConstraints result;
-    collectSubtree(root, result.tree);
+    const bool apart = bool(standsApart);
+    result.tree.push_back(root);
+    result.shape.emplace_back(root.get(), root->subviews().size());
+    for (const auto& subview : root->subviews())
+        collectSubtree(subview, result.tree, &result.shape, apart ? &result.apart : nullptr, standsApart);
     std::unordered_set<const View*> inside;
     for (const auto& view : result.tree) inside.insert(view.get());
     std::unordered_set<const LayoutConstraint*> seen;
@@ -159,7 +187,10 @@ TreeConstraints gather(const std::shared_ptr<View>& root) {
                 continue;
             }
             const auto views = viewsOf(*constraint, inside);
-            if (views.empty()) continue;
+            if (views.empty()) {
+                result.closed = false;
+                continue;
+            }
             result.within.push_back(constraint);
             for (auto named : views)
                 for (; named && needed.insert(named.get()).second && named != root; named = named->superview()) {
@@ -172,13 +203,27 @@ TreeConstraints gather(const std::shared_ptr<View>& root) {
     return result;
 }
 
-// True when the tree below view holds exactly these views, in this order, with these subview counts.
-bool sameTree(const View& view, const std::vector<std::pair<const View*, std::size_t>>& tree, std::size_t& next) {
-    if (next >= tree.size() || tree[next] != std::pair(&view, view.subviews().size())) return false;
+// True when the tree below view holds exactly these views, in this order, with these subview counts;
+// below a subtree solved apart, only its root counts.
+bool sameTree(const View& view, const TreeShape& tree, std::size_t& next) {
+    if (next >= tree.size() || tree[next].first != &view) return false;
+    if (tree[next].second == solvedApart) {
+        ++next;
+        return true;
+    }
+    if (tree[next].second != view.subviews().size()) return false;
     ++next;
     for (const auto& subview : view.subviews())
         if (!sameTree(*subview, tree, next)) return false;
     return true;
+}
+
+// Whether the view roots a subtree solved on its own inside the tree it lies in: it keeps its frame, and
+// none of the constraints of its subtree names a view outside it, as the last pass of its solver found.
+bool solvedOnItsOwn(const View& view) {
+    if (!view.translatesAutoresizingMaskIntoConstraints()) return false;
+    const ViewLayoutState* state = existingLayoutState(view);
+    return state && state->root && state->root->solvedFrom && state->root->closed;
 }
 
 // What a pass reads from the participants besides their constraints: whether each is pinned to its
@@ -218,9 +263,18 @@ Rect solvedFrameOf(const ViewLayoutState& state, const ViewLayoutState& parentSt
     return Rect(v.left.value() - p.left.value(), v.top.value() - p.top.value(), v.width.value(), v.height.value());
 }
 
-// True when the view shows the solved frame: as given, or as it reported that frame when it took it.
+// Where the view lies as a frame set it, its transform left out: a transform changes how it shows, not
+// where layout placed it, as a list's stacked cards scale and move at every frame of a scroll.
+Rect untransformedFrame(const View& view) {
+    const Layer& layer = *view.layer();
+    const Size size = layer.bounds().size;
+    const Point at = layer.position(), anchor = layer.anchorPoint();
+    return Rect(at.x - anchor.x * size.width, at.y - anchor.y * size.height, size.width, size.height);
+}
+
+// True when the view holds the solved frame: as given, or as it kept that frame when it took it.
 bool holdsSolvedFrame(const View& view, const ViewLayoutState& state, const Rect& solved) {
-    const Rect frame = view.frame();
+    const Rect frame = untransformedFrame(view);
     return frame == solved || (solved == state.solvedFrame && frame == state.placedFrame);
 }
 
@@ -385,14 +439,16 @@ void ConstraintLayoutEngine::markNeedsLayout(const LayoutConstraint& constraint)
     }
 }
 
-// Every root on the way up counts the edit: a subtree solved on its own may leave the tree again
-// before the tree's next pass takes its constraints over.
+// The nearest root on the way up counts the edit: the solver of the subtree it lies in. A subtree solved on
+// its own is solved apart from the tree it lies in, or taken over by that tree's next pass, which gathers
+// and solves its views afresh.
 void ConstraintLayoutEngine::noteEdit(const View& view) {
-    auto countIn = [](const View& v) {
-        if (const ViewLayoutState* state = existingLayoutState(v); state && state->root) ++state->root->edits;
-    };
-    countIn(view);
-    for (auto v = view.superview(); v; v = v->superview()) countIn(*v);
+    for (const View* v = &view; v; v = v->superview().get()) {
+        if (const ViewLayoutState* state = existingLayoutState(*v); state && state->root) {
+            ++state->root->edits;
+            return;
+        }
+    }
 }
 
 void ConstraintLayoutEngine::noteEdit(const LayoutConstraint& constraint) {
@@ -474,16 +530,46 @@ void ConstraintLayoutEngine::syncSystemConstraints(const std::vector<std::shared
 }
 
 void ConstraintLayoutEngine::prepareLayout(View& start) {
-    const std::shared_ptr<View> treeRoot = topmost(start);
-    if (!treeRoot) return;
-    if (const ViewLayoutState* existing = existingLayoutState(*treeRoot); existing && existing->root && solvedAsItIs(*treeRoot, *existing->root))
-        return;
-    TreeConstraints gathered = gather(treeRoot);
+    if (const std::shared_ptr<View> treeRoot = topmost(start)) prepareTree(treeRoot);
+}
+
+void ConstraintLayoutEngine::prepareTree(const std::shared_ptr<View>& treeRoot) {
+    if (const ViewLayoutState* existing = existingLayoutState(*treeRoot); !existing || !existing->root || !solvedAsItIs(*treeRoot, *existing->root))
+        solveTree(treeRoot);
+    const std::shared_ptr<LayoutRoot> root = layoutState(*treeRoot).root;
+    if (!root || !root->solvedFrom) return;
+    // The subtrees solved apart, each as its own views left it; one whose constraints now reach outside it
+    // is taken into this tree's solver.
+    const std::vector<std::weak_ptr<View>> apart = root->solvedFrom->apart;
+    for (const auto& weak : apart) {
+        const std::shared_ptr<View> subtree = weak.lock();
+        if (!subtree) continue;
+        prepareTree(subtree);
+        if (!solvedOnItsOwn(*subtree)) {
+            solveTree(treeRoot);
+            return;
+        }
+    }
+}
+
+bool ConstraintLayoutEngine::standsApart(const std::shared_ptr<View>& view) {
+    // Only a subtree solved on its own before, as a table's cell laid out before it is shown: others
+    // are gathered into the tree they lie in, as they always were.
+    if (!view->translatesAutoresizingMaskIntoConstraints()) return false;
+    const ViewLayoutState* state = existingLayoutState(*view);
+    if (!state || !state->root) return false;
+    if (!solvedAsItIs(*view, *state->root)) solveTree(view);
+    return solvedOnItsOwn(*view);
+}
+
+void ConstraintLayoutEngine::solveTree(const std::shared_ptr<View>& treeRoot) {
+    TreeConstraints gathered = gather(treeRoot, [this](const std::shared_ptr<View>& view) { return standsApart(view); });
     for (const auto& constraint : gathered.expired) deactivate(constraint);
     ViewLayoutState& rootState = layoutState(*treeRoot);
     if (!rootState.root) rootState.root = std::make_shared<LayoutRoot>();
     const std::shared_ptr<LayoutRoot> root = rootState.root;
     root->solvedFrom.reset();
+    root->closed = gathered.closed;
     ++root->solvingPasses;
     for (const auto& view : gathered.tree) {
         if (view == treeRoot) continue;
@@ -506,7 +592,7 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
         if (!kept.contains(id)) left.push_back(entry.constraint);
     for (const auto& constraint : left) uninstall(*constraint);
     if (gathered.participants.empty()) {
-        recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
+        recordInputs(gathered, *treeRoot, *root);
         return;
     }
 
@@ -525,7 +611,7 @@ void ConstraintLayoutEngine::prepareLayout(View& start) {
     }
     for (const auto& view : gathered.participants)
         if (view != treeRoot && !view->translatesAutoresizingMaskIntoConstraints()) view->superview()->setNeedsLayout();
-    recordInputs(gathered.tree, gathered.participants, *treeRoot, *root);
+    recordInputs(gathered, *treeRoot, *root);
 }
 
 bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot& root) {
@@ -536,15 +622,12 @@ bool ConstraintLayoutEngine::solvedAsItIs(const View& treeRoot, const LayoutRoot
     return layoutInputValues(inputs.participants, treeRoot) == inputs.values && framesMatchSolution(inputs.participants, treeRoot);
 }
 
-void ConstraintLayoutEngine::recordInputs(const std::vector<std::shared_ptr<View>>& tree,
-                                          const std::vector<std::shared_ptr<View>>& participants, const View& treeRoot,
-                                          LayoutRoot& root) {
-    LayoutRoot::Inputs inputs{.edits = root.edits, .tree = {}, .participants = {}, .values = {}};
-    inputs.tree.reserve(tree.size());
-    for (const auto& view : tree) inputs.tree.emplace_back(view.get(), view->subviews().size());
-    inputs.participants.reserve(participants.size());
-    for (const auto& view : participants) inputs.participants.push_back(view.get());
+void ConstraintLayoutEngine::recordInputs(const TreeConstraints& gathered, const View& treeRoot, LayoutRoot& root) {
+    LayoutRoot::Inputs inputs{.edits = root.edits, .tree = gathered.shape, .participants = {}, .values = {}, .apart = {}};
+    inputs.participants.reserve(gathered.participants.size());
+    for (const auto& view : gathered.participants) inputs.participants.push_back(view.get());
     inputs.values = layoutInputValues(inputs.participants, treeRoot);
+    inputs.apart.assign(gathered.apart.begin(), gathered.apart.end());
     root.solvedFrom = std::move(inputs);
 }
 
@@ -568,7 +651,7 @@ void ConstraintLayoutEngine::layoutSubviews(View& view) {
         if (holdsSolvedFrame(*subview, state, frame)) continue;
         subview->setFrame(frame);
         state.solvedFrame = frame;
-        state.placedFrame = subview->frame();
+        state.placedFrame = untransformedFrame(*subview);
     }
 }
 
@@ -614,9 +697,13 @@ Size ConstraintLayoutEngine::fittingSize(const std::shared_ptr<View>& view, Size
     (void)fitting.addConstraint(SolverConstraint(v.height, SolverRelation::Equal, target.height, strength(verticalPriority)));
     fitting.updateVariables();
     const Size size{v.width.value(), v.height.value()};
-    // The variables go back to the live solution of the tree they are laid out in.
-    if (const auto treeRoot = topmost(*view))
-        if (const ViewLayoutState* state = existingLayoutState(*treeRoot); state && state->root) state->root->solver.updateVariables();
+    // The variables go back to the live solutions of the trees they are laid out in: the tree above the
+    // view and the subtrees solved apart within it.
+    const auto restore = [](const View& v) {
+        if (const ViewLayoutState* state = existingLayoutState(v); state && state->root) state->root->solver.updateVariables();
+    };
+    for (auto above = view->superview(); above; above = above->superview()) restore(*above);
+    for (const auto& within : gathered.tree) restore(*within);
     return size;
 }
 

@@ -21,6 +21,8 @@ public:
     virtual double lastBaselineFromBottom() const = 0;
 };
 
+struct TreeConstraints;
+
 // The solver of one tree: each window or host root solves its own constraints, so a pass costs what
 // its own subtree holds, never what other trees hold.
 struct LayoutRoot {
@@ -35,6 +37,7 @@ struct LayoutRoot {
         std::vector<std::pair<const View*, std::size_t>> tree;  // in order, with subview counts; never followed
         std::vector<const View*> participants;      // followed only once the tree matches
         std::vector<double> values;                 // see layoutInputValues()
+        std::vector<std::weak_ptr<View>> apart;     // the subtrees solved apart, each by its own root
     };
     SimplexSolver solver;
     std::unordered_map<std::uint64_t, Entry> entries;
@@ -42,6 +45,7 @@ struct LayoutRoot {
     // Constraint edits naming a view of this tree: an edit elsewhere leaves this tree settled.
     std::uint64_t edits = 0;
     std::uint64_t solvingPasses = 0;  // passes that gathered and solved this tree
+    bool closed = true;               // at the last pass, no constraint of the tree named a view outside it
 };
 
 // What the engine keeps on each view it lays out (as an associated object of the view).
@@ -58,8 +62,8 @@ struct ViewLayoutState {
     std::vector<LayoutConstraintPtr> constraints;
     std::shared_ptr<LayoutRoot> root;  // while this view is the root of a laid-out tree
     bool participates = false;         // laid out by the last pass that reached it
-    // The frame the solution last gave this view, and the frame the view reported once it had it:
-    // a layer keeps a frame as a position and a size, so the two can differ in the last bits.
+    // The frame the solution last gave this view, and the frame the view kept once it had it (its
+    // transform left out): a layer keeps a frame as a position and a size, so the two can differ in the last bits.
     Rect solvedFrame;
     Rect placedFrame;
 };
@@ -121,8 +125,14 @@ private:
     static void noteEdit(const LayoutConstraint& constraint);
     static void noteEdit(const View& view);
     static bool solvedAsItIs(const View& treeRoot, const LayoutRoot& root);
-    static void recordInputs(const std::vector<std::shared_ptr<View>>& tree, const std::vector<std::shared_ptr<View>>& participants,
-                             const View& treeRoot, LayoutRoot& root);
+    // Solves the tree unless it is as its last pass left it, then each subtree solved apart within it likewise.
+    void prepareTree(const std::shared_ptr<View>& treeRoot);
+    // Gathers and solves the tree but the subtrees solved apart within it.
+    void solveTree(const std::shared_ptr<View>& treeRoot);
+    // Whether a view met in a tree's pass roots a subtree solved apart from it, solving that subtree first
+    // should its own views have changed.
+    bool standsApart(const std::shared_ptr<View>& view);
+    static void recordInputs(const TreeConstraints& gathered, const View& treeRoot, LayoutRoot& root);
 };
 
 }  // namespace ui

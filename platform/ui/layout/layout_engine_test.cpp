@@ -452,7 +452,8 @@ TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
     EXPECT_EQ(solvedScreenConstraints(*first), 0u);
     EXPECT_EQ(solvedScreenConstraints(*second), 8u);
 
-    // A tree laid out on its own, then put inside another, hands its solver over.
+    // A tree laid out on its own, then put inside another, keeps its solver while its constraints stay within
+    // it, as a table's cell: a change inside it solves it alone.
     auto standalone = ui::make<View>(Rect(0, 0, 50, 50));
     auto leaf = constrainedChild(standalone);
     const auto leafPins = pinInside(leaf, standalone, 1);
@@ -460,12 +461,34 @@ TEST(LayoutEngine, AViewMovedToAnotherTreeTakesItsConstraintsAlong) {
     ASSERT_EQ(leaf->frame(), Rect(1, 1, 48, 48));
     second->addSubview(standalone);
     second->layoutIfNeeded();
-    EXPECT_FALSE(existingLayoutState(*standalone)->root);
-    EXPECT_EQ(solvedScreenConstraints(*second), 12u);
+    EXPECT_EQ(solvedScreenConstraints(*standalone), 4u);
+    EXPECT_EQ(solvedScreenConstraints(*second), 8u);
     EXPECT_EQ(leaf->frame(), Rect(1, 1, 48, 48));
+    const std::uint64_t secondPasses = layoutState(*second).root->solvingPasses;
     standalone->setFrame(Rect(0, 0, 80, 60));
+    leafPins.front()->setConstant(3);
     second->layoutIfNeeded();
-    EXPECT_EQ(leaf->frame(), Rect(1, 1, 78, 58));
+    EXPECT_EQ(leaf->frame(), Rect(3, 1, 76, 58));
+    EXPECT_EQ(layoutState(*second).root->solvingPasses, secondPasses) << "the tree around it is solved again";
+
+    // A constraint from inside it to the tree around it hands its solver over to that tree's, and one the
+    // subtree no longer holds hands it back only once it is laid out on its own again.
+    const auto l = anchors(leaf), b = anchors(box);
+    const auto reaching = l.height.constraintEqualTo(b.height, 0.25);
+    reaching->setPriority(layout_priority::defaultHigh);
+    reaching->setActive(true);
+    second->layoutIfNeeded();
+    EXPECT_FALSE(existingLayoutState(*standalone)->root);
+    EXPECT_EQ(solvedScreenConstraints(*second), 13u);
+    EXPECT_EQ(leaf->frame(), Rect(3, 1, 76, 58));
+    reaching->setActive(false);
+    standalone->removeFromSuperview();
+    standalone->setFrame(Rect(0, 0, 50, 50));
+    standalone->layoutIfNeeded();
+    second->addSubview(standalone);
+    second->layoutIfNeeded();
+    EXPECT_EQ(solvedScreenConstraints(*standalone), 4u);
+    EXPECT_EQ(leaf->frame(), Rect(3, 1, 46, 48));
     for (const auto* group : {&nested, &again, &leafPins}) LayoutConstraint::deactivate(*group);
 }
 

@@ -253,6 +253,9 @@ void Cell::layoutSubviews() {
     NotificationScreenSceneCell::layoutSubviews();
     platterView->layer()->setCornerRadius(look_.platterRadius);
     platterView->setClipsToBounds(true);
+    // The platter lies in the content view, laid out after the row: its frame is brought up to date before the
+    // cards are cut around it.
+    contentView()->layoutIfNeeded();
     updateGroupMasks();
 }
 

@@ -207,7 +207,9 @@ void TwitterProfileHeaderView::updateNavigationTitleConstraints() {
 
 void TwitterProfileHeaderView::reloadData() {
     fillSubviews();
+    // Measured again at the content's next layout, which a page filled alike would not otherwise ask for.
     initialHeaderImageHeight = 0;
+    relayOut();
     // The page comes back at full height: a banner that collapsed on the way lies under the content again.
     if (headerImageOnTop) {
         headerImageOnTop = false;
