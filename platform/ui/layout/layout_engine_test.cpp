@@ -190,6 +190,28 @@ TEST_F(ConstrainedLayout, AFrameItsLayerCannotHoldExactlyRestsOnceLaidOut) {
     EXPECT_EQ(odd->frame(), placed);
 }
 
+// A transform changes how a view shows, not where layout put it: a card scaled and moved at every frame of a
+// scroll leaves its tree settled and keeps its solved bounds and centre.
+TEST_F(ConstrainedLayout, AViewTransformedAtEveryPassLeavesItsTreeSettled) {
+    const auto card = constrainedChild(root);
+    const auto c = anchors(card), r = anchors(root);
+    const std::vector<LayoutConstraintPtr> placing = {c.leading.constraintEqualTo(r.leading, 20), c.top.constraintEqualTo(r.top, 40),
+                                                      c.width.constraintEqualToConstant(200), c.height.constraintEqualToConstant(60)};
+    LayoutConstraint::activate(placing);
+    constraints.insert(constraints.end(), placing.begin(), placing.end());
+    root->layoutIfNeeded();
+    const std::uint64_t settled = layoutState(*root).root->solvingPasses;
+    for (const double scale : {0.93, 0.86, 0.79}) {
+        card->setTransform(AffineTransform::scale(scale, scale).translatedBy(0, -30 * scale));
+        card->setNeedsLayout();
+        root->setNeedsLayout();
+        root->layoutIfNeeded();
+        EXPECT_EQ(card->bounds().size, Size(200, 60)) << scale;
+        EXPECT_EQ(card->center(), Point(120, 70)) << scale;
+    }
+    EXPECT_EQ(layoutState(*root).root->solvingPasses, settled);
+}
+
 // Trees count their own edits: laying out another tree, which edits its own constraints, must not
 // make a settled tree gather and solve again, while an edit of its own still does.
 TEST_F(ConstrainedLayout, AnEditInAnotherTreeLeavesASettledTreeAsItIs) {
