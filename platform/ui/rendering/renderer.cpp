@@ -56,6 +56,13 @@ QPainter::CompositionMode compositionMode(const QString& filter) {
 
 bool hasShadow(const Layer& p) { return p.shadowOpacity() > 0 && !p.shadowColor().isClear(); }
 
+// Whether the node casts its path shadow where phase `phase` (-1: every phase) is painted: its own pixels are
+// painted then, and nothing over them hides them.
+bool castsPathShadow(const RenderNode& node, const NodeWork& w, int phase) {
+    const Layer& p = *node.look;
+    return (phase < 0 || node.phaseBegin == phase) && !w.ownHidden && hasShadow(p) && p.shadowPath();
+}
+
 std::uint64_t rectStamp(std::uint64_t seed, const QRect& r) {
     seed = mixStamp(seed, std::uint64_t(std::uint32_t(r.x())) << 32 | std::uint32_t(r.y()));
     return mixStamp(seed, std::uint64_t(std::uint32_t(r.width())) << 32 | std::uint32_t(r.height()));
@@ -152,8 +159,7 @@ void RenderPass::paint(QPainter& painter, QPoint origin, const QRect& clipBounds
 void RenderPass::paintNode(const Target& t, const RenderNode& node) const {
     if (!t.reaches(node) || work_[node.work].hidden) return;
     QPainter& painter = t.painter;
-    const Layer& p = *node.look;
-    const bool pathShadow = t.paintsOwn(node) && !work_[node.work].ownHidden && hasShadow(p) && p.shadowPath();
+    const bool pathShadow = castsPathShadow(node, work_[node.work], t.phase);
     // A layer's own content changes only the opacity and the transform, which each layer sets for
     // itself: the whole state is kept only around groups and shadows.
     const bool keepsState = node.composited || pathShadow;
@@ -740,12 +746,9 @@ void RenderPass::makePathShadowsAhead(const RenderNode& top, int phase, const QR
     const auto visit = [&](auto& self, const RenderNode& node) -> void {
         const NodeWork& w = work_[node.work];
         if (w.hidden) return;
-        const Layer& p = *node.look;
         // A group's own shadow is cast where the group is painted, not inside its picture.
         const bool ownShadow = &node != &top || !top.composited;
-        if (ownShadow && (phase < 0 || node.phaseBegin == phase) && !w.ownHidden && hasShadow(p) && p.shadowPath() &&
-            area.intersects(node.ownRect))
-            makePathShadow(node, rowSplitter());
+        if (ownShadow && castsPathShadow(node, w, phase) && area.intersects(node.ownRect)) makePathShadow(node, rowSplitter());
         // What a group within holds is made with its picture.
         if (node.composited && &node != &top) return;
         for (const auto& child : node.children) self(self, *child);
