@@ -515,27 +515,50 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
     return withRatioOf(result, source);
 }
 
-void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity) {
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, bool smoothEdges) {
     if (source.isNull() || !(placed.width() > 0) || !(placed.height() > 0) || target.format() != QImage::Format_ARGB32_Premultiplied) return;
     const auto alpha = quint32(std::clamp(opacity, 0, 255));
-    // The pixels whose centres the placed picture covers, an edge through a centre rounded up as the
-    // painter rounds it.
     const QRect within = target.rect() & clip;
     if (within.isEmpty() || alpha == 0) return;
-    const auto edge = [](double at, int low, int high) { return int(std::clamp(std::floor(at + 0.5), double(low), double(high))); };
-    const QRect reach(QPoint(edge(placed.left(), within.left(), within.right() + 1), edge(placed.top(), within.top(), within.bottom() + 1)),
-                      QPoint(edge(placed.right(), within.left(), within.right() + 1) - 1,
-                             edge(placed.bottom(), within.top(), within.bottom() + 1) - 1));
+    // Hard edges take the pixels whose centres the placed picture covers, an edge through a centre rounded up
+    // as the painter rounds it; smoothed ones every pixel it touches, those at its edges by how much of them.
+    const double lift = smoothEdges ? 0 : 0.5;
+    const auto low = [&](double at, int from, int to) { return int(std::clamp(std::floor(at + lift), double(from), double(to))); };
+    const auto high = [&](double at, int from, int to) {
+        return int(std::clamp(smoothEdges ? std::ceil(at) : std::floor(at + lift), double(from), double(to)));
+    };
+    const QRect reach(QPoint(low(placed.left(), within.left(), within.right() + 1), low(placed.top(), within.top(), within.bottom() + 1)),
+                      QPoint(high(placed.right(), within.left(), within.right() + 1) - 1,
+                             high(placed.bottom(), within.top(), within.bottom() + 1) - 1));
     if (reach.isEmpty()) return;
     const QImage image = premultiplied(source);
     uchar* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
     const double stepAcross = image.width() / placed.width(), stepDown = image.height() / placed.height();
+    // How much of pixel `at`'s span along an axis the picture covers, out of 255.
+    const auto cover = [&](int at, double from, double to) {
+        return quint32(std::lround(255 * std::clamp(std::min(to, at + 1.0) - std::max(from, double(at)), 0.0, 1.0)));
+    };
+    const auto faded = [](quint32 level, quint32 by) { return (level * by + 127) / 255; };
+    const quint32 leftCover = smoothEdges ? cover(reach.left(), placed.left(), placed.right()) : 255;
+    const quint32 rightCover = smoothEdges ? cover(reach.right(), placed.left(), placed.right()) : 255;
+    // The columns wholly covered, between the edge columns blended a pixel at a time.
+    const int first = reach.left() + (leftCover < 255 ? 1 : 0);
+    const int last = std::max(first - 1, reach.right() - (rightCover < 255 && reach.right() >= first ? 1 : 0));
     stretchRows(image, {-placed.x() * stepAcross, stepAcross}, {-placed.y() * stepDown, stepDown}, reach,
                 [](int count, const std::function<void(int, int)>& body) { body(0, count); },
                 [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
                     auto* out = reinterpret_cast<quint32*>(bits + y * stride) + reach.x();
-                    mixRowsOver(out, upper, lower, weight, alpha, reach.width());
+                    const quint32 rowAlpha = smoothEdges ? faded(alpha, cover(y, placed.top(), placed.bottom())) : alpha;
+                    if (rowAlpha == 0) return;
+                    const int inner = first - reach.x();
+                    if (last >= first) mixRowsOver(out + inner, upper + inner, lower + inner, weight, rowAlpha, last - first + 1);
+                    const auto edge = [&](int x, quint32 covered) {
+                        const int at = x - reach.x();
+                        mixRowsOver(out + at, upper + at, lower + at, weight, faded(rowAlpha, covered), 1);
+                    };
+                    if (first > reach.left()) edge(reach.left(), leftCover);
+                    if (last < reach.right() && reach.right() > reach.left()) edge(reach.right(), rightCover);
                 });
 }
 

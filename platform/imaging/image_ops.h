@@ -60,10 +60,12 @@ QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize&
 QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize& size, const RowSplitter& split);
 // The source stretched as bilinearStretched stretches it over `placed` (in target pixels, at any
 // fraction), laid over target at `opacity` out of 255 (source over, premultiplied ARGB32), only within
-// clip: the pixels whose centres placed covers, as a painter fills a scaled picture. A band paints its
-// rows of a reduced or moving picture straight into the frame, with no full-size copy. Other formats
-// are left alone.
-void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity = 255);
+// clip: the pixels whose centres placed covers, as a painter fills a scaled picture; with smoothEdges, every
+// pixel it touches, those on its edges by how much of them it covers, as an antialiasing painter fills it.
+// A band paints its rows of a reduced or moving picture straight into the frame, with no full-size copy.
+// Other formats are left alone.
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity = 255,
+                   bool smoothEdges = false);
 // Two pictures of one size mixed, the second's weight in 1/256ths, and laid over target with their
 // top left at `at` (source over, premultiplied ARGB32), only within clip: a band paints its rows of a
 // cross-fade straight into the frame. False, having done nothing, for other formats or sizes.

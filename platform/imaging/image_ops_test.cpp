@@ -278,12 +278,17 @@ TEST(ImageOps, APictureStretchedAtAFractionIsThePaintersScaledPicture) {
         QTransform placement;
         double opacity;
         QRect clip;
+        bool smoothEdges = false;
     } cases[] = {
         {"a little larger, moved by parts of a pixel", {141, 96}, QTransform(1.07, 0, 0, 1.04, 20.3, 11.6), 1, under.rect()},
         {"a little smaller, faded", {140, 97}, QTransform(0.93, 0, 0, 0.9, 17.8, 9.25), 0.8, under.rect()},
         {"half as large, in a band", {143, 96}, QTransform(0.5, 0, 0, 0.55, 40.5, 30.5), 1, QRect(0, 40, 200, 19)},
         {"twice as large, past the edges", {140, 96}, QTransform(2, 0, 0, 1.8, -60.2, -20.7), 0.5, under.rect()},
         {"a picture one pixel wide", {1, 40}, QTransform(30.5, 0, 0, 1.3, 50.25, 20.5), 1, under.rect()},
+        {"smoothed edges, moved by parts of a pixel", {141, 96}, QTransform(1.02, 0, 0, 1.02, 20.3, 11.6), 1, under.rect(), true},
+        {"smoothed edges, faded, in a band", {140, 97}, QTransform(0.93, 0, 0, 0.9, 17.8, 9.25), 0.6, QRect(0, 8, 200, 40), true},
+        {"smoothed edges, less than a pixel wide", {1, 40}, QTransform(0.6, 0, 0, 1.3, 50.25, 20.5), 1, under.rect(), true},
+        {"smoothed edges on whole pixels", {140, 96}, QTransform::fromTranslate(30, 12), 0.8, under.rect(), true},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
@@ -292,13 +297,14 @@ TEST(ImageOps, APictureStretchedAtAFractionIsThePaintersScaledPicture) {
         {
             QPainter painter(&expected);
             painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setRenderHint(QPainter::Antialiasing, c.smoothEdges);
             painter.setClipRect(c.clip);
             painter.setTransform(c.placement);
             painter.setOpacity(c.opacity);
             painter.drawImage(0, 0, picture);
         }
         QImage laid = under.copy();
-        stretchedOver(laid, c.clip, picture, c.placement.mapRect(QRectF(picture.rect())), (255 * int(c.opacity * 256)) >> 8);
+        stretchedOver(laid, c.clip, picture, c.placement.mapRect(QRectF(picture.rect())), (255 * int(c.opacity * 256)) >> 8, c.smoothEdges);
         EXPECT_LE(testsupport::largestChannelDifference(laid, expected), 2);
         EXPECT_NE(laid, under);
     }

@@ -20,7 +20,7 @@ namespace ui {
 
 namespace {
 
-constexpr int mostThreads = 7;
+constexpr int mostThreads = 14;
 // Smaller repaints stay on one thread: starting bands costs more than they save.
 constexpr qint64 smallestBandedPixels = 256 * 256;
 constexpr int mostRowsPerBand = 64;

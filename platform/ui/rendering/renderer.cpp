@@ -136,8 +136,15 @@ struct RenderPass::Target {
     QPoint frameOrigin;
     bool canvasEmpty = false;  // nothing is painted on the canvas yet: backdrops see the frame alone
     bool onWorkers = false;    // made ahead of the bands: a backdrop's filter may hand its rows to the workers
+    bool shapedClip = false;   // within a clip to a rounded or turned shape: the painter's clip is no rectangle
 
     bool insideGroup() const { return &frame != &canvas; }
+    // Draws a picture as drawPicture does; under a shaped clip, whose region costs more to ask for than the
+    // raster engine's blend, as the painter draws it.
+    void draw(QPointF at, const QImage& picture) const {
+        if (shapedClip) painter.drawImage(at, picture);
+        else drawPicture(painter, at, picture);
+    }
 
     QTransform toDevice(const QTransform& t) const { return t * QTransform::fromTranslate(-origin.x(), -origin.y()); }
     bool paintsOwn(const RenderNode& node) const { return phase < 0 || node.phaseBegin == phase; }
@@ -190,18 +197,23 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
         if (!p.backgroundColor().isClear()) fillShapeOver(painter, p, p.backgroundColor().toQt(), device, t.clipBounds.translated(-t.origin));
         if (!node.drawing.isNull() && !paintLevelsInPlace(t, node)) {
             painter.setTransform(t.toDevice(node.drawingTransform));
-            painter.drawImage(0, 0, node.drawing);
+            t.draw({0, 0}, node.drawing);
             painter.setTransform(device);
         }
     }
     if (std::any_of(node.children.begin(), node.children.end(), [&](const auto& child) { return t.reaches(*child); })) {
         const QRect pixels = t.clipBounds.translated(-t.origin);
         const bool clips = p.masksToBounds() && !shapeHolds(device, p, pixels);
+        std::optional<Target> shaped;
         if (clips) {
             painter.save();
             clipToShapeOver(painter, p, device, pixels);
+            if (!t.shapedClip && (!isRectangular(p) || device.type() > QTransform::TxScale)) {
+                shaped.emplace(t);
+                shaped->shapedClip = true;
+            }
         }
-        for (const auto& child : node.children) paintNode(t, *child);
+        for (const auto& child : node.children) paintNode(shaped ? *shaped : t, *child);
         if (clips) painter.restore();
         painter.setTransform(device);
     }
@@ -542,19 +554,27 @@ std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
     painter.save();
     painter.resetTransform();
     const QRegion clip = painter.clipRegion();
+    const QRectF bounds = painter.clipBoundingRect();
     painter.restore();
     if (clip.rectCount() > 1) return std::nullopt;
-    return reach & clip.boundingRect();
+    // The raster engine rounds a rectangle's edges to the nearest pixel boundary; the region rounds them apart.
+    const auto edge = [](double at) { return int(std::floor(at + 0.5)); };
+    return reach & QRect(QPoint(edge(bounds.left()), edge(bounds.top())), QPoint(edge(bounds.right()) - 1, edge(bounds.bottom()) - 1));
 }
 
 void RenderPass::drawPicture(QPainter& painter, QPointF at, const QImage& picture) {
     const QTransform& placed = painter.transform();
+    QRectF placedRect = placed.mapRect(QRectF(at, QSizeF(picture.size())));
+    // Only moved, a picture is laid on the nearest whole pixels, as the painter lays it.
+    if (placed.type() <= QTransform::TxTranslate)
+        placedRect.moveTopLeft(QPointF(std::floor(placedRect.x() + 0.5), std::floor(placedRect.y() + 0.5)));
+    const auto whole = [](double v) { return v == std::floor(v); };
+    const bool onWholePixels = whole(placedRect.left()) && whole(placedRect.top()) && whole(placedRect.right()) && whole(placedRect.bottom());
     const QPainter::RenderHints hints = painter.renderHints();
     auto* target = painter.device()->devType() == QInternal::Image ? static_cast<QImage*>(painter.device()) : nullptr;
-    const bool stretchable = target && target->format() == QImage::Format_ARGB32_Premultiplied && placed.type() == QTransform::TxScale &&
+    const bool stretchable = target && target->format() == QImage::Format_ARGB32_Premultiplied && placed.type() <= QTransform::TxScale &&
                              placed.m11() > 0 && placed.m22() > 0 && picture.format() == QImage::Format_ARGB32_Premultiplied &&
-                             hints.testFlag(QPainter::SmoothPixmapTransform) && !hints.testFlag(QPainter::Antialiasing) &&
-                             painter.compositionMode() == QPainter::CompositionMode_SourceOver;
+                             hints.testFlag(QPainter::SmoothPixmapTransform) && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     const std::optional<QRect> reach = stretchable ? plainClip(painter) : std::nullopt;
     if (!reach) {
         painter.drawImage(at, picture);
@@ -562,7 +582,7 @@ void RenderPass::drawPicture(QPainter& painter, QPointF at, const QImage& pictur
     }
     // The painter's opacity in whole 1/256ths, seen through a whole span's cover, as the painter blends it.
     const int opacity = (255 * int(painter.opacity() * 256)) >> 8;
-    imaging::stretchedOver(*target, *reach, picture, placed.mapRect(QRectF(at, QSizeF(picture.size()))), opacity);
+    imaging::stretchedOver(*target, *reach, picture, placedRect, opacity, hints.testFlag(QPainter::Antialiasing) && !onWholePixels);
 }
 
 bool RenderPass::paintLevelsInPlace(const Target& t, const RenderNode& node) {
@@ -694,10 +714,10 @@ void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     // A placed picture's edges are its own clear margin: unsmoothed, each row is one span, which the
     // raster engine blends on this thread instead of handing out to threads of its own.
     if (node.placed) painter.setRenderHint(QPainter::Antialiasing, false);
-    if (!group.shadow.isNull()) drawPicture(painter, group.shadowAt, group.shadow);
+    if (!group.shadow.isNull()) t.draw(group.shadowAt, group.shadow);
     painter.setOpacity(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0));
     painter.setCompositionMode(compositionMode(p.compositingFilter()));
-    drawPicture(painter, group.rect.topLeft(), group.image);
+    t.draw(group.rect.topLeft(), group.image);
     painter.restore();
 }
 
@@ -771,7 +791,7 @@ void RenderPass::paintPathShadow(const Target& t, const RenderNode& node) const 
         t.painter.setTransform(t.toDevice(node.placement));
     }
     if (node.placed) t.painter.setRenderHint(QPainter::Antialiasing, false);
-    t.painter.drawImage(w.shadow.shadowAt, w.shadow.shadow);
+    t.draw(w.shadow.shadowAt, w.shadow.shadow);
     t.painter.restore();
 }
 

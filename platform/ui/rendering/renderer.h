@@ -134,7 +134,8 @@ private:
     static std::optional<QRect> wholePixelBounds(const Target& target, const RenderNode& node);
     static std::optional<QRect> plainClip(QPainter& painter);
     // Draws a picture at `at` as the painter would; a premultiplied one scaled and moved onto premultiplied
-    // pixels, smoothed but not at its edges, within a plain clip, is stretched straight into them.
+    // pixels within a plain clip is stretched straight into them: the raster engine would hand its spans
+    // to threads of its own.
     static void drawPicture(QPainter& painter, QPointF at, const QImage& picture);
     // Lays a drawing of one colour's levels on whole pixels straight into the painter's premultiplied
     // pixels, within a plain clip; false, having painted nothing, where it cannot.

@@ -9,6 +9,7 @@
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/rendering/render_paint.h"
+#include "testsupport/test_images.h"
 
 #include <QPainter>
 
@@ -314,6 +315,43 @@ TEST_F(RendererTest, StretchedContentsLargerThanTheirClipShowOnlyTheirMiddle) {
             EXPECT_EQ(at(80, 25), QColor(Qt::white)) << "nothing past the clip";
             EXPECT_EQ(at(30, 75), QColor(Qt::white));
         }
+    }
+}
+
+TEST_F(RendererTest, APictureInASquareClipAtPartsOfAPixelFillsTheClipAsThePainterDoes) {
+    // An opaque pattern over all of a clip whose edges fall between pixels: every row and column the
+    // painter's clip takes is filled, none more.
+    QImage picture(60, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(40 + x * 3, 200 - y * 4, (x * y) % 256));
+    const struct {
+        Rect clip;
+        double scale;
+    } cases[] = {{{10.3, 20.5, 50.4, 30.5}, 1}, {{7.6, 11.49, 40.2, 27.7}, 1}, {{10.3, 20.5, 30.4, 20.5}, 1.37}};
+    std::shared_ptr<Layer> shown;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.clip.x() << ", " << c.clip.y() << " at " << c.scale);
+        auto clip = ui::make<Layer>();
+        clip->setFrame(c.clip);
+        clip->setMasksToBounds(true);
+        auto content = ui::make<Layer>();
+        content->setFrame({-2, -2, 60, 40});
+        content->setContents(picture);
+        clip->addSublayer(content);
+        if (shown) shown->removeFromSuperlayer();
+        root->addSublayer(shown = clip);
+        QImage expected(QSize(100, 100) * c.scale, QImage::Format_ARGB32_Premultiplied);
+        expected.fill(Qt::white);
+        {
+            QPainter painter(&expected);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.scale(c.scale, c.scale);
+            painter.translate(c.clip.x(), c.clip.y());
+            painter.setClipRect(QRectF(0, 0, c.clip.width(), c.clip.height()));
+            painter.drawImage(QRectF(-2, -2, 60, 40), picture);
+        }
+        const QImage image = render(c.scale).convertToFormat(QImage::Format_ARGB32_Premultiplied);
+        EXPECT_LE(testsupport::largestChannelDifference(image, expected), 2);
     }
 }
 
