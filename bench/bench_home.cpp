@@ -183,6 +183,8 @@ struct SwitcherFiles : Files {
 struct CarouselSweep {
     explicit CarouselSweep(ui::CollectionView& cards) : view(cards) {
         range = std::max(0.0, view.contentSize().width - view.bounds().width());
+        // On from where the carousel rests (the switcher opens on its last card): a finger never jumps the row.
+        step = view.contentOffset().x >= range / 2 ? sweepFrames + 1 : 1;
     }
     void next() {
         const int at = step++ % (2 * sweepFrames);
@@ -210,7 +212,7 @@ void BM_AppSwitcherCarouselScrollFrame(benchmark::State& state) {
         bench.scene->clock.advance(frame);
     });
 }
-// Half the sweep, from the first card to the middle of the row, keeps a run to seconds.
+// Half the sweep, from the last card to the middle of the row, keeps a run to seconds.
 BENCHMARK(BM_AppSwitcherCarouselScrollFrame)->UseManualTime()->Iterations(sweepFrames / 2)->Unit(benchmark::kMillisecond);
 
 // What the collection view asks of the layout after each scroll step: the layout prepared again for the

@@ -806,7 +806,9 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
             w.backdrop = *w.keptBackdrop;
             // Kept a second frame: a reduced answer is stretched once, and the frames after only copy its rows.
             if (!w.backdrop.image.isNull() && w.backdrop.image.size() != area.size())
-                w.backdrop.image = imaging::bilinearStretched(w.backdrop.image, area.size());
+                w.backdrop.image = t.onWorkers && run_ ? imaging::bilinearStretched(w.backdrop.image, QRectF(QPointF(0, 0), QSizeF(w.backdrop.image.size())),
+                                                                                     area.size(), rowSplitter())
+                                                       : imaging::bilinearStretched(w.backdrop.image, area.size());
             return;
         }
         KeptResult made{rectStamp(node.signature, area), area};
