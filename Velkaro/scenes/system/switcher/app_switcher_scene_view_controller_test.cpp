@@ -6,6 +6,7 @@
 #include "Velkaro/scenes/system/switcher/app_switcher_look.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controllers/shared_element_transition.h"
+#include "platform/ui/scrolling/scroll_indicators.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/test_images.h"
 
@@ -91,6 +92,23 @@ TEST_F(AppSwitcherTest, EachArrivalShowsTheCardsAndDocksOfItsFiles) {
                            EXPECT_TRUE(dynamic_cast<HomeDockView::DockIconView*>(row[2].get()));
                        }
                    });
+}
+
+// The carousel dragged across shows no scroll bar along its bottom edge: the strip there looks the same while
+// the cards move as once everything has come to rest.
+TEST_F(AppSwitcherTest, DraggingTheCarouselShowsNoScrollBar) {
+    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
+    stage.start();
+    ASSERT_TRUE(stage.shown<Screen>());
+    const ui::Rect bounds = stage.window()->bounds();
+    stage.fingers().pan({bounds.maxX() - 40, bounds.midY()}, {40, bounds.midY()}, 0.3);
+    const QImage moving = stage.render();
+    stage.pump(3);
+    const QImage still = stage.render();
+    const double scale = double(moving.width()) / bounds.width();
+    const int bottom = int(std::round((bounds.maxY() - ui::ScrollIndicators::edgeMargin - ui::ScrollIndicators::thickness) * scale));
+    const QRect strip(0, bottom, moving.width(), int(std::ceil(ui::ScrollIndicators::thickness * scale)));
+    EXPECT_EQ(testsupport::largestChannelDifference(moving.copy(strip), still.copy(strip)), 0);
 }
 
 // Choosing the card in row 3 sends its neighbours two screens aside, stacked by row, grows it to full

@@ -86,6 +86,7 @@ void AppSwitcherListViewController::viewDidLoad() {
     collectionView->setDataSource(self);
     collectionView->setCollectionDelegate(self);
     collectionView->setBackgroundColor(ui::Color::clear());
+    collectionView->setShowsHorizontalScrollIndicator(false);
     collectionView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
     view()->addSubview(collectionView);
     const ui::Size screen = ui::Device::current().screenSize();
