@@ -8,6 +8,7 @@
 #include "Velkaro/scenes/system/home/home_icon_entry.h"
 #include "Velkaro/scenes/system/switcher/app_switcher_collection_view_cell.h"
 #include "Velkaro/uikit/image_helpers.h"
+#include "Velkaro/uikit/player_blur_style.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/layers/make.h"
@@ -129,6 +130,7 @@ void AppSwitcherSceneViewController::play(const Step& step) {
     for (const auto& dockView : {listVC->dockView, initialVC->dockView}) {
         dockView->fill(dock, step.look.dockItemSize, ui::Color(1, 0, 0));
         dockView->setupLayout(step.look.dockShape);
+        applyPlayerBlurStyle(*dockView->effectView, step.look.look, step.screenLook.isDark());
     }
 
     initialVC->didEndAction = foundation::guard(weakSelf<AppSwitcherSceneViewController>(),

@@ -111,6 +111,24 @@ TEST_F(AppSwitcherTest, DraggingTheCarouselShowsNoScrollBar) {
     EXPECT_EQ(testsupport::largestChannelDifference(moving.copy(strip), still.copy(strip)), 0);
 }
 
+// The list's dock takes the player's blur as the home screens' dock does: darker in dark mode.
+TEST_F(AppSwitcherTest, TheDockDarkensInDarkMode) {
+    QColor shown[2];
+    for (const bool dark : {false, true}) {
+        ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")}, Appearance::os18);
+        stage.scene().player->setDarkMode(dark);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage rendered = stage.render();
+        const ui::Rect dock = screen->listVC->dockView->frame();
+        const double scale = double(rendered.width()) / stage.window()->bounds().width();
+        // Beside the one icon, on the dock's own ground.
+        shown[dark] = rendered.pixelColor(int((dock.maxX() - 12) * scale), int(dock.midY() * scale));
+    }
+    EXPECT_LT(shown[true].lightness() + 20, shown[false].lightness()) << shown[false].name().toStdString() << " " << shown[true].name().toStdString();
+}
+
 // Choosing the card in row 3 sends its neighbours two screens aside, stacked by row, grows it to full
 // screen and ends the step once the final screen shows.
 TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
