@@ -539,7 +539,6 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
     const auto cover = [&](int at, double from, double to) {
         return quint32(std::lround(255 * std::clamp(std::min(to, at + 1.0) - std::max(from, double(at)), 0.0, 1.0)));
     };
-    const auto faded = [](quint32 level, quint32 by) { return (level * by + 127) / 255; };
     const quint32 leftCover = smoothEdges ? cover(reach.left(), placed.left(), placed.right()) : 255;
     const quint32 rightCover = smoothEdges ? cover(reach.right(), placed.left(), placed.right()) : 255;
     // The columns wholly covered, between the edge columns blended a pixel at a time.
@@ -549,13 +548,13 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
                 [](int count, const std::function<void(int, int)>& body) { body(0, count); },
                 [&](int y, const quint32* upper, const quint32* lower, quint32 weight) {
                     auto* out = reinterpret_cast<quint32*>(bits + y * stride) + reach.x();
-                    const quint32 rowAlpha = smoothEdges ? faded(alpha, cover(y, placed.top(), placed.bottom())) : alpha;
+                    const quint32 rowAlpha = smoothEdges ? divideBy255(alpha * cover(y, placed.top(), placed.bottom())) : alpha;
                     if (rowAlpha == 0) return;
                     const int inner = first - reach.x();
                     if (last >= first) mixRowsOver(out + inner, upper + inner, lower + inner, weight, rowAlpha, last - first + 1);
                     const auto edge = [&](int x, quint32 covered) {
                         const int at = x - reach.x();
-                        mixRowsOver(out + at, upper + at, lower + at, weight, faded(rowAlpha, covered), 1);
+                        mixRowsOver(out + at, upper + at, lower + at, weight, divideBy255(rowAlpha * covered), 1);
                     };
                     if (first > reach.left()) edge(reach.left(), leftCover);
                     if (last < reach.right() && reach.right() > reach.left()) edge(reach.right(), rightCover);

@@ -56,6 +56,19 @@ protected:
     }
     void TearDown() override { LayoutConstraint::deactivate(constraints); }
 
+    // A further child of root pinned to `place` by its leading and top edges and a fixed size, laid out.
+    std::shared_ptr<View> pinnedChild(const Rect& place) {
+        const auto child = constrainedChild(root);
+        const auto c = anchors(child), r = anchors(root);
+        const std::vector<LayoutConstraintPtr> placing = {c.leading.constraintEqualTo(r.leading, place.x()), c.top.constraintEqualTo(r.top, place.y()),
+                                                          c.width.constraintEqualToConstant(place.width()),
+                                                          c.height.constraintEqualToConstant(place.height())};
+        LayoutConstraint::activate(placing);
+        constraints.insert(constraints.end(), placing.begin(), placing.end());
+        root->layoutIfNeeded();
+        return child;
+    }
+
     std::shared_ptr<View> root, a, b, label;
     LayoutConstraintPtr aTop;
     std::vector<LayoutConstraintPtr> constraints;
@@ -163,13 +176,7 @@ TEST_F(ConstrainedLayout, RemovingAllConstraintsOfAViewLeavesItsFrame) {
 // A layer keeps its frame as a position and a size, so 21.1 wide 211.8 comes back off in the last
 // bit: that must not make every later pass solve the tree again, nor hide a move by hand.
 TEST_F(ConstrainedLayout, AFrameItsLayerCannotHoldExactlyRestsOnceLaidOut) {
-    const auto odd = constrainedChild(root);
-    const auto o = anchors(odd), r = anchors(root);
-    const std::vector<LayoutConstraintPtr> placing = {o.leading.constraintEqualTo(r.leading, 21.1), o.top.constraintEqualTo(r.top, 45),
-                                                      o.width.constraintEqualToConstant(211.8), o.height.constraintEqualToConstant(13)};
-    LayoutConstraint::activate(placing);
-    constraints.insert(constraints.end(), placing.begin(), placing.end());
-    root->layoutIfNeeded();
+    const auto odd = pinnedChild(Rect(21.1, 45, 211.8, 13));
     const Rect placed = odd->frame();
     ASSERT_NE(placed, Rect(21.1, 45, 211.8, 13)) << "the layer holds this frame exactly: the case tests nothing";
     EXPECT_NEAR(placed.x(), 21.1, 1e-9);
@@ -193,13 +200,7 @@ TEST_F(ConstrainedLayout, AFrameItsLayerCannotHoldExactlyRestsOnceLaidOut) {
 // A transform changes how a view shows, not where layout put it: a card scaled and moved at every frame of a
 // scroll leaves its tree settled and keeps its solved bounds and centre.
 TEST_F(ConstrainedLayout, AViewTransformedAtEveryPassLeavesItsTreeSettled) {
-    const auto card = constrainedChild(root);
-    const auto c = anchors(card), r = anchors(root);
-    const std::vector<LayoutConstraintPtr> placing = {c.leading.constraintEqualTo(r.leading, 20), c.top.constraintEqualTo(r.top, 40),
-                                                      c.width.constraintEqualToConstant(200), c.height.constraintEqualToConstant(60)};
-    LayoutConstraint::activate(placing);
-    constraints.insert(constraints.end(), placing.begin(), placing.end());
-    root->layoutIfNeeded();
+    const auto card = pinnedChild(Rect(20, 40, 200, 60));
     const std::uint64_t settled = layoutState(*root).root->solvingPasses;
     for (const double scale : {0.93, 0.86, 0.79}) {
         card->setTransform(AffineTransform::scale(scale, scale).translatedBy(0, -30 * scale));
