@@ -1073,6 +1073,51 @@ TEST_F(FrameRendererTest, PathShadowsMadeAheadOnWorkersPaintWhatOneThreadPaints)
     }
 }
 
+// Box-averages what lies beneath by 4 and tells whether it was handed a way to split its rows.
+class SplitNotingBackdrop : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter& split) const override {
+        ++(split ? split_ : whole_);
+        return imaging::boxDownscaled(beneath, 4, split);
+    }
+    mutable std::atomic<int> split_ = 0, whole_ = 0;
+};
+
+TEST_F(FrameRendererTest, SeveralBackdropsAreMadeAtOnceAThreadEachAndPaintWhatOneThreadPaints) {
+    // Stripes beneath, so each answer differs with where it reads, and cards of glass moving over them, as a list scrolls.
+    for (int i = 0; i < 10; ++i) addBox(Rect(0, i * 30.0, 200, 15), Color(0.1 * i, 0.3, 0.8, 1));
+    const auto effect = std::make_shared<SplitNotingBackdrop>();
+    std::vector<std::shared_ptr<Layer>> cards;
+    for (int i = 0; i < 4; ++i) {
+        cards.push_back(addBackdrop(Rect(10, 10 + i * 70.0, 180, 60), effect));
+        cards.back()->setCornerRadius(i % 2 ? 12 : 0);
+    }
+    for (const double moved : {0.0, 7.5, 15.25}) {
+        for (int i = 0; i < 4; ++i) cards[std::size_t(i)]->setPosition({100, 40 + i * 70.0 + moved});
+        effect->split_ = effect->whole_ = 0;
+        render();
+        EXPECT_EQ(effect->whole_.load(), 4) << "moved by " << moved;
+        EXPECT_EQ(effect->split_.load(), 0) << "moved by " << moved;
+        EXPECT_EQ(renderer.frame(), fresh()) << "moved by " << moved;
+    }
+    // One reading a large share of the pixels read, as a full-screen blur, hands its rows to the workers, as
+    // one alone does.
+    const auto under = addBackdrop(Rect(0, 0, 200, 300), effect);
+    under->removeFromSuperlayer();
+    root->insertSublayer(under, 10);
+    const auto counted = [&](int split, int whole) {
+        effect->split_ = effect->whole_ = 0;
+        render();
+        EXPECT_EQ(effect->split_.load(), split);
+        EXPECT_EQ(effect->whole_.load(), whole);
+        EXPECT_EQ(renderer.frame(), fresh());
+    };
+    counted(1, 4);
+    for (int i = 1; i < 4; ++i) cards[std::size_t(i)]->removeFromSuperlayer();
+    cards[0]->setPosition({100, 90});
+    counted(2, 0);
+}
+
 TEST_F(FrameRendererTest, AFadingScreenWithBackdropsInFadingGroupsInsidePaintsWhatOneThreadPaints) {
     // Stripes beneath, so a backdrop's answer differs with what it reads.
     for (int i = 0; i < 10; ++i) addBox(Rect(0, i * 30.0, 200, 15), Color(0.1 * i, 0.3, 0.8, 1));

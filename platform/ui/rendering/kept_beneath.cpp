@@ -119,7 +119,9 @@ int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh
     }
     if (keptSteps_ > same || picture_.size() != tree.frame.size()) {
         keptSteps_ = 0;
-        picture_ = QImage();
+        // A picture of the frame's size stays, to be painted over whole when one is painted again: fresh
+        // pages would fault at their first touch, twice where a blend reads them first.
+        if (picture_.size() != tree.frame.size()) picture_ = QImage();
     }
     if (damaged) {
         const qint64 framePixels = pixelsOf(tree.frame, tree.frame);
@@ -128,7 +130,7 @@ int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh
         // what it would save in every frame costs more than a copy of the frame.
         const bool grows = keptSteps_ > 0 && kept > keptSteps_ && costOf(steps, keptSteps_, kept) > framePixels;
         if (kept > 0 && (keptSteps_ == 0 || grows)) {
-            picture_ = QImage(tree.frame.size(), QImage::Format_ARGB32_Premultiplied);
+            if (picture_.isNull() || !picture_.isDetached()) picture_ = QImage(tree.frame.size(), QImage::Format_ARGB32_Premultiplied);
             paintAlone(picture_, steps[kept - 1].end);
             keptSteps_ = kept;
             ++paints_;

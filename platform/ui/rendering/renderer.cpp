@@ -315,18 +315,35 @@ bool RenderPass::backdropsBeneathAll(const RenderNode& group, bool withinGroups)
 
 void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas) const {
     const QPoint origin = tree_.frame.topLeft();
+    std::vector<const RenderNode*> backdrops;
     for (const RenderNode* node : tree_.nodes) {
         const NodeWork& w = work_[node->work];
         if (node->barrier != phase || w.hidden || w.ownHidden) continue;
         if (node->composited) {
             if (damage.intersects(node->placed ? node->subtreeRect : node->groupRect)) makeGroup(*node, canvas, origin, bool(run_));
         } else if (node->look->backdropEffect() && damage.intersects(node->backdropArea)) {
-            // Everything beneath is painted by now: the filter's rows go to the workers rather than
-            // one band working it out while the others wait.
-            QPainter none;
-            makeBackdrop(Target{none, origin, tree_.frame, canvas, origin, phase, canvas, origin, false, bool(run_)}, *node);
+            backdrops.push_back(node);
         }
     }
+    // Everything beneath is painted by now, and each backdrop reads only that: rather than one band working
+    // a filter out while the others wait, the filters are made here. One that reads a large share of all the
+    // pixels read hands its rows to the workers; the others (a list's cards) are made at once, a thread each,
+    // which spares each filter's steps a wait for the slowest thread.
+    const auto pixels = [](const RenderNode& node) { return qint64(node.backdropArea.width()) * node.backdropArea.height(); };
+    qint64 allPixels = 0;
+    for (const RenderNode* node : backdrops) allPixels += pixels(*node);
+    const auto large = [&](const RenderNode* node) { return 4 * pixels(*node) > allPixels; };
+    const auto make = [&](const RenderNode& node, bool splitRows) {
+        QPainter none;
+        makeBackdrop(Target{none, origin, tree_.frame, canvas, origin, phase, canvas, origin, false, splitRows}, node);
+    };
+    std::vector<const RenderNode*> small;
+    for (const RenderNode* node : backdrops) {
+        if (large(node) || !run_) make(*node, bool(run_));
+        else small.push_back(node);
+    }
+    if (small.size() == 1) make(*small.front(), true);
+    else if (small.size() > 1) run_(int(small.size()), [&](int i) { make(*small[std::size_t(i)], false); });
     if (run_ && tree_.root && !tree_.contentOnly) {
         makeLargeGroupsAhead(phase, damage, canvas);
         // A shadow made by the band that first reaches it would keep the others waiting for it.
