@@ -539,6 +539,17 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
     const auto cover = [&](int at, double from, double to) {
         return quint32(std::lround(255 * std::clamp(std::min(to, at + 1.0) - std::max(from, double(at)), 0.0, 1.0)));
     };
+    // At its own size on whole pixels (a drawing only moved), every pixel is covered whole and each row of the
+    // reach is a row of the picture: laid straight over, with no stretch in between.
+    if (placed.width() == image.width() && placed.height() == image.height() && placed.x() == std::floor(placed.x()) &&
+        placed.y() == std::floor(placed.y())) {
+        const int column = reach.x() - int(placed.x()), row = reach.y() - int(placed.y());
+        for (int y = 0; y < reach.height(); ++y) {
+            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(row + y)) + column;
+            mixRowsOver(reinterpret_cast<quint32*>(bits + (reach.y() + y) * stride) + reach.x(), line, line, 0, alpha, reach.width());
+        }
+        return;
+    }
     const quint32 leftCover = smoothEdges ? cover(reach.left(), placed.left(), placed.right()) : 255;
     const quint32 rightCover = smoothEdges ? cover(reach.right(), placed.left(), placed.right()) : 255;
     // The columns wholly covered, between the edge columns blended a pixel at a time.

@@ -310,6 +310,44 @@ TEST(ImageOps, APictureStretchedAtAFractionIsThePaintersScaledPicture) {
     }
 }
 
+// Only moved by whole pixels, a picture's rows are laid straight over: to the bit what the painter lays,
+// cut by the clip and by the target's edges, faded or not.
+TEST(ImageOps, APictureAtItsOwnSizeOnWholePixelsIsLaidAsThePainterLaysIt) {
+    QImage picture(61, 43, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qPremultiply(qRgba(x * 4, 255 - y * 5, (x * y) % 256, (x + 3 * y) % 256)));
+    QImage under(90, 70, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qPremultiply(qRgba(250 - x, y * 3, 90, 60 + x)));
+    const struct {
+        const char* name;
+        QPoint at;
+        double opacity;
+        QRect clip;
+        bool smoothEdges;
+    } cases[] = {
+        {"within", {10, 7}, 1, under.rect(), false},
+        {"faded, in a band", {10, 7}, 0.7, QRect(0, 20, 90, 9), false},
+        {"past the top left, antialiased", {-13, -9}, 1, under.rect(), true},
+        {"past the bottom right, faded", {50, 40}, 0.45, QRect(5, 5, 80, 60), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage expected = under.copy();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHint(QPainter::SmoothPixmapTransform);
+            painter.setRenderHint(QPainter::Antialiasing, c.smoothEdges);
+            painter.setClipRect(c.clip);
+            painter.setOpacity(c.opacity);
+            painter.drawImage(c.at, picture);
+        }
+        QImage laid = under.copy();
+        stretchedOver(laid, c.clip, picture, QRectF(c.at, QSizeF(picture.size())), (255 * int(c.opacity * 256)) >> 8, c.smoothEdges);
+        EXPECT_EQ(laid, expected) << testsupport::largestChannelDifference(laid, expected);
+    }
+}
+
 TEST(ImageOps, MultiplyingByAMasksAlphaGivesWhatADestinationInDrawGives) {
     // Every alpha from 0 to 255 in the mask, over a picture of translucent and opaque pixels; 37 columns
     // leave a tail past the runs of eight.
