@@ -259,6 +259,20 @@ TEST(ImageOps, AStretchLaidOverAClipPaintsWhatAPainterPaintsOfTheWholeStretch) {
 // painter draws it smoothed but unsmoothed at its edges, to a level or two: a pixel covered by one and not
 // the other would stand out by far more. Widths of one pixel and of no whole number of groups of four
 // take the stretch's edges and tails.
+// What the painter lays of `picture` over `under`, placed, faded and clipped, with smooth scaling.
+QImage paintedOver(const QImage& under, const QImage& picture, const QTransform& placement, double opacity, const QRect& clip, bool antialiased) {
+    QImage out = under.copy();
+    QPainter painter(&out);
+    painter.setRenderHint(QPainter::SmoothPixmapTransform);
+    painter.setRenderHint(QPainter::Antialiasing, antialiased);
+    painter.setClipRect(clip);
+    painter.setTransform(placement);
+    painter.setOpacity(opacity);
+    painter.drawImage(0, 0, picture);
+    painter.end();
+    return out;
+}
+
 TEST(ImageOps, APictureStretchedAtAFractionIsThePaintersScaledPicture) {
     const auto pattern = [](int width, int height) {
         QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
@@ -293,16 +307,7 @@ TEST(ImageOps, APictureStretchedAtAFractionIsThePaintersScaledPicture) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const QImage picture = pattern(c.size.width(), c.size.height());
-        QImage expected = under.copy();
-        {
-            QPainter painter(&expected);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setRenderHint(QPainter::Antialiasing, c.smoothEdges);
-            painter.setClipRect(c.clip);
-            painter.setTransform(c.placement);
-            painter.setOpacity(c.opacity);
-            painter.drawImage(0, 0, picture);
-        }
+        const QImage expected = paintedOver(under, picture, c.placement, c.opacity, c.clip, c.smoothEdges);
         QImage laid = under.copy();
         stretchedOver(laid, c.clip, picture, c.placement.mapRect(QRectF(picture.rect())), (255 * int(c.opacity * 256)) >> 8, c.smoothEdges);
         EXPECT_LE(testsupport::largestChannelDifference(laid, expected), 2);
@@ -333,15 +338,7 @@ TEST(ImageOps, APictureAtItsOwnSizeOnWholePixelsIsLaidAsThePainterLaysIt) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        QImage expected = under.copy();
-        {
-            QPainter painter(&expected);
-            painter.setRenderHint(QPainter::SmoothPixmapTransform);
-            painter.setRenderHint(QPainter::Antialiasing, c.smoothEdges);
-            painter.setClipRect(c.clip);
-            painter.setOpacity(c.opacity);
-            painter.drawImage(c.at, picture);
-        }
+        const QImage expected = paintedOver(under, picture, QTransform::fromTranslate(c.at.x(), c.at.y()), c.opacity, c.clip, c.smoothEdges);
         QImage laid = under.copy();
         stretchedOver(laid, c.clip, picture, QRectF(c.at, QSizeF(picture.size())), (255 * int(c.opacity * 256)) >> 8, c.smoothEdges);
         EXPECT_EQ(laid, expected) << testsupport::largestChannelDifference(laid, expected);
