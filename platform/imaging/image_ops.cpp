@@ -498,6 +498,17 @@ void mixRowsOver(quint32* out, const quint32* a, const quint32* b, quint32 weigh
     mixRowsOverPixels(out, a, b, weight, opacity, count);
 }
 
+// The rows of two pictures of one size, their (0, 0) at target pixel `at`, mixed and laid over the target's pixels
+// in reach (rows of `stride` bytes from bits), which the pictures cover.
+void mixRowsOverReach(uchar* bits, qsizetype stride, const QRect& reach, const QImage& from, const QImage& to, QPoint at, quint32 weight,
+                      quint32 opacity) {
+    const int column = reach.x() - at.x();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        mixRowsOver(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(), reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column,
+                    reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, weight, opacity, reach.width());
+    }
+}
+
 }  // namespace
 
 QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize& size, const RowSplitter& split) {
@@ -543,11 +554,7 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
     // reach is a row of the picture: laid straight over, with no stretch in between.
     if (placed.width() == image.width() && placed.height() == image.height() && placed.x() == std::floor(placed.x()) &&
         placed.y() == std::floor(placed.y())) {
-        const int column = reach.x() - int(placed.x()), row = reach.y() - int(placed.y());
-        for (int y = 0; y < reach.height(); ++y) {
-            const auto* line = reinterpret_cast<const quint32*>(image.constScanLine(row + y)) + column;
-            mixRowsOver(reinterpret_cast<quint32*>(bits + (reach.y() + y) * stride) + reach.x(), line, line, 0, alpha, reach.width());
-        }
+        mixRowsOverReach(bits, stride, reach, image, image, QPoint(int(placed.x()), int(placed.y())), 0, alpha);
         return;
     }
     const quint32 leftCover = smoothEdges ? cover(reach.left(), placed.left(), placed.right()) : 255;
@@ -577,14 +584,7 @@ bool mixedOver(QImage& target, const QRect& clip, const QImage& from, const QIma
     if (target.format() != format || from.format() != format || to.format() != format || from.size() != to.size()) return false;
     const QRect reach = clip & QRect(at, from.size()) & target.rect();
     if (reach.isEmpty()) return true;
-    uchar* const bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
-    const int column = reach.x() - at.x();
-    for (int y = reach.top(); y <= reach.bottom(); ++y) {
-        mixRowsOver(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(),
-                    reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column,
-                    reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, std::min(weight, 256u), 255, reach.width());
-    }
+    mixRowsOverReach(target.bits(), target.bytesPerLine(), reach, from, to, at, std::min(weight, 256u), 255);
     return true;
 }
 

@@ -255,10 +255,6 @@ TEST(ImageOps, AStretchLaidOverAClipPaintsWhatAPainterPaintsOfTheWholeStretch) {
     }
 }
 
-// A picture placed at a fraction of a pixel and a little larger or smaller, faded or not, comes out as the
-// painter draws it smoothed but unsmoothed at its edges, to a level or two: a pixel covered by one and not
-// the other would stand out by far more. Widths of one pixel and of no whole number of groups of four
-// take the stretch's edges and tails.
 // What the painter lays of `picture` over `under`, placed, faded and clipped, with smooth scaling.
 QImage paintedOver(const QImage& under, const QImage& picture, const QTransform& placement, double opacity, const QRect& clip, bool antialiased) {
     QImage out = under.copy();
@@ -273,6 +269,10 @@ QImage paintedOver(const QImage& under, const QImage& picture, const QTransform&
     return out;
 }
 
+// A picture placed at a fraction of a pixel and a little larger or smaller, faded or not, comes out as the
+// painter draws it smoothed but unsmoothed at its edges, to a level or two: a pixel covered by one and not
+// the other would stand out by far more. Widths of one pixel and of no whole number of groups of four
+// take the stretch's edges and tails.
 TEST(ImageOps, APictureStretchedAtAFractionIsThePaintersScaledPicture) {
     const auto pattern = [](int width, int height) {
         QImage picture(width, height, QImage::Format_ARGB32_Premultiplied);
