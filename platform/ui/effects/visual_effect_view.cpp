@@ -43,9 +43,11 @@ private:
                            QPen(QBrush(sheen), width));
     }
 
-    // A rim of a size and a place within the pixel met again is kept as a picture and copied by whole pixels:
-    // the cards of a list share one, where each would stroke its own at every step of a scroll. Only onto a
-    // picture with nothing in the way of a plain copy (no clip, fade or blend), upright, and not too large.
+    // A rim is stroked onto a picture of its own and copied by whole pixels, and kept for a rim of the same size
+    // and place within the pixel: the cards of a list share one, where each would stroke its own at every step
+    // of a scroll. Stroked in place, its sheen could fall a level apart from the copy's, and a card would show
+    // otherwise the first time than after. Only onto a picture with nothing in the way of a plain copy (no clip,
+    // fade or blend), upright, and not too large.
     static bool drawKeptRim(QPainter& painter, const Rect& b, double radius) {
         const QTransform t = painter.transform();
         const auto* device = painter.device();
@@ -61,14 +63,11 @@ private:
         if (area.isEmpty() || qint64(area.width()) * area.height() > mostKeptPixels) return false;
         KeptRim key{b.toQt(), radius, within, painter.renderHints(), {}};
         thread_local std::vector<KeptRim> kept;
-        const auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptRim& rim) { return rim.sameAs(key); });
+        auto found = std::find_if(kept.begin(), kept.end(), [&](const KeptRim& rim) { return rim.sameAs(key); });
         if (found == kept.end()) {
-            // A rim seen once is stroked in place: one that springs or scales is never seen again. A second
-            // like it makes the picture.
             constexpr std::size_t mostKeptRims = 6;
             if (kept.size() >= mostKeptRims) kept.pop_back();
-            kept.insert(kept.begin(), std::move(key));
-            return false;
+            found = kept.insert(kept.begin(), std::move(key));
         }
         if (found->picture.isNull()) {
             QImage picture(area.size(), QImage::Format_ARGB32_Premultiplied);

@@ -1,4 +1,5 @@
 #include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/rendering/painting_stays_on_this_thread.h"
 
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/imaging/image_ops.h"
@@ -128,6 +129,7 @@ TEST(VisualEffectViewTest, AMovingShadowedCardPaintsWhatAFullRepaintPaints) {
 // A glass rim is drawn for one card, then for others of another place within the pixel, size, corner or scale,
 // and for the first moved by whole pixels: each comes out as its own rim stroked afresh (a clipped painter's).
 TEST(VisualEffectViewTest, EachGlassRimDrawsAsItsOwnStrokeWouldWhereverItLies) {
+    const ui::PaintingStaysOnThisThread guard;
     ui::ScopedDevice device(ui::Device::current().profile());
     ui::Device::current().setSystemVersion(QVersionNumber(26));
     struct Case {
@@ -139,7 +141,7 @@ TEST(VisualEffectViewTest, EachGlassRimDrawsAsItsOwnStrokeWouldWhereverItLies) {
         {{100, 40}, 12, 3, {0.25, 0.5}},  {{100, 40}, 12, 3, {0.75, 0.5}}, {{100, 40}, 12, 3, {0.25, 0.75}},
         {{100, 40}, 12, 3, {7.25, 20.5}},
         {{100, 60}, 12, 3, {0.25, 0.5}},  {{100, 40}, 20, 3, {0.25, 0.5}}, {{100, 40}, 12, 2, {0.25, 0.5}},
-        {{100, 40}, 12, 3, {0.25, 0.5}},
+        {{100, 40}, 12, 3, {0.25, 0.5}},  {{340, 130}, 24, 3, {0.25, 0.5}}, {{340, 130}, 24, 3, {12.25, 30.5}},
     };
     const auto effect = ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular));
     for (const Case& c : cases) {
