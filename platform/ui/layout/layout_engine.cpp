@@ -9,8 +9,6 @@ namespace ui {
 
 namespace {
 
-const QString stateKey = QStringLiteral("ui.layoutState");
-
 // Kinds of the engine's own constraints on a view.
 enum SystemKind {
     PinLeft, PinTop, PinWidth, PinHeight,
@@ -293,14 +291,14 @@ bool framesMatchSolution(const std::vector<const View*>& participants, const Vie
 }  // namespace
 
 ViewLayoutState& layoutState(View& view) {
-    if (auto existing = std::static_pointer_cast<ViewLayoutState>(view.associatedObject(stateKey))) return *existing;
+    if (auto* existing = static_cast<ViewLayoutState*>(view.layoutEngineState().get())) return *existing;
     auto state = std::make_shared<ViewLayoutState>();
-    view.setAssociatedObject(stateKey, state);
+    view.setLayoutEngineState(state);
     return *state;
 }
 
 const ViewLayoutState* existingLayoutState(const View& view) {
-    return static_cast<const ViewLayoutState*>(view.associatedObject(stateKey).get());
+    return static_cast<const ViewLayoutState*>(view.layoutEngineState().get());
 }
 
 float contentHuggingPriority(const View& view, LayoutAxis axis) {

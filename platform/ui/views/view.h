@@ -224,6 +224,10 @@ public:
     void setAssociatedObject(const QString& key, std::shared_ptr<void> value);
     void setWeakAssociatedObject(const QString& key, std::weak_ptr<void> value);
     std::shared_ptr<void> associatedObject(const QString& key) const;
+    // The layout engine's state of the view, beside the associated values: every layout pass reads it for
+    // each view many times, where a value looked up by name hashes the name each time.
+    const std::shared_ptr<void>& layoutEngineState() const { return layoutEngineState_; }
+    void setLayoutEngineState(std::shared_ptr<void> state) { layoutEngineState_ = std::move(state); }
 
     // The view tree as an image of the bounds; scale 0 = the device's.
     QImage snapshot(double scale = 0) const;
@@ -313,6 +317,7 @@ private:
     double interactionBlockedUntil_ = 0;
     QHash<QString, std::shared_ptr<void>> strongAssociations_;
     QHash<QString, std::weak_ptr<void>> weakAssociations_;
+    std::shared_ptr<void> layoutEngineState_;
 };
 
 // Switches view animations off for its lifetime and restores the earlier state after, also when a
