@@ -1,5 +1,4 @@
 #include "platform/ui/effects/visual_effect_view.h"
-#include "platform/ui/rendering/painting_stays_on_this_thread.h"
 
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/imaging/image_ops.h"
@@ -9,6 +8,7 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/effects/vibrancy_effect.h"
 #include "platform/ui/rendering/frame_renderer.h"
+#include "platform/ui/rendering/painting_stays_on_this_thread.h"
 #include "platform/ui/rendering/render_tree.h"
 
 #include <gtest/gtest.h>
