@@ -227,7 +227,9 @@ void CollectionView::tile(const std::function<bool(const IndexPath&)>& fadesIn) 
             found->second->applyLayoutAttributes(attributes);
             continue;
         }
-        auto cell = source ? source->cellForItem(*this, path) : nullptr;
+        // The data source sets up the cell's starting look: inside a batch's animation that is no change to animate.
+        std::shared_ptr<CollectionViewCell> cell;
+        if (source) View::performWithoutAnimation([&] { cell = source->cellForItem(*this, path); });
         if (!cell) {
             problem(QStringLiteral("data source gave no cell for %1").arg(path.toString()));
             cell = cells_.dequeue(fallbackIdentifier);

@@ -17,11 +17,13 @@ using ui::Rect;
 class TaggedSource : public ui::CollectionViewDataSource {
 public:
     std::vector<std::vector<int>> sections{{}};
+    double contentAlpha = 1;
     int numberOfSections(ui::CollectionView&) override { return int(sections.size()); }
     int numberOfItemsInSection(ui::CollectionView&, int section) override { return int(sections[section].size()); }
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const IndexPath& path) override {
         auto cell = view.dequeueReusableCell("cell", path);
         cell->setTag(sections[path.section][path.item]);
+        cell->contentView()->setAlpha(contentAlpha);
         return cell;
     }
 };
@@ -161,8 +163,10 @@ TEST_F(CollectionViewTest, BoundsChangeAndInvalidationPrepareAgain) {
     EXPECT_EQ(layout->prepared, 3);
 }
 
+// An insertion fades in at the look its data source gave it: the cell's own set-up is never animated.
 TEST_F(CollectionViewTest, BatchUpdatesMoveSurvivorsAndFadeInInsertions) {
     auto survivor = view->cellForItem({0, 2});
+    source->contentAlpha = 0.5;
     source->sections[0].erase(source->sections[0].begin());
     source->sections[0].insert(source->sections[0].begin() + 3, 99);
     view->performBatchUpdates([&] {
@@ -176,6 +180,7 @@ TEST_F(CollectionViewTest, BatchUpdatesMoveSurvivorsAndFadeInInsertions) {
     clock.advance(0.15);
     EXPECT_GT(inserted->layer()->presentationLayer()->opacity(), 0);
     EXPECT_LT(inserted->layer()->presentationLayer()->opacity(), 1);
+    EXPECT_EQ(inserted->contentView()->layer()->presentationLayer()->opacity(), 0.5);
     clock.advance(1);
     EXPECT_EQ(survivor->frame(), Rect(0, 100, 300, 100));
     EXPECT_EQ(view->numberOfItemsInSection(0), 50);

@@ -448,7 +448,9 @@ void TableView::tile(const std::function<bool(const IndexPath&)>& fadesIn) {
                 placeCell(path, found->second);
                 continue;
             }
-            std::shared_ptr<TableViewCell> cell = source ? source->cellForRow(*this, path) : nullptr;
+            // The data source sets up the cell's starting look: inside a batch's animation that is no change to animate.
+            std::shared_ptr<TableViewCell> cell;
+            if (source) View::performWithoutAnimation([&] { cell = source->cellForRow(*this, path); });
             if (!cell) {
                 problem(QStringLiteral("data source gave no cell for %1").arg(path.toString()));
                 cell = reuse_.dequeue(defaultCellIdentifier);

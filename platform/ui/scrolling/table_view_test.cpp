@@ -16,12 +16,14 @@ public:
     std::vector<std::vector<QString>> sections{{}};
     std::vector<IndexPath> selections;
     QStringList headerTitles;
+    ui::AffineTransform cellTransform = ui::AffineTransform::identity();
 
     int numberOfSections(ui::TableView&) override { return int(sections.size()); }
     int numberOfRowsInSection(ui::TableView&, int section) override { return int(sections[section].size()); }
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView& table, const IndexPath& path) override {
         auto cell = table.dequeueReusableCell("row", path);
         cell->setText(sections[path.section][path.row()]);
+        cell->setTransform(cellTransform);
         return cell;
     }
     QString titleForHeaderInSection(ui::TableView&, int section) override { return headerTitles.value(section); }
@@ -100,8 +102,10 @@ TEST_F(TableViewTest, RowGeometryAndHitTesting) {
     EXPECT_NE(testing::internal::GetCapturedStdout().find("no row at [3, 0]"), std::string::npos);
 }
 
+// A row comes in faded, at the look its data source gave it: the cell's own set-up is never animated.
 TEST_F(TableViewTest, BatchDeleteAndInsertAnimateRowsIntoPlace) {
     auto movingCell = table->cellForRow({0, 3});
+    source->cellTransform = ui::AffineTransform::scale(1, -1);
     source->sections[0].erase(source->sections[0].begin() + 1);
     source->sections[0].insert(source->sections[0].begin() + 5, "New");
     bool finished = false;
@@ -114,6 +118,10 @@ TEST_F(TableViewTest, BatchDeleteAndInsertAnimateRowsIntoPlace) {
     double midway = movingCell->layer()->presentationLayer()->frame().y();
     EXPECT_GT(midway, 2 * 44);
     EXPECT_LT(midway, 3 * 44);
+    const auto inserted = table->cellForRow({0, 5})->layer()->presentationLayer();
+    EXPECT_EQ(inserted->transform(), ui::Transform3D::scale(1, -1));
+    EXPECT_GT(inserted->opacity(), 0);
+    EXPECT_LT(inserted->opacity(), 1);
     clock.advance(1);
     EXPECT_TRUE(finished);
     EXPECT_EQ(movingCell->frame(), table->rectForRow({0, 2}));
