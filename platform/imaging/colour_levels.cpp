@@ -31,20 +31,14 @@ void levelsOverPixels(QRgb* line, const uchar* levels, int count, QRgb colour) {
 // The same, eight at a time; eight clear levels leave their pixels as they are, untouched.
 [[gnu::target("avx2,fma")]] void levelsOverAvx2(QRgb* line, const uchar* levels, int count, QRgb colour) {
     const __m256i zero = _mm256_setzero_si256(), full = _mm256_set1_epi16(255);
-    // Eight pixels widened to 16-bit channels make two halves, pixels 0, 1, 4, 5 and 2, 3, 6, 7: each
-    // pixel's level, the low byte of its 32 bits, is spread over its four channels in the same order.
-    const __m256i firstHalf = _mm256_setr_epi8(0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1, 0, -1, 0, -1, 0, -1, 0, -1, 4, -1, 4, -1, 4, -1, 4, -1);
-    const __m256i secondHalf =
-        _mm256_setr_epi8(8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1, 8, -1, 8, -1, 8, -1, 8, -1, 12, -1, 12, -1, 12, -1, 12, -1);
     const __m256i ink = _mm256_unpacklo_epi8(_mm256_set1_epi32(static_cast<int>(colour)), zero);
     const int grouped = count / lanes * lanes;
     for (int column = 0; column < grouped; column += lanes) {
         std::uint64_t eight;
         std::memcpy(&eight, levels + column, sizeof eight);
         if (eight == 0) continue;
-        const __m256i spreadOut = _mm256_cvtepu8_epi32(_mm_cvtsi64_si128(static_cast<long long>(eight)));
         const __m256i pixels = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(line + column));
-        const __m256i first = _mm256_shuffle_epi8(spreadOut, firstHalf), second = _mm256_shuffle_epi8(spreadOut, secondHalf);
+        const auto [first, second] = spreadLevels(eight);
         const __m256i low = mixedChannels(ink, first, _mm256_unpacklo_epi8(pixels, zero), _mm256_sub_epi16(full, first));
         const __m256i high = mixedChannels(ink, second, _mm256_unpackhi_epi8(pixels, zero), _mm256_sub_epi16(full, second));
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(line + column), _mm256_packus_epi16(low, high));

@@ -14,6 +14,8 @@
 #include <mutex>
 #include <array>
 #include <cmath>
+#include <cstdint>
+#include <cstring>
 #include <thread>
 #include <vector>
 
@@ -482,6 +484,9 @@ void mixRowsOverPixels(quint32* __restrict out, const quint32* __restrict a, con
     const int grouped = count / 8 * 8;
     for (int x = 0; x < grouped; x += 8) {
         const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)), lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
+        // Eight clear pixels in both rows leave theirs as they are: most of a label or a rim is clear.
+        const __m256i either = _mm256_or_si256(upper, lower);
+        if (_mm256_testz_si256(either, either)) continue;
         const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
         // Pixels 0, 1, 4, 5 in the low halves of the lanes, 2, 3, 6, 7 in the high: packed back in order.
         const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
@@ -498,14 +503,69 @@ void mixRowsOver(quint32* out, const quint32* a, const quint32* b, quint32 weigh
     mixRowsOverPixels(out, a, b, weight, opacity, count);
 }
 
+// Two rows blended and laid over as mixRowsOver lays them, each pixel seen through its own level of `levels` as
+// well, a pixel at a time; pixels at level 0 are left as they are.
+void mixRowsOverCoveredPixels(quint32* __restrict out, const quint32* __restrict a, const quint32* __restrict b, quint32 weight,
+                              quint32 opacity, const uchar* levels, int count) {
+    for (int x = 0; x < count; ++x) {
+        const quint32 level = opacity == 255 ? levels[x] : divideBy255(opacity * levels[x]);
+        if (level != 0) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), level), out[x]);
+    }
+}
+
+// The same, eight pixels at a time; eight uncovered pixels are left untouched, eight wholly covered ones blend as
+// mixRowsOver blends them.
+[[gnu::target("avx2")]] void mixRowsOverCoveredAvx2(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity,
+                                                    const uchar* levels, int count) {
+    const __m256i zero = _mm256_setzero_si256(), lowerWeight = _mm256_set1_epi16(short(weight)), upperWeight = _mm256_set1_epi16(short(256 - weight));
+    const __m256i fade = _mm256_set1_epi16(short(opacity));
+    constexpr std::uint64_t wholeEight = ~std::uint64_t(0);
+    const int grouped = count / 8 * 8;
+    for (int x = 0; x < grouped; x += 8) {
+        std::uint64_t eight;
+        std::memcpy(&eight, levels + x, sizeof eight);
+        if (eight == 0) continue;
+        const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)), lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
+        const __m256i either = _mm256_or_si256(upper, lower);
+        if (_mm256_testz_si256(either, either)) continue;
+        const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+        auto [first, second] = spreadLevels(eight);
+        const bool faded = eight != wholeEight || opacity != 255;
+        if (opacity != 255) {
+            first = channelsMultiplied(first, fade);
+            second = channelsMultiplied(second, fade);
+        }
+        const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
+                                            upperWeight, lowerWeight, first, faded);
+        const __m256i high = mixedPixelsOver(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), _mm256_unpackhi_epi8(beneath, zero),
+                                             upperWeight, lowerWeight, second, faded);
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+    }
+    mixRowsOverCoveredPixels(out + grouped, a + grouped, b + grouped, weight, opacity, levels + grouped, count - grouped);
+}
+
+// Two rows mixed and laid over out at `opacity`, through `levels` where given.
+void mixRowsOverThrough(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, const uchar* levels, int count) {
+    if (!levels) return mixRowsOver(out, a, b, weight, opacity, count);
+    if (hasAvx2AndFma()) return mixRowsOverCoveredAvx2(out, a, b, weight, opacity, levels, count);
+    mixRowsOverCoveredPixels(out, a, b, weight, opacity, levels, count);
+}
+
+// The levels of a cover for target row y from column x on, or none without a cover.
+const uchar* coverRow(const Cover* cover, int y, int x) {
+    return cover ? cover->levels.constScanLine(y - cover->at.y()) + (x - cover->at.x()) : nullptr;
+}
+
 // The rows of two pictures of one size, their (0, 0) at target pixel `at`, mixed and laid over the target's pixels
-// in reach (rows of `stride` bytes from bits), which the pictures cover.
+// in reach (rows of `stride` bytes from bits), which the pictures (and the cover, where given) cover.
 void mixRowsOverReach(uchar* bits, qsizetype stride, const QRect& reach, const QImage& from, const QImage& to, QPoint at, quint32 weight,
-                      quint32 opacity) {
+                      quint32 opacity, const Cover* cover = nullptr) {
     const int column = reach.x() - at.x();
     for (int y = reach.top(); y <= reach.bottom(); ++y) {
-        mixRowsOver(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(), reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column,
-                    reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, weight, opacity, reach.width());
+        mixRowsOverThrough(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(),
+                           reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column,
+                           reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, weight, opacity, coverRow(cover, y, reach.x()),
+                           reach.width());
     }
 }
 
@@ -526,10 +586,13 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
     return withRatioOf(result, source);
 }
 
-void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, bool smoothEdges) {
+namespace {
+
+void stretchOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, bool smoothEdges, const Cover* shape) {
     if (source.isNull() || !(placed.width() > 0) || !(placed.height() > 0) || target.format() != QImage::Format_ARGB32_Premultiplied) return;
+    if (shape && shape->levels.format() != QImage::Format_Alpha8) return;
     const auto alpha = quint32(std::clamp(opacity, 0, 255));
-    const QRect within = target.rect() & clip;
+    const QRect within = target.rect() & clip & (shape ? QRect(shape->at, shape->levels.size()) : clip);
     if (within.isEmpty() || alpha == 0) return;
     // Hard edges take the pixels whose centres the placed picture covers, an edge through a centre rounded up
     // as the painter rounds it; smoothed ones every pixel it touches, those at its edges by how much of them.
@@ -554,7 +617,7 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
     // reach is a row of the picture: laid straight over, with no stretch in between.
     if (placed.width() == image.width() && placed.height() == image.height() && placed.x() == std::floor(placed.x()) &&
         placed.y() == std::floor(placed.y())) {
-        mixRowsOverReach(bits, stride, reach, image, image, QPoint(int(placed.x()), int(placed.y())), 0, alpha);
+        mixRowsOverReach(bits, stride, reach, image, image, QPoint(int(placed.x()), int(placed.y())), 0, alpha, shape);
         return;
     }
     const quint32 leftCover = smoothEdges ? cover(reach.left(), placed.left(), placed.right()) : 255;
@@ -569,14 +632,40 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
                     const quint32 rowAlpha = smoothEdges ? divideBy255(alpha * cover(y, placed.top(), placed.bottom())) : alpha;
                     if (rowAlpha == 0) return;
                     const int inner = first - reach.x();
-                    if (last >= first) mixRowsOver(out + inner, upper + inner, lower + inner, weight, rowAlpha, last - first + 1);
+                    if (last >= first)
+                        mixRowsOverThrough(out + inner, upper + inner, lower + inner, weight, rowAlpha, coverRow(shape, y, first), last - first + 1);
                     const auto edge = [&](int x, quint32 covered) {
                         const int at = x - reach.x();
-                        mixRowsOver(out + at, upper + at, lower + at, weight, divideBy255(rowAlpha * covered), 1);
+                        mixRowsOverThrough(out + at, upper + at, lower + at, weight, divideBy255(rowAlpha * covered), coverRow(shape, y, x), 1);
                     };
                     if (first > reach.left()) edge(reach.left(), leftCover);
                     if (last < reach.right() && reach.right() > reach.left()) edge(reach.right(), rightCover);
                 });
+}
+
+}  // namespace
+
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, bool smoothEdges) {
+    stretchOver(target, clip, source, placed, opacity, smoothEdges, nullptr);
+}
+
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, const Cover& cover) {
+    stretchOver(target, clip, source, placed, opacity, false, &cover);
+}
+
+void colourOver(QImage& target, const QRect& clip, QRgb premultiplied, const Cover& cover) {
+    if (target.format() != QImage::Format_ARGB32_Premultiplied || cover.levels.format() != QImage::Format_Alpha8 || premultiplied == 0) return;
+    const QRect reach = target.rect() & clip & QRect(cover.at, cover.levels.size());
+    if (reach.isEmpty()) return;
+    // One row of the colour serves as both rows to mix.
+    thread_local std::vector<quint32> colour;
+    colour.assign(std::size_t(reach.width()), premultiplied);
+    uchar* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    for (int y = reach.top(); y <= reach.bottom(); ++y) {
+        mixRowsOverThrough(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(), colour.data(), colour.data(), 0, 255,
+                           coverRow(&cover, y, reach.x()), reach.width());
+    }
 }
 
 bool mixedOver(QImage& target, const QRect& clip, const QImage& from, const QImage& to, QPoint at, quint32 weight) {

@@ -66,6 +66,19 @@ QImage bilinearStretched(const QImage& image, const QRectF& region, const QSize&
 // Other formats are left alone.
 void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity = 255,
                    bool smoothEdges = false);
+// How much of each pixel of a target a shape covers: a level a pixel (Format_Alpha8), the levels' (0, 0) at
+// target pixel `at`. Beyond them the shape covers nothing.
+struct Cover {
+    const QImage& levels;
+    QPoint at;
+};
+// The same through a shape's cover: each pixel's opacity is also the cover's level there, which gives the
+// shape's edges, so the placed picture's own are hard. Nothing for levels of another format.
+void stretchedOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, const Cover& cover);
+// A premultiplied colour laid over target (premultiplied ARGB32, source over) within clip, each pixel through
+// the cover's level there: a band fills its rows of a rounded shape with no outline to walk. Other formats are
+// left alone.
+void colourOver(QImage& target, const QRect& clip, QRgb premultiplied, const Cover& cover);
 // Two pictures of one size mixed, the second's weight in 1/256ths, and laid over target with their
 // top left at `at` (source over, premultiplied ARGB32), only within clip: a band paints its rows of a
 // cross-fade straight into the frame. False, having done nothing, for other formats or sizes.

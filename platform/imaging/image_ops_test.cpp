@@ -1,6 +1,7 @@
 #include "platform/imaging/image_ops.h"
 
 #include <QPainter>
+#include <QPainterPath>
 
 #include "testsupport/test_images.h"
 
@@ -111,6 +112,78 @@ TEST(ImageOps, MirrorAlphaAndFrames) {
 }
 
 // Premultiplied pixels from a fixed linear congruential sequence: every channel varies.
+// A rounded shape's cover of each pixel, as an antialiasing painter fills it, its (0, 0) at `at`.
+QImage coverOf(const QPainterPath& shape, const QRect& area) {
+    QImage levels(area.size(), QImage::Format_Alpha8);
+    levels.fill(0);
+    QPainter painter(&levels);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.translate(-area.topLeft());
+    painter.fillPath(shape, Qt::black);
+    return levels;
+}
+
+// Laid through a rounded shape's cover, a colour or a picture (stretched, faded or not, in a band or not) comes
+// out as the painter paints it clipped to the shape, to a level or two; a cover wholly over a picture lays it as
+// without one, to the bit, and nothing is laid beyond the cover. Widths of no whole number of groups of eight
+// take the rows' tails.
+TEST(ImageOps, APictureOrColourThroughAShapesCoverIsWhatThePainterPaintsClippedToTheShape) {
+    QImage under(203, 151, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qPremultiply(qRgba(250 - x, y, 90, 120 + x % 130)));
+    QImage picture(37, 29, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qPremultiply(qRgba(x * 7 % 256, y * 9 % 256, 200 - x, (x + y) % 3 ? 255 : 150)));
+    QPainterPath shape;
+    shape.addRoundedRect(QRectF(20.4, 10.7, 161.3, 120.5), 33, 33);
+    const QRect area = shape.boundingRect().toAlignedRect().adjusted(-1, -1, 1, 1);
+    const QImage levels = coverOf(shape, area);
+    const Cover cover{levels, area.topLeft()};
+    const struct {
+        const char* name;
+        QRect clip;
+        double opacity;
+        QRectF placed;  // empty: the colour
+    } cases[] = {
+        {"a colour", under.rect(), 1, {}},
+        {"a colour in a band through a corner", QRect(0, 16, 203, 21), 1, {}},
+        {"a picture stretched over the shape", under.rect(), 1, QRectF(area)},
+        {"a picture stretched, faded, in a band", QRect(0, 100, 203, 40), 0.6, QRectF(area)},
+        {"a picture at its size on whole pixels", under.rect(), 1, QRectF(QPointF(60, 40), QSizeF(picture.size()))},
+    };
+    const QRgb colour = qPremultiply(qRgba(250, 240, 255, 90));
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        QImage expected = under.copy();
+        {
+            QPainter painter(&expected);
+            painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+            painter.setClipRect(c.clip);
+            painter.setClipPath(shape, Qt::IntersectClip);
+            painter.setOpacity(c.opacity);
+            if (c.placed.isEmpty()) painter.fillRect(under.rect(), QColor::fromRgba(qUnpremultiply(colour)));
+            else painter.drawImage(c.placed.topLeft(), bilinearStretched(picture, c.placed.size().toSize()));
+        }
+        QImage laid = under.copy();
+        const int opacity = (255 * int(c.opacity * 256)) >> 8;
+        if (c.placed.isEmpty()) colourOver(laid, c.clip, colour, cover);
+        else stretchedOver(laid, c.clip, picture, c.placed, opacity, cover);
+        EXPECT_LE(testsupport::largestChannelDifference(laid, expected), 2);
+        EXPECT_NE(laid, under);
+        // Nothing beyond the cover, nor where it covers nothing.
+        EXPECT_EQ(laid.pixel(area.left() - 1, 60), under.pixel(area.left() - 1, 60));
+        EXPECT_EQ(laid.pixel(area.left() + 1, area.top() + 1), under.pixel(area.left() + 1, area.top() + 1));
+    }
+    QImage whole(area.size(), QImage::Format_Alpha8);
+    whole.fill(255);
+    for (const double opacity : {1.0, 0.5}) {
+        QImage through = under.copy(), plain = under.copy();
+        stretchedOver(through, under.rect(), picture, QRectF(area), int(opacity * 255), Cover{whole, area.topLeft()});
+        stretchedOver(plain, area, picture, QRectF(area), int(opacity * 255));
+        EXPECT_EQ(through, plain) << opacity;
+    }
+}
+
 QImage noise(int w, int h) {
     QImage image(w, h, QImage::Format_ARGB32_Premultiplied);
     quint32 state = 12345;

@@ -46,13 +46,13 @@ private:
     // A rim is stroked onto a picture of its own and copied by whole pixels, and kept for a rim of the same size
     // and place within the pixel: the cards of a list share one, where each would stroke its own at every step
     // of a scroll. Stroked in place, its sheen could fall a level apart from the copy's, and a card would show
-    // otherwise the first time than after. Only onto a picture with nothing in the way of a plain copy (no clip,
-    // fade or blend), upright, and not too large.
+    // otherwise the first time than after. Only onto a picture with nothing in the way of a plain copy (no fade or
+    // blend; a clip cuts the copy as it would cut the stroke), upright, and not too large.
     static bool drawKeptRim(QPainter& painter, const Rect& b, double radius) {
         const QTransform t = painter.transform();
         const auto* device = painter.device();
         if (!device || device->devType() != QInternal::Image || static_cast<const QImage*>(device)->format() != QImage::Format_ARGB32_Premultiplied ||
-            painter.hasClipping() || painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
+            painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver ||
             t.type() > QTransform::TxScale || !(t.m11() > 0) || !(t.m22() > 0) || !std::isfinite(t.dx()) || !std::isfinite(t.dy()))
             return false;
         const QPoint whole(int(std::floor(t.dx())), int(std::floor(t.dy())));
@@ -161,6 +161,8 @@ void VisualEffectView::layoutSubviews() {
         view->layer()->setCornerRadius(radius);
         view->layer()->setCornerCurve(CornerCurve::Continuous);
     }
+    // The rim is cut to the shape as it is drawn, so the bands need no clip of the shape around it.
+    overlayView_->setClipsToBounds(radius > 0);
     applyEffect();
 }
 

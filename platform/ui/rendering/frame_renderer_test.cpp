@@ -1950,6 +1950,20 @@ TEST_F(FrameRendererTest, APictureDrawnAnewEachFramePaintsWhatAClearedCanvasPain
     }
 }
 
+// The white screen at the test's scale, as one painter paints it.
+QImage blankScreen() {
+    QImage screenPixels(400, 600, QImage::Format_ARGB32_Premultiplied);
+    screenPixels.fill(Qt::white);
+    return screenPixels;
+}
+// Sets a painter of blankScreen() to paint in the bounds of a layer of the root under its shape's clip.
+void underShapeClip(QPainter& painter, const Layer& shape) {
+    painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
+    painter.scale(scale, scale);
+    painter.translate(shape.frame().x(), shape.frame().y());
+    painter.setClipPath(layerShapePath(shape));
+}
+
 // Boxes under a rounded layer that clips them, painted by one painter under the layer's shape: what
 // bands between the corners paint without that clip must match it.
 TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShapeClipPaints) {
@@ -1975,14 +1989,9 @@ TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShap
         shape->setMasksToBounds(true);
         root->addSublayer(shape);
         const auto removeShape = qScopeGuard([&] { shape->removeFromSuperlayer(); });
-        QImage expected(400, 600, QImage::Format_ARGB32_Premultiplied);
-        expected.fill(Qt::black);
+        QImage expected = blankScreen();
         QPainter painter(&expected);
-        painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
-        painter.scale(scale, scale);
-        painter.fillRect(QRectF(QPointF(), screen.toQt()), Qt::white);
-        painter.translate(c.frame.x(), c.frame.y());
-        painter.setClipPath(layerShapePath(*shape));
+        underShapeClip(painter, *shape);
         for (std::size_t i = 0; i < std::size(boxes); ++i) {
             auto box = ui::make<Layer>();
             box->setFrame(boxes[i]);
@@ -2002,6 +2011,60 @@ TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShap
         renderer.invalidate();
         render();
         EXPECT_EQ(renderer.frame(), expected) << c.frame.x() << " " << c.radius;
+    }
+}
+
+// A card of the glass kind: a rounded plate that clips, over it layers of its very shape (a translucent fill, a
+// picture that clips itself) and a box well inside. Those are painted without the plate's clip, their own
+// shape cutting them alike, and the card comes out as one painter paints it under the shape's clip, band by
+// band and in one pass alike: cut twice, its edges would come out thinner by tens of shades.
+TEST_F(FrameRendererTest, LayersOfAClippingShapesOwnShapePaintWhatTheShapeClipPaints) {
+    QImage picture(60, 40, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qPremultiply(qRgba(4 * x, 200 - 5 * y, 90, 90 + 2 * x)));
+    for (const Rect& frame : {Rect(10, 40, 180, 120), Rect(10.25, 40.5, 179.5, 120.25)}) {
+        SCOPED_TRACE(frame.x());
+        auto shape = ui::make<Layer>();
+        shape->setFrame(frame);
+        shape->setCornerRadius(30);
+        shape->setCornerCurve(CornerCurve::Continuous);
+        shape->setMasksToBounds(true);
+        root->addSublayer(shape);
+        const auto removeShape = qScopeGuard([&] { shape->removeFromSuperlayer(); });
+        const Rect own(Point{}, frame.size);
+        const auto sameShape = [&] {
+            auto layer = ui::make<Layer>();
+            layer->setFrame(own);
+            layer->setCornerRadius(30);
+            layer->setCornerCurve(CornerCurve::Continuous);
+            shape->addSublayer(layer);
+            return layer;
+        };
+        const Color tint(0.9, 0.3, 0.6, 0.55);
+        sameShape()->setBackgroundColor(tint);
+        const auto framed = sameShape();
+        framed->setContents(picture);
+        framed->setMasksToBounds(true);
+        auto inside = ui::make<Layer>();
+        inside->setFrame(Rect(40, 30, 100, 50));
+        inside->setBackgroundColor(Color(0.1, 0.2, 0.8, 1));
+        shape->addSublayer(inside);
+
+        QImage expected = blankScreen();
+        {
+            QPainter painter(&expected);
+            underShapeClip(painter, *shape);
+            painter.fillRect(own.toQt(), tint.toQt());
+            painter.drawImage(own.toQt(), picture);
+            painter.fillRect(QRectF(40, 30, 100, 50), Color(0.1, 0.2, 0.8, 1).toQt());
+        }
+        renderer.invalidate();
+        render();
+        // At a part of a pixel, the picture's own smoothed edge meets the shape's on the two side columns.
+        const bool whole = frame.x() == std::floor(frame.x());
+        EXPECT_LE(pixelsApart(renderer.frame(), expected, 2), whole ? 0 : 2 * 241);
+        EXPECT_LE(largestShadeDifference(renderer.frame(), expected), whole ? 1 : 24);
+        EXPECT_EQ(renderer.frame(), fresh());
     }
 }
 

@@ -7,7 +7,9 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <mutex>
 #include <optional>
+#include <vector>
 
 namespace ui {
 
@@ -104,30 +106,36 @@ void drawStretched(QPainter& painter, const QImage& image, const QRectF& source,
 
 namespace {
 
+// What a layer's shape is made of.
+struct ShapeKey {
+    Rect bounds;
+    double radius = 0;
+    CornerCurve curve = CornerCurve::Circular;
+    unsigned corners = 0;
+
+    static ShapeKey of(const Layer& presentation) {
+        return {presentation.bounds(), presentation.cornerRadius(), presentation.cornerCurve(), presentation.maskedCorners()};
+    }
+    friend bool operator==(const ShapeKey&, const ShapeKey&) = default;
+};
+
 // A group painted in strips fills and clips to the same few shapes in every strip: each thread keeps the
 // paths it made last, which also keep the form the painter converts them to. Kept per thread, as the
 // painter fills in that form unguarded.
 const QPainterPath& shapePath(const Layer& presentation) {
     struct Shape {
-        Rect bounds;
-        double radius = 0;
-        CornerCurve curve = CornerCurve::Circular;
-        unsigned corners = 0;
+        ShapeKey key;
         QPainterPath path;
     };
     constexpr std::size_t keptShapes = 4;
     thread_local std::array<Shape, keptShapes> kept;
     thread_local std::size_t next = 0;
-    const Rect bounds = presentation.bounds();
-    const double radius = presentation.cornerRadius();
-    const CornerCurve curve = presentation.cornerCurve();
-    const unsigned corners = presentation.maskedCorners();
+    const ShapeKey key = ShapeKey::of(presentation);
     for (const Shape& shape : kept)
-        if (!shape.path.isEmpty() && shape.bounds == bounds && shape.radius == radius && shape.curve == curve && shape.corners == corners)
-            return shape.path;
+        if (!shape.path.isEmpty() && shape.key == key) return shape.path;
     Shape& slot = kept[next];
     next = (next + 1) % keptShapes;
-    slot = Shape{bounds, radius, curve, corners, layerShapePath(presentation)};
+    slot = Shape{key, layerShapePath(presentation)};
     return slot.path;
 }
 
@@ -194,6 +202,78 @@ void fillShapeOver(QPainter& painter, const Layer& presentation, const QColor& c
 void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransform& device, const QRect& pixels) {
     if (const auto part = shapeOverRows(presentation, device, pixels)) painter.setClipPath(*part, Qt::IntersectClip);
     else clipToShape(painter, presentation);
+}
+
+namespace {
+
+// Shapes whose covers are kept, and up to what size each.
+constexpr std::size_t keptCovers = 24;
+constexpr qint64 largestCoverPixels = qint64(4) << 20;
+
+}  // namespace
+
+std::optional<ShapeCover> shapeCover(const Layer& presentation, const QTransform& device) {
+    if (isRectangular(presentation) || device.type() > QTransform::TxScale || !std::isfinite(device.dx()) || !std::isfinite(device.dy()))
+        return std::nullopt;
+    const QPoint whole(int(std::floor(device.dx())), int(std::floor(device.dy())));
+    const QTransform within(device.m11(), 0, 0, device.m22(), device.dx() - whole.x(), device.dy() - whole.y());
+    const Rect bounds = presentation.bounds();
+    const QRect area = alignedBounds(within, bounds.standardized().toQt());
+    if (area.isEmpty() || qint64(area.width()) * area.height() > largestCoverPixels) return std::nullopt;
+    struct Kept {
+        ShapeKey key;
+        QTransform within;
+        std::once_flag made;
+        std::shared_ptr<const QImage> levels;
+    };
+    // Shared by the bands of every thread: a cover is made once, by the first band to need it, while the
+    // others that need it wait.
+    static std::mutex guard;
+    static std::vector<std::shared_ptr<Kept>> kept;
+    const ShapeKey key = ShapeKey::of(presentation);
+    std::shared_ptr<Kept> entry;
+    {
+        const std::lock_guard lock(guard);
+        const auto found = std::find_if(kept.begin(), kept.end(), [&](const std::shared_ptr<Kept>& k) {
+            return k->key == key && k->within.m11() == within.m11() && k->within.m22() == within.m22() && k->within.dx() == within.dx() &&
+                   k->within.dy() == within.dy();
+        });
+        if (found != kept.end()) {
+            std::rotate(kept.begin(), found, found + 1);
+        } else {
+            if (kept.size() >= keptCovers) kept.pop_back();
+            auto made = std::make_shared<Kept>();
+            made->key = key;
+            made->within = within;
+            kept.insert(kept.begin(), std::move(made));
+        }
+        entry = kept.front();
+    }
+    std::call_once(entry->made, [&] {
+        // Filled onto whole pixels, which the raster engine blends fastest, and only their alpha kept.
+        QImage shape(area.size(), QImage::Format_ARGB32_Premultiplied);
+        if (shape.isNull()) return;
+        shape.fill(Qt::transparent);
+        {
+            QPainter painter(&shape);
+            painter.setRenderHints(renderHints);
+            painter.setTransform(within * QTransform::fromTranslate(-area.x(), -area.y()));
+            fillShape(painter, presentation, Qt::black);
+        }
+        auto levels = std::make_shared<QImage>(shape.convertToFormat(QImage::Format_Alpha8));
+        if (!levels->isNull()) entry->levels = std::move(levels);
+    });
+    if (!entry->levels) return std::nullopt;
+    return ShapeCover{entry->levels, whole + area.topLeft()};
+}
+
+bool ShapeCover::holds(const QRect& rect) const {
+    const QRect local = rect.translated(-at);
+    if (rect.isEmpty() || !levels || !levels->rect().contains(local)) return false;
+    // The shape is convex: covering the corner pixels whole, it covers all between them.
+    const auto whole = [&](int x, int y) { return levels->constScanLine(y)[x] == 255; };
+    return whole(local.left(), local.top()) && whole(local.right(), local.top()) && whole(local.left(), local.bottom()) &&
+           whole(local.right(), local.bottom());
 }
 
 bool shapeHolds(const QTransform& device, const Layer& presentation, const QRect& pixels) {

@@ -11,6 +11,9 @@
 #include <QRect>
 #include <QTransform>
 
+#include <memory>
+#include <optional>
+
 namespace ui {
 
 class Layer;
@@ -44,6 +47,18 @@ void clipToShape(QPainter& painter, const Layer& presentation);
 // cut in many bands is most of their cost.
 void fillShapeOver(QPainter& painter, const Layer& presentation, const QColor& color, const QTransform& device, const QRect& pixels);
 void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransform& device, const QRect& pixels);
+// A rounded shape's cover of device pixels under an upright `device`, as an antialiasing fill of it covers them:
+// a level a pixel (Format_Alpha8) from device pixel `at` on. Bands then fill and clip to it with no outline to
+// walk, all alike. Shapes of the same size at the same place within a pixel (a list's cards, a scroll by whole
+// pixels) share one, kept from frame to frame.
+struct ShapeCover {
+    std::shared_ptr<const QImage> levels;
+    QPoint at;
+    // Whether the shape covers every pixel of rect (device pixels) whole.
+    bool holds(const QRect& rect) const;
+};
+// None for square corners, a turned or skewed device, or a shape too large to keep.
+std::optional<ShapeCover> shapeCover(const Layer& presentation, const QTransform& device);
 // Whether the layer's shape, through device, holds all of pixels (device pixels): a clip to it
 // there changes nothing.
 bool shapeHolds(const QTransform& device, const Layer& presentation, const QRect& pixels);

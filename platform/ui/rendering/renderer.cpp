@@ -194,7 +194,7 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
     painter.setTransform(device);
     if (t.paintsOwn(node) && !work_[node.work].ownHidden) {
         if (p.backdropEffect()) paintBackdrop(t, node);
-        if (!p.backgroundColor().isClear()) fillShapeOver(painter, p, p.backgroundColor().toQt(), device, t.clipBounds.translated(-t.origin));
+        if (!p.backgroundColor().isClear()) fillBackground(t, node, device);
         if (!node.drawing.isNull() && !paintLevelsInPlace(t, node)) {
             painter.setTransform(t.toDevice(node.drawingTransform));
             t.draw({0, 0}, node.drawing);
@@ -205,16 +205,29 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
         const QRect pixels = t.clipBounds.translated(-t.origin);
         const bool clips = p.masksToBounds() && !shapeHolds(device, p, pixels);
         std::optional<Target> shaped;
-        if (clips) {
-            painter.save();
-            clipToShapeOver(painter, p, device, pixels);
-            if (!t.shapedClip && (!isRectangular(p) || device.type() > QTransform::TxScale)) {
-                shaped.emplace(t);
-                shaped->shapedClip = true;
-            }
+        if (clips && !t.shapedClip && (!isRectangular(p) || device.type() > QTransform::TxScale)) {
+            shaped.emplace(t);
+            shaped->shapedClip = true;
         }
-        for (const auto& child : node.children) paintNode(shaped ? *shaped : t, *child);
-        if (clips) painter.restore();
+        // Under a rounded clip, which costs its outline in every band, only the sublayers that would reach past it.
+        const std::optional<ShapeCover> cover = shaped ? shapeCover(p, device) : std::nullopt;
+        bool clipped = false;
+        for (const auto& child : node.children) {
+            if (!t.reaches(*child)) continue;
+            const bool needsClip = clips && !(shaped && staysWithinShape(t, *child, node, cover));
+            if (needsClip != clipped) {
+                if (needsClip) {
+                    painter.save();
+                    painter.setTransform(device);
+                    clipToShapeOver(painter, p, device, pixels);
+                } else {
+                    painter.restore();
+                }
+                clipped = needsClip;
+            }
+            paintNode(clipped && shaped ? *shaped : t, *child);
+        }
+        if (clipped) painter.restore();
         painter.setTransform(device);
     }
     if ((t.phase < 0 || node.phaseEnd == t.phase) && p.borderWidth() > 0 && !p.borderColor().isClear()) {
@@ -345,10 +358,24 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
     if (small.size() == 1) make(*small.front(), true);
     else if (small.size() > 1) run_(int(small.size()), [&](int i) { make(*small[std::size_t(i)], false); });
     if (run_ && tree_.root && !tree_.contentOnly) {
+        if (phase == 0) makeCoversAhead(damage);
         makeLargeGroupsAhead(phase, damage, canvas);
         // A shadow made by the band that first reaches it would keep the others waiting for it.
         makePathShadowsAhead(*tree_.root, phase, damage);
     }
+}
+
+void RenderPass::makeCoversAhead(const QRegion& damage) const {
+    std::vector<const RenderNode*> shaped;
+    for (const RenderNode* node : tree_.nodes) {
+        const Layer& p = *node->look;
+        const bool fillsOrClips = p.backdropEffect() || !p.backgroundColor().isClear() || (p.masksToBounds() && !node->children.empty());
+        if (fillsOrClips && !work_[node->work].hidden && !isRectangular(p) && node->deviceTransform.type() <= QTransform::TxScale &&
+            damage.intersects(node->subtreeRect))
+            shaped.push_back(node);
+    }
+    // Covers are kept by size and place within the pixel: a band's origin, whole pixels away, finds these.
+    if (!shaped.empty()) run_(int(shaped.size()), [&](int i) { shapeCover(*shaped[std::size_t(i)]->look, shaped[std::size_t(i)]->deviceTransform); });
 }
 
 bool RenderPass::readsCanvas(int phase, const QRegion& damage, const QImage& canvas) const {
@@ -564,6 +591,53 @@ std::optional<QRect> RenderPass::wholePixelBounds(const Target& t, const RenderN
     return pixels;
 }
 
+QImage* RenderPass::plainTarget(QPainter& painter) {
+    if (!painter.device() || painter.device()->devType() != QInternal::Image || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
+        return nullptr;
+    auto* target = static_cast<QImage*>(painter.device());
+    return target->format() == QImage::Format_ARGB32_Premultiplied ? target : nullptr;
+}
+
+void RenderPass::fillBackground(const Target& t, const RenderNode& node, const QTransform& device) {
+    QPainter& painter = t.painter;
+    const Layer& p = *node.look;
+    const QColor colour = p.backgroundColor().toQt();
+    if (QImage* target = isRectangular(p) ? nullptr : plainTarget(painter)) {
+        const std::optional<ShapeCover> cover = shapeCover(p, device);
+        const std::optional<QRect> reach = cover ? plainClip(t) : std::nullopt;
+        if (reach) {
+            // The colour the raster engine fills with: faded in 1/256ths and premultiplied at 16 bits a channel.
+            const QRgba64 c = colour.rgba64();
+            const int fade = qRound(std::clamp(painter.opacity(), 0.0, 1.0) * 256);
+            const QRgb fill = QRgba64::fromRgba64(c.red(), c.green(), c.blue(), quint16((c.alpha() * fade) >> 8)).premultiplied().toArgb32();
+            imaging::colourOver(*target, *reach, fill, imaging::Cover{*cover->levels, cover->at});
+            return;
+        }
+    }
+    fillShapeOver(painter, p, colour, device, t.clipBounds.translated(-t.origin));
+}
+
+bool RenderPass::staysWithinShape(const Target& t, const RenderNode& child, const RenderNode& shape, const std::optional<ShapeCover>& cover) {
+    if (cover && cover->holds(child.subtreeRect.translated(-t.origin))) return true;
+    const Layer& c = *child.look;
+    const Layer& s = *shape.look;
+    if (child.deviceTransform != shape.deviceTransform || child.placed || c.bounds() != s.bounds() || c.cornerRadius() != s.cornerRadius() ||
+        c.cornerCurve() != s.cornerCurve() || c.maskedCorners() != s.maskedCorners())
+        return false;
+    // Its backdrop and background are laid within its shape, and so is its drawing where it clips to it.
+    if (hasShadow(c) || c.borderWidth() > 0 || child.mask || !child.transitionContent.isNull() || c.gaussianBlurRadius() > 0 ||
+        (!child.drawing.isNull() && !c.masksToBounds()))
+        return false;
+    return std::all_of(child.children.begin(), child.children.end(),
+                       [&](const auto& below) { return staysWithinShape(t, *below, c.masksToBounds() ? child : shape, cover); });
+}
+
+std::optional<QRect> RenderPass::plainClip(const Target& t) {
+    // A clip to a rounded or turned shape around is no plain rectangle, though its region may be one.
+    if (t.shapedClip) return std::nullopt;
+    return plainClip(t.painter);
+}
+
 // The device pixels the painter may change, when its clip is one plain rectangle (or none).
 std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
     QRect reach = painter.device() ? QRect(0, 0, painter.device()->width(), painter.device()->height()) : QRect();
@@ -610,7 +684,7 @@ bool RenderPass::paintLevelsInPlace(const Target& t, const RenderNode& node) {
     if (painter.device()->devType() != QInternal::Image || placed.type() > QTransform::TxTranslate || placed.dx() != std::floor(placed.dx()) ||
         placed.dy() != std::floor(placed.dy()) || painter.opacity() != 1 || painter.compositionMode() != QPainter::CompositionMode_SourceOver)
         return false;
-    const std::optional<QRect> reach = plainClip(painter);
+    const std::optional<QRect> reach = plainClip(t);
     return reach && imaging::levelsOver(*static_cast<QImage*>(painter.device()), *reach, node.drawing, QPoint(int(placed.dx()), int(placed.dy())));
 }
 
@@ -658,7 +732,7 @@ bool RenderPass::paintMultipliedColor(const Target& t, const RenderNode& node) c
     QPainter& painter = t.painter;
     const std::optional<QRect> pixels = wholePixelBounds(t, node);
     if (!pixels) return false;
-    const std::optional<QRect> reach = plainClip(painter);
+    const std::optional<QRect> reach = plainClip(t);
     if (!reach) return false;
     auto& target = *static_cast<QImage*>(painter.device());
     const double opacity = std::clamp(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0), 0.0, 1.0);
@@ -867,9 +941,19 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
         painter.compositionMode() == QPainter::CompositionMode_SourceOver && isRectangular(*node.look)) {
         // A plain rectangle on whole pixels: the band's rows of the stretch go straight into the frame.
         const std::optional<QRect> pixels = wholePixelBounds(t, node);
-        const std::optional<QRect> reach = pixels ? plainClip(painter) : std::nullopt;
+        const std::optional<QRect> reach = pixels ? plainClip(t) : std::nullopt;
         if (reach) {
             imaging::stretchedOver(*static_cast<QImage*>(painter.device()), *pixels & *reach & placed, backdrop.image, placed);
+            return;
+        }
+    }
+    if (QImage* target = isRectangular(*node.look) ? nullptr : plainTarget(painter)) {
+        // A rounded shape through its cover, rows straight into the frame.
+        const std::optional<ShapeCover> cover = shapeCover(*node.look, t.toDevice(node.deviceTransform));
+        const std::optional<QRect> reach = cover ? plainClip(t) : std::nullopt;
+        if (reach) {
+            imaging::stretchedOver(*target, *reach, backdrop.image, QRectF(placed), (255 * int(painter.opacity() * 256)) >> 8,
+                                   imaging::Cover{*cover->levels, cover->at});
             return;
         }
     }
@@ -966,7 +1050,7 @@ void RenderPass::paintTransition(const Target& t, const RenderNode& node) const 
         const std::optional<QRect> pixels = painter.opacity() == 1 && painter.compositionMode() == QPainter::CompositionMode_SourceOver
                                                 ? wholePixelBounds(t, node)
                                                 : std::nullopt;
-        const std::optional<QRect> reach = pixels ? plainClip(painter) : std::nullopt;
+        const std::optional<QRect> reach = pixels ? plainClip(t) : std::nullopt;
         if (reach && frame.snapshot.size() == pixels->size() &&
             imaging::mixedOver(*static_cast<QImage*>(painter.device()), *reach, frame.snapshot, fresh, pixels->topLeft(), weight))
             break;

@@ -3,6 +3,7 @@
 #include "platform/imaging/image_ops.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
+#include "platform/ui/rendering/render_paint.h"
 #include "platform/ui/rendering/render_tree.h"
 
 #include <QHash>
@@ -133,6 +134,15 @@ private:
     void paintGroup(const Target& target, const RenderNode& node) const;
     static std::optional<QRect> wholePixelBounds(const Target& target, const RenderNode& node);
     static std::optional<QRect> plainClip(QPainter& painter);
+    // The same for painting to a target: none within a clip to a rounded or turned shape.
+    static std::optional<QRect> plainClip(const Target& target);
+    // The premultiplied pixels the painter lays source over straight into, or none.
+    static QImage* plainTarget(QPainter& painter);
+    // The layer's background over its shape; a rounded one through its cover where the pixels are plain.
+    static void fillBackground(const Target& target, const RenderNode& node, const QTransform& device);
+    // Whether a sublayer paints nothing past its superlayer's rounded shape, whose cover is given where it has
+    // one: it lies within the shape whole, or it is that shape and paints only within it.
+    static bool staysWithinShape(const Target& target, const RenderNode& child, const RenderNode& shape, const std::optional<ShapeCover>& cover);
     // Draws a picture at `at` as the painter would; a premultiplied one scaled and moved onto premultiplied
     // pixels within a plain clip is stretched straight into them: the raster engine would hand its spans
     // to threads of its own.
@@ -159,6 +169,9 @@ private:
     // Whether the node or any below it showed a shadow stood in for in this frame.
     bool holdsStandIns(const RenderNode& node) const;
     // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
+    // Makes ahead, on the workers, the covers of the rounded shapes that fill or clip within damage: made by the
+    // first band to need them, they would keep the others waiting.
+    void makeCoversAhead(const QRegion& damage) const;
     void makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const;
     // Makes the large groups painted into `group`, the outermost within it, in strips on the workers; those that hold
     // backdrops only when backdropsMade, every backdrop within having been made.
