@@ -206,9 +206,10 @@ void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransf
 
 namespace {
 
-// Shapes whose covers are kept, and up to what size each.
+// Shapes whose covers are kept, up to what size each and all together, in pixels of a byte.
 constexpr std::size_t keptCovers = 24;
 constexpr qint64 largestCoverPixels = qint64(4) << 20;
+constexpr qint64 keptCoverPixels = qint64(16) << 20;
 
 }  // namespace
 
@@ -223,6 +224,7 @@ std::optional<ShapeCover> shapeCover(const Layer& presentation, const QTransform
     struct Kept {
         ShapeKey key;
         QTransform within;
+        qint64 pixels = 0;
         std::once_flag made;
         std::shared_ptr<const QImage> levels;
     };
@@ -241,11 +243,17 @@ std::optional<ShapeCover> shapeCover(const Layer& presentation, const QTransform
         if (found != kept.end()) {
             std::rotate(kept.begin(), found, found + 1);
         } else {
-            if (kept.size() >= keptCovers) kept.pop_back();
             auto made = std::make_shared<Kept>();
             made->key = key;
             made->within = within;
+            made->pixels = qint64(area.width()) * area.height();
             kept.insert(kept.begin(), std::move(made));
+            qint64 total = 0;
+            for (const auto& k : kept) total += k->pixels;
+            while (kept.size() > keptCovers || total > keptCoverPixels) {
+                total -= kept.back()->pixels;
+                kept.pop_back();
+            }
         }
         entry = kept.front();
     }
