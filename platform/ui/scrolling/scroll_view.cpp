@@ -296,6 +296,18 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
     startMotion(Motion::Animating, {}, offset);
 }
 
+namespace {
+
+// On whole device pixels the content moves as the same pixels, which the renderer places again
+// rather than painting afresh.
+Point onDevicePixels(Point offset) {
+    const double scale = Device::current().scale();
+    if (!(scale > 0)) return offset;
+    return Point(std::round(offset.x * scale) / scale, std::round(offset.y * scale) / scale);
+}
+
+}  // namespace
+
 void ScrollView::applyOffset(Point offset) {
     if (!std::isfinite(offset.x) || !std::isfinite(offset.y) || offset == contentOffset()) return;
     setBounds(Rect(offset, bounds().size));
@@ -334,7 +346,13 @@ void ScrollView::dragTo(Point translation) {
     Point offset = dragStartOffset_;
     if (scrollsHorizontally() && lock_ != Lock::Vertical) offset.x -= translation.x;
     if (scrollsVertically() && lock_ != Lock::Horizontal) offset.y -= translation.y;
-    applyOffset(rubberBanded(offset));
+    // The content follows the finger on whole device pixels, as it glides after it, and reaches an edge exactly.
+    const Point banded = rubberBanded(offset), minimum = minimumContentOffset(), maximum = maximumContentOffset();
+    const Point placed = onDevicePixels(banded);
+    const auto within = [](double rounded, double exact, double lo, double hi) {
+        return exact >= lo && exact <= hi ? std::clamp(rounded, lo, hi) : rounded;
+    };
+    applyOffset({within(placed.x, banded.x, minimum.x, maximum.x), within(placed.y, banded.y, minimum.y, maximum.y)});
 }
 
 Point ScrollView::pageTarget(Point velocity) const {
@@ -378,18 +396,6 @@ void ScrollView::endDragging(Point fingerVelocity) {
     if (auto d = delegate()) d->scrollViewWillBeginDecelerating(*this);
     startMotion(Motion::Decelerating, velocity, glides ? std::optional<Point>(target) : std::nullopt);
 }
-
-namespace {
-
-// On whole device pixels the content moves as the same pixels, which the renderer places again
-// rather than painting afresh.
-Point onDevicePixels(Point offset) {
-    const double scale = Device::current().scale();
-    if (!(scale > 0)) return offset;
-    return Point(std::round(offset.x * scale) / scale, std::round(offset.y * scale) / scale);
-}
-
-}  // namespace
 
 void ScrollView::startMotion(Motion motion, Point velocity, std::optional<Point> target) {
     motion_ = motion;

@@ -206,6 +206,20 @@ TEST_F(ScrollViewTest, MotionLandsOnDevicePixelsAndRestsExactly) {
         EXPECT_EQ(fractional, 0);
         if (c.rest) { EXPECT_EQ(scroll->contentOffset().y, *c.rest); }
     }
+    // A finger's drag too, step by step; an edge between two pixels it reaches exactly.
+    scroll->setContentSize({300, 5000.2});
+    scroll->setContentOffset({0, 0});
+    scroll->beginDragging();
+    for (const double by : {-10.1, -33.37, -250.05}) {
+        scroll->dragTo({0, by});
+        const double y = scroll->contentOffset().y;
+        EXPECT_NE(y, 0) << by;
+        EXPECT_NEAR(y * scale, std::round(y * scale), 1e-9) << by;
+    }
+    scroll->setBounces(false);
+    scroll->dragTo({0, -1e6});
+    EXPECT_EQ(scroll->contentOffset().y, scroll->maximumContentOffset().y);
+    scroll->endDragging({0, 0});
 }
 
 TEST_F(ScrollViewTest, TouchDownStopsMomentum) {
