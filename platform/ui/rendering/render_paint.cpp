@@ -204,6 +204,8 @@ void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransf
     else clipToShape(painter, presentation);
 }
 
+bool sameShape(const Layer& a, const Layer& b) { return ShapeKey::of(a) == ShapeKey::of(b); }
+
 namespace {
 
 // Shapes whose covers are kept, up to what size each and all together, in pixels of a byte.

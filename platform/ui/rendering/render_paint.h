@@ -47,6 +47,8 @@ void clipToShape(QPainter& painter, const Layer& presentation);
 // cut in many bands is most of their cost.
 void fillShapeOver(QPainter& painter, const Layer& presentation, const QColor& color, const QTransform& device, const QRect& pixels);
 void clipToShapeOver(QPainter& painter, const Layer& presentation, const QTransform& device, const QRect& pixels);
+// Whether two layers have the same shape in their own bounds: bounds, corners and their curve.
+bool sameShape(const Layer& a, const Layer& b);
 // A rounded shape's cover of device pixels under an upright `device`, as an antialiasing fill of it covers them:
 // a level a pixel (Format_Alpha8) from device pixel `at` on. Bands then fill and clip to it with no outline to
 // walk, all alike. Shapes of the same size at the same place within a pixel (a list's cards, a scroll by whole

@@ -56,6 +56,9 @@ QPainter::CompositionMode compositionMode(const QString& filter) {
 
 bool hasShadow(const Layer& p) { return p.shadowOpacity() > 0 && !p.shadowColor().isClear(); }
 
+// The painter's opacity in whole 1/256ths, seen through a whole span's cover, as the painter blends it.
+int opacityLevel(const QPainter& painter) { return (255 * int(painter.opacity() * 256)) >> 8; }
+
 // Whether the node casts its path shadow where phase `phase` (-1: every phase) is painted: its own pixels are
 // painted then, and nothing over them hides them.
 bool castsPathShadow(const RenderNode& node, const NodeWork& w, int phase) {
@@ -620,10 +623,7 @@ void RenderPass::fillBackground(const Target& t, const RenderNode& node, const Q
 bool RenderPass::staysWithinShape(const Target& t, const RenderNode& child, const RenderNode& shape, const std::optional<ShapeCover>& cover) {
     if (cover && cover->holds(child.subtreeRect.translated(-t.origin))) return true;
     const Layer& c = *child.look;
-    const Layer& s = *shape.look;
-    if (child.deviceTransform != shape.deviceTransform || child.placed || c.bounds() != s.bounds() || c.cornerRadius() != s.cornerRadius() ||
-        c.cornerCurve() != s.cornerCurve() || c.maskedCorners() != s.maskedCorners())
-        return false;
+    if (child.deviceTransform != shape.deviceTransform || child.placed || !sameShape(c, *shape.look)) return false;
     // Its backdrop and background are laid within its shape, and so is its drawing where it clips to it.
     if (hasShadow(c) || c.borderWidth() > 0 || child.mask || !child.transitionContent.isNull() || c.gaussianBlurRadius() > 0 ||
         (!child.drawing.isNull() && !c.masksToBounds()))
@@ -671,9 +671,7 @@ void RenderPass::drawPicture(QPainter& painter, QPointF at, const QImage& pictur
         painter.drawImage(at, picture);
         return;
     }
-    // The painter's opacity in whole 1/256ths, seen through a whole span's cover, as the painter blends it.
-    const int opacity = (255 * int(painter.opacity() * 256)) >> 8;
-    imaging::stretchedOver(*target, *reach, picture, placedRect, opacity, hints.testFlag(QPainter::Antialiasing) && !onWholePixels);
+    imaging::stretchedOver(*target, *reach, picture, placedRect, opacityLevel(painter), hints.testFlag(QPainter::Antialiasing) && !onWholePixels);
 }
 
 bool RenderPass::paintLevelsInPlace(const Target& t, const RenderNode& node) {
@@ -952,8 +950,7 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
         const std::optional<ShapeCover> cover = shapeCover(*node.look, t.toDevice(node.deviceTransform));
         const std::optional<QRect> reach = cover ? plainClip(t) : std::nullopt;
         if (reach) {
-            imaging::stretchedOver(*target, *reach, backdrop.image, QRectF(placed), (255 * int(painter.opacity() * 256)) >> 8,
-                                   imaging::Cover{*cover->levels, cover->at});
+            imaging::stretchedOver(*target, *reach, backdrop.image, QRectF(placed), opacityLevel(painter), imaging::Cover{*cover->levels, cover->at});
             return;
         }
     }

@@ -168,10 +168,10 @@ private:
     bool backdropsBeneathAll(const RenderNode& group, bool withinGroups) const;
     // Whether the node or any below it showed a shadow stood in for in this frame.
     bool holdsStandIns(const RenderNode& node) const;
-    // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
     // Makes ahead, on the workers, the covers of the rounded shapes that fill or clip within damage: made by the
     // first band to need them, they would keep the others waiting.
     void makeCoversAhead(const QRegion& damage) const;
+    // Makes the large outermost groups without backdrops that paint in phase `phase`, in strips on the workers.
     void makeLargeGroupsAhead(int phase, const QRegion& damage, const QImage& canvas) const;
     // Makes the large groups painted into `group`, the outermost within it, in strips on the workers; those that hold
     // backdrops only when backdropsMade, every backdrop within having been made.
