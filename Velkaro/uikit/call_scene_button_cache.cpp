@@ -51,10 +51,6 @@ struct KeptDrawing {
     CallSceneButtonCache pictures;
 };
 
-// Copying is cheap beside drawing. A button given the very picture it showed before is painted from the
-// renderer's kept placement, which may round an edge otherwise than a fresh picture is drawn.
-ui::Image ownCopy(const ui::Image& image) { return image.isNull() ? image : ui::Image(image.pixels().copy(), image.scale()); }
-
 std::size_t drawingsMade = 0;
 
 std::deque<KeptDrawing>& keptDrawingList() {
@@ -129,7 +125,9 @@ CallSceneButtonCache keptCallSceneButtonCache(const ui::Image& icon, const std::
                               .calibrationFactors = filter ? std::optional(filter->factors()) : std::nullopt};
     auto& kept = keptDrawingList();
     const auto found = std::ranges::find_if(kept, [&](const KeptDrawing& entry) { return entry.drawing.matches(drawing); });
-    if (found != kept.end()) return {ownCopy(found->pictures.selectedImage), ownCopy(found->pictures.normalImage)};
+    // A button given the very picture it showed before is painted from the renderer's kept placement, which
+    // may round an edge otherwise than a fresh picture is drawn: each screen gets them as new pictures.
+    if (found != kept.end()) return {found->pictures.selectedImage.asNewPicture(), found->pictures.normalImage.asNewPicture()};
     CallSceneButtonCache pictures = makeCallSceneButtonCache(icon, tint, keepsOriginalColors, alternateIcon, bluePlate, calibration);
     ++drawingsMade;
     if (kept.size() >= keptDrawings) kept.pop_front();

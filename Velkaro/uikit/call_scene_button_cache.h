@@ -32,7 +32,7 @@ CallSceneButtonCache makeCallSceneButtonCache(const ui::Image& icon, const std::
                                               const KitCalibration& calibration);
 
 // The same pictures, drawn once for each icon, alternate icon, colours, flags, screen scale and calibration
-// and kept: a cached screen set up again only looks them up, and gets copies of its own.
+// and kept: a cached screen set up again only looks them up, and gets them as pictures of its own (their pixels shared).
 CallSceneButtonCache keptCallSceneButtonCache(const ui::Image& icon, const std::optional<ui::Color>& tint,
                                               bool keepsOriginalColors, const ui::Image& alternateIcon, bool bluePlate,
                                               const KitCalibration& calibration);

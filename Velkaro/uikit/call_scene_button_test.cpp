@@ -112,6 +112,9 @@ TEST(KeptCallSceneButtonCacheTest, KeepsWhatAFreshDrawingGivesAndLooksItUpForThe
     const auto again = keptCallSceneButtonCache(square(21, Qt::cyan), Color(0, 1, 0), false, {}, false, calibration);
     EXPECT_EQ(callSceneButtonDrawingsMade(), drawings);
     EXPECT_TRUE(samePixels(again, kept));
+    // Each screen gets pictures of its own identity, their pixels shared.
+    EXPECT_NE(again.normalImage.pixels().cacheKey(), kept.normalImage.pixels().cacheKey());
+    EXPECT_EQ(again.normalImage.pixels().constBits(), kept.normalImage.pixels().constBits());
 }
 
 TEST(KeptCallSceneButtonCacheTest, DrawsAgainForAChangeOfAnyPartOfWhatThePicturesAreDrawnFrom) {

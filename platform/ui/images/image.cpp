@@ -182,11 +182,9 @@ void drawCell(QPainter& painter, const QImage& source, const Span& h, const Span
     painter.fillRect(to, texture);
 }
 
-// The pixels with `ratio` as their device pixel ratio. Setting the ratio on pixels someone else holds
-// (the caller, a cache) copies them, so a decoded picture would be held twice: a read-only view of the
-// same pixels takes the ratio instead (writing to it copies, as before).
-QImage withPixelRatio(const QImage& pixels, double ratio) {
-    if (pixels.devicePixelRatio() == ratio) return pixels;
+// A read-only view of the same pixels, holding them, under a cache key of its own: writing to it
+// copies them, as writing to any shared image does.
+QImage viewOf(const QImage& pixels, double ratio) {
     auto* holder = new QImage(pixels);
     QImage view(
         holder->constBits(), holder->width(), holder->height(), holder->bytesPerLine(), holder->format(),
@@ -197,6 +195,12 @@ QImage withPixelRatio(const QImage& pixels, double ratio) {
     view.setDotsPerMeterY(holder->dotsPerMeterY());
     view.setDevicePixelRatio(ratio);
     return view;
+}
+
+// The pixels with `ratio` as their device pixel ratio. Setting the ratio on pixels someone else holds
+// (the caller, a cache) copies them, so a decoded picture would be held twice: a view takes the ratio instead.
+QImage withPixelRatio(const QImage& pixels, double ratio) {
+    return pixels.devicePixelRatio() == ratio ? pixels : viewOf(pixels, ratio);
 }
 
 }  // namespace
@@ -306,6 +310,10 @@ Image Image::withAssetName(const QString& name) const {
 
 Image Image::withOrientation(ImageOrientation orientation) const {
     return changed([&](Data& data) { data.orientation = orientation; });
+}
+
+Image Image::asNewPicture() const {
+    return changed([](Data& data) { data.pixels = viewOf(data.pixels, data.pixels.devicePixelRatio()); });
 }
 
 Image Image::withScale(double scale) const {

@@ -71,6 +71,9 @@ public:
 
     Image withOrientation(ImageOrientation orientation) const;
     Image withScale(double scale) const;
+    // The same picture under a pixel identity of its own, its pixels shared, not copied: to whatever keeps
+    // drawings by identity it is a new picture.
+    Image asNewPicture() const;
 
     // Draws the upright picture into rect (points), honouring cap insets; template pictures are
     // filled with tint (black when none is given).

@@ -6,6 +6,7 @@
 #include <array>
 #include <cmath>
 #include <functional>
+#include <optional>
 
 namespace ui {
 namespace {
@@ -262,6 +263,19 @@ TEST(Image, ImagesOfAPictureHeldElsewhereShareItsPixelsAtTheirOwnScale) {
 
     const QImage indexed = kept.convertToFormat(QImage::Format_Indexed8);
     EXPECT_EQ(Image(indexed, 2).pixels().pixel(5, 5), QColor(Qt::red).rgb());
+
+    // A new picture of the same pixels: another identity, nothing copied, and it outlives the first.
+    std::optional<Image> first(Image(kept, 3).resizable({1, 2, 3, 4}).withAssetName(QStringLiteral("red")));
+    const Image anew = first->asNewPicture();
+    EXPECT_NE(anew.pixels().cacheKey(), first->pixels().cacheKey());
+    EXPECT_EQ(anew.pixels().constBits(), kept.constBits());
+    EXPECT_TRUE(anew.drawsLike(*first));
+    EXPECT_EQ(anew.assetName(), "red");
+    EXPECT_EQ(anew.capInsets(), (EdgeInsets{1, 2, 3, 4}));
+    first.reset();
+    kept = QImage();
+    EXPECT_EQ(anew.pixels().pixel(39, 19), QColor(Qt::red).rgb());
+    EXPECT_EQ(anew.pixels().devicePixelRatio(), 3);
 }
 
 TEST(Image, DrawsLikeAnotherOfTheSamePixelsAndPropertiesStoredApart) {
