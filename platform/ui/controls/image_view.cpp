@@ -121,8 +121,12 @@ void ImageView::draw(QPainter& painter, const Rect&) {
 std::uint64_t ImageView::drawnPicture(const Layer&) const {
     constexpr std::size_t namedPictures = 3;
     static std::atomic<std::uint64_t> lastName = 0;
-    const DrawnPicture now{displayedImage(), bounds(), contentMode(), tintColor().resolved(traitCollection()), showsImage()};
-    const auto named = std::find_if(drawnPictures_.begin(), drawnPictures_.end(), [&](const auto& picture) { return picture.first == now; });
+    const Image shown = displayedImage();
+    const DrawnPicture now{Image::Reference(shown), bounds(), contentMode(), tintColor().resolved(traitCollection()), showsImage()};
+    const auto named = std::find_if(drawnPictures_.begin(), drawnPictures_.end(), [&](const auto& picture) {
+        const DrawnPicture& was = picture.first;
+        return was.image.isSameAs(shown) && was.bounds == now.bounds && was.mode == now.mode && was.tint == now.tint && was.shown == now.shown;
+    });
     if (named != drawnPictures_.end()) return named->second;
     drawnPictures_.insert(drawnPictures_.begin(), {now, ++lastName});
     if (drawnPictures_.size() > namedPictures) drawnPictures_.pop_back();

@@ -63,14 +63,14 @@ protected:
 private:
     double playingDuration() const;
     qint64 shownPixels_ = 0;
-    // All that draw paints from, and the name given to it.
+    // All that draw paints from, and the name given to it. The picture is referred to, not held: a view that
+    // let go of a photo does not keep it alive.
     struct DrawnPicture {
-        Image image;
+        Image::Reference image;
         Rect bounds;
         ContentMode mode = ContentMode::ScaleToFill;
         Color tint;
         bool shown = false;
-        friend bool operator==(const DrawnPicture&, const DrawnPicture&) = default;
     };
     // The pictures drawn lately, newest first, with their names.
     mutable std::vector<std::pair<DrawnPicture, std::uint64_t>> drawnPictures_;

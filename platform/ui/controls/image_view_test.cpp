@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <vector>
 
 namespace ui {
 namespace {
@@ -153,6 +154,34 @@ TEST(ImageView, PicturesShownAgainPaintWhatAFreshFramePaints) {
         const QImage kept = host.renderFrame().copy();
         EXPECT_EQ(kept, OffscreenHost(root, {60, 60}, 3).renderFrame()) << step;
     }
+}
+
+TEST(ImageView, PicturesItNamedAreNotKeptAliveOnceItLetsGoOfThem) {
+    auto view = make<ImageView>();
+    view->setFrame(Rect(0, 0, 30, 20));
+    const Image kept = solid(30, 20, qRgb(0, 90, 0));
+    bool photoFreed = false;
+    std::vector<uchar> bytes(30 * 20 * 4, 0xff);
+    std::uint64_t keptName = 0;
+    {
+        const QImage pixels(
+            bytes.data(), 30, 20, QImage::Format_ARGB32_Premultiplied, [](void* freed) { *static_cast<bool*>(freed) = true; }, &photoFreed);
+        Image photo(pixels);
+        view->setImage(photo);
+        const std::uint64_t photoName = view->drawnPicture(*view->layer());
+        view->setImage(kept);
+        keptName = view->drawnPicture(*view->layer());
+        EXPECT_NE(keptName, photoName);
+        // Stepping back to a picture still held gives it its name again.
+        view->setImage(photo);
+        EXPECT_EQ(view->drawnPicture(*view->layer()), photoName);
+        view->setImage(kept);
+        EXPECT_EQ(view->drawnPicture(*view->layer()), keptName);
+    }
+    EXPECT_TRUE(photoFreed);
+    // An equal picture held apart is the same picture.
+    view->setImage(Image(kept.pixels()));
+    EXPECT_EQ(view->drawnPicture(*view->layer()), keptName);
 }
 
 TEST(ImageView, AnimationImagesPlayOnTheClock) {

@@ -359,6 +359,13 @@ bool operator==(const Image& a, const Image& b) {
            x.duration == y.duration && x.assetName == y.assetName;
 }
 
+bool Image::Reference::isSameAs(const Image& image) const {
+    if (null_) return image.isNull();
+    Image held;
+    held.data_ = data_.lock();
+    return held.data_ && held == image;
+}
+
 bool Image::drawsLike(const Image& other) const {
     if (data_ == other.data_) return true;
     if (isNull() || other.isNull()) return isNull() && other.isNull();

@@ -88,6 +88,9 @@ public:
     // but for the asset name.
     bool drawsLike(const Image& other) const;
 
+    // An image named without holding its pixels.
+    class Reference;
+
 private:
     struct Data {
         QImage pixels;
@@ -107,6 +110,18 @@ private:
     Image changed(Change change) const;
 
     std::shared_ptr<const Data> data_;
+};
+
+// The same as any image equal to the one it was made from, while someone still holds that one.
+class Image::Reference {
+public:
+    Reference() = default;
+    explicit Reference(const Image& image) : data_(image.data_), null_(image.isNull()) {}
+    bool isSameAs(const Image& image) const;
+
+private:
+    std::weak_ptr<const Data> data_;
+    bool null_ = true;
 };
 
 }  // namespace ui

@@ -278,6 +278,21 @@ TEST(Image, ImagesOfAPictureHeldElsewhereShareItsPixelsAtTheirOwnScale) {
     EXPECT_EQ(anew.pixels().devicePixelRatio(), 3);
 }
 
+TEST(Image, AReferenceMatchesEqualImagesOnlyWhileTheImageItNamesIsHeld) {
+    const Image::Reference none{Image()};
+    EXPECT_TRUE(none.isSameAs(Image()));
+    auto image = std::make_optional(framedPicture());
+    const Image::Reference named(*image);
+    EXPECT_FALSE(none.isSameAs(*image));
+    EXPECT_TRUE(named.isSameAs(*image));
+    EXPECT_TRUE(named.isSameAs(Image(image->pixels(), 2)));
+    EXPECT_FALSE(named.isSameAs(image->withScale(3)));
+    EXPECT_FALSE(named.isSameAs(Image()));
+    const QImage pixels = image->pixels();
+    image.reset();
+    EXPECT_FALSE(named.isSameAs(Image(pixels, 2)));
+}
+
 TEST(Image, DrawsLikeAnotherOfTheSamePixelsAndPropertiesStoredApart) {
     const Image picture = framedPicture();
     EXPECT_FALSE(picture == framedPicture());
