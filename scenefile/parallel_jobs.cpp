@@ -5,8 +5,8 @@
 namespace scenefile {
 
 namespace {
-// Beyond this the disk, not the CPU, is the limit.
-constexpr std::size_t maximumThreads = 8;
+// Beyond this the writer and the disk, not the CPU, are the limit.
+constexpr std::size_t maximumThreads = 12;
 // Work worth one more thread: a thread's start and end cost about what inflating this much does.
 constexpr std::int64_t bytesPerThread = 256 * 1024;
 }  // namespace

@@ -61,7 +61,7 @@ TEST(ParallelJobs, LittleWorkStartsNoThreadAndMuchWorkAFewPerJob)
     EXPECT_EQ(ParallelJobs::threadCountFor(0, 0), 0u);
     const std::size_t many = ParallelJobs::threadCountFor(40, std::int64_t(1) << 30);
     EXPECT_GE(many, 1u);
-    EXPECT_LE(many, 8u);
+    EXPECT_LE(many, 12u);
     EXPECT_EQ(ParallelJobs::threadCountFor(2, std::int64_t(1) << 30), std::min<std::size_t>(2, many));
 }
 

@@ -14,6 +14,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <zlib.h>
 
@@ -189,21 +190,41 @@ protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override
     {
-        if (!target_.scramble)
-            return file_.write(data, length);
-        scrambled_.resize(qsizetype(length));
-        // Through a plain pointer: the array's own index operator checks for sharing at every byte.
-        char* scrambled = scrambled_.data();
-        const quint8 key = *target_.scramble;
-        for (qint64 index = 0; index < length; ++index)
-            scrambled[index] = char(quint8(data[index]) ^ key);
-        return file_.write(scrambled_.constData(), length);
+        qint64 written = 0;
+        if (!target_.scramble) {
+            written = file_.write(data, length);
+        } else {
+            scrambled_.resize(qsizetype(length));
+            // Through a plain pointer: the array's own index operator checks for sharing at every byte.
+            char* scrambled = scrambled_.data();
+            const quint8 key = *target_.scramble;
+            for (qint64 index = 0; index < length; ++index)
+                scrambled[index] = char(quint8(data[index]) ^ key);
+            written = file_.write(scrambled_.constData(), length);
+        }
+        if (written > 0)
+            startWriteBack(written);
+        return written;
     }
 
 private:
+    // The disk starts on what was written while the rest is still coming: the commit's flush then waits only
+    // for the last stretch instead of the whole archive.
+    void startWriteBack(qint64 written)
+    {
+        unflushed_ += written;
+        if (unflushed_ < writeBackStretch)
+            return;
+        // From the start to the end: pages on their way already are passed over.
+        ::sync_file_range(file_.handle(), 0, 0, SYNC_FILE_RANGE_WRITE);
+        unflushed_ = 0;
+    }
+
+    static constexpr qint64 writeBackStretch = 8 * 1024 * 1024;
     ArchiveTarget target_;
     QSaveFile file_;
     QByteArray scrambled_;
+    qint64 unflushed_ = 0;
 };
 
 double fraction(double position, double total)
