@@ -42,9 +42,7 @@ void ArchiveDevice::unscramble(const ArchiveLocation& location, char* bytes, qin
 {
     if (!location.scramble)
         return;
-    const auto key = char(*location.scramble);
-    for (qint64 index = 0; index < length; ++index)
-        bytes[index] ^= key;
+    scrambled(bytes, bytes, length, *location.scramble);
 }
 
 }  // namespace scenefile

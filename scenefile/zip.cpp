@@ -18,6 +18,8 @@
 #include <sys/stat.h>
 #include <zlib.h>
 
+#include <cstdint>
+#include <cstring>
 #include <variant>
 
 namespace scenefile {
@@ -195,11 +197,7 @@ protected:
             written = file_.write(data, length);
         } else {
             scrambled_.resize(qsizetype(length));
-            // Through a plain pointer: the array's own index operator checks for sharing at every byte.
-            char* scrambled = scrambled_.data();
-            const quint8 key = *target_.scramble;
-            for (qint64 index = 0; index < length; ++index)
-                scrambled[index] = char(quint8(data[index]) ^ key);
+            scrambled(data, scrambled_.data(), length, *target_.scramble);
             written = file_.write(scrambled_.constData(), length);
         }
         if (written > 0)
@@ -238,6 +236,21 @@ ZipFailure zipFailure(const QString& detail)
 }
 
 }  // namespace
+
+void scrambled(const char* from, char* to, qint64 length, quint8 key)
+{
+    // Eight bytes at a time: an archive passes through here whole.
+    const std::uint64_t wideKey = 0x0101010101010101ull * key;
+    qint64 index = 0;
+    for (; index + 8 <= length; index += 8) {
+        std::uint64_t word = 0;
+        std::memcpy(&word, from + index, 8);
+        word ^= wideKey;
+        std::memcpy(to + index, &word, 8);
+    }
+    for (; index < length; ++index)
+        to[index] = char(quint8(from[index]) ^ key);
+}
 
 QString zipErrorText(ZipError error)
 {

@@ -178,6 +178,27 @@ TEST_P(ZipRoundTrip, WritesExactlyTheMapKeysAndExtractsTheSameBytes)
 
 INSTANTIATE_TEST_SUITE_P(Passwords, ZipRoundTrip, ::testing::Values(std::nullopt, std::optional<QString>(password)));
 
+TEST(Zip, ScramblingXorsEveryByteWithTheKeyAtAnyLengthAndAlignment)
+{
+    QByteArray source(1040, Qt::Uninitialized);
+    for (qsizetype i = 0; i < source.size(); ++i)
+        source[i] = char(QRandomGenerator::global()->bounded(256));
+    for (const quint8 key : {quint8(0), quint8(0x5a), quint8(0xff)}) {
+        for (const qint64 length : {0, 1, 7, 8, 9, 15, 16, 17, 1024, 1030}) {
+            for (const qint64 start : {0, 1, 3}) {
+                QByteArray out(qsizetype(length), '\0');
+                scrambled(source.constData() + start, out.data(), length, key);
+                bool each = true;
+                for (qint64 i = 0; i < length; ++i)
+                    each = each && quint8(out[qsizetype(i)]) == quint8(quint8(source[qsizetype(start + i)]) ^ key);
+                EXPECT_TRUE(each) << "key " << int(key) << " length " << length << " from " << start;
+                scrambled(out.constData(), out.data(), length, key);
+                EXPECT_EQ(out, source.mid(qsizetype(start), qsizetype(length))) << "key " << int(key) << " length " << length;
+            }
+        }
+    }
+}
+
 TEST(Zip, PasswordArchiveOpensWithInfoZipAndOnlyWithThePassword)
 {
     testsupport::TempFolder folder;
