@@ -18,7 +18,6 @@ void EncryptionChain::addChecksum(std::size_t block, quint32 crc, qint64 length)
     keys_ = waiting_;
     header_ = keys_->header(whole);
     changed_.notify_all();
-    encryptWaiting(lock);
 }
 
 QByteArray EncryptionChain::header()
@@ -30,9 +29,8 @@ QByteArray EncryptionChain::header()
 
 void EncryptionChain::handOver(std::size_t block, QByteArray& bytes)
 {
-    std::unique_lock lock(mutex_);
+    std::lock_guard lock(mutex_);
     handedOver_[block] = &bytes;
-    encryptWaiting(lock);
 }
 
 bool EncryptionChain::encrypted(std::size_t block)
@@ -49,8 +47,9 @@ void EncryptionChain::breakOff()
     changed_.notify_all();
 }
 
-void EncryptionChain::encryptWaiting(std::unique_lock<std::mutex>& lock)
+void EncryptionChain::encryptWaiting()
 {
+    std::unique_lock lock(mutex_);
     if (encrypting_ || !keys_)
         return;
     encrypting_ = true;

@@ -29,6 +29,7 @@ quint32 crcOf(const QByteArray& bytes)
 
 // Blocks handed over from last to first, each from a thread of its own that goes on at once, some before the
 // chain opens on its last CRC, join into the stream one pass would make: the reading side decrypts them in order.
+// Each hand-over and CRC is followed by encryptWaiting(), as the archive's workers do.
 TEST(EncryptionChainTest, BlocksHandedOverInAnyOrderAreEncryptedInTheirOwn)
 {
     constexpr int blocks = 6;
@@ -41,16 +42,23 @@ TEST(EncryptionChainTest, BlocksHandedOverInAnyOrderAreEncryptedInTheirOwn)
     }
     std::vector<std::thread> workers;
     for (int block = blocks - 1; block >= 2; --block)
-        workers.emplace_back([&, block] { chain.handOver(std::size_t(block), encrypted[std::size_t(block)]); });
+        workers.emplace_back([&, block] {
+            chain.handOver(std::size_t(block), encrypted[std::size_t(block)]);
+            chain.encryptWaiting();
+        });
     for (auto& worker : workers)
         worker.join();
     for (int block = blocks - 1; block >= 0; --block) {
         EXPECT_EQ(encrypted[5], blockBytes(5)) << "before the header and block 0";
         chain.addChecksum(std::size_t(block), crcOf(blockBytes(block)), blockBytes(block).size());
+        chain.encryptWaiting();
     }
     const QByteArray header = chain.header();
     chain.handOver(1, encrypted[1]);
+    chain.encryptWaiting();
+    EXPECT_EQ(encrypted[1], blockBytes(1)) << "before block 0";
     chain.handOver(0, encrypted[0]);
+    chain.encryptWaiting();
     for (int block = 0; block < blocks; ++block)
         EXPECT_TRUE(chain.encrypted(std::size_t(block))) << block;
 
@@ -70,6 +78,7 @@ TEST(EncryptionChainTest, BreakingOffLeavesTheWaitingBlocksUnencryptedAndEndsThe
     chain.handOver(1, second);
     chain.addChecksum(0, 0, 10);
     chain.addChecksum(1, 0, 10);  // open, but block 0 never comes
+    chain.encryptWaiting();
     bool encrypted = true;
     std::thread writer([&] { encrypted = chain.encrypted(1); });
     chain.breakOff();

@@ -12,9 +12,10 @@ constexpr std::int64_t bytesPerThread = 256 * 1024;
 }  // namespace
 
 ParallelJobs::ParallelJobs(std::size_t count, std::size_t threadCount, std::size_t window, Work work, Cost cost,
-                           std::int64_t budget)
+                           std::int64_t budget, AfterJob afterJob)
     : work_(std::move(work)),
       cost_(std::move(cost)),
+      afterJob_(std::move(afterJob)),
       budget_(cost_ ? budget : 0),
       window_(std::max<std::size_t>(window, 1)),
       shared_(std::make_unique<Shared>())
@@ -78,6 +79,8 @@ void ParallelJobs::runOnCaller(std::size_t upTo)
         shared.states[shared.nextJob] = succeeded ? State::succeeded : State::failed;
         if (!succeeded)
             shared.stopAt = shared.nextJob + 1;
+        if (afterJob_)
+            afterJob_(shared.nextJob);
     }
 }
 
@@ -99,6 +102,11 @@ void ParallelJobs::runWorker(std::size_t worker)
         if (!succeeded)
             shared.stopAt = std::min(shared.stopAt, index + 1);
         shared.changed.notify_all();
+        if (afterJob_) {
+            lock.unlock();
+            afterJob_(index);
+            lock.lock();
+        }
     }
 }
 

@@ -22,9 +22,12 @@ public:
     using Work = std::function<bool(std::size_t index, std::size_t worker)>;
     // What a job's result holds until it is consumed, in the budget's unit; called under a lock, so cheap.
     using Cost = std::function<std::int64_t(std::size_t index)>;
+    // Runs on the job's thread once the job counts as finished: work that its result leads to but that the caller
+    // waiting for the job need not wait for.
+    using AfterJob = std::function<void(std::size_t index)>;
 
     ParallelJobs(std::size_t count, std::size_t threadCount, std::size_t window, Work work, Cost cost = {},
-                 std::int64_t budget = 0);
+                 std::int64_t budget = 0, AfterJob afterJob = {});
     ~ParallelJobs();  // lets running jobs finish, starts no more
     ParallelJobs(const ParallelJobs&) = delete;
     ParallelJobs& operator=(const ParallelJobs&) = delete;
@@ -58,6 +61,7 @@ private:
 
     Work work_;
     Cost cost_;
+    AfterJob afterJob_;
     std::int64_t budget_;
     std::size_t window_;
     std::unique_ptr<Shared> shared_;

@@ -4,7 +4,10 @@
 
 #include <algorithm>
 #include <atomic>
+#include <chrono>
+#include <future>
 #include <mutex>
+#include <string>
 #include <thread>
 
 namespace scenefile {
@@ -53,6 +56,33 @@ TEST(ParallelJobs, AFailedJobFailsItselfAndEveryLaterOne)
                                           [](std::thread::id id) { return id == std::this_thread::get_id(); });
         EXPECT_EQ(onCaller, threads == 0);
     }
+}
+
+// The caller takes a job's outcome while what follows the job still runs on its thread; with no worker
+// threads the caller runs each job's follow-up right after the job.
+TEST(ParallelJobs, WhatFollowsAJobRunsAfterTheJobCountsAsFinished)
+{
+    std::promise<void> taken;
+    std::shared_future<void> takenSeen = taken.get_future().share();
+    std::atomic<bool> followUpSawTheCallerTakeIt = false;
+    {
+        ParallelJobs jobs(
+            1, 1, 1, [](std::size_t, std::size_t) { return true; }, {}, 0,
+            [&](std::size_t) {
+                followUpSawTheCallerTakeIt = takenSeen.wait_for(std::chrono::seconds(30)) == std::future_status::ready;
+            });
+        EXPECT_TRUE(jobs.waitFor(0));
+        taken.set_value();
+    }
+    EXPECT_TRUE(followUpSawTheCallerTakeIt);
+
+    std::vector<std::string> order;
+    ParallelJobs onCaller(
+        3, 0, 3, [&](std::size_t index, std::size_t) { order.push_back("job " + std::to_string(index)); return index != 1; }, {}, 0,
+        [&](std::size_t index) { order.push_back("after " + std::to_string(index)); });
+    EXPECT_TRUE(onCaller.waitFor(0));
+    EXPECT_FALSE(onCaller.waitFor(2));
+    EXPECT_EQ(order, (std::vector<std::string>{"job 0", "after 0", "job 1", "after 1"}));
 }
 
 TEST(ParallelJobs, LittleWorkStartsNoThreadAndMuchWorkAFewPerJob)

@@ -364,7 +364,13 @@ std::expected<void, ZipFailure> Zip::createArchive(const EntryMap& entries, cons
                 chain->addChecksum(checksum->number, outcomes[index].piece.crc, outcomes[index].piece.size);
             return true;
         },
-        [&](std::size_t index) { return costOf(jobs[index], sources[jobs[index].source]); }, heldBytesBudget);
+        [&](std::size_t index) { return costOf(jobs[index], sources[jobs[index].source]); }, heldBytesBudget,
+        // Outside the job: the writer takes a block as soon as it is deflated, and the chain goes on encrypting
+        // the blocks after it meanwhile instead of holding the block's job open until all are done.
+        [&](std::size_t index) {
+            if (const auto& chain = chains[jobs[index].source])
+                chain->encryptWaiting();
+        });
     // However the writing ends, the chains let their blocks go before the pool waits for the workers.
     struct ChainRelease {
         std::vector<std::unique_ptr<EncryptionChain>>& chains;
