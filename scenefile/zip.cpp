@@ -4,6 +4,7 @@
 #include "scenefile/encryption_chain.h"
 #include "scenefile/parallel_jobs.h"
 #include "scenefile/traditional_encryption.h"
+#include "scenefile/write_behind_file.h"
 
 #include <quazip/quazip.h>
 #include <quazip/zip.h>
@@ -20,6 +21,7 @@
 
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <variant>
 
 namespace scenefile {
@@ -36,7 +38,7 @@ constexpr qint64 largestEntrySize = 0xfffffffe;
 // General purpose flag bit 0: the entry's data is encrypted.
 constexpr int encryptedFlag = 1;
 // Deflated bytes the workers may hold ahead of the writer, in results and in the buffers they are filling.
-constexpr std::int64_t heldBytesBudget = 40 * 1024 * 1024;
+constexpr std::int64_t heldBytesBudget = 24 * 1024 * 1024;
 
 // Jobs begun ahead of the writer. Wide enough that the workers reach the next large files, whose chains then
 // encrypt beside the one being written; the held bytes stay within the budget anyway.
@@ -166,48 +168,52 @@ private:
 };
 
 // The archive as minizip writes it, put into a file after a tag and scrambled on the way: positions count from
-// the archive's first byte, so minizip's seeks back to finish a local header land where they belong.
+// the archive's first byte, so minizip's seeks back to finish a local header land where they belong. The bytes
+// go to the file on a thread of their own while minizip goes on; a seek, the size and the commit wait for them.
 class ArchiveTargetDevice : public QIODevice {
 public:
     explicit ArchiveTargetDevice(const ArchiveTarget& target) : target_(target), file_(target.path) {}
 
     bool open(OpenMode mode) override
     {
-        // Unbuffered, so that a short write (disk full) shows at once and the file is never committed.
+        // Unbuffered, so that a short write (disk full) fails the next write or the commit, and the file is
+        // never committed.
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
             file_.write(target_.tag) != target_.tag.size())
             return false;
+        const auto key = target_.scramble;
+        writeBehind_ = std::make_unique<WriteBehindFile>(
+            file_,
+            [key](QByteArray& bytes) {
+                if (key)
+                    scrambled(bytes.constData(), bytes.data(), bytes.size(), *key);
+            },
+            [this](qint64 written) { startWriteBack(written); });
         return QIODevice::open(mode | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return false; }
-    qint64 size() const override { return file_.size() - target_.tag.size(); }
+    qint64 size() const override
+    {
+        return writeBehind_ && writeBehind_->finish() ? file_.size() - target_.tag.size() : -1;
+    }
     bool seek(qint64 position) override
     {
-        return QIODevice::seek(position) && file_.seek(position + target_.tag.size());
+        return writeBehind_ && writeBehind_->finish() && QIODevice::seek(position) &&
+               file_.seek(position + target_.tag.size());
     }
-    bool commit() { return file_.commit(); }
+    bool commit() { return writeBehind_ && writeBehind_->finish() && file_.commit(); }
     QString errorText() const { return file_.errorString(); }
 
 protected:
     qint64 readData(char*, qint64) override { return -1; }
     qint64 writeData(const char* data, qint64 length) override
     {
-        qint64 written = 0;
-        if (!target_.scramble) {
-            written = file_.write(data, length);
-        } else {
-            scrambled_.resize(qsizetype(length));
-            scrambled(data, scrambled_.data(), length, *target_.scramble);
-            written = file_.write(scrambled_.constData(), length);
-        }
-        if (written > 0)
-            startWriteBack(written);
-        return written;
+        return writeBehind_ && writeBehind_->write(QByteArray(data, qsizetype(length))) ? length : -1;
     }
 
 private:
     // The disk starts on what was written while the rest is still coming: the commit's flush then waits only
-    // for the last stretch instead of the whole archive.
+    // for the last stretch instead of the whole archive. On the writing thread.
     void startWriteBack(qint64 written)
     {
         unflushed_ += written;
@@ -221,8 +227,9 @@ private:
     static constexpr qint64 writeBackStretch = 8 * 1024 * 1024;
     ArchiveTarget target_;
     QSaveFile file_;
-    QByteArray scrambled_;
     qint64 unflushed_ = 0;
+    // Last: its thread ends before the file it writes to goes.
+    std::unique_ptr<WriteBehindFile> writeBehind_;
 };
 
 double fraction(double position, double total)

@@ -35,10 +35,10 @@ using ProgressCallback = std::function<void(double fraction)>;
 
 // How the writer divides its work. Files up to inMemoryLimit are deflated whole, in memory, by one worker each;
 // larger files are cut into blocks of blockSize deflated on all workers and joined into one deflate stream, so
-// memory stays bounded by the blocks in flight whatever the file's size. A few blocks' worth keeps the many
-// pictures and clips of a few megabytes each from holding memory and leaving workers idle.
+// memory stays bounded by the blocks in flight whatever the file's size. One block's worth: a file of a few
+// megabytes deflated whole keeps the writer waiting on one worker, a text file most of all.
 struct ZipWriteLimits {
-    qint64 inMemoryLimit = 4 * 1024 * 1024;
+    qint64 inMemoryLimit = 1024 * 1024;
     qint64 blockSize = 1024 * 1024;
 };
 
