@@ -208,7 +208,7 @@ double TableView::rowHeightAt(const IndexPath& path, TableViewDelegate* delegate
     double height = asked.value_or(rowHeight_);
     if (height != automaticDimension) return std::max(0.0, height);
     auto measured = measuredHeights_.find(path);
-    return measured != measuredHeights_.end() ? measured->second : estimatedRowHeight_;
+    return measured != measuredHeights_.end() ? measured->second.height : estimatedRowHeight_;
 }
 
 double TableView::headerHeight(int section) {
@@ -456,10 +456,13 @@ void TableView::tile(const std::function<bool(const IndexPath&)>& fadesIn) {
                 cell = reuse_.dequeue(defaultCellIdentifier);
             }
             bool measures = (d ? d->heightForRow(*this, path) : std::nullopt).value_or(rowHeight_) == automaticDimension;
+            const double width = rowFrame(path).width();
+            if (const auto measured = measuredHeights_.find(path); measured != measuredHeights_.end() && measured->second.width == width)
+                measures = false;
             if (measures) {
-                double height = std::max(0.0, cell->sizeThatFits({rowFrame(path).width(), 0}).height);
+                double height = std::max(0.0, cell->sizeThatFits({width, 0}).height);
+                measuredHeights_[path] = {height, width};
                 if (height != rowFrame(path).height()) {
-                    measuredHeights_[path] = height;
                     View::performWithoutAnimation([&] { changeRowHeight(path, height); });
                     moved = true;
                 }
@@ -684,7 +687,7 @@ void TableView::applyBatch(std::function<void(bool)> completion) {
                                                   [&](const IndexPath& path, const std::shared_ptr<TableViewCell>& cell) {
                                                       removeCell(path, cell, animated);
                                                   });
-    std::map<IndexPath, double> heights;
+    std::map<IndexPath, MeasuredHeight> heights;
     for (const auto& [path, height] : measuredHeights_)
         if (auto moved = mapping.newPath(path); moved && !mapping.isReloaded(path)) heights[*moved] = height;
     visible_ = std::move(remap.visible);

@@ -225,7 +225,13 @@ private:
     bool needsReload_ = true;
     std::vector<int> rowCounts_;
     std::vector<TableSectionGeometry> sections_;
-    std::map<IndexPath, double> measuredHeights_;
+    // A self-sizing row's height as measured, at the width it was measured at: shown again at that width, the
+    // row keeps it until it is reloaded, as its contents are the same.
+    struct MeasuredHeight {
+        double height = 0;
+        double width = 0;
+    };
+    std::map<IndexPath, MeasuredHeight> measuredHeights_;
     std::map<IndexPath, std::shared_ptr<TableViewCell>> visible_;
     std::map<int, std::shared_ptr<View>> headers_, footers_;
     std::set<IndexPath> selected_;

@@ -311,6 +311,52 @@ TEST_F(TableViewTest, AutomaticHeightsMeasureCellsAsTheyShow) {
     EXPECT_EQ(table->contentSize().height, 220);
 }
 
+// A cell that wraps below 300 points of width and counts how often it is measured.
+class WrappingCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    static inline int measured = 0;
+    ui::Size sizeThatFits(ui::Size size) const override {
+        ++measured;
+        const double lines = size.width < 300 ? 2 : 1;
+        return {size.width, (text() == "tall" ? 120.0 : 50.0) * lines};
+    }
+};
+
+// A row measured once keeps its height when it shows again at the same width; reloaded, or at another width,
+// it is measured again.
+TEST_F(TableViewTest, AMeasuredRowIsMeasuredAgainOnlyWhenReloadedOrAtAnotherWidth) {
+    table->registerCell("row", [](const QString& id) { return ui::make<WrappingCell>(ui::TableViewCellStyle::Default, id); });
+    fill(30);
+    table->setRowHeight(ui::TableView::automaticDimension);
+    table->setEstimatedRowHeight(50);
+    table->reloadData();
+    table->layoutIfNeeded();
+    table->setContentOffset({0, 1000});
+    table->layoutIfNeeded();
+    WrappingCell::measured = 0;
+    table->setContentOffset({0, 0});
+    table->layoutIfNeeded();
+    EXPECT_EQ(WrappingCell::measured, 0) << "shown again";
+    EXPECT_EQ(table->rectForRow({0, 1}), Rect(0, 50, 320, 50));
+
+    source->sections[0][0] = "tall";
+    table->reloadRows({{0, 0}}, ui::TableViewRowAnimation::None);
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 0}), Rect(0, 0, 320, 120));
+    EXPECT_EQ(table->rectForRow({0, 1}), Rect(0, 120, 320, 50));
+
+    // Rows on screen keep their heights through a new width; shown again, they are measured at it.
+    table->setFrame(Rect(0, 0, 200, 440));
+    table->layoutIfNeeded();
+    table->setContentOffset({0, 1000});
+    table->layoutIfNeeded();
+    table->setContentOffset({0, 0});
+    table->layoutIfNeeded();
+    EXPECT_EQ(table->rectForRow({0, 0}), Rect(0, 0, 200, 240));
+    EXPECT_EQ(table->rectForRow({0, 1}), Rect(0, 240, 200, 100));
+}
+
 // Heights that do not add up exactly, so a top reached by another sum would show.
 class UnevenCell : public ui::TableViewCell {
 public:
