@@ -41,7 +41,6 @@ public:
     void breakOff();
 
 private:
-
     std::mutex mutex_;
     std::condition_variable changed_;
     TraditionalEncryption waiting_;

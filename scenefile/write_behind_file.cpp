@@ -24,6 +24,9 @@ bool WriteBehindFile::write(QByteArray bytes)
     changed_.wait(lock, [&] { return failed_ || queuedBytes_ < mostQueuedBytes; });
     if (failed_)
         return false;
+    // Nothing to write: queued, it would keep finish() from telling an empty queue by its byte count.
+    if (bytes.isEmpty())
+        return true;
     queuedBytes_ += bytes.size();
     queue_.push_back(std::move(bytes));
     changed_.notify_all();
@@ -33,7 +36,8 @@ bool WriteBehindFile::write(QByteArray bytes)
 bool WriteBehindFile::finish()
 {
     std::unique_lock lock(mutex_);
-    changed_.wait(lock, [&] { return failed_ || (queue_.empty() && !writing_); });
+    // The bytes being written count until they are written.
+    changed_.wait(lock, [&] { return failed_ || queuedBytes_ == 0; });
     return !failed_;
 }
 
@@ -45,7 +49,6 @@ void WriteBehindFile::run(const std::stop_token& stop)
             return;
         QByteArray bytes = std::move(queue_.front());
         queue_.pop_front();
-        writing_ = true;
         lock.unlock();
         if (prepare_)
             prepare_(bytes);
@@ -53,7 +56,6 @@ void WriteBehindFile::run(const std::stop_token& stop)
         if (whole && written_)
             written_(bytes.size());
         lock.lock();
-        writing_ = false;
         queuedBytes_ -= bytes.size();
         if (!whole) {
             failed_ = true;

@@ -39,8 +39,7 @@ private:
     std::mutex mutex_;
     std::condition_variable_any changed_;
     std::deque<QByteArray> queue_;
-    qint64 queuedBytes_ = 0;
-    bool writing_ = false;
+    qint64 queuedBytes_ = 0;  // queued or being written
     bool failed_ = false;
     std::jthread thread_;
 };

@@ -181,14 +181,11 @@ public:
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
             file_.write(target_.tag) != target_.tag.size())
             return false;
-        const auto key = target_.scramble;
-        writeBehind_ = std::make_unique<WriteBehindFile>(
-            file_,
-            [key](QByteArray& bytes) {
-                if (key)
-                    scrambled(bytes.constData(), bytes.data(), bytes.size(), *key);
-            },
-            [this](qint64 written) { startWriteBack(written); });
+        std::function<void(QByteArray&)> scramble;
+        if (const auto key = target_.scramble)
+            scramble = [key = *key](QByteArray& bytes) { scrambled(bytes.data(), bytes.data(), bytes.size(), key); };
+        writeBehind_ = std::make_unique<WriteBehindFile>(file_, std::move(scramble),
+                                                         [this](qint64 written) { startWriteBack(written); });
         return QIODevice::open(mode | QIODevice::Unbuffered);
     }
     bool isSequential() const override { return false; }
