@@ -93,8 +93,10 @@ std::expected<QByteArray, QString> readDescriptionBytes(const QString& folder) {
     if (info.size() > Scene::maximumDescriptionSize) return std::unexpected(tooLarge);
     QFile file(descriptionPath);
     if (!file.open(QIODevice::ReadOnly)) return std::unexpected(file.errorString() + QStringLiteral(": ") + descriptionPath);
-    // The size may change between the check and the read; never read past the bound.
-    QByteArray bytes = file.read(Scene::maximumDescriptionSize + 1);
+    // The size may change between the check and the read; never read past the bound. A read reserves all it
+    // asks for, so ask for the size seen first and for the rest of the bound only when the file has grown.
+    QByteArray bytes = file.read(info.size() + 1);
+    if (bytes.size() > info.size()) bytes += file.read(Scene::maximumDescriptionSize + 1 - bytes.size());
     if (bytes.size() > Scene::maximumDescriptionSize) return std::unexpected(tooLarge);
     return bytes;
 }
