@@ -560,7 +560,7 @@ private:
     void newline(int depth) {
         if (!pretty_) return;
         out_.append('\n');
-        out_.append(QByteArray(depth * 2, ' '));
+        out_.append(qsizetype(depth) * 2, ' ');
     }
 
     void writeValue(const JsonValue& value, int depth) {
@@ -591,29 +591,38 @@ private:
         if (text.find_first_of(".e") == std::string_view::npos) out_.append(".0");
     }
 
+    // Runs of characters that need no escape go out in one append each: most texts are one run.
     void writeString(const QString& string) {
         static const char hexDigits[] = "0123456789abcdef";
+        const QByteArray utf8 = string.toUtf8();
         out_.append('"');
-        for (const char c : string.toUtf8()) {
+        const char* run = utf8.constData();
+        const char* const end = run + utf8.size();
+        for (const char* at = run; at != end; ++at) {
+            const char c = *at;
+            const char* escape = nullptr;
             switch (c) {
-                case '"': out_.append("\\\""); break;
-                case '\\': out_.append("\\\\"); break;
-                case '/': out_.append("\\/"); break;
-                case '\b': out_.append("\\b"); break;
-                case '\f': out_.append("\\f"); break;
-                case '\n': out_.append("\\n"); break;
-                case '\r': out_.append("\\r"); break;
-                case '\t': out_.append("\\t"); break;
+                case '"': escape = "\\\""; break;
+                case '\\': escape = "\\\\"; break;
+                case '/': escape = "\\/"; break;
+                case '\b': escape = "\\b"; break;
+                case '\f': escape = "\\f"; break;
+                case '\n': escape = "\\n"; break;
+                case '\r': escape = "\\r"; break;
+                case '\t': escape = "\\t"; break;
                 default:
-                    if (static_cast<unsigned char>(c) < 0x20) {
-                        out_.append("\\u00");
-                        out_.append(hexDigits[(c >> 4) & 0xF]);
-                        out_.append(hexDigits[c & 0xF]);
-                    } else {
-                        out_.append(c);
-                    }
+                    if (static_cast<unsigned char>(c) >= 0x20) continue;
+            }
+            out_.append(run, at - run);
+            run = at + 1;
+            if (escape) {
+                out_.append(escape);
+            } else {
+                const char control[] = {'\\', 'u', '0', '0', hexDigits[(c >> 4) & 0xF], hexDigits[c & 0xF]};
+                out_.append(control, sizeof control);
             }
         }
+        out_.append(run, end - run);
         out_.append('"');
     }
 

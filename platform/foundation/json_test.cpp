@@ -71,6 +71,9 @@ TEST(Json, EscapesStringsAndSlashes) {
     const QByteArray text = compact(value);
     EXPECT_EQ(text, QByteArray("\"a\\/b \\\"q\\\" \\\\ \\n\\t\\u0001 ") + QStringLiteral("é 😀").toUtf8() + "\"");
     EXPECT_EQ(parsed(text.constData()), value);
+    // Escapes at both ends, back to back, and a text of nothing else.
+    EXPECT_EQ(compact(JsonValue(QStringLiteral("\"\x1f/"))), QByteArray(R"("\"\u001f\/")"));
+    EXPECT_EQ(compact(JsonValue(QString())), QByteArray(R"("")"));
 }
 
 TEST(Json, ReadsEscapesWithSurrogatePairs) {
