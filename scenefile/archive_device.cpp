@@ -42,7 +42,7 @@ void ArchiveDevice::unscramble(const ArchiveLocation& location, char* bytes, qin
 {
     if (!location.scramble)
         return;
-    scrambled(bytes, bytes, length, *location.scramble);
+    scramble(bytes, length, *location.scramble);
 }
 
 }  // namespace scenefile

@@ -181,10 +181,10 @@ public:
         if (!file_.open(QIODevice::WriteOnly | QIODevice::Unbuffered) ||
             file_.write(target_.tag) != target_.tag.size())
             return false;
-        std::function<void(QByteArray&)> scramble;
+        std::function<void(QByteArray&)> scrambleChunk;
         if (const auto key = target_.scramble)
-            scramble = [key = *key](QByteArray& bytes) { scrambled(bytes.data(), bytes.data(), bytes.size(), key); };
-        writeBehind_ = std::make_unique<WriteBehindFile>(file_, std::move(scramble),
+            scrambleChunk = [key = *key](QByteArray& bytes) { scramble(bytes.data(), bytes.size(), key); };
+        writeBehind_ = std::make_unique<WriteBehindFile>(file_, std::move(scrambleChunk),
                                                          [this](qint64 written) { startWriteBack(written); });
         return QIODevice::open(mode | QIODevice::Unbuffered);
     }
@@ -241,19 +241,19 @@ ZipFailure zipFailure(const QString& detail)
 
 }  // namespace
 
-void scrambled(const char* from, char* to, qint64 length, quint8 key)
+void scramble(char* bytes, qint64 length, quint8 key)
 {
     // Eight bytes at a time: an archive passes through here whole.
     const std::uint64_t wideKey = 0x0101010101010101ull * key;
     qint64 index = 0;
     for (; index + 8 <= length; index += 8) {
         std::uint64_t word = 0;
-        std::memcpy(&word, from + index, 8);
+        std::memcpy(&word, bytes + index, 8);
         word ^= wideKey;
-        std::memcpy(to + index, &word, 8);
+        std::memcpy(bytes + index, &word, 8);
     }
     for (; index < length; ++index)
-        to[index] = char(quint8(from[index]) ^ key);
+        bytes[index] = char(quint8(bytes[index]) ^ key);
 }
 
 QString zipErrorText(ZipError error)

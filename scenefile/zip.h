@@ -50,8 +50,8 @@ struct ArchiveLocation {
     std::optional<quint8> scramble;
 };
 
-// Bytes XOR-ed with a scramble key, from one place to another (or in place).
-void scrambled(const char* from, char* to, qint64 length, quint8 key);
+// Every byte XOR-ed with a scramble key, in place: the same call scrambles and unscrambles.
+void scramble(char* bytes, qint64 length, quint8 key);
 
 // Where a new archive goes: the file at path, after tag, every archive byte XOR-ed with scramble when one is given
 // (a scene file holds its archive so).

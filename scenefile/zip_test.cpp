@@ -186,14 +186,16 @@ TEST(Zip, ScramblingXorsEveryByteWithTheKeyAtAnyLengthAndAlignment)
     for (const quint8 key : {quint8(0), quint8(0x5a), quint8(0xff)}) {
         for (const qint64 length : {0, 1, 7, 8, 9, 15, 16, 17, 1024, 1030}) {
             for (const qint64 start : {0, 1, 3}) {
-                QByteArray out(qsizetype(length), '\0');
-                scrambled(source.constData() + start, out.data(), length, key);
+                QByteArray out = source;
+                scramble(out.data() + start, length, key);
                 bool each = true;
-                for (qint64 i = 0; i < length; ++i)
-                    each = each && quint8(out[qsizetype(i)]) == quint8(quint8(source[qsizetype(start + i)]) ^ key);
+                for (qsizetype i = 0; i < out.size(); ++i) {
+                    const bool inside = i >= start && i < start + length;
+                    each = each && quint8(out[i]) == quint8(inside ? quint8(source[i]) ^ key : quint8(source[i]));
+                }
                 EXPECT_TRUE(each) << "key " << int(key) << " length " << length << " from " << start;
-                scrambled(out.constData(), out.data(), length, key);
-                EXPECT_EQ(out, source.mid(qsizetype(start), qsizetype(length))) << "key " << int(key) << " length " << length;
+                scramble(out.data() + start, length, key);
+                EXPECT_EQ(out, source) << "key " << int(key) << " length " << length;
             }
         }
     }
