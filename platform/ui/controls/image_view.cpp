@@ -49,10 +49,10 @@ ImageView::ImageView(const Image& image) : ImageView() {
 // Setting what the view already shows keeps its drawing: a reused row is set up again with its own picture.
 void ImageView::setImage(const Image& image) {
     if (image == image_) return;
-    const bool sizeChanged = image.size() != image_.size();
+    const Size before = sizedBy().size();
     image_ = image;
     imageSetTime_ = foundation::Clock::shared().now();
-    if (sizeChanged) invalidateIntrinsicContentSize();
+    if (sizedBy().size() != before) invalidateIntrinsicContentSize();
     setNeedsDisplay();
 }
 
@@ -60,6 +60,18 @@ void ImageView::setHighlightedImage(const Image& image) {
     if (image == highlightedImage_) return;
     highlightedImage_ = image;
     setNeedsDisplay();
+}
+
+void ImageView::setAnimationImages(std::vector<Image> images) {
+    if (images == animationImages_) return;
+    const Size before = sizedBy().size();
+    animationImages_ = std::move(images);
+    if (sizedBy().size() != before) invalidateIntrinsicContentSize();
+    setNeedsDisplay();
+}
+
+const Image& ImageView::sizedBy() const {
+    return image_.isNull() && !animationImages_.empty() ? animationImages_.front() : image_;
 }
 
 void ImageView::startAnimating() {
@@ -96,11 +108,15 @@ Image ImageView::displayedImage() const {
 Rect ImageView::imageRect() const { return placed(displayedImage().size(), bounds(), contentMode()); }
 
 Size ImageView::intrinsicContentSize() const {
-    if (image_.isNull()) return {noIntrinsicMetric, noIntrinsicMetric};
-    return image_.size();
+    const Image& sizing = sizedBy();
+    if (sizing.isNull()) return {noIntrinsicMetric, noIntrinsicMetric};
+    return sizing.size();
 }
 
-Size ImageView::sizeThatFits(Size) const { return image_.isNull() ? bounds().size : image_.size(); }
+Size ImageView::sizeThatFits(Size) const {
+    const Image& sizing = sizedBy();
+    return sizing.isNull() ? bounds().size : sizing.size();
+}
 
 void ImageView::layerWillDisplay(const Layer&) {
     // Frame animations and animated images show the frame of the clock's time.

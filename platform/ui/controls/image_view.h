@@ -27,11 +27,8 @@ public:
     }
 
     const std::vector<Image>& animationImages() const { return animationImages_; }
-    void setAnimationImages(std::vector<Image> images) {
-        if (images == animationImages_) return;
-        animationImages_ = std::move(images);
-        setNeedsDisplay();
-    }
+    // Without an image the view takes its size from the first frame, as the frames are what it shows.
+    void setAnimationImages(std::vector<Image> images);
     // 0: one thirtieth of a second per frame.
     double animationDuration() const { return animationDuration_; }
     void setAnimationDuration(double seconds) { setNeedsDisplay(); animationDuration_ = std::max(0.0, seconds); }
@@ -62,6 +59,8 @@ protected:
 
 private:
     double playingDuration() const;
+    // The picture the view's own size follows: the image, else the first animation frame.
+    const Image& sizedBy() const;
     qint64 shownPixels_ = 0;
     // All that draw paints from, and the name given to it. The picture is referred to, not held: a view that
     // let go of a photo does not keep it alive.

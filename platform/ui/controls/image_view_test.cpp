@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/hosts/offscreen_host.h"
+#include "platform/ui/layout/layout_anchor.h"
 
 #include <QPainter>
 #include <gtest/gtest.h>
@@ -205,6 +206,30 @@ TEST(ImageView, AnimationImagesPlayOnTheClock) {
     clock.advance(0.2);  // two rounds are over: the still image is back
     EXPECT_FALSE(view.isAnimating());
     EXPECT_EQ(view.displayedImage(), view.image());
+}
+
+// A view placed only by its centre, as a hint that pulses its frames is, shows them at their size; an image
+// set later sizes it instead.
+TEST(ImageView, FramesWithoutAnImageGiveTheViewItsSize) {
+    foundation::ScopedVirtualClock clock;
+    auto root = make<View>(Rect(0, 0, 60, 60));
+    root->setBackgroundColor(Color::whiteColor());
+    auto view = make<ImageView>();
+    view->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->addSubview(view);
+    LayoutConstraint::activate({anchors(view).centerX.constraintEqualTo(anchors(root).centerX),
+                                anchors(view).centerY.constraintEqualTo(anchors(root).centerY)});
+    const Image red = solid(20, 10, qRgb(255, 0, 0)), green = solid(20, 10, qRgb(0, 255, 0));
+    view->setAnimationImages({red, green});
+    view->startAnimating();
+    root->layoutIfNeeded();
+    EXPECT_EQ(view->frame(), Rect(20, 25, 20, 10));
+    const OffscreenHost host(root, {60, 60}, 1);
+    EXPECT_EQ(host.renderFrame().pixel(30, 30), qRgb(255, 0, 0));
+    EXPECT_EQ(host.renderFrame().pixel(10, 30), qRgb(255, 255, 255));
+    view->setImage(solid(40, 40, qRgb(0, 0, 255)));
+    root->layoutIfNeeded();
+    EXPECT_EQ(view->frame(), Rect(10, 10, 40, 40));
 }
 
 TEST(ImageView, AnimatedImagesPlayByThemselves) {
