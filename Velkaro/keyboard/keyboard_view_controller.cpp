@@ -319,6 +319,8 @@ void KeyboardViewController::viewDidLayoutSubviews() {
 
 void KeyboardViewController::setupLayout() {
     if (constraintsAdded || !keyboard || !forwardingView) return;
+    // Set before the mode: the mode's change hook lays the screen out, which lays this view out again.
+    constraintsAdded = true;
     layout = std::make_shared<KeyboardLayout>(keyboard, forwardingView, globalColors(), false, KeyboardEnvironment::reduceTransparency());
     layout->initialized = true;
     setMode(Keyboard::lettersPage);
@@ -326,7 +328,6 @@ void KeyboardViewController::setupLayout() {
     updateKeyCaps(isUppercase(shiftState_));
     releaseSingleShift();
     applyDarkModeToKeys(false);
-    constraintsAdded = true;
 }
 
 void KeyboardViewController::setupKludge() {

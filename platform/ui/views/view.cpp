@@ -7,7 +7,9 @@
 #include "platform/ui/views/window.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cmath>
+#include <vector>
 
 namespace ui {
 
@@ -312,14 +314,50 @@ void View::drawLayer(const Layer& presentation, QPainter& painter) { draw(painte
 void View::setLayoutEngine(std::shared_ptr<LayoutEngine> engine) { engineSlot() = std::move(engine); }
 LayoutEngine* View::layoutEngine() { return engineSlot().get(); }
 
+namespace {
+
+// The tops of the layout passes running on this thread, and whether one was asked for again while it ran.
+struct RunningLayoutPass {
+    const View* top;
+    bool askedAgain = false;
+};
+thread_local std::vector<RunningLayoutPass> runningLayoutPasses;
+
+// Passes a tree is given after the one that ran when it keeps asking from inside them.
+constexpr int repeatedLayoutPasses = 8;
+
+}  // namespace
+
 void View::layoutIfNeeded() {
     View* top = this;
     std::shared_ptr<View> keepAlive;
     for (auto v = superview(); v; v = v->superview())
         if (v->needsLayout_) top = v.get(), keepAlive = v;
-    top->updateConstraintsIfNeeded();
-    if (auto* engine = layoutEngine()) engine->prepareLayout(*top);
-    top->layoutSubtree();
+    // A callback of a running pass that asks that same tree for layout gets it once the pass is over, as a
+    // run loop's next pass would give it: run inside the pass, a callback that asks again would recurse.
+    const auto running = std::ranges::find(runningLayoutPasses, top, &RunningLayoutPass::top);
+    if (running != runningLayoutPasses.end()) {
+        running->askedAgain = true;
+        return;
+    }
+    const std::size_t depth = runningLayoutPasses.size();
+    runningLayoutPasses.push_back({top});
+    int pass = 0;
+    do {
+        runningLayoutPasses[depth].askedAgain = false;
+        top->updateConstraintsIfNeeded();
+        if (auto* engine = layoutEngine()) engine->prepareLayout(*top);
+        top->layoutSubtree();
+    } while (runningLayoutPasses[depth].askedAgain && ++pass <= repeatedLayoutPasses);
+    runningLayoutPasses.pop_back();
+    if (pass > repeatedLayoutPasses) {
+        static bool told = false;
+        if (!told) {
+            told = true;
+            std::fprintf(stderr, "layout: a view tree asks for layout again in every pass; left after %d passes\n", repeatedLayoutPasses + 1);
+            std::fflush(stderr);
+        }
+    }
 }
 
 void View::layoutSubtree() {

@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <numbers>
 
 namespace ui {
@@ -213,6 +214,49 @@ TEST(ViewTest, LayoutEngineHookRunsInLayoutPasses) {
     EXPECT_EQ(engine->invalidated, 1);
     EXPECT_TRUE(root->needsLayout());
     View::setLayoutEngine(nullptr);
+}
+
+// A view whose layout asks its whole tree for layout again, as a keyboard reporting its frame does, a given
+// number of times; how deep the passes it ran in were nested.
+class AskingView : public View {
+public:
+    using View::View;
+    int asks = 0;
+    int passes = 0;
+    int depth = 0;
+    int deepest = 0;
+    void layoutSubviews() override {
+        View::layoutSubviews();
+        ++passes;
+        deepest = std::max(deepest, ++depth);
+        // Far below a stack's end, so that the old recursion fails here rather than crashing.
+        if (asks > 0 && depth < 64) {
+            --asks;
+            superview()->setNeedsLayout();
+            setNeedsLayout();
+            superview()->layoutIfNeeded();
+        }
+        --depth;
+    }
+};
+
+// A layout asked for from inside a pass of the same tree runs after that pass, never inside it, and a tree that
+// keeps asking is given a bounded number of passes.
+TEST(ViewTest, LayoutAskedForDuringAPassRunsAfterItAndABoundedNumberOfTimes) {
+    struct Case {
+        int asks;
+        int passes;
+    };
+    for (const Case c : {Case{0, 1}, Case{1, 2}, Case{3, 4}, Case{1000, 9}}) {
+        SCOPED_TRACE(c.asks);
+        auto root = makeView({0, 0, 100, 100});
+        auto view = ui::make<AskingView>(Rect(0, 0, 10, 10));
+        root->addSubview(view);
+        view->asks = c.asks;
+        root->layoutIfNeeded();
+        EXPECT_EQ(view->deepest, 1);
+        EXPECT_EQ(view->passes, c.passes);
+    }
 }
 
 TEST(ViewTest, GestureRecognizersAttachInOrderAndMoveBetweenViews) {
