@@ -14,6 +14,15 @@
 
 #include <gtest/gtest.h>
 
+#include <cerrno>
+#include <csignal>
+#include <memory>
+
+#include <fcntl.h>
+#include <poll.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
 namespace contract {
 namespace {
 
@@ -203,6 +212,56 @@ TEST(InlineChildTest, ReportsItselfPlaysASceneAndEndsWithItsInput) {
     EXPECT_EQ(child.process.exitStatus(), QProcess::NormalExit);
     EXPECT_EQ(child.process.exitCode(), 0);
     EXPECT_FALSE(QFile::exists(framePath));
+}
+
+// Whether the process ends within the patience: its pidfd turns readable when it exits, reaped or not.
+bool endsInTime(qint64 pid) {
+    const int pidfd = int(::syscall(SYS_pidfd_open, pid_t(pid), 0));
+    if (pidfd < 0) return errno == ESRCH;
+    pollfd watch{.fd = pidfd, .events = POLLIN, .revents = 0};
+    const int ready = ::poll(&watch, 1, patienceMs);
+    ::close(pidfd);
+    return ready == 1;
+}
+
+// An editor killed outright, with no word to its child, leaves no child behind: the child's input stays open
+// (it is the test's), so only the editor's end can end it.
+TEST(InlineChildTest, TheChildEndsWhenItsEditorIsKilled) {
+    testsupport::TempFolder work;
+    const QString runtime = work.filePath("runtime");
+    ASSERT_TRUE(QDir().mkpath(runtime));
+    QProcess editor;
+    auto environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("VK_INLINE_HOST", "1");
+    environment.insert("XDG_RUNTIME_DIR", runtime);
+    editor.setProcessEnvironment(environment);
+    editor.setReadChannel(QProcess::StandardOutput);
+    // The input is a pipe of the test's own, which stays open when the shell goes.
+    int input[2];
+    ASSERT_EQ(::pipe2(input, O_CLOEXEC), 0);
+    editor.setChildProcessModifier([readEnd = input[0]] { ::dup2(readEnd, STDIN_FILENO); });
+    // The shell stands for the editor: it starts the child on its own input and waits.
+    editor.start("/bin/sh", {"-c", "exec 3<&0; \"$0\" -ApplePersistenceIgnoreState YES <&3 & echo \"child $!\"; wait", VELKARO_PROGRAM});
+    ::close(input[0]);
+    const std::unique_ptr<int, void (*)(int*)> keptOpen(&input[1], [](int* end) { ::close(*end); });
+    ASSERT_TRUE(editor.waitForStarted(patienceMs));
+    qint64 child = 0;
+    bool reported = false;
+    for (const QDeadlineTimer deadline(patienceMs); !reported && !deadline.hasExpired();) {
+        if (!editor.canReadLine() && !editor.waitForReadyRead(int(deadline.remainingTime()))) break;
+        while (editor.canReadLine()) {
+            const QByteArray line = editor.readLine().trimmed();
+            if (line.startsWith("child ")) child = line.mid(6).toLongLong();
+            reported = reported || line.startsWith("VK_INLINE_SIZE ");
+        }
+    }
+    ASSERT_GT(child, 0);
+    ASSERT_TRUE(reported) << "the child never came up";
+    ::kill(qint64(editor.processId()), SIGKILL);
+    editor.waitForFinished(patienceMs);
+    const bool ended = endsInTime(child);
+    if (!ended) ::kill(pid_t(child), SIGKILL);
+    EXPECT_TRUE(ended) << "the child outlived its editor";
 }
 
 // Three scene lines at once: the first is prepared but not played, the second dropped, the third

@@ -41,6 +41,7 @@
 #include <thread>
 
 #include <fcntl.h>
+#include <sys/prctl.h>
 #include <unistd.h>
 
 namespace velkaro {
@@ -368,6 +369,7 @@ bool InlineHost::isInlineHost() {
 }
 
 int InlineHost::run() {
+    const pid_t editor = ::getppid();
     std::signal(SIGPIPE, SIG_IGN);
     ui::Device::current().setProfile(ui::Device::profileFor(deviceIdentifier));
     ui::Device::current().setInlinePreview(true);
@@ -399,6 +401,10 @@ int InlineHost::run() {
     // The editor ends its child with SIGTERM: the loop quits as at the end of input, so the child's files go.
     TerminationWatch termination;
     termination.quitLoopOnRequest();
+    // The editor may end in any way, killed or crashed too: its child is then told to end as the editor
+    // would tell it, and one whose editor is gone already ends at once.
+    ::prctl(PR_SET_PDEATHSIG, SIGTERM);
+    if (::getppid() != editor) std::raise(SIGTERM);
     const ui::Size size = Session::reportedSize();
     writeLine(QStringLiteral("VK_INLINE_CONTEXT %1").arg(context));
     writeLine(QStringLiteral("VK_INLINE_SIZE %1 %2 %3")
