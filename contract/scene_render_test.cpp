@@ -10,12 +10,12 @@
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
-#include "Velkaro/model/description_keys.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 #include "Velkaro/scenes/media/photos/photos_scene_os26_view_controller.h"
 #include "Velkaro/scenes/media/photos/photos_scene_view_controller.h"
@@ -38,14 +38,11 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
-#include "platform/foundation/json.h"
 #include "platform/media/pattern_camera.h"
 #include "platform/ui/values/device.h"
-#include "scenefile/scene_file_container.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
-#include <QDirIterator>
 #include <QFile>
 #include <QHash>
 #include <QMap>
@@ -399,16 +396,21 @@ TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
         ShownOn shownOn;
     };
     for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
-        for (const Row& row : {Row{"os9", os13Screen}, Row{"os10", os13Screen}, Row{"os12", os13Screen}, Row{"os15", os13Screen},
+        for (const Row& row : {Row{"os9", os13Screen}, Row{"os10", os13Screen}, Row{"os12", os13Screen}, Row{"os14", os13Screen}, Row{"os15", os13Screen},
                                Row{"os16", os16Screen}, Row{"os18", os16Screen}, Row{"os26", os26Screen}, Row{"os27", os26Screen}}) {
             SCOPED_TRACE((device + ' ' + row.look).toStdString());
             testsupport::TempFolder work;
-            int notificationPictures = 0;
+            int notificationPictures = 0, classicPictures = 0;
             ChargingWatch charging{.pictured = QStringLiteral("Notification"), .shown = {}};
             const QStringList lines = renderedLines(
                 QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(row.look), work, device,
-                [&notificationPictures, &row, watch = charging.observer()](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+                [&notificationPictures, &classicPictures, &row, watch = charging.observer()](const QString& picture,
+                                                                                             const velkaro::ScenePlayerRootViewController& root) {
                     if (picture.contains(QStringLiteral("Notification")) && row.shownOn(root)) ++notificationPictures;
+                    if (picture.contains(QStringLiteral("Special")) &&
+                        std::dynamic_pointer_cast<velkaro::NotificationScreenSceneViewController>(root.currentViewController())) {
+                        ++classicPictures;
+                    }
                     watch(picture, root);
                 });
             ASSERT_FALSE(lines.isEmpty());
@@ -422,6 +424,8 @@ TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
             }
             EXPECT_EQ(notificationLines, 6);
             EXPECT_EQ(notificationPictures, 6);
+            // Last, the special cue's classic screen, in every look.
+            EXPECT_EQ(classicPictures, 1);
             // The multiple cue, last, plays the island's charging moment on the glass screen only.
             std::vector<bool> charged;
             if (row.shownOn == os26Screen) {
@@ -726,67 +730,48 @@ TEST(SceneRenderTest, SocialProjectsShowEveryFeedInEveryLook) {
     }
 }
 
-// The authoring program offers no editable list cue, so its record goes into the exported scene here: the
-// scene file is unpacked, the record (the three pictures of "web-mail/media/list" as an ordered folder, in the
-// form the exporter writes one) is appended to its cues with the pictures under "Assets/list/", and it is
-// packed again in the same form.
-void addEditableList(const QString& sceneFile, const QString& unpacked) {
-    const QString password = scenefile::archivePassword();
-    const auto form = scenefile::detectSceneFileForm(sceneFile);
-    ASSERT_TRUE(form.has_value());
-    ASSERT_TRUE(scenefile::extractSceneFile(sceneFile, unpacked, false, password).has_value());
-    const QString descriptionPath = QDir(unpacked).filePath(velkaro::Scene::descriptionFileName);
-    const auto bytes = foundation::readFile(descriptionPath);
-    ASSERT_TRUE(bytes.has_value());
-    auto description = foundation::parseJson(*bytes);
-    ASSERT_TRUE(description && description->isObject());
-    foundation::JsonValue* cues = description->object().find(velkaro::keys::cues);
-    ASSERT_TRUE(cues && cues->isArray());
-    const QStringList pictures = {"1.png", "2.png", "3.png"};
-    namespace keys = velkaro::keys;
-    const foundation::JsonObject contents{{keys::typeID, "OrderedAssetFolderSetting"}, {keys::fileName, "list"}, {"Order", pictures}};
-    const foundation::JsonObject setting{{keys::settingName, "Contents"}, {keys::settingType, contents}, {keys::canEdit, true}};
-    cues->array().emplace_back(foundation::JsonObject{
-        {keys::typeTag, "EditableList"}, {keys::labelTag, ""}, {keys::settings, foundation::JsonArray{setting}}});
-    ASSERT_TRUE(foundation::writeFileAtomically(descriptionPath, foundation::writeJson(*description)).has_value());
-    const QDir assets(QDir(unpacked).filePath("Assets/list"));
-    ASSERT_TRUE(assets.mkpath("."));
-    for (const QString& picture : pictures) {
-        ASSERT_TRUE(QFile::copy(testsupport::testdataPath("web-mail/media/list/" + picture), assets.filePath(picture)));
-    }
-    scenefile::EntryMap entries;
-    for (QDirIterator walk(unpacked, QDir::Files, QDirIterator::Subdirectories); walk.hasNext();) {
-        const QString path = walk.next();
-        entries[QDir(unpacked).relativeFilePath(path)] = path;
-    }
-    ASSERT_TRUE(scenefile::Zip::createArchive(entries, scenefile::sceneFileTarget(sceneFile, *form), password).has_value());
-}
-
 // The web and mail projects, each look on three phones and the e-mail also on the iPad in os26: every web
-// page, e-mail, inbox and editable list cue gets its own screen, never the placeholder, and every picture
-// they ask for is drawn.
+// page, e-mail and inbox cue gets its own screen, never the placeholder, and every picture they ask for is
+// drawn.
 TEST(SceneRenderTest, WebMailProjectsShowEveryScreenInEveryLook) {
     const auto check = [](const QString& look, const QString& device) {
         SCOPED_TRACE((device + u' ' + look).toStdString());
         testsupport::TempFolder work;
-        const QStringList lines =
-            renderedLines(QStringLiteral("web-mail/web_mail_%1.vkosceneproj").arg(look), work, device, {},
-                          [&work](const QString& sceneFile) { addEditableList(sceneFile, work.filePath("unpacked")); });
+        const QStringList lines = renderedLines(QStringLiteral("web-mail/web_mail_%1.vkosceneproj").arg(look), work, device);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
         QMap<QString, int> shown;
         for (const auto& line : lines) {
             const QString tag = line.section(u' ', 1, 1);
-            if (tag != "ScrollingWebPage" && tag != "Email" && tag != "EmailList" && tag != "EditableList") continue;
+            if (tag != "ScrollingWebPage" && tag != "Email" && tag != "EmailList") continue;
             ++shown[tag];
             EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
         }
-        EXPECT_EQ(shown, (QMap<QString, int>{{"ScrollingWebPage", 2}, {"Email", 2}, {"EmailList", 2}, {"EditableList", 1}}));
+        EXPECT_EQ(shown, (QMap<QString, int>{{"ScrollingWebPage", 2}, {"Email", 2}, {"EmailList", 2}}));
     };
     for (const QString look : {"os13", "os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) check(look, device);
     }
     check(QStringLiteral("os26"), QStringLiteral("iPad13,4"));
+}
+
+// The editable list, a scene file of the web and mail test data since the authoring program offers no such
+// cue, on three phones: its own screen shows the three pictures it lists, all found.
+TEST(SceneRenderTest, EditableListSceneShowsItsListOnEveryPhone) {
+    for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(device.toStdString());
+        testsupport::TempFolder work;
+        ::testing::internal::CaptureStdout();
+        const auto rendered = velkaro::ScenePlayback::render(testsupport::testdataPath("web-mail/editable_list.vkoscene"),
+                                                             work.filePath("render"), device);
+        const QStringList lines = QString::fromStdString(::testing::internal::GetCapturedStdout()).split(u'\n', Qt::SkipEmptyParts);
+        ASSERT_TRUE(rendered) << rendered.error().toStdString();
+        ASSERT_FALSE(lines.isEmpty());
+        EXPECT_EQ(lines.last(), "unresolved assets: 0");
+        const auto list = std::ranges::find_if(lines, [](const QString& line) { return line.section(u' ', 1, 1) == "EditableList"; });
+        ASSERT_NE(list, lines.end());
+        EXPECT_FALSE(list->trimmed().endsWith(" placeholder")) << list->toStdString();
+    }
 }
 
 // The cue-types project plays through: every screen, call, overlay and device cue prepares with its data
@@ -870,13 +855,15 @@ TEST(SceneRenderTest, FaceTimeProjectsShowEveryCallScreenInEveryLook) {
             QHash<QString, int> shown;
             for (const auto& line : lines) {
                 const QString tag = line.section(u' ', 1, 1);
-                if (tag != "FaceTime" && tag != "Signal" && tag != "CallFailed") continue;
+                if (tag != "FaceTime" && tag != "Signal" && tag != "CallFailed" && tag != "MultipleCallInProgress" && tag != "CallWaiting") continue;
                 ++shown[tag];
                 EXPECT_FALSE(line.endsWith(" placeholder")) << line.toStdString();
             }
             EXPECT_EQ(shown.value("FaceTime"), 11);
             EXPECT_EQ(shown.value("Signal"), 3);
             EXPECT_EQ(shown.value("CallFailed"), 1);
+            EXPECT_EQ(shown.value("MultipleCallInProgress"), 1);
+            EXPECT_EQ(shown.value("CallWaiting"), 1);
             EXPECT_EQ(lines.last(), "unresolved assets: 0");
         }
     }

@@ -1,7 +1,8 @@
 // Writes the FaceTime projects (testdata/facetime): one per look, since FaceTime's form is fixed when its
 // screen loads. Each rings in, rings out and runs from every "Where to Start", with the end screen,
 // tracking marks, a solid colour, a still, the other side's video and "Save to Device", then a Signal
-// call ringing in, ringing out and running, and a failed call.
+// call ringing in, ringing out and running, a failed call, and last the two-call screens: Ada's call with
+// Ben's held, and Ben waiting while Ada's call runs.
 //
 //   make_facetime_project OUT_FOLDER
 
@@ -11,6 +12,7 @@
 #include <functional>
 
 #include "Orbisk/cues/call_cues.h"
+#include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/cues/cue_registration_core.h"
 #include "Orbisk/cues/facetime_cues.h"
 #include "Orbisk/cues/scene_wide_cues.h"
@@ -40,6 +42,33 @@ struct Media {
 using Dress = std::function<void(Cue&)>;
 
 void setStart(Cue& cue, const char* start) { valueOf<EnumSetting>(cue, "Where to Start")->setSelectedTitle(start); }
+
+// Points the cue's call reference of that name at the caller's group, which rings silently and ends by the
+// next step, not the remote.
+std::shared_ptr<GroupSetting> callGroup(Scene& scene, const Cue& cue, const QString& reference, const QString& caller) {
+    const auto setting = valueOf<GroupSettingReference>(cue, reference);
+    if (!setting) return nullptr;
+    setting->setGroupName(caller);
+    const auto group = scene.groupSettingManager()->groupSettingNamed(caller);
+    if (group) {
+        valueOf<TextSetting>(*group, "Caller name")->setText(caller);
+        valueOf<SwitchSetting>(*group, "Hang up with Remote")->setIsOn(false);
+        valueOf<EnumSetting>(*group, "Vibrate")->setSelectedTitle("Off");
+    }
+    return group;
+}
+
+// The two-call screens beside the video calls: the call in progress with another on hold, then a second
+// call waiting while the first runs.
+bool addTwoCalls(Scene& scene) {
+    const auto both = CueData::makeCueForTypeTag("MultipleCallInProgress");
+    const auto waiting = CueData::makeCueForTypeTag("CallWaiting");
+    if (!both || !waiting) return false;
+    scene.insertCues(both);
+    scene.insertCues(waiting);
+    return callGroup(scene, *both, "Call data", "Ada Lovelace") && callGroup(scene, *both, "Hold Call data", "Ben") &&
+           callGroup(scene, *waiting, "Call data", "Ben");
+}
 
 }  // namespace
 
@@ -163,6 +192,10 @@ int main(int argc, char** argv) {
         scene->insertCues(failed);
         if (const auto group = groupOf(*scene, *failed, "Call data")) {
             valueOf<TextSetting>(*group, "Caller name")->setText("Ada Lovelace");
+        }
+        if (!addTwoCalls(*scene)) {
+            std::printf("make_facetime_project: the catalogue lacks a two-call cue or setting\n");
+            return 1;
         }
         const QString projectPath = out.filePath(QStringLiteral("facetime_%1.vkosceneproj").arg(look.file));
         if (auto written = writeProjectFile(scene, projectPath); !written) {

@@ -88,6 +88,10 @@ void addLiveStream(Scene& scene, const QString& assets, const QString& mode) {
     valueOf<EnumSetting>(*live, "Starting Mode")->setSelectedTitle(mode);
     valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(assets).filePath("waves.mov")));
     valueOf<SwitchSetting>(*live, "Loop Comments")->setIsOn(true);
+    // Four comments a second, so several have come in when the stream is pictured: a whole number in the
+    // Instagram stream, a decimal in the TikTok one.
+    if (const auto rate = valueOf<NumberSetting>(*live, "Comment Rate")) rate->setDefaultValue(4);
+    if (const auto rate = valueOf<FloatSetting>(*live, "Comment Rate")) rate->setDefaultValue(4.0f);
 }
 
 void addLiveStreams(Scene& scene, const QString& assets) {

@@ -269,6 +269,8 @@ bool addVideoAndSeriesCues(Scene& scene, const QDir& files) {
     setSwitch(*imageSeries, "Loop", true);
 
     setFolder(*imageStack, "Image Assets", stack, {"1.png", "2.png", "3.png"});
+    // The light skies of the stack: the phone draws dark status glyphs over them.
+    setChoice(*imageStack, "StatusBar", "Black");
     setChoice(*imageStack, "Image Scaling", "Aspect Fill");
     setPicture(*imageStack, "Background Video File", clips.filePath("forest.mov"));
 
@@ -404,6 +406,9 @@ bool writeMediaProject(const QDir& out, const QDir& files, const char* look, con
 
     setPicture(*writeOn, "Background Image", files.filePath("paper.png"));
     setNumber(*writeOn, "Brush Size", 6);
+    // The paper and the pages are light: the phone draws dark status glyphs over them.
+    setChoice(*writeOn, "StatusBar", "Black");
+    setChoice(*paged, "StatusBar", "Black");
 
     if (auto folder = valueOf<OrderedAssetFolderSetting>(*paged, "Image Assets")) {
         folder->setAuthoringPath(fileUrl(pages.path()));

@@ -1,7 +1,8 @@
 // Writes the notification projects (testdata/notifications), one per look, since the key of a notification cue
 // depends on the look and the root builds a scene's screens once: "Notification" cues with a link, a group
 // count, an attachment, a custom icon and a clear, and a "MultipleNotification" cue over a small table with
-// an interval and the island's charging moment; with a wallpaper, an app icon, an attachment and a custom picture beside them.
+// an interval and the island's charging moment, then the classic notification screen of a "Special" cue; with
+// a wallpaper, an app icon, an attachment and a custom picture beside them.
 //
 //   make_notifications_project OUT_FOLDER
 #include <QCoreApplication>
@@ -10,7 +11,9 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "Orbisk/cues/control_cues.h"
 #include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/cues/cue_declaration.h"
 #include "Orbisk/cues/notification_cues.h"
 #include "Orbisk/cues/scene_wide_cues.h"
 #include "Orbisk/model/asset_folder_setting.h"
@@ -45,8 +48,10 @@ bool writeIcon(const QString& path, QColor colour) {
 }
 
 void addTheme(Scene& scene, const QString& look, const Media& media) {
-    if (const auto group = project_building::addTheme(scene, look))
+    if (const auto group = project_building::addTheme(scene, look)) {
         valueOf<ImageFileSetting>(*group, "Lock Screen Wallpaper")->setAuthoringPath(fileUrl(media.wallpaper));
+        valueOf<TextSetting>(*group, "Date")->setText("Thursday, December 31");
+    }
 }
 
 // One "Notification" cue; `change` fills its group.
@@ -93,6 +98,20 @@ void addNotifications(Scene& scene, const Media& media) {
     scene.insertCues(several);
 }
 
+// The classic notification screen: a "Special" cue of the type "NotificationScreen", which the authoring
+// program does not offer, with the settings the screen reads by name for its one notification.
+void addClassicNotificationScreen(Scene& scene) {
+    auto special = makeCue<SpecialCue>();
+    const auto type = valueOf<EnumSetting>(*special, "Type");
+    type->setList(type->list() + QStringList{"NotificationScreen"});
+    type->setSelectedTitle("NotificationScreen");
+    declareSettings(*special, {declare::text("Sender name", "Ann Lee"), declare::text("App Name", "MESSAGES"),
+                               declare::text("Message", "On my way,\\nsee you at eight"), declare::text("When", "now"),
+                               declare::choice("Icon type", {"Phone", "Message", "Custom"}, "Message"),
+                               declare::decimal("Delay before unlock", 0.0f, 10.0f, 1.0f)});
+    scene.insertCues(special);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -119,7 +138,7 @@ int main(int argc, char** argv) {
         const char* look;
     };
     const Project projects[] = {{"notifications_os9", "iOS 9"},   {"notifications_os10", "iOS 10"}, {"notifications_os12", "iOS 12"},
-                                {"notifications_os15", "iOS 15"}, {"notifications_os16", "iOS 16"}, {"notifications_os18", "iOS 18"},
+                                {"notifications_os14", "iOS 14"}, {"notifications_os15", "iOS 15"}, {"notifications_os16", "iOS 16"}, {"notifications_os18", "iOS 18"},
                                 {"notifications_os26", "iOS 26"}, {"notifications_os27", "iOS 27"}};
     for (const auto& [file, look] : projects) {
         auto scene = Scene::make();
@@ -129,6 +148,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*data, "Version")->setText("1");
         addTheme(*scene, QString::fromLatin1(look), media);
         addNotifications(*scene, media);
+        addClassicNotificationScreen(*scene);
         const QString path = out.filePath(QString::fromLatin1(file) + ".vkosceneproj");
         if (auto saved = writeProjectFile(scene, path); !saved) {
             std::printf("make_notifications_project: %s\n", qPrintable(saved.error().message));

@@ -1,8 +1,9 @@
 // Writes the web page and mail projects (testdata/web-mail), one per look (os13, os17, os18, os26, os27):
 // a tall picture as a looping page with an address, then shown once under another address; an e-mail with
 // an HTML body, a sender picture and a body picture, then a plain one without pictures; and an inbox of
-// five messages, once as it is and once looping. The editable list's three pictures go into media/list: the
-// authoring program offers no such cue, so the render test adds its record to the exported scene.
+// five messages, once as it is and once looping. Beside them the scene file editable_list.vkoscene: the
+// editable list of the three pictures in media/list, pulled to refresh. The authoring program offers no such
+// cue, so that scene goes out as an export only, with no project to open.
 //
 //   make_web_mail_project OUT_FOLDER
 
@@ -10,9 +11,12 @@
 #include <QDir>
 #include <cstdio>
 
+#include "Orbisk/app/app_delegate.h"
 #include "Orbisk/cues/cue_catalog.h"
+#include "Orbisk/cues/cue_declaration.h"
 #include "Orbisk/cues/scene_wide_cues.h"
 #include "Orbisk/cues/web_cues.h"
+#include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
@@ -42,6 +46,8 @@ bool addWebPages(Scene& scene, const Pictures& pictures) {
         valueOf<TextSetting>(*cue, "URL")->setText(url);
         valueOf<SwitchSetting>(*cue, "Loop")->setIsOn(loop);
         valueOf<SwitchSetting>(*cue, "Encrypt Icon")->setIsOn(true);
+        // The page is light: the phone draws dark status glyphs over it.
+        valueOf<EnumSetting>(*cue, "StatusBar")->setSelectedTitle("Black");
         scene.insertCues(cue);
     }
     return true;
@@ -92,6 +98,50 @@ void addInboxes(Scene& scene) {
     }
 }
 
+// The editable list, a type only the player knows: exported, never saved as a project, since no authoring
+// class reads it back.
+class EditableListCue : public Cue {
+public:
+    QString exportTypeTag() const override { return QStringLiteral("EditableList"); }
+    QString archiveClassName() const override { return QStringLiteral("ToolEditableListCue"); }
+    void setupSettings() override {
+        Cue::setupSettings();
+        declareSettings(*this, {declare::orderedAssetFolder("Contents"), declare::toggle("Pull to Refresh", true)});
+    }
+};
+
+// An export's questions answered on the terminal: a missing file stops it.
+class StopOnMissingFile : public MissingFileQuestion {
+public:
+    Answer ask(const QString& message, const QString&) override {
+        std::printf("make_web_mail_project: %s\n", qPrintable(message));
+        return {.button = Button::cancel, .replacement = std::nullopt};
+    }
+};
+
+class PrintedErrors : public ErrorReporter {
+public:
+    void showError(const QString& message) override { std::printf("make_web_mail_project: %s\n", qPrintable(message)); }
+};
+
+// The editable list of the three pictures, white with dark status glyphs, after a theme of the os18 look.
+bool writeEditableListScene(const QString& destination, const QDir& list) {
+    auto scene = Scene::make();
+    const auto data = scene->sceneData();
+    valueOf<TextSetting>(*data, "Project name")->setText("Web and mail");
+    valueOf<TextSetting>(*data, "Scene name")->setText("An editable list");
+    valueOf<TextSetting>(*data, "Version")->setText("1");
+    addTheme(*scene, "iOS 18");
+    auto cue = makeCue<EditableListCue>();
+    const auto contents = valueOf<OrderedAssetFolderSetting>(*cue, "Contents");
+    contents->setAuthoringPath(fileUrl(list.path()));
+    contents->setOrder({"1.png", "2.png", "3.png"});
+    valueOf<EnumSetting>(*cue, "StatusBar")->setSelectedTitle("Black");
+    scene->insertCues(cue);
+    AppDelegate exporter(std::make_shared<StopOnMissingFile>(), std::make_shared<PrintedErrors>());
+    return exporter.exportScene(destination, *scene, false);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -136,5 +186,8 @@ int main(int argc, char** argv) {
         }
         std::printf("make_web_mail_project: wrote %s\n", qPrintable(projectPath));
     }
+    const QString listScene = out.filePath("editable_list.vkoscene");
+    if (!writeEditableListScene(listScene, list)) return 1;
+    std::printf("make_web_mail_project: wrote %s\n", qPrintable(listScene));
     return 0;
 }
