@@ -13,6 +13,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene.h"
 #include "Velkaro/model/scene_installer.h"
+#include "Velkaro/model/diagnostics.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
 #include "platform/foundation/serial_queue_idle.h"
@@ -33,6 +34,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
 #include <QTextStream>
 #include <QThread>
 
@@ -49,6 +51,24 @@ struct LoadedScene {
     PlayableScene playable;
 };
 
+// What the scene plays without, said once each before it plays: a cue of a type this player does not
+// know is left out, and a file a setting names that the scene lacks shows as if none were given.
+void tellWhatPlaysWithout(const QString& sceneFile, const Scene& scene) {
+    for (const auto& declined : scene.declinedCues()) {
+        writeFailureLine(QStringLiteral("%1: cue %2 is of the type \"%3\", which this player does not know: it is left out")
+                             .arg(sceneFile)
+                             .arg(declined.position)
+                             .arg(declined.typeTag));
+    }
+    QSet<QString> told;
+    for (const auto& missing : scene.missingFiles()) {
+        const QString line = QStringLiteral("%1: \"%2\" names %3, which the scene does not hold: it plays without it")
+                                 .arg(sceneFile, missing.settingName, missing.fileName);
+        if (!told.contains(line)) writeFailureLine(line);
+        told.insert(line);
+    }
+}
+
 std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
     LoadedScene loaded{TemporaryLibrary::create(QDir::tempPath()), {}};
     if (!loaded.library->isValid()) return std::unexpected(QStringLiteral("cannot make a temporary library"));
@@ -63,13 +83,16 @@ std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
             return std::unexpected(sceneFile + QStringLiteral(" is a folder that holds no scene"));
         }
         loaded.playable = readPlayableScene(QFileInfo(sceneFile).absoluteFilePath());
-        return loaded;
+        // Refused as the app refuses to start it.
+        if (loaded.playable.scene->isExpired) return std::unexpected(sceneFile + QStringLiteral(": ") + SceneInstaller::expiredSceneText);
+    } else {
+        SceneInstaller installer(coordinator);
+        const auto installed = installer.installScene(
+            sceneFile, QDir(coordinator.scenesDirectory).filePath(SceneInstaller::sceneNameForFile(sceneFile)));
+        if (!installed) return std::unexpected(installed.error().untoldReason());
+        loaded.playable = readPlayableScene(*installed);
     }
-    SceneInstaller installer(coordinator);
-    const auto installed = installer.installScene(
-        sceneFile, QDir(coordinator.scenesDirectory).filePath(SceneInstaller::sceneNameForFile(sceneFile)));
-    if (!installed) return std::unexpected(installed.error().untoldReason());
-    loaded.playable = readPlayableScene(*installed);
+    tellWhatPlaysWithout(sceneFile, *loaded.playable.scene);
     return loaded;
 }
 
