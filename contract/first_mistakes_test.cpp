@@ -1,6 +1,7 @@
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <QImage>
 #include <QProcess>
 
@@ -190,6 +191,29 @@ INSTANTIATE_TEST_SUITE_P(
                 noDisplay,
                 QStringLiteral("Orbisk: no display: use --export or --sheet to work without one"),
                 1}));
+
+// A call that records the camera, rendered: the recording is made in the render's own library and goes
+// with it, so nothing is said of it and neither the user's library nor their photos get a file. Costs a
+// render of two cues.
+TEST(QuietRenderTest, ARecordingCallLeavesNoWordAndNoFileOutsideTheRender) {
+    testsupport::TempFolder work;
+    const QString scene = work.write(QStringLiteral("recorded/output.json"), R"({"ExportAppVersion": "1016", "ExportDate": "2024\/05\/01",
+        "Cues": [{"TypeTag": "FaceTime", "Settings": [
+            {"SettingName": "Where to Start", "SettingType": {"TypeID": "EnumSetting", "SelectedValue": "In progress"}},
+            {"SettingName": "Save to Device", "SettingType": {"TypeID": "SwitchSetting", "IsOn": true}}]},
+          {"TypeTag": "Wait", "Settings": []}]})");
+    const QString library = work.filePath(QStringLiteral("library"));
+    const QString data = work.filePath(QStringLiteral("data"));
+    ASSERT_TRUE(QDir().mkpath(library) && QDir().mkpath(data));
+    const Outcome rendered = run(VELKARO_PROGRAM, {QStringLiteral("--render"), QFileInfo(scene).path(), QStringLiteral("--out"),
+                                                   work.filePath(QStringLiteral("render"))},
+                                 work, {{QStringLiteral("VELKARO_HOME"), library}, {QStringLiteral("XDG_DATA_HOME"), data}});
+    EXPECT_EQ(rendered.exitCode, 0);
+    EXPECT_EQ(rendered.standardError, QString());
+    for (const QString& folder : {library, data}) {
+        EXPECT_TRUE(QDir(folder).isEmpty(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden)) << folder.toStdString();
+    }
+}
 
 }  // namespace
 }  // namespace contract

@@ -4,6 +4,7 @@
 #include "Velkaro/app/render_folder.h"
 #include "Velkaro/app/termination_watch.h"
 #include "Velkaro/app/temporary_library.h"
+#include "Velkaro/camera/photo_library.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/player_assets.h"
@@ -45,6 +46,8 @@
 namespace velkaro {
 
 namespace {
+
+const QString renderPhotoLibraryName = QStringLiteral("PhotoLibrary");
 
 struct LoadedScene {
     std::unique_ptr<TemporaryLibrary> library;
@@ -324,7 +327,6 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
                                                   const FrameObserver& observer) {
     keepFramesInTheHeap();
     useDevice(device);
-    installPlayerScreens();
     foundation::ScopedVirtualClock clock;
     // SIGINT or SIGTERM stops the render at its next step, leaving the output folder as it was.
     TerminationWatch interruption;
@@ -333,6 +335,10 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     interruption.setForcedEnd({}, interruptedReason);
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
+    // What the scene records (a call's hidden recording, a photo taken) stays in the render's own library:
+    // a render never writes into the user's library or photos.
+    installPlayerScreens(loaded->library->path());
+    PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(QDir(loaded->library->path()).filePath(renderPhotoLibraryName)));
     if (interruption.requested()) return interrupted();
     auto folder = RenderFolder::beside(outputFolder);
     if (!folder) return std::unexpected(folder.error());
