@@ -55,20 +55,34 @@ struct LoadedScene {
 };
 
 // What the scene plays without, said once each before it plays: a cue of a type this player does not
-// know is left out, and a file a setting names that the scene lacks shows as if none were given.
+// know is left out, and a file a setting names that the scene lacks shows as if none were given. A scene of
+// thousands of them is told in a few lines.
 void tellWhatPlaysWithout(const QString& sceneFile, const Scene& scene) {
-    for (const auto& declined : scene.declinedCues()) {
+    constexpr qsizetype toldOneByOne = 10;
+    const auto& declined = scene.declinedCues();
+    for (qsizetype i = 0; i < std::min(qsizetype(declined.size()), toldOneByOne); ++i) {
         writeFailureLine(QStringLiteral("%1: cue %2 is of the type \"%3\", which this player does not know: it is left out")
                              .arg(sceneFile)
-                             .arg(declined.position)
-                             .arg(declined.typeTag));
+                             .arg(declined[i].position)
+                             .arg(declined[i].typeTag));
+    }
+    if (qsizetype(declined.size()) > toldOneByOne) {
+        writeFailureLine(QStringLiteral("%1: %2 more cues of types this player does not know are left out")
+                             .arg(sceneFile)
+                             .arg(qsizetype(declined.size()) - toldOneByOne));
     }
     QSet<QString> told;
-    for (const auto& missing : scene.missingFiles()) {
+    for (const auto& file : scene.missingFiles()) {
         const QString line = QStringLiteral("%1: \"%2\" names %3, which the scene does not hold: it plays without it")
-                                 .arg(sceneFile, missing.settingName, missing.fileName);
-        if (!told.contains(line)) writeFailureLine(line);
+                                 .arg(sceneFile, file.settingName, file.fileName);
+        if (told.contains(line)) continue;
         told.insert(line);
+        if (told.size() <= toldOneByOne) writeFailureLine(line);
+    }
+    if (told.size() > toldOneByOne) {
+        writeFailureLine(QStringLiteral("%1: %2 more files its settings name are not in the scene: it plays without them")
+                             .arg(sceneFile)
+                             .arg(told.size() - toldOneByOne));
     }
 }
 
