@@ -1,6 +1,7 @@
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
 #include <QImage>
 #include <QProcess>
@@ -42,6 +43,13 @@ protected:
         work_.write(QStringLiteral("no-poster/output.json"), R"({"ExportAppVersion": "1016", "ExportDate": "2024\/05\/01",
             "Cues": [{"TypeTag": "Wait", "Settings": [{"SettingName": "LargeProfilePic",
                 "SettingType": {"TypeID": "ImageFileSetting", "FileName": "poster.png"}}]}]})");
+        // The editor's fixture copied without its poster.
+        const QDir fixture(testsupport::testdataPath(QStringLiteral("editor-fixture")));
+        ASSERT_TRUE(QDir().mkpath(work_.filePath(QStringLiteral("fixture/media/icons"))));
+        for (const QString& file : {QStringLiteral("editor_fixture.vkosceneproj"), QStringLiteral("media/icons/ada.png"),
+                                    QStringLiteral("media/icons/bob.png")}) {
+            ASSERT_TRUE(QFile::copy(fixture.filePath(file), work_.filePath(QStringLiteral("fixture/") + file)));
+        }
         work_.write(QStringLiteral("expired/output.json"), R"({"ExportAppVersion": "1015", "ExportDate": "2021\/03\/02",
             "Cues": [{"TypeTag": "Wait", "Settings": []}]})");
     }
@@ -135,6 +143,11 @@ INSTANTIATE_TEST_SUITE_P(
                 {},
                 QStringLiteral("Orbisk: cannot write {work}/shots/main-window.png: Cannot open device for writing: Is a directory"),
                 1},
+        Mistake{"an export of a project whose picture is gone", ORBISK_PROGRAM,
+                {QStringLiteral("--export"), QStringLiteral("{work}/fixture/editor_fixture.vkosceneproj"), QStringLiteral("{work}/fixture.vkoscene")},
+                {},
+                QStringLiteral("Orbisk: Please locate missing file: {work}/fixture/media/poster.png (ignored)"),
+                0},
         Mistake{"a render of a text file", VELKARO_PROGRAM,
                 {QStringLiteral("--render"), QStringLiteral("{work}/text.vkoscene"), QStringLiteral("--out"), QStringLiteral("{work}/render")},
                 {},

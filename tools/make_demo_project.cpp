@@ -1,7 +1,7 @@
 // Writes the demo project (testdata/demo), the scene `make run` shows: a handful of the player's screens in
 // the newest look under a readable status bar: a notification arriving on the lock screen, the Messages
-// conversation it opens with the answer typed key by key and a reply, then an incoming call that is answered
-// and goes on as a call in progress. Every cue has its screen and every picture it asks for.
+// conversation with the answer typed key by key (her reply follows it in the script), then an incoming call
+// answered that goes on as a call in progress. Every cue has its screen and every picture it asks for.
 //
 //   make_demo_project OUT_FOLDER
 
