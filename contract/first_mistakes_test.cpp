@@ -99,7 +99,8 @@ TEST_P(FirstMistakesTest, SaysOneLineNamingTheFileAndTheReason) {
 
 // The demo as make run shows it, exported and rendered on the island phone: neither program says a word on
 // standard error, and the status bar's clock shows over the conversation's white page in dark content.
-// Costs one export and one render of the demo (its five cues and the typed answer's presses).
+// Costs one export and one render of the demo (its five cues and the typed answer's presses): about 3 s in a
+// release build.
 TEST(DemoRenderTest, RendersWithoutAWordOnStandardErrorAndTheClockShowing) {
     testsupport::TempFolder work;
     const QString sceneFile = work.filePath(QStringLiteral("demo.vkoscene"));
@@ -117,8 +118,8 @@ TEST(DemoRenderTest, RendersWithoutAWordOnStandardErrorAndTheClockShowing) {
     ASSERT_FALSE(conversation.isEmpty());
     const QImage picture(QDir(pictures).filePath(conversation.front()));
     ASSERT_FALSE(picture.isNull());
-    // The clock's digits: dark pixels in the bar's left part, where the page is white.
-    const QRect clock(0, 0, picture.width() / 3, picture.height() * 6 / 100);
+    // The clock's digits: dark pixels in the bar's left quarter (left of the island), where the page is white.
+    const QRect clock(0, 0, picture.width() / 4, picture.height() * 6 / 100);
     int dark = 0;
     for (int y = clock.top(); y <= clock.bottom(); ++y) {
         for (int x = clock.left(); x <= clock.right(); ++x) dark += qGray(picture.pixel(x, y)) < 80 ? 1 : 0;
@@ -207,7 +208,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 // A call that records the camera, rendered: the recording is made in the render's own library and goes
 // with it, so nothing is said of it and neither the user's library nor their photos get a file. Costs a
-// render of two cues.
+// render of two cues: under a second in a release build.
 TEST(QuietRenderTest, ARecordingCallLeavesNoWordAndNoFileOutsideTheRender) {
     testsupport::TempFolder work;
     const QString scene = work.write(QStringLiteral("recorded/output.json"), R"({"ExportAppVersion": "1016", "ExportDate": "2024\/05\/01",
