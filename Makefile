@@ -17,12 +17,14 @@ $(BUILD_DIR)/build.ninja:
 build: bootstrap $(BUILD_DIR)/build.ninja
 	cmake --build $(BUILD_DIR) -j $(JOBS)
 
-# Builds the two programs only (galleries, tools and benchmarks build in `make build` and `make bench`),
-# then exports the demo project, prints its instruction sheet, installs it into the player's library in
-# out/library and lists it, renders it cue by cue into out/render and, with a display, plays it in a window.
+# Builds the two programs and the contact-sheet tool only (galleries, the other tools and benchmarks build
+# in `make build` and `make bench`), then exports the demo project, prints its instruction sheet, installs
+# it into the player's library in out/library and lists it, renders it cue by cue into out/render, lays the
+# pictures side by side in out/demo-contact-sheet.png and, with a display, plays it in a window.
 DEMO_PROJECT := testdata/demo/demo.vkosceneproj
+DEMO_SHEET := $(OUT_DIR)/demo-contact-sheet.png
 run: bootstrap $(BUILD_DIR)/build.ninja
-	cmake --build $(BUILD_DIR) -j $(JOBS) --target Velkaro Orbisk
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Velkaro Orbisk contact-sheet
 	@mkdir -p $(OUT_DIR)
 	@$(BUILD_DIR)/Orbisk/Orbisk --export $(DEMO_PROJECT) $(OUT_DIR)/demo.vkoscene
 	@echo "exported $(OUT_DIR)/demo.vkoscene"
@@ -31,6 +33,8 @@ run: bootstrap $(BUILD_DIR)/build.ninja
 	@VELKARO_HOME=$(OUT_DIR)/library $(BUILD_DIR)/Velkaro/Velkaro --list
 	@$(BUILD_DIR)/Velkaro/Velkaro --render $(OUT_DIR)/demo.vkoscene --out $(OUT_DIR)/render
 	@echo "the pictures of every cue are in $(OUT_DIR)/render"
+	@$(BUILD_DIR)/tools/contact-sheet $(OUT_DIR)/render $(DEMO_SHEET) >/dev/null
+	@echo "all of them side by side: $(DEMO_SHEET)"
 	@if [ -n "$$DISPLAY$$WAYLAND_DISPLAY" ]; then \
 	    echo "playing the demo in a window: Space or the right arrow steps on, Control-Q ends the scene"; \
 	    $(BUILD_DIR)/Velkaro/Velkaro $(OUT_DIR)/demo.vkoscene || \

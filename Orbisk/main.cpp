@@ -39,7 +39,7 @@ void printLine(FILE* stream, const QString& line) {
 class IgnoreMissingFiles : public orbisk::MissingFileQuestion {
 public:
     Answer ask(const QString& message, const QString& missingPath) override {
-        printLine(stderr, message + QStringLiteral(" (ignored)"));
+        printLine(stderr, QStringLiteral("Orbisk: ") + message + QStringLiteral(" (ignored)"));
         return {Button::ignore, std::nullopt};
     }
 };

@@ -1,6 +1,7 @@
-// Writes the demo project (testdata/demo), the scene `make run` shows: what the player plays today, in
-// the newest look: a text typed key by key, then a message banner and an incoming-call pop-up over it.
-// Every cue has its screen and every picture it asks for; a screen joins the demo once it plays.
+// Writes the demo project (testdata/demo), the scene `make run` shows: a handful of the player's screens in
+// the newest look under a readable status bar: a notification arriving on the lock screen, the Messages
+// conversation with the answer typed key by key (her reply follows it in the script), then an incoming call
+// answered that goes on as a call in progress. Every cue has its screen and every picture it asks for.
 //
 //   make_demo_project OUT_FOLDER
 
@@ -18,6 +19,8 @@
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
+#include "Orbisk/model/group_setting_reference.h"
+#include "tools/messaging_project_parts.h"
 #include "tools/project_building.h"
 
 using namespace orbisk;
@@ -30,10 +33,11 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const QString avatarPath = out.filePath("media/anna.png");
-    const QString attachmentPath = out.filePath("media/attachment.png");
-    if (!QDir().mkpath(out.filePath("media")) || !writeGradientPicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) ||
-        !writeGradientPicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60))) {
+    const QString assetsPath = out.filePath("media/assets");
+    const QString avatarPath = QDir(assetsPath).filePath("anna.png");
+    const QString wallpaperPath = out.filePath("media/wallpaper.png");
+    if (!QDir().mkpath(assetsPath) || !writeFace(avatarPath, QColor(90, 140, 230)) ||
+        !writeGradientPicture(wallpaperPath, {390, 844}, QColor(30, 60, 140), QColor(200, 110, 70))) {
         std::printf("make_demo_project: cannot write the media below %s\n", qPrintable(out.path()));
         return 1;
     }
@@ -46,33 +50,61 @@ int main(int argc, char** argv) {
     valueOf<TextSetting>(*data, "Project name")->setText("Demo");
     valueOf<TextSetting>(*data, "Scene name")->setText("What the player plays");
     valueOf<TextSetting>(*data, "Description")
-        ->setText("A text typed key by key, then a message banner and an incoming call over it, in the newest look. "
-                  "Space or the right arrow steps on; Control-Q ends the scene.");
+        ->setText("A message arrives on the lock screen, the answer is typed key by key, then a call comes in and is "
+                  "answered, in the newest look. Space or the right arrow steps on; Control-Q ends the scene.");
     valueOf<TextSetting>(*data, "Version")->setText("1");
 
-    auto theme = makeCue<ThemeCue>();
-    scene->insertCues(theme);
-    if (const auto group = groupOf(*scene, *theme, "Theme")) {
-        valueOf<EnumSetting>(*group, "Appearance")->setSelectedTitle("iOS 26");
-        valueOf<TextSetting>(*group, "Time")->setText("9:41");
-        valueOf<TextSetting>(*group, "CarrierName")->setText("Velkaro");
+    if (const auto theme = addTheme(*scene, "iOS 26")) {
+        valueOf<TextSetting>(*theme, "CarrierName")->setText("Velkaro");
+        valueOf<ImageFileSetting>(*theme, "Lock Screen Wallpaper")->setAuthoringPath(fileUrl(wallpaperPath));
     }
 
-    auto typing = CueData::makeCueForTypeTag("TypeOn");
-    if (!typing) {
-        std::printf("make_demo_project: the catalogue has no type-on cue\n");
+    // The message on the lock screen, under the bar's light content over the dark wallpaper.
+    auto notification = makeCue<NotificationScreenCue>();
+    scene->insertCues(notification);
+    if (const auto group = groupOf(*scene, *notification, "Notification data")) {
+        valueOf<TextSetting>(*group, "Sender name")->setText("Anna Maria");
+        valueOf<TextSetting>(*group, "Message")->setText("Are you on your way?");
+        valueOf<EnumSetting>(*group, "Icon type")->setSelectedTitle("Message");
+    }
+    valueOf<EnumSetting>(*notification, "StatusBar")->setSelectedTitle("White");
+
+    // The conversation: her message shown, the answer typed key by key, her reply after it.
+    auto conversation = tableCue("Messages", assetsPath, "Message Thread Data",
+                                 {{"<time>", "Today 9:41"},
+                                  {"Anna Maria", "Are you on your way?"},
+                                  {"Me", "Leaving now!"},
+                                  {"Anna Maria", "Perfect, I'll call you"}});
+    if (!conversation) {
+        std::printf("make_demo_project: the catalogue has no Messages cue\n");
         return 1;
     }
-    valueOf<TextSetting>(*typing, "Hero Text")->setText("See you at 9");
-    valueOf<SwitchSetting>(*typing, "Show Keyboard at Start")->setIsOn(true);
-    valueOf<EnumSetting>(*typing, "Text Frame Type")->setSelectedTitle("Percentage");
-    const std::pair<const char*, float> frame[] = {{"Text Frame Origin X", 5}, {"Text Frame Origin Y", 16},
-                                                   {"Text Frame Size Width", 90}, {"Text Frame Size Height", 20}};
-    for (const auto& [name, percent] : frame) valueOf<FloatSetting>(*typing, name)->setDefaultValue(percent);
-    scene->insertCues(typing);
+    valueOf<NumberSetting>(*conversation, "Starting Message")->setDefaultValue(1);
+    valueOf<SwitchSetting>(*conversation, "Show Keyboard at Start")->setIsOn(true);
+    valueOf<TextSetting>(*conversation, "Recipient Name for Title")->setText("Anna Maria");
+    valueOf<ImageFileSetting>(*conversation, "Recipient Image")->setAuthoringPath(fileUrl(avatarPath));
+    // Dark content over the white page.
+    valueOf<EnumSetting>(*conversation, "StatusBar")->setSelectedTitle("Black");
+    scene->insertCues(conversation);
 
-    // The banner and the call come in over the typed text.
-    addBannerAndCallPopup(*scene, "Are you on your way?\nThe doors open at eight.", avatarPath, attachmentPath);
+    // Her call, answered: the ringing phone, then the call in progress on the same caller.
+    auto incoming = makeCue<IncomingCallCue>();
+    scene->insertCues(incoming);
+    const auto call = groupOf(*scene, *incoming, "Call data");
+    if (!call) {
+        std::printf("make_demo_project: the incoming call has no call group\n");
+        return 1;
+    }
+    valueOf<TextSetting>(*call, "Caller name")->setText("Anna Maria");
+    valueOf<SwitchSetting>(*call, "Was locked")->setIsOn(false);
+    valueOf<SwitchSetting>(*call, "Is incoming call")->setIsOn(true);
+    valueOf<EnumSetting>(*call, "Vibrate")->setSelectedTitle("Off");
+    valueOf<ImageFileSetting>(*call, "BubbleProfilePic")->setAuthoringPath(fileUrl(avatarPath));
+    auto talking = makeCue<CallInProgressCue>();
+    scene->insertCues(talking);
+    if (const auto reference = valueOf<GroupSettingReference>(*talking, "Call data")) {
+        reference->setGroupName(valueOf<GroupSettingReference>(*incoming, "Call data")->groupName());
+    }
 
     const QString projectPath = out.filePath("demo.vkosceneproj");
     if (auto written = writeProjectFile(scene, projectPath); !written) {

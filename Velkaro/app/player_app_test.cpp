@@ -8,6 +8,7 @@
 #include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/library/library_test_support.h"
 #include "Velkaro/library/root_navigation_view_controller.h"
+#include "Velkaro/model/scene_installer.h"
 #include "Velkaro/remote/remote_control_server.h"
 #include "Velkaro/scenescreen/scene_view_controller.h"
 #include "Velkaro/scenescreen/settings_view_controller.h"
@@ -62,13 +63,26 @@ protected:
         pump(1);
     }
 
-    // "+", "Add File" and the scene file in the file dialog: the scene screen the library opens.
-    std::shared_ptr<SceneViewController> addAndOpen(const QString& sceneFile) {
-        dialog->fileAnswers.push_back({sceneFile});
+    void startLibrary() {
         navigation->showAsRoot(window);
         delegate->setRootViewController(navigation);
         delegate->startUp({});
         pump(1);
+    }
+    // "+", "Add File" and the file in the file dialog.
+    void addFile(const QString& file) {
+        dialog->fileAnswers.push_back({file});
+        tap(root()->addButton());
+        const auto sheet = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
+        ASSERT_TRUE(sheet);
+        EXPECT_EQ(sheet->message(), RootViewController::addMessage);
+        tap(sheet->buttonForAction(sheet->actions()[1]));
+    }
+
+    // "+", "Add File" and the scene file in the file dialog: the scene screen the library opens.
+    std::shared_ptr<SceneViewController> addAndOpen(const QString& sceneFile) {
+        dialog->fileAnswers.push_back({sceneFile});
+        startLibrary();
         tap(root()->addButton());
         const auto sheet = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
         if (!sheet) return nullptr;
@@ -189,6 +203,27 @@ TEST_F(PlayerAppRoad, ASceneFileAddedThroughTheAddButtonOpensAndStarts) {
     navigation->present(ui::make<ui::AlertController>("", "", ui::AlertController::Style::Alert), false);
     navigation->enableRotation = false;
     EXPECT_EQ(navigation->supportedInterfaceOrientations(), unsigned(ui::InterfaceOrientationMaskPortrait));
+}
+
+// A file of another kind that the dialog hands back is refused in the error alert, naming it.
+TEST_F(PlayerAppRoad, AFileOfAnotherKindAddedIsRefusedInTheErrorAlert) {
+    startLibrary();
+    const std::pair<QString, QString> files[] = {
+        {documents.write("Downloads/notes.txt", "a shopping list\n"), " is not a scene file"},
+        {documents.write("Downloads/Show.vkosceneproj", "bplist00"), SceneInstaller::authoringProjectText},
+    };
+    for (const auto& [file, reason] : files) {
+        SCOPED_TRACE(file.toStdString());
+        addFile(file);
+        pump(1);
+        const auto alert = std::dynamic_pointer_cast<ui::AlertController>(navigation->presentedViewController());
+        ASSERT_TRUE(alert);
+        EXPECT_EQ(alert->title(), InstallAlert::title);
+        EXPECT_EQ(alert->message(), file + reason);
+        alert->dismiss(false);
+        pump(1);
+    }
+    EXPECT_TRUE(coordinator.recents().names().isEmpty());
 }
 
 // The performer's road: the started scene steps on the window's keys and touches and on a remote's

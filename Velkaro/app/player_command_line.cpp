@@ -29,6 +29,12 @@ QString knownDevices() {
     return names.join(QStringLiteral(", "));
 }
 
+// The systems the imitated phones ran, one per look: the next one after 18 was 26.
+bool isKnownSystem(int major) {
+    constexpr int oldest = 9, lastBeforeRenumbering = 18, firstRenumbered = 26, newest = 27;
+    return (major >= oldest && major <= lastBeforeRenumbering) || (major >= firstRenumbered && major <= newest);
+}
+
 std::unexpected<QString> refuse(const QString& message) { return std::unexpected(message); }
 
 }  // namespace
@@ -133,6 +139,9 @@ std::expected<PlayerCommandLine, QString> PlayerCommandLine::parse(const QString
         const QVersionNumber version = QVersionNumber::fromString(*system, &suffix);
         if (version.isNull() || suffix != system->size() || version.majorVersion() < 1) {
             return refuse(QStringLiteral("--system needs a version such as 17 or 18.2, not ") + *system);
+        }
+        if (!isKnownSystem(version.majorVersion())) {
+            return refuse(QStringLiteral("--system ") + *system + QStringLiteral(" is no system the player knows; known: 9 to 18, 26 and 27"));
         }
         line.system = version;
     }

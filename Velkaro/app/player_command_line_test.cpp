@@ -22,6 +22,8 @@ TEST(PlayerCommandLineTest, FormsReadInAnyOrder) {
         {{"--device", "iPhone14,2"}, Mode::App, {}, {}, "iPhone14,2", {}},
         {{"--device=iPhone14,2", "--system", "17"}, Mode::App, {}, {}, "iPhone14,2", "17"},
         {{"show.vkoscene", "--system=18.2"}, Mode::Window, "show.vkoscene", {}, {}, "18.2"},
+        {{"--system", "9"}, Mode::App, {}, {}, {}, "9"},
+        {{"--system", "27.1"}, Mode::App, {}, {}, {}, "27.1"},
         {{"--device", "iPhone12,8", "show.vkoscene"}, Mode::Window, "show.vkoscene", {}, "iPhone12,8", {}},
         {{"--out", "pictures", "--device", "iPhone16,1", "--render", "show.vkoscene"}, Mode::Render, "show.vkoscene",
          "pictures", "iPhone16,1", {}},
@@ -66,6 +68,9 @@ TEST(PlayerCommandLineTest, WrongFormsSayWhatIsWrongInOneLine) {
         {{"--system", "seventeen"}, "--system needs a version such as 17 or 18.2, not seventeen"},
         {{"--system", "17beta"}, "--system needs a version such as 17 or 18.2, not 17beta"},
         {{"--system", "0"}, "--system needs a version such as 17 or 18.2, not 0"},
+        {{"--system", "99"}, "--system 99 is no system the player knows; known: 9 to 18, 26 and 27"},
+        {{"--system", "8.4"}, "--system 8.4 is no system the player knows; known: 9 to 18, 26 and 27"},
+        {{"--system", "19"}, "--system 19 is no system the player knows; known: 9 to 18, 26 and 27"},
     };
     for (const auto& [arguments, message] : cases) {
         SCOPED_TRACE(arguments.join(' ').toStdString());

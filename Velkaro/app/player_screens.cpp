@@ -24,7 +24,7 @@
 
 namespace velkaro {
 
-void installPlayerScreens() {
+void installPlayerScreens(const QString& documents) {
     ChromeStatusBarHost::install();
     MicrophoneRecorder::setProvider([] { return AudioRecorder::shared(); });
     installContactPictureDrawer(ScenePlayer::sharedPlayer());
@@ -36,7 +36,7 @@ void installPlayerScreens() {
         sounds->play();
     };
     const auto camera = MessagesCameraController::create(media::CameraSystem::shared(), [] { return ScenePlayer::sharedPlayer(); },
-                                                         SceneFileCoordinator::documentsDirectory());
+                                                         documents.isEmpty() ? SceneFileCoordinator::documentsDirectory() : documents);
     MessagesCameraController::setShared(camera);
     Torch::setShared(std::make_shared<CameraTorch>(camera->captureManager()));
     registerCameraScreens();

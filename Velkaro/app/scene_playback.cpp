@@ -4,6 +4,7 @@
 #include "Velkaro/app/render_folder.h"
 #include "Velkaro/app/termination_watch.h"
 #include "Velkaro/app/temporary_library.h"
+#include "Velkaro/camera/photo_library.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/player_assets.h"
@@ -13,6 +14,7 @@
 #include "Velkaro/model/scene_file_coordinator.h"
 #include "Velkaro/model/scene.h"
 #include "Velkaro/model/scene_installer.h"
+#include "Velkaro/model/diagnostics.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
 #include "platform/foundation/serial_queue_idle.h"
@@ -33,6 +35,7 @@
 #include <QFileInfo>
 #include <QGuiApplication>
 #include <QScreen>
+#include <QSet>
 #include <QTextStream>
 #include <QThread>
 
@@ -44,10 +47,44 @@ namespace velkaro {
 
 namespace {
 
+const QString renderPhotoLibraryName = QStringLiteral("PhotoLibrary");
+
 struct LoadedScene {
     std::unique_ptr<TemporaryLibrary> library;
     PlayableScene playable;
 };
+
+// What the scene plays without, said once each before it plays: a cue of a type this player does not
+// know is left out, and a file a setting names that the scene lacks shows as if none were given. A scene of
+// thousands of them is told in a few lines.
+void tellWhatPlaysWithout(const QString& sceneFile, const Scene& scene) {
+    constexpr qsizetype toldOneByOne = 10;
+    const auto& declined = scene.declinedCues();
+    for (qsizetype i = 0; i < std::min(qsizetype(declined.size()), toldOneByOne); ++i) {
+        writeFailureLine(QStringLiteral("%1: cue %2 is of the type \"%3\", which this player does not know: it is left out")
+                             .arg(sceneFile)
+                             .arg(declined[i].position)
+                             .arg(declined[i].typeTag));
+    }
+    if (qsizetype(declined.size()) > toldOneByOne) {
+        writeFailureLine(QStringLiteral("%1: %2 more cues of types this player does not know are left out")
+                             .arg(sceneFile)
+                             .arg(qsizetype(declined.size()) - toldOneByOne));
+    }
+    QSet<QString> told;
+    for (const auto& file : scene.missingFiles()) {
+        const QString line = QStringLiteral("%1: \"%2\" names %3, which the scene does not hold: it plays without it")
+                                 .arg(sceneFile, file.settingName, file.fileName);
+        if (told.contains(line)) continue;
+        told.insert(line);
+        if (told.size() <= toldOneByOne) writeFailureLine(line);
+    }
+    if (told.size() > toldOneByOne) {
+        writeFailureLine(QStringLiteral("%1: %2 more files its settings name are not in the scene: it plays without them")
+                             .arg(sceneFile)
+                             .arg(told.size() - toldOneByOne));
+    }
+}
 
 std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
     LoadedScene loaded{TemporaryLibrary::create(QDir::tempPath()), {}};
@@ -63,13 +100,16 @@ std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
             return std::unexpected(sceneFile + QStringLiteral(" is a folder that holds no scene"));
         }
         loaded.playable = readPlayableScene(QFileInfo(sceneFile).absoluteFilePath());
-        return loaded;
+        // Refused as the app refuses to start it.
+        if (loaded.playable.scene->isExpired) return std::unexpected(sceneFile + QStringLiteral(": ") + SceneInstaller::expiredSceneText);
+    } else {
+        SceneInstaller installer(coordinator);
+        const auto installed = installer.installScene(
+            sceneFile, QDir(coordinator.scenesDirectory).filePath(SceneInstaller::sceneNameForFile(sceneFile)));
+        if (!installed) return std::unexpected(installed.error().untoldReason());
+        loaded.playable = readPlayableScene(*installed);
     }
-    SceneInstaller installer(coordinator);
-    const auto installed = installer.installScene(
-        sceneFile, QDir(coordinator.scenesDirectory).filePath(SceneInstaller::sceneNameForFile(sceneFile)));
-    if (!installed) return std::unexpected(installed.error().untoldReason());
-    loaded.playable = readPlayableScene(*installed);
+    tellWhatPlaysWithout(sceneFile, *loaded.playable.scene);
     return loaded;
 }
 
@@ -301,7 +341,6 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
                                                   const FrameObserver& observer) {
     keepFramesInTheHeap();
     useDevice(device);
-    installPlayerScreens();
     foundation::ScopedVirtualClock clock;
     // SIGINT or SIGTERM stops the render at its next step, leaving the output folder as it was.
     TerminationWatch interruption;
@@ -310,6 +349,10 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     interruption.setForcedEnd({}, interruptedReason);
     auto loaded = loadScene(sceneFile);
     if (!loaded) return std::unexpected(loaded.error());
+    // What the scene records (a call's hidden recording, a photo taken) stays in the render's own library:
+    // a render never writes into the user's library or photos.
+    installPlayerScreens(loaded->library->path());
+    PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(QDir(loaded->library->path()).filePath(renderPhotoLibraryName)));
     if (interruption.requested()) return interrupted();
     auto folder = RenderFolder::beside(outputFolder);
     if (!folder) return std::unexpected(folder.error());

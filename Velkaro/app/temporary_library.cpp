@@ -19,6 +19,8 @@ namespace {
 constexpr int creationAttempts = 4;
 // The lock is a file of its own: installs lock the library's folder itself while they run.
 const QString lockFileName = QStringLiteral(".running");
+// A library's folder while its run removes it, a name no sweep looks at.
+const QString removedPrefix = QStringLiteral("velkaro-removed-");
 
 // The library's lock file locked for this process (made when make is true), or -1 when another holds
 // it, or it or its folder is gone.
@@ -50,7 +52,16 @@ std::unique_ptr<TemporaryLibrary> TemporaryLibrary::create(const QString& folder
 }
 
 TemporaryLibrary::~TemporaryLibrary() {
-    // Removed while still locked, so no sweep takes a folder half gone.
+    // Taken out of the sweeps' sight while still locked, then removed: a sweep that met the folder half
+    // gone, its lock file among the first removed, would lock it anew and leave that file in the way.
+    if (folder_ && lock_ >= 0) {
+        const QFileInfo place(folder_->path());
+        const QString removed = place.dir().filePath(removedPrefix + place.fileName().mid(prefix.size()));
+        if (QDir().rename(place.filePath(), removed)) {
+            folder_->setAutoRemove(false);
+            QDir(removed).removeRecursively();
+        }
+    }
     folder_.reset();
     if (lock_ >= 0) ::close(lock_);
 }

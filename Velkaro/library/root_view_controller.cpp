@@ -244,9 +244,14 @@ void RootViewController::addButtonPressed() {
 void RootViewController::presentDocumentPicker() {
     if (!libraryList() || !dialog_) return;
     std::weak_ptr<SceneImporter> importer = importer_;
-    DocumentPickerViewController picker(dialog_, [] {}, [importer](const QString& file) {
-        if (auto chosen = importer.lock()) chosen->importSceneFile(file, true, SceneImporter::postOpenNewSceneFile);
-    });
+    DocumentPickerViewController picker(
+        dialog_, [] {},
+        [importer](const QString& file) {
+            if (auto chosen = importer.lock()) chosen->importSceneFile(file, true, SceneImporter::postOpenNewSceneFile);
+        },
+        [importer](const QString& file) {
+            if (auto chosen = importer.lock()) chosen->refuseFile(file);
+        });
     picker.present();
 }
 

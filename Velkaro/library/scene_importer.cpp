@@ -107,6 +107,12 @@ void SceneImporter::askAboutClash(const Request& request, const std::shared_ptr<
     root->present(alert, true);
 }
 
+void SceneImporter::refuseFile(const QString& file) const {
+    const QString reason = SceneInstaller::wrongKindText(file);
+    writeFailureLine(reason);
+    showErrorAlert(reason);
+}
+
 void SceneImporter::showErrorAlert(const QString& message) const {
     const auto root = rootScreen_ ? rootScreen_() : nullptr;
     if (!root) {

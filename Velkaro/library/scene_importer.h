@@ -54,6 +54,9 @@ public:
     // and then opened, "….vkoscene.zip" files imported asking first. False for anything else.
     bool handleSceneURL(const QUrl& url);
     void showErrorAlert(const QString& message) const;
+    // A file picked that is no scene file (an authoring project, a text): said on standard error and in
+    // the error alert.
+    void refuseFile(const QString& file) const;
     static void postOpenNewSceneFile();
 
     // The http form of a scene link: the same host and path; the port, query and fragment are dropped.

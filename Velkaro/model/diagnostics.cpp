@@ -1,6 +1,7 @@
 #include "Velkaro/model/diagnostics.h"
 
 #include <QCoreApplication>
+#include <QLoggingCategory>
 #include <QTextStream>
 
 #include <mutex>
@@ -9,6 +10,8 @@
 namespace velkaro {
 
 namespace {
+
+Q_LOGGING_CATEGORY(traceCategory, "velkaro.trace", QtInfoMsg)
 
 bool isControlCharacter(char16_t c) {
     return c < 0x20 || (c >= 0x7f && c <= 0x9f) || c == 0x2028 || c == 0x2029;
@@ -33,6 +36,8 @@ QString escapedControlCharacters(const QString& text) {
 }
 
 void writeDiagnosticLine(const QString& line) { QTextStream(stderr) << escapedControlCharacters(line) << Qt::endl; }
+
+void writeTraceLine(const QString& line) { qCDebug(traceCategory).noquote() << escapedControlCharacters(line); }
 
 void writeDiagnosticLineOnce(const QString& line) {
     static std::mutex mutex;

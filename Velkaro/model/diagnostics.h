@@ -11,6 +11,11 @@ QString escapedControlCharacters(const QString& text);
 // One diagnostic line on standard error, its control characters escaped; standard output stays for results.
 void writeDiagnosticLine(const QString& line);
 
+// A line for whoever follows the player's steps (the brightness it takes and gives back): written through
+// the logging category "velkaro.trace", which is off unless turned on (QT_LOGGING_RULES=velkaro.trace=true),
+// so a render or a show says only what its user needs.
+void writeTraceLine(const QString& line);
+
 // The line, unless this process wrote the same line before: a bound met while preparing is met again on
 // every pass over the cues, and it is said once.
 void writeDiagnosticLineOnce(const QString& line);

@@ -168,6 +168,7 @@ void Scene::load() {
     cues.clear();
     groupSettings.clear();
     unreadCueRecords_.clear();
+    declinedCues_.clear();
     readDescription_ = {};
     auto read = readDescription(path_);
     if (!read) {
@@ -201,10 +202,13 @@ void Scene::load() {
     for (const auto& group : groupSettings) {
         if (!groupsByName.contains(group->groupName)) groupsByName.insert(group->groupName, group);
     }
+    qsizetype position = 0;
     for (const JsonObject* record : *cueRecords) {
+        ++position;
         auto cue = cueMaker_(*record);
         if (!cue) {
             unreadCueRecords_[cues.empty() ? nullptr : cues.back().get()].push_back(*record);
+            declinedCues_.push_back({position, record->string(keys::typeTag).value_or(QString())});
             continue;
         }
         linkGroupReferences(*cue, groupsByName);
@@ -223,6 +227,19 @@ void Scene::linkGroupReferences(const CueRecord& cue, const GroupsByName& groups
             reference->groupSetting = *found;
         }
     }
+}
+
+std::vector<Scene::MissingFile> Scene::missingFiles() const {
+    std::vector<MissingFile> missing;
+    const auto collect = [&missing](const SettingList& settings) {
+        for (const auto& setting : settings) {
+            const auto* file = dynamic_cast<const FileSetting*>(setting->settingType.get());
+            if (file && !file->fileName.isEmpty() && !file->isResolved()) missing.push_back({setting->settingName, file->fileName});
+        }
+    };
+    for (const auto& cue : cues) collect(cue->settings);
+    for (const auto& group : groupSettings) collect(group->settings);
+    return missing;
 }
 
 void Scene::resolveFilePath(SettingType* value) const {

@@ -94,6 +94,20 @@ public:
     std::vector<std::shared_ptr<GroupSetting>> groupSettings;
     bool isExpired = false;
 
+    // A cue record the cue maker declined (a type this player does not know, such as a newer version's):
+    // its place among the description's cues, from 1, and its "TypeTag" (empty when it has none).
+    struct DeclinedCue {
+        qsizetype position = 0;
+        QString typeTag;
+    };
+    const std::vector<DeclinedCue>& declinedCues() const { return declinedCues_; }
+    // A file a setting of a cue or group names that the folder does not hold, in description order.
+    struct MissingFile {
+        QString settingName;
+        QString fileName;
+    };
+    std::vector<MissingFile> missingFiles() const;
+
 private:
     // The export date and version of a description's texts and whether they expire it.
     struct ExportStamp {
@@ -120,6 +134,7 @@ private:
     // Cue records the cue maker declined, written back where they were: each after the known cue that
     // preceded it when read (nullptr: before the first).
     std::map<const CueRecord*, std::vector<foundation::JsonObject>> unreadCueRecords_;
+    std::vector<DeclinedCue> declinedCues_;
 };
 
 }  // namespace velkaro

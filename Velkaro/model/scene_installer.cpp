@@ -52,6 +52,14 @@ bool isAuthoringProject(const QString& file) {
     return opened.open(QIODevice::ReadOnly) && opened.read(8) == "bplist00";
 }
 
+}  // namespace
+
+QString SceneInstaller::wrongKindText(const QString& file) {
+    return isAuthoringProject(file) ? file + authoringProjectText : file + QStringLiteral(" is not a scene file");
+}
+
+namespace {
+
 const QString stagingPrefix = QStringLiteral(".install-");
 const QString stagingTemplate = stagingPrefix + QStringLiteral("XXXXXX");
 const QString stagedSceneName = QStringLiteral("scene");
@@ -295,7 +303,7 @@ std::expected<QString, InstallAlert> SceneInstaller::placeLocked(const QString& 
     // An archive without a readable scene description holds no scene.
     Scene scene(staged, cueMaker_);
     if (scene.loadError()) return toldFailure(*scene.loadError(), decodeFailureText);
-    if (scene.isExpired) return std::unexpected(InstallAlert{expiredSceneText});
+    if (scene.isExpired) return toldFailure(sceneFile + QStringLiteral(": ") + expiredSceneText, expiredSceneText);
     if (oldSelection) {
         const auto newSelection = selectionOf(scene);
         const bool sameCues = std::equal(newSelection.begin(), newSelection.end(), oldSelection->begin(),

@@ -43,6 +43,8 @@ public:
     static const QString expiredSceneText;
     // After the file's name: " is an authoring project, not a scene file: export it with Orbisk --export".
     static const QString authoringProjectText;
+    // Why a file is none to install: "FILE is not a scene file", or the authoring project's text.
+    static QString wrongKindText(const QString& file);
 
     // What an install does with a scene of other cues at the destination; the same cues are always updated.
     enum class Clash { ReplaceDifferentScene, KeepDifferentScene };

@@ -21,6 +21,8 @@ constexpr std::array droppedPrefixes{
     QLatin1String("QStandardPaths: XDG_RUNTIME_DIR not set"),
     QLatin1String("This plugin does not support propagateSizeHints()"),
     QLatin1String("Cannot find a compatible running Bluez"),
+    // Qt Multimedia's video frame converter, each time it converts without a GPU, as every headless run does.
+    QLatin1String("QRhi* initializeRHI(QRhi*) : No RHI backend. Using CPU conversion."),
 };
 
 void filterMessage(QtMsgType type, const QMessageLogContext& context, const QString& message) {

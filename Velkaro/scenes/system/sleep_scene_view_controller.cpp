@@ -46,7 +46,7 @@ void SleepSceneViewController::viewWillAppear(bool animated) {
     const auto screen = devices::ScreenBrightness::shared();
     storedBrightness = screen->brightness();
     if (backlight) return;
-    writeDiagnosticLine(QStringLiteral("changed brightness from %1 to zero").arg(storedBrightness));
+    writeTraceLine(QStringLiteral("changed brightness from %1 to zero").arg(storedBrightness));
     kept.changedBrightness = true;
     kept.globalBrightness = storedBrightness;
     kept.applicationBrightness = 0;
@@ -57,7 +57,7 @@ void SleepSceneViewController::endScene(bool sameScreenFollows) {
     SceneScreen::endScene(sameScreenFollows);
     // The next sleep step keeps the phone dark.
     if (sameScreenFollows) return;
-    writeDiagnosticLine(QStringLiteral("changed brightness back to %1").arg(storedBrightness));
+    writeTraceLine(QStringLiteral("changed brightness back to %1").arg(storedBrightness));
     auto& kept = ScreenBrightness::shared();
     if (kept.changedBrightness) {
         kept.changedBrightness = false;

@@ -26,13 +26,19 @@ bool DocumentPicker::isPermitted(const QString& path) const {
 void DocumentPicker::present() {
     QStringList chosen = dialog_ ? dialog_->getOpenFileNames(caption, directory_, nameFilter()) : QStringList();
     QList<QUrl> urls;
+    QString refused;
     // A dialog may still hand back what its filter hid (a typed name), so the picker checks again.
     for (const auto& path : chosen) {
-        if (!isPermitted(path)) continue;
+        if (!isPermitted(path)) {
+            if (refused.isEmpty() && QFileInfo(path).isFile()) refused = path;
+            continue;
+        }
         urls << QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath());
         if (!multiple_) break;
     }
-    if (urls.isEmpty()) {
+    if (urls.isEmpty() && !refused.isEmpty() && didRefuseDocument) {
+        didRefuseDocument(refused);
+    } else if (urls.isEmpty()) {
         if (wasCancelled) wasCancelled();
     } else if (didPickDocuments) {
         didPickDocuments(urls);

@@ -35,9 +35,11 @@ public:
     // The dialog's name filter, e.g. "Documents (*.vkoscene)".
     QString nameFilter() const;
 
-    // Exactly one of the two runs per present(): picked with the chosen existing files of a
-    // permitted extension (only the first without multiple selection), else cancelled.
+    // Exactly one of these runs per present(): picked with the chosen existing files of a permitted
+    // extension (only the first without multiple selection); refused with the first chosen existing file
+    // of another kind when none was permitted (cancelled instead when refused is not set); else cancelled.
     std::function<void(const QList<QUrl>& urls)> didPickDocuments;
+    std::function<void(const QString& path)> didRefuseDocument;
     std::function<void()> wasCancelled;
     void present();
 

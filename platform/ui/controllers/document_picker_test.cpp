@@ -11,12 +11,15 @@ namespace {
 struct PickerRun {
     std::optional<QList<QUrl>> picked;
     int cancelled = 0;
+    QStringList refused;
 };
 
-PickerRun present(DocumentPicker& picker) {
+// With refusing on, a file of another kind is handed to didRefuseDocument instead of cancelling.
+PickerRun present(DocumentPicker& picker, bool refusing = false) {
     PickerRun run;
     picker.didPickDocuments = [&](const QList<QUrl>& urls) { run.picked = urls; };
     picker.wasCancelled = [&] { ++run.cancelled; };
+    if (refusing) picker.didRefuseDocument = [&](const QString& path) { run.refused << path; };
     picker.present();
     return run;
 }
@@ -74,6 +77,31 @@ TEST_F(DocumentPickerTest, KeepsOnlyPermittedExistingFiles) {
         ASSERT_TRUE(run.picked);
         EXPECT_EQ(*run.picked, expected);
         EXPECT_EQ(run.cancelled, 0);
+    }
+}
+
+TEST_F(DocumentPickerTest, AFileOfAnotherKindIsRefusedWhenNothingPermittedWasChosen) {
+    struct Case {
+        QStringList answer;
+        QString refused;  // empty: cancelled, or picked when picked is set
+        bool picked = false;
+    };
+    const Case cases[] = {
+        {{other}, other},
+        {{other, scene}, {}, true},
+        {{folder.filePath(QStringLiteral("gone.txt")), other}, other},
+        {{folder.filePath(QStringLiteral("gone.txt"))}, {}},
+        {{folder.path()}, {}},
+        {{}, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.answer.join(QLatin1Char(',')).toStdString());
+        DocumentPicker picker(dialog, {QStringLiteral("vkoscene")});
+        dialog->fileAnswers.push_back(c.answer);
+        auto run = present(picker, true);
+        EXPECT_EQ(run.picked.has_value(), c.picked);
+        EXPECT_EQ(run.refused, c.refused.isEmpty() ? QStringList() : QStringList{c.refused});
+        EXPECT_EQ(run.cancelled, !c.picked && c.refused.isEmpty() ? 1 : 0);
     }
 }
 

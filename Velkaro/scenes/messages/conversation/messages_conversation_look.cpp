@@ -8,32 +8,40 @@ namespace velkaro {
 using enum Appearance;
 
 MessagesConversationLook::Metrics MessagesConversationLook::Metrics::forDevice(const ui::Device& device) {
-    return {.notched = DeviceFamily().isIphoneX(),
-            .dynamicIsland = device.hasDynamicIsland(),
-            .pad = device.idiom() == ui::UserInterfaceIdiom::Pad,
-            .glassSystem = device.isSystemVersionAtLeast(26)};
+    Metrics metrics;
+    metrics.notched = DeviceFamily().isIphoneX();
+    metrics.dynamicIsland = device.hasDynamicIsland();
+    metrics.pad = device.idiom() == ui::UserInterfaceIdiom::Pad;
+    metrics.glassSystem = device.isSystemVersionAtLeast(26);
+    return metrics;
 }
 
 bool MessagesConversationLook::hasGlassHeader(Appearance look) { return byLook<bool>(look, {{os9, false}, {os26, true}}); }
 
 MessagesConversationLook::IdleSendPicture MessagesConversationLook::idleSendPicture(Appearance look, bool pad, bool dark, bool afterAudio) {
     const ui::Color darkGrey = ui::Color::white(0.278);
+    IdleSendPicture picture;
     // The voice glyph is drawn black; on the dark field it shows white.
-    if (byLook<bool>(look, {{os9, false}, {os27, true}}) && !pad)
-        return {.name = QStringLiteral("messages_input_audio_os27"),
-                .pictureTint = dark ? std::optional(ui::Color::whiteColor()) : std::nullopt,
-                .fits = true,
-                .offsetX = 4.33};
-    if (byLook<bool>(look, {{os9, false}, {os17, true}}) && afterAudio)
-        return {.name = byLook<QString>(look, {{os17, QStringLiteral("messages_input_mic_wave_os18")}, {os26, QStringLiteral("messages_input_mic_wave_os26")}})};
-    if (byLook<bool>(look, {{os9, false}, {os26, true}}))
-        return {.symbolTint = dark ? darkGrey : ui::Color{0.71, 0.72, 0.74, 1}, .fits = true};
-    if (byLook<bool>(look, {{os9, false}, {os17, true}}))
-        return {.name = QStringLiteral("messages_input_mic_os17"), .pictureTint = dark ? std::optional(darkGrey) : std::nullopt};
-    return {.name = byLook<QString>(look, {{os9, QStringLiteral("messages_input_mic")},
-                                           {os11, QStringLiteral("messages_input_mic_os11")},
-                                           {os12, QStringLiteral("messages_input_mic")},
-                                           {os16, QStringLiteral("messages_input_mic_os16")}})};
+    if (byLook<bool>(look, {{os9, false}, {os27, true}}) && !pad) {
+        picture.name = QStringLiteral("messages_input_audio_os27");
+        if (dark) picture.pictureTint = ui::Color::whiteColor();
+        picture.fits = true;
+        picture.offsetX = 4.33;
+    } else if (byLook<bool>(look, {{os9, false}, {os17, true}}) && afterAudio) {
+        picture.name = byLook<QString>(look, {{os17, QStringLiteral("messages_input_mic_wave_os18")}, {os26, QStringLiteral("messages_input_mic_wave_os26")}});
+    } else if (byLook<bool>(look, {{os9, false}, {os26, true}})) {
+        picture.symbolTint = dark ? darkGrey : ui::Color{0.71, 0.72, 0.74, 1};
+        picture.fits = true;
+    } else if (byLook<bool>(look, {{os9, false}, {os17, true}})) {
+        picture.name = QStringLiteral("messages_input_mic_os17");
+        if (dark) picture.pictureTint = darkGrey;
+    } else {
+        picture.name = byLook<QString>(look, {{os9, QStringLiteral("messages_input_mic")},
+                                              {os11, QStringLiteral("messages_input_mic_os11")},
+                                              {os12, QStringLiteral("messages_input_mic")},
+                                              {os16, QStringLiteral("messages_input_mic_os16")}});
+    }
+    return picture;
 }
 
 MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings&) {
