@@ -58,7 +58,8 @@ struct NoRun {};
 // The one shape of a scene screen: build once in viewDidLoad, then for every cue its settings are read
 // from the cue type's table once, its look is built for the scene's look, device and settings, the
 // step's Run state starts afresh, and play shows the step. Base is a family's common screen, set up
-// before the settings are read.
+// before the settings are read. The device's metrics are known from construction on; the views built
+// in viewDidLoad take their look from buildLook(), as no step's settings or look exist yet.
 template <class Settings, class Look, class Run = NoRun, class Base = ScenePlayerViewController>
     requires LookRows<Look, Settings> && std::default_initializable<Run> &&
              std::derived_from<Base, ScenePlayerViewController>
@@ -73,6 +74,7 @@ public:
         const ScreenLook screenLook = this->screenLook();
         metrics_ = Metrics::forDevice(ui::Device::current());
         look_ = Look::forLook(screenLook.look(), metrics_, settings_);
+        hasStep_ = true;
         run_ = Run{};
         const std::shared_ptr<ScreenHost> host = this->host();
         play(Step{.settings = settings_, .look = look_, .screenLook = screenLook, .host = *host, .metrics = metrics_,
@@ -81,15 +83,30 @@ public:
 
 protected:
     // The table the cue type reads its settings with (a static of the cue, living as long as the program).
-    explicit SceneScreen(const SettingsTable<Settings>& table) : table_(&table) {}
+    explicit SceneScreen(const SettingsTable<Settings>& table)
+        : table_(&table), metrics_(Metrics::forDevice(ui::Device::current())) {}
 
     // Shows the step whose settings, look and fresh Run were just set.
     virtual void play(const Step& step) = 0;
 
-    // The current step's values, for handlers that run after play.
-    const Settings& settings() const { return settings_; }
-    const Look& look() const { return look_; }
+    // The current step's values, for handlers that run after play. Before the first step they hold
+    // nothing of a cue, so a debug build stops a read there.
+    const Settings& settings() const {
+        Q_ASSERT_X(hasStep_, "SceneScreen::settings", "read before the first step; views are built from buildLook()");
+        return settings_;
+    }
+    const Look& look() const {
+        Q_ASSERT_X(hasStep_, "SceneScreen::look", "read before the first step; views are built from buildLook()");
+        return look_;
+    }
+    // False only before the first step: a layout pass then lays out the views as built and leaves what
+    // depends on the step to the step's own layout.
+    bool hasStep() const { return hasStep_; }
+    // The device's, from construction on; each step reads them afresh.
     const Metrics& metrics() const { return metrics_; }
+    // The look for the scene's look and the device with no setting given: what views built before any
+    // step take their numbers from.
+    Look buildLook() const { return Look::forLook(screenLook().look(), metrics_, table_->read(SettingsByName{})); }
     // The scene's look as it is now, also while the views are built.
     ScreenLook screenLook() const { return ScreenLook::of(*this); }
 
@@ -100,6 +117,7 @@ private:
     Settings settings_;
     Look look_;
     Metrics metrics_;
+    bool hasStep_ = false;
 };
 
 }  // namespace velkaro

@@ -44,6 +44,8 @@ public:
 
     void viewDidLoad() override {
         SceneScreen::viewDidLoad();
+        builtLook = buildLook();
+        builtWidth = metrics().screenSize.width;
         label = ui::make<ui::Label>();
         view()->addSubview(label);
         view()->addGestureRecognizer(std::make_shared<ui::TapGestureRecognizer>(
@@ -54,7 +56,13 @@ public:
             })));
     }
 
+    // What a handler reads of the step.
+    QString lookTitle() const { return look().title; }
+    QString settingTitle() const { return settings().title.text(); }
+
     std::shared_ptr<ui::Label> label;
+    ProbeLook builtLook;
+    double builtWidth = 0;
     ProbeLook playedLook;
     int plays = 0;
     QStringList lateSteps;
@@ -107,6 +115,32 @@ TEST(SceneScreenStepTest, EveryStepPlaysItsOwnSettingsLookAndFreshState) {
         stage.pump(10);
         EXPECT_EQ(screen->lateSteps, QStringList{"third"});
     }
+}
+
+TEST(SceneScreenStepTest, ViewsAreBuiltForTheDeviceInTheScenesLookWithNoSettingGiven) {
+    const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeScreen>(); });
+    for (const char* model : {"iPhone12,8", "iPhone16,1"}) {
+        SCOPED_TRACE(model);
+        const ui::ScopedDevice device(*ui::Device::preset(model));
+        ScreenStage stage({probeCue("A", "first")}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<ProbeScreen>();
+        ASSERT_TRUE(screen);
+        const double width = ui::Device::preset(model)->screenSize().width;
+        EXPECT_EQ(screen->builtWidth, width);
+        EXPECT_EQ(screen->builtLook.width, width);
+        EXPECT_EQ(screen->builtLook.finish, "glass");
+        // The table's fallback, not the cue's title.
+        EXPECT_EQ(screen->builtLook.title, "UNTITLED");
+        EXPECT_EQ(screen->playedLook.title, "FIRST");
+    }
+}
+
+TEST(SceneScreenStepDeathTest, ADebugBuildStopsAReadOfTheStepBeforeTheFirstStep) {
+    GTEST_FLAG_SET(death_test_style, "threadsafe");
+    const auto screen = ui::make<ProbeScreen>();
+    EXPECT_DEBUG_DEATH(screen->lookTitle(), "SceneScreen::look.*before the first step");
+    EXPECT_DEBUG_DEATH(screen->settingTitle(), "SceneScreen::settings.*before the first step");
 }
 
 // A family's common screen: its own set-up titles the label before the step on top of it plays.

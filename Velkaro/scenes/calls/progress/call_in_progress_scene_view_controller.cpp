@@ -913,6 +913,8 @@ void CallInProgressSceneViewController::startRun() { isIncomingCall ? startCall(
 void CallInProgressSceneViewController::viewDidLayoutSubviews() {
     CallSceneViewController::viewDidLayoutSubviews();
     for (const auto& button : defaultButtons) fitPictureToButton(*button);
+    // The buttons' margin and the menus follow the step's look: the first step lays them out.
+    if (!hasStep()) return;
     updateButtonSetSideConstraint();
     prepareMoreMenu();
     prepareAudioMenu();

@@ -28,7 +28,7 @@ void Screen::viewDidLoad() {
     const auto navigation = mainNavigationController->view();
     view()->addSubview(navigation);
     view()->setBackgroundColor(screenLook().color(ui::Color::whiteColor()));
-    const EmailListLook layout = EmailListLook::forLook(screenLook().look(), Metrics::forDevice(ui::Device::current()), {});
+    const EmailListLook layout = buildLook();
     mainNavigationController->setToolbarHidden(!layout.navigationToolbar, false);
     if (layout.navigationTop > 0) {
         navigation->setTranslatesAutoresizingMaskIntoConstraints(false);

@@ -39,7 +39,7 @@ void Screen::viewDidLoad() {
     pinEdgesToSuperview(navigation);
     mainNavigationController->didMoveToParent(self<Screen>());
 
-    const EmailLook layout = EmailLook::forLook(screenLook().look(), Metrics::forDevice(ui::Device::current()), {});
+    const EmailLook layout = buildLook();
     mainNavigationController->setToolbarHidden(!layout.showsNavigationToolbar, false);
     if (layout.layout == EmailLayout::pad26) mainNavigationController->setNavigationBarHidden(true, false);
 }

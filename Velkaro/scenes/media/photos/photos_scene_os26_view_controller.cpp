@@ -13,7 +13,7 @@ void PhotosSceneOS26ViewController::setUp() {
 
 void PhotosSceneOS26ViewController::viewDidLoad() {
     SceneScreen::viewDidLoad();
-    mainViewController->useLook(screenLook(), Metrics::forDevice(ui::Device::current()));
+    mainViewController->useLook(screenLook(), metrics());
     mainViewController->didEndAction = foundation::guard(weakSelf<PhotosSceneOS26ViewController>(), [](PhotosSceneOS26ViewController& host) {
         // The end action the root set when it presented the host, read when the browser ends its step.
         if (host.didEndAction) host.didEndAction();

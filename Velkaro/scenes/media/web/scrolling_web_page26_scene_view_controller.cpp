@@ -63,11 +63,11 @@ void Screen::viewDidLoad() {
     scroll->setContentInset({});
     scroll->setDirectionalLockEnabled(false);
     buildBar();
-    if (Metrics::forDevice(ui::Device::current()).systemHasGlass) setBarCallbacks();
+    if (metrics().systemHasGlass) setBarCallbacks();
 }
 
 void Screen::buildBar() {
-    const bool glass = Metrics::forDevice(ui::Device::current()).systemHasGlass;
+    const bool glass = metrics().systemHasGlass;
     urlField = ui::make<ui::VisualEffectView>(glass ? ui::GlassEffect::withStyle(ui::GlassEffectStyle::Regular) : nullptr);
     if (glass)
         for (const auto& button : {backButton, moreButton}) button->setConfiguration(ui::ButtonConfiguration::glass());

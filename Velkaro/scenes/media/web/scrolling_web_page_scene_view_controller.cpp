@@ -82,7 +82,7 @@ void Screen::viewDidLoad() {
 
 void Screen::buildTopBar() {
     const auto& root = view();
-    const Metrics device = Metrics::forDevice(ui::Device::current());
+    const Metrics& device = metrics();
     topBarHeight = device.topBarHeight;
     bottomBarHeight = device.bottomBarHeight;
     titleLabelBottomMinConstant = device.titleLabelBottomMinConstant;
@@ -140,7 +140,7 @@ void Screen::buildTopBar() {
     topToolBar->setTranslatesAutoresizingMaskIntoConstraints(false);
     root->addSubview(topToolBar);
     const auto edges = ui::anchors(root);
-    const auto top = metrics().topBarFromScreenTop ? edges.top : ui::anchors(ui::safeAreaLayoutGuide(root)).top;
+    const auto top = device.topBarFromScreenTop ? edges.top : ui::anchors(ui::safeAreaLayoutGuide(root)).top;
     topToolBarTopLayout = bar.top.constraintEqualTo(top, 0);
     topToolBarBottomLayout = bar.bottom.constraintEqualTo(top, topBarHeight);
 

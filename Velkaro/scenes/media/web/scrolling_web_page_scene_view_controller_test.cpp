@@ -195,6 +195,34 @@ TEST_F(ScrollingWebPageTest, BarsFollowTheirProgress) {
     EXPECT_EQ(screen->topOffset(), -12);
 }
 
+TEST_F(ScrollingWebPageTest, TheTopBarHangsFromTheScreensTopOnNotchedPhonesAndBelowTheStatusBarOnOthers) {
+    struct Case {
+        const char* model;
+        double barTop, barBottom, pageInset, fieldBottom;
+    };
+    const Case cases[] = {{"iPhone16,1", 0, 120, 64, 116}, {"iPhone14,2", 0, 96, 44, 92}, {"iPhone12,8", 20, 84, 64, 80}};
+    for (const Appearance look : {Appearance::os9, Appearance::os18}) {
+        for (const Case& c : cases) {
+            SCOPED_TRACE(QStringLiteral("%1 look %2").arg(c.model).arg(appearanceRawValue(look)).toStdString());
+            const ui::ScopedDevice device(*ui::Device::preset(c.model));
+            ScreenStage stage({page("a", {setting("URL", text("example.com"))})}, look);
+            stage.start();
+            const auto screen = arrive(stage);
+            ASSERT_TRUE(screen);
+            const auto& root = screen->view();
+            const ui::Rect bar = screen->topToolBar->convertRect(screen->topToolBar->bounds(), root.get());
+            EXPECT_DOUBLE_EQ(bar.minY(), c.barTop);
+            EXPECT_DOUBLE_EQ(bar.maxY(), c.barBottom);
+            EXPECT_DOUBLE_EQ(screen->webView->scrollView()->contentInset().top, c.pageInset);
+            const auto field = screen->topSearchBar->searchTextField();
+            const ui::Rect address = field->convertRect(field->bounds(), root.get());
+            // The address field keeps clear of the status bar and inside the bar.
+            EXPECT_GE(address.minY(), root->safeAreaInsets().top);
+            EXPECT_DOUBLE_EQ(address.maxY(), c.fieldBottom);
+        }
+    }
+}
+
 TEST_F(ScrollingWebPageTest, TheScrollBarRunsBelowTheAddressBar) {
     ScreenStage stage({page("a", {setting("Loop", toggle(true))})}, Appearance::os18);
     stage.start();

@@ -253,7 +253,8 @@ void MessagesSceneViewController::viewWillLayoutSubviews() {
 void MessagesSceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
     messagesViewController->view()->setFrame(listFrame());
-    setupTopToolbar();
+    // The header is drawn in the step's look: the first step lays it out.
+    if (hasStep()) setupTopToolbar();
     layoutBottom();
 }
 

@@ -39,7 +39,7 @@ void MessageThreadsSceneViewController::viewDidLoad() {
     const auto navigation = subNavigationController->view();
     view()->addSubview(navigation);
     subNavigationController->didMoveToParent(shared_from_this());
-    const MessageThreadsMetrics metrics = MessageThreadsMetrics::forDevice(ui::Device::current());
+    const MessageThreadsMetrics& metrics = this->metrics();
     subNavigationController->setToolbarHidden(!metrics.systemAtLeast26, false);
     if (metrics.isIphoneX) {
         pinEdgesToSuperview(navigation);

@@ -20,7 +20,7 @@ void ContactCardHostViewController::setUp() {
 void ContactCardHostViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     const ScreenLook look = screenLook();
-    useCardLook(*this, Metrics::forDevice(ui::Device::current()));
+    useCardLook(*this, metrics());
     setCardEndAction(foundation::guard(weakSelf<ContactCardHostViewController>(), [](ContactCardHostViewController& screen) {
         if (screen.didEndAction) screen.didEndAction();
     }));

@@ -108,7 +108,7 @@ void DialerOS26SceneViewController::viewDidLoad() {
     touchGesture->touchesCancelledBlock = ended;
     ui::GestureRecognizer::add(root, touchGesture);
     updateNumberText();
-    applyLayoutMetrics();
+    applyLayoutMetrics(buildLook().layout);
 }
 
 void DialerOS26SceneViewController::buildKeypad(const DialerOS26Pictures& pictures) {
@@ -188,9 +188,9 @@ void DialerOS26SceneViewController::applyPictures(const DialerOS26Pictures& pict
     });
 }
 
-void DialerOS26SceneViewController::applyLayoutMetrics() {
+void DialerOS26SceneViewController::applyLayoutMetrics(const DialerOS26Layout& layout) {
     const double width = layoutWidth();
-    const DialerOS26Layout size = look().layout.scaledTo(width);
+    const DialerOS26Layout size = layout.scaledTo(width);
     auto& c = constraints_;
     c.numberTop->setConstant(size.numberTop);
     c.numberLeading->setConstant(size.numberInset);
@@ -224,7 +224,7 @@ void DialerOS26SceneViewController::applyLayoutMetrics() {
 void DialerOS26SceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
     callButton->layer()->setCornerRadius(callButton->bounds().size.height / 2);
-    applyLayoutMetrics();
+    applyLayoutMetrics(hasStep() ? look().layout : buildLook().layout);
 }
 
 void DialerOS26SceneViewController::play(const Step& step) {

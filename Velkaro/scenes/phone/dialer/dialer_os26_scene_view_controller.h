@@ -73,7 +73,7 @@ private:
     void buildKeypad(const DialerOS26Pictures& pictures);
     void buildConstraints();
     void applyPictures(const DialerOS26Pictures& pictures);
-    void applyLayoutMetrics();
+    void applyLayoutMetrics(const DialerOS26Layout& layout);
     void updateNumberText();
     void updateControls(bool animated);
     // The call key's pressed picture goes back, then the step ends.

@@ -97,7 +97,7 @@ void DialerSceneViewController::viewDidLoad() {
     deleteButton2->addTarget(screen, static_cast<void (DialerSceneViewController::*)(ui::Control&)>(&DialerSceneViewController::deleteNumber),
                              ui::ControlEventTouchUpInside, QStringLiteral("deleteNumber:"));
     callButton->addTarget(screen, &DialerSceneViewController::didTapCall, ui::ControlEventTouchUpInside, QStringLiteral("didTapCall:"));
-    dialerCallButtonWidth = Metrics::forDevice(ui::Device::current()).callButtonWidth;
+    dialerCallButtonWidth = metrics().callButtonWidth;
 
     const auto weak = weakSelf<DialerSceneViewController>();
     touchGesture->touchesBeganBlock = foundation::guard(weak, [](DialerSceneViewController& dialer, const ui::Touches&, const ui::Event&) {

@@ -48,8 +48,8 @@ void VoicemailSceneViewController::viewDidLoad() {
     const ScreenLook look = screenLook();
     const auto host = this->host();
     const auto messages = list();
-    const VoicemailMetrics metrics = Metrics::forDevice(ui::Device::current());
-    const VoicemailLook rows = VoicemailLook::forLook(look.look(), metrics, {});
+    const VoicemailMetrics metrics = this->metrics();
+    const VoicemailLook rows = buildLook();
     messages->useLook({.looks = this, .look = rows, .metrics = metrics, .calibrationColor = host->calibrationColor()});
     messages->loadViewIfNeeded();
     addChild(fakeTabBarController);

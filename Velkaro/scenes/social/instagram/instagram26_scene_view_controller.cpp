@@ -21,7 +21,7 @@ void Instagram26SceneViewController::viewDidLoad() {
     bottomIcons = ui::make<ui::StackView>();
     bottomIcons->setDistribution(ui::StackViewDistribution::FillEqually);
     bottomIcons->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const InstagramFeedLook feedLook = InstagramFeedLook::forLook(screenLook().look(), metrics(), settings());
+    const InstagramFeedLook feedLook = buildLook();
     // Shown as they are; a missing icon leaves its share to the others.
     for (const QString& name : feedLook.bottomBarImages) {
         const ui::Image picture = ui::AssetCatalog::shared().image(name);

@@ -80,7 +80,7 @@ void InstagramSceneViewController::viewDidLoad() {
 }
 
 void InstagramSceneViewController::buildTopBar(const std::shared_ptr<ui::View>& root) {
-    const Metrics device = Metrics::forDevice(ui::Device::current());
+    const Metrics& device = metrics();
     toolBar = ui::make<ui::View>();
     toolBar->setBackgroundColor(ui::Color::whiteColor());
     statusBarView = ui::make<ui::View>();

@@ -70,7 +70,7 @@ void Screen::viewDidLoad() {
     pan_ = addPagePan(*webView, gestures_,
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
-    scroll->setContentInset({Metrics::forDevice(ui::Device::current()).contentInsetTop, 0, 0, 0});
+    scroll->setContentInset({metrics().contentInsetTop, 0, 0, 0});
     scroll->setScrollIndicatorInsets(scroll->contentInset());
     scroll->setDirectionalLockEnabled(false);
 }
@@ -78,7 +78,7 @@ void Screen::viewDidLoad() {
 void Screen::buildTopBar() {
     const auto& root = view();
     // The view loads before the first set-up reads the step's metrics.
-    const Metrics device = Metrics::forDevice(ui::Device::current());
+    const Metrics& device = metrics();
     topBarHeight = device.topBarHeight;
     bottomBarHeight = device.bottomBarHeight;
     topToolBar = ui::make<ui::Toolbar>(ui::Rect{0, 100, 320, 44});

@@ -15,7 +15,7 @@ void BlueSkyFeedSceneViewController::registerScreen() {
 
 void BlueSkyFeedSceneViewController::viewDidLoad() {
     SceneScreen::viewDidLoad();
-    const auto device = BlueSkyFeedLook::Metrics::forDevice(ui::Device::current());
+    const Metrics& device = metrics();
     chrome.topCenterImageView->setImage(ui::AssetCatalog::shared().image(QStringLiteral("icon_twitter_top_center")));
     chrome.topRightImageView->setImage(ui::AssetCatalog::shared().image(QStringLiteral("icon_twitter_feed_top_favorite")));
     chrome.tableView->registerCell(mainCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {

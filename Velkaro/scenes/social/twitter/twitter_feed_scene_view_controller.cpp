@@ -35,9 +35,7 @@ void TwitterFeedSceneViewController::registerScreen() {
 void TwitterFeedSceneViewController::viewDidLoad() {
     SceneScreen::viewDidLoad();
     const auto& root = view();
-    const ScreenLook look = screenLook();
-    const TwitterFeedLook feedLook = TwitterFeedLook::forLook(look.look(), metrics(), settings());
-    const auto device = TwitterFeedLook::Metrics::forDevice(ui::Device::current());
+    const TwitterFeedLook feedLook = buildLook();
     chrome.topCenterImageView->setImage(ui::AssetCatalog::shared().image(feedLook.classic.logo));
     chrome.topRightImageView->setImage(ui::AssetCatalog::shared().image(feedLook.classic.rightIcon));
     chrome.tableView->registerCell(textCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
@@ -46,8 +44,8 @@ void TwitterFeedSceneViewController::viewDidLoad() {
     chrome.tableView->registerCell(imageCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
         return ui::make<TwitterTweetImageTableViewCell>(ui::TableViewCellStyle::Default, identifier);
     });
-    chrome.build(root, device.barHeight);
-    chrome.measure.minimumSize = device.minimumHeight;
+    chrome.build(root, metrics().barHeight);
+    chrome.measure.minimumSize = metrics().minimumHeight;
     chrome.topToolBar->setBackgroundColor(ui::Color::whiteColor());
     topLeftDotImageView = ui::make<ui::ImageView>(ui::AssetCatalog::shared().image(TwitterFeedLook::avatarDot));
     chrome.topToolBarOverlayView->insertSubviewAbove(topLeftDotImageView, chrome.iconView);

@@ -47,7 +47,7 @@ void TwitterSceneViewController::viewDidLoad() {
     selectRowsOnTap(tableView);
     attachTable();
 
-    headerView = ui::make<TwitterProfileHeaderView>(TwitterProfileMetrics::forDevice(ui::Device::current()));
+    headerView = ui::make<TwitterProfileHeaderView>(metrics());
     headerView->setFrame(root->bounds());
     headerView->attachTo(tableView);
 
