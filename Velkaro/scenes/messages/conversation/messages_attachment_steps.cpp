@@ -380,7 +380,8 @@ std::optional<AwaitedTouch> MessagesAttachmentSteps::cameraTouch() const {
     if (shown == camera_) return AwaitedTouch::tapReaching(*camera_->takeButton());
     if (const auto preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(shown))
         return AwaitedTouch::tapReaching(*preview->sendButton());
-    if (const auto preview = std::dynamic_pointer_cast<MessagesCameraPreviewViewController>(shown))
+    // Sending, the older preview waits for the library, which keeps its own time.
+    if (const auto preview = std::dynamic_pointer_cast<MessagesCameraPreviewViewController>(shown); preview && !preview->isSending())
         return AwaitedTouch::tapReaching(*preview->sendImageView);
     return std::nullopt;
 }
