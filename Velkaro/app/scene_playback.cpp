@@ -21,6 +21,7 @@
 #include "platform/imaging/ordered_png_writer.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
+#include "platform/ui/views/touch_injector.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controllers/interface_rotation.h"
 #include "platform/ui/controllers/navigation_controller.h"
@@ -184,7 +185,7 @@ void awaitSetUp(foundation::VirtualClock& clock, const ScenePlayerRootViewContro
 }
 
 // A scene played headless on the virtual clock: the root in a window, the cues that ran, and one
-// picture per cue run plus one per key pressed on a screen's behalf.
+// picture per cue run plus one per key pressed or touch given on a screen's behalf.
 class HeadlessRun {
 public:
     HeadlessRun(foundation::ScopedVirtualClock& clock, std::shared_ptr<ScenePlayerRootViewController> root, QString outputFolder,
@@ -194,6 +195,7 @@ public:
           window_(showRoot(root_)),
           rotation_(window_, root_),
           keys_(ui::EventDispatcher::create(window_)),
+          fingers_(keys_, clock_.clock()),
           host_(std::make_unique<ui::OffscreenHost>(window_)),
           folder_(std::move(outputFolder)),
           observer_(std::move(observer)) {}
@@ -246,25 +248,6 @@ public:
         return note;
     }
 
-    // A screen whose step goes on under the performer's touches (a number dialled key by key) is touched
-    // in the middle, a few times a second, until it only waits for its step to end: its picture shows
-    // where the step rests. Stops when the screen moves to another cue.
-    void playAwaitedTouches() {
-        const auto cueRuns = runs.size();
-        const auto screen = root_->currentViewController();
-        if (!screen) return;
-        const ui::Point middle{window_->bounds().size.width / 2, window_->bounds().size.height / 2};
-        for (int touch = 1; touch <= ScenePlayback::maximumKeyPresses && screen == root_->currentViewController() && screen->awaitsTouch();
-             ++touch) {
-            for (const auto phase : {ui::TouchPhase::Began, ui::TouchPhase::Ended}) {
-                keys_->handleTouch({.identifier = touch, .phase = phase, .location = middle, .timestamp = clock_.clock().now()});
-                pump(0);
-            }
-            if (runs.size() != cueRuns) return;
-            pump(ScenePlayback::keyPressInterval);
-        }
-    }
-
     // A command that ran no cue (the first one after a screen-off only wakes it) writes no picture.
     // When a screen cue and control cues ran in one command (a wait after a screen), the picture is the
     // screen cue's: a control cue shows nothing of its own.
@@ -281,21 +264,30 @@ public:
         return picture(QString::asprintf("%03zu-", shown) + runs[shown]->typeTag() + QStringLiteral(".png"));
     }
 
-    // While the screen on show waits for a performer's key, the key comes in as a hardware key does, a
-    // few a second, and each press is pictured while its key is still lit ("004-TypeOn_001.png" and on,
-    // after the cue's own picture). Stops when the screen moves to another cue.
-    std::expected<void, QString> pressAwaitedKeys() {
+    // While the screen on show waits for a performer's key or touch, it comes as a hardware key or a
+    // finger gives it, a few a second, and each is pictured ("004-TypeOn_001.png" and on, after the cue's
+    // own picture): a key while it is still lit, a touch once its result has come. Stops when the screen
+    // moves to another cue.
+    std::expected<void, QString> giveAwaitedInput() {
         const auto cueRuns = runs.size();
         const auto screen = root_->currentViewController();
         if (runs.empty() || !screen) return {};
         for (int press = 1; press <= ScenePlayback::maximumKeyPresses && screen == root_->currentViewController(); ++press) {
-            const auto key = screen->awaitedKey();
-            if (!key) break;
-            // A key no command takes would be asked for again and again.
-            const bool taken = keys_->handleKey({.key = *key, .pressed = true});
-            keys_->handleKey({.key = *key, .pressed = false});
-            if (!taken) break;
+            double resultTime = 0;
+            if (const auto key = screen->awaitedKey()) {
+                // A key no command takes would be asked for again and again.
+                const bool taken = keys_->handleKey({.key = *key, .pressed = true});
+                keys_->handleKey({.key = *key, .pressed = false});
+                if (!taken) break;
+            } else if (const auto touch = screen->awaitedTouch()) {
+                touch->give(fingers_);
+                resultTime = touch->resultTime;
+            } else {
+                break;
+            }
             pump(0);
+            if (runs.size() != cueRuns) break;
+            pump(resultTime);
             if (runs.size() != cueRuns) break;
             const QString name = QString::asprintf("%03zu-", cueRuns - 1) + runs.back()->typeTag() + QString::asprintf("_%03d.png", press);
             if (auto written = picture(name); !written) return written;
@@ -320,6 +312,7 @@ private:
     std::shared_ptr<ui::Window> window_;
     ui::InterfaceRotation rotation_;
     std::shared_ptr<ui::EventDispatcher> keys_;
+    ui::TouchInjector fingers_;
     // One host for every picture of one shape: each paints again only what changed since the one before.
     std::unique_ptr<ui::OffscreenHost> host_;
     QString folder_;
@@ -383,13 +376,12 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     const std::size_t stepLimit = stepsPerCue * std::max<std::size_t>(loaded->playable.cues.size(), 1);
     for (std::size_t step = 0; step < stepLimit && !ended && played && !interruption.requested(); ++step) {
         run.settle();
-        run.playAwaitedTouches();
         const auto before = run.runs.size();
         played = run.pictureNewRun();
         // The answer may run the next cue; its line comes with the next picture.
         run.printRuns(before, played ? run.answerAlert() : QString());
-        if (played) played = run.pressAwaitedKeys();
-        // The presses ended the screen's step: the next cue is pictured first.
+        if (played) played = run.giveAwaitedInput();
+        // The presses or touches ended the screen's step: the next cue is pictured first.
         if (!played || run.runs.size() != before) continue;
         const auto current = player->currentCue;
         root->goToNextStep();

@@ -35,7 +35,7 @@ struct ScenePlayback {
     static constexpr qint64 setUpWaitMilliseconds = 10000;
     // The clock's step while preparation waits for a screen to come up.
     static constexpr double preparationStep = 0.02;
-    // Presses per step at most, so a huge text cannot make endless pictures.
+    // Presses and touches per step at most, so a huge text cannot make endless pictures.
     static constexpr int maximumKeyPresses = 500;
     static constexpr double keyPressInterval = 0.25;
     // The clock's step while a screen is on show: one refresh of the phone's screen.

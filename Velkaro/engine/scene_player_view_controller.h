@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/cue.h"
+#include "Velkaro/engine/awaited_touch.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/vibration.h"
 #include "platform/foundation/clock.h"
@@ -69,9 +70,9 @@ public:
     // The key a performer presses (on a hardware keyboard or the remote) to move this screen on within
     // its step, such as the next character of a text to type; none while it waits only for the next step.
     virtual std::optional<Qt::Key> awaitedKey() const { return std::nullopt; }
-    // Whether a performer's touch anywhere moves this screen on within its step (the next key of a number
-    // to dial); false while a touch would only end the step.
-    virtual bool awaitsTouch() const { return false; }
+    // The touch a performer gives to move this screen on within its step, and where (a tap on a menu's
+    // item, on the next key of a passcode); none while a touch would only end the step.
+    virtual std::optional<AwaitedTouch> awaitedTouch() const { return std::nullopt; }
     virtual void screenDidTurnBackOn() {}
     virtual void togglePlayback() {}
     // The incoming-call pop-up of a pop-up cue over this screen, with the cue's merged call settings.

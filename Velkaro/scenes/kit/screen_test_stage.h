@@ -82,6 +82,16 @@ public:
         fingers_.tap(inWindow);
         pump(0.1);
     }
+    // The touch the shown screen awaits, given as a finger gives it, then until its result has come;
+    // false when the screen awaits none.
+    bool giveAwaitedTouch() {
+        const auto screen = shown();
+        const auto touch = screen ? screen->awaitedTouch() : std::nullopt;
+        if (!touch) return false;
+        touch->give(fingers_);
+        pump(touch->resultTime);
+        return true;
+    }
     // A hardware or remote key pressed and released, then a tenth of a second.
     void key(Qt::Key key) {
         events_->handleKey({.key = key, .pressed = true});

@@ -468,6 +468,33 @@ void LockScreenSceneBase::handleTap(ui::GestureRecognizer& sender) {
     if (sender.location(view().get()).y > tapRegion * view()->frame().height()) callDidEndAction();
 }
 
+bool LockScreenSceneBase::tapOpensKeypad() const {
+    return enableTapToContinue && !faceIDMode && !entry->isSuspended() && !passcodeMode && (usePasscode || failedFaceID);
+}
+
+double LockScreenSceneBase::keypadArrivalTime() const {
+    // A failed Face ID attempt brings the keypad only after its continuation.
+    const bool attempt = failedFaceID && useFaceID;
+    return (attempt ? faceIDContinuation : 0) + PasscodeKeypadMotion::entranceDuration(attempt);
+}
+
+std::optional<AwaitedTouch> LockScreenSceneBase::awaitedTouch() const {
+    const auto shown = viewIfLoaded();
+    if (!shown) return std::nullopt;
+    if (tapOpensKeypad()) {
+        // High on the screen, where a tap neither ends the step nor reaches a shortcut.
+        const ui::Rect bounds = shown->bounds();
+        return AwaitedTouch::tapAt(shown->convertPoint({bounds.midX(), bounds.height() * tapRegion / 2}, nullptr))
+            .resultingAfter(std::max(keypadArrivalTime(), AwaitedTouch::defaultResultTime));
+    }
+    if (!passcodeMode || faceIDMode || !keypadView->isViewLoaded() || !keypadView->viewIfLoaded()->superview()) return std::nullopt;
+    const auto digit = entry->awaitedDigit();
+    const auto key = digit ? keypadView->keyButton(*digit) : nullptr;
+    if (!key) return std::nullopt;
+    // On the touch path the keys take no touches: the screen's own recogniser types whatever is touched.
+    return enableAnyTap ? AwaitedTouch::tapReaching(*key) : AwaitedTouch::tapOn(*key);
+}
+
 void LockScreenSceneBase::keypadTouchBegan(TouchGestureRecognizer& sender) {
     if (keypadView->view()->superview()) {
         entry->touchBegan();

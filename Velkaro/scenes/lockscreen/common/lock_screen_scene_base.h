@@ -96,6 +96,8 @@ public:
         foundation::LifetimeToken lifetime;
     };
     bool shouldAdvanceOnNextCommand() const override;
+    // With the passcode asked for: the tap that brings the keypad up, then a tap on each key of the code.
+    std::optional<AwaitedTouch> awaitedTouch() const override;
     TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const override;
     void handleEnterKey() override;
     void endScene(bool sameScreenFollows) override;
@@ -125,6 +127,11 @@ protected:
         double cornerBottom;
     };
     virtual KeypadPlacement keypadPlacement() const = 0;
+    // Whether a tap on the screen now brings the keypad up (directly or through a Face ID attempt), as
+    // this class's handleTap takes it.
+    virtual bool tapOpensKeypad() const;
+    // How long after that tap the keypad is up.
+    virtual double keypadArrivalTime() const;
     // The island's unlock frames as a complete code typed on the keys plays them (OS16 only).
     virtual void playKeypadIslandUnlock() {}
 

@@ -39,6 +39,7 @@ void PasscodeEntry::clear() {
     held_.clear();
     entered_.clear();
     suspended_ = false;
+    shaken_ = false;
     ++pendingEnd_;
 }
 
@@ -52,6 +53,7 @@ void PasscodeEntry::begin(const Code& code) {
     // Taken in typing order, so a retry types the code forwards again.
     stored_ = queue_;
     entered_.clear();
+    shaken_ = false;
 }
 
 void PasscodeEntry::releaseHeldKeys() {
@@ -118,9 +120,19 @@ void PasscodeEntry::pressKey(int digit) {
     endNow();
 }
 
+std::optional<int> PasscodeEntry::awaitedDigit() const {
+    if (suspended_ || shaken_) return std::nullopt;
+    if (code_.anyPasscode) {
+        const std::size_t typed = entered_.size();
+        return typed < stored_.size() && int(typed) < code_.keyDigits ? std::optional(stored_[typed]) : std::nullopt;
+    }
+    return queue_.empty() ? std::nullopt : std::optional(queue_.front());
+}
+
 void PasscodeEntry::shake() {
     if (host_.shake) host_.shake();
     suspended_ = true;
+    shaken_ = true;
     if (host_.afterDelay) host_.afterDelay(resetDelay, bound(&PasscodeEntry::reset));
 }
 

@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -69,6 +70,10 @@ public:
     // The key path: a digit key of the keypad was pressed.
     void pressKey(int digit);
 
+    // The digit the performer's finger types next: the code's next digit on the keys, or the queue's
+    // next on the touch path; none once the code is in, while a shake runs, and after a code that shook
+    // (the performer tries once).
+    std::optional<int> awaitedDigit() const;
     // True from a shake until its reset: touches and taps are ignored.
     bool isSuspended() const { return suspended_; }
     const std::vector<int>& queuedDigits() const { return queue_; }
@@ -92,6 +97,7 @@ private:
     std::vector<int> held_;    // touched down, not yet lifted, oldest first
     std::vector<int> entered_;
     bool suspended_ = false;
+    bool shaken_ = false;
     int pendingEnd_ = 0;  // a scheduled end runs only while this is unchanged
 };
 

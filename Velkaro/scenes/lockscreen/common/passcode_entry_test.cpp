@@ -152,6 +152,43 @@ TEST(PasscodeEntry, ShakeIgnoresTouchesForHalfASecondThenRetriesTheCodeForwards)
     }
 }
 
+// The digit a performer's finger types next, on either path, typed as asked until the code is in; a code
+// that shook is tried once only, so a render never taps a failing code for ever.
+TEST(PasscodeEntry, TheAwaitedDigitsAreTheCodeInTypingOrderAndStopAfterAShake) {
+    struct Case {
+        const char* name;
+        PasscodeEntry::Code code;
+        QString typed;  // the awaited digits, each typed as it is asked for
+        int shakes;
+    };
+    const Case cases[] = {
+        {"touch path", {4021, 4, false, false, false}, "4021", 0},
+        {"keys", {4021, 4, true, false, false}, "4021", 0},
+        {"keys, leading zeros", {21, 4, true, false, false}, "0021", 0},
+        {"touch path, always failing", {4021, 4, false, true, false}, "4021", 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        EntryStage stage(PasscodeEntryRules::classic(), false);
+        stage.entry->begin(c.code);
+        QString typed;
+        for (int asked = 0; asked < 10; ++asked) {
+            const auto digit = stage.entry->awaitedDigit();
+            if (!digit) break;
+            typed += QString::number(*digit);
+            if (c.code.anyPasscode) {
+                stage.entry->pressKey(*digit);
+            } else {
+                stage.touch();
+            }
+            stage.clock.advance(PasscodeEntry::resetDelay + 0.01);
+        }
+        EXPECT_EQ(typed, c.typed);
+        EXPECT_EQ(stage.shakes, c.shakes);
+        EXPECT_EQ(stage.ends.size(), c.shakes ? 0u : 1u);
+    }
+}
+
 TEST(PasscodeEntry, ATouchAfterTheLastDigitEndsTheStepOnceAndAtOnce) {
     EntryStage stage(PasscodeEntryRules::classic(), false);
     stage.entry->begin({1234, 4, false, false, false});

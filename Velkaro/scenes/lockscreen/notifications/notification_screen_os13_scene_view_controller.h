@@ -52,6 +52,8 @@ public:
     void scrollViewDidScroll(ui::ScrollView&) override;
 
 protected:
+    // A tap here ends the step; it never brings the keypad.
+    bool tapOpensKeypad() const override { return false; }
     // The screen's numbers for the look; the classic screen has its own.
     virtual NotificationScreenOS13Look lookFor(velkaro::Appearance look) const;
     // The cue's arrivals: each of its records, the records up to its start index popping in.

@@ -50,9 +50,10 @@ std::shared_ptr<Cue> lockCue(const QString& label, QStringList settings) {
     return makeCue(QStringLiteral("LockScreen"), label, settings);
 }
 
-QStringList passcodeSettings() {
+// The code 4021 typed with touches anywhere, or with anyPasscode on the keypad's keys.
+QStringList passcodeSettings(bool anyPasscode = false) {
     return {setting("Use Passcode", toggle(true)), setting("Passcode", number(4021, 999999)), setting("Use 4 Digits Passcode", toggle(true)),
-            setting("Any Passcode", toggle(false)), setting("Swipe to Unlock", toggle(false))};
+            setting("Any Passcode", toggle(anyPasscode)), setting("Swipe to Unlock", toggle(false))};
 }
 
 ui::Point at(const ScreenStage& stage, double share) {
@@ -95,6 +96,44 @@ TEST_F(LockScreenTest, TouchesTypeThePasscodeOnBothClassesAndTheStepEndsATenthLa
         EXPECT_EQ(filledDots(*screen), 4);
         EXPECT_EQ(stage.current(), "A");
         stage.pump(0.11);
+        EXPECT_EQ(stage.current(), "other");
+    }
+}
+
+// A render's touches: the tap that brings the keypad up, then one on the key of each digit of the code,
+// on the touch path and on the keys and after a failed Face ID attempt; the last digit ends the step.
+TEST_F(LockScreenTest, TheAwaitedTouchesBringTheKeypadUpAndTypeTheCodeOnItsKeys) {
+    struct Case {
+        const char* name;
+        ScreenClass kind;
+        QStringList settings;
+    };
+    const Case cases[] = {
+        {"touch path, island", os16Island, passcodeSettings()},
+        {"keys, island", os16Island, passcodeSettings(true)},
+        {"touch path, classic", classicNotch, passcodeSettings()},
+        {"keys, home button", classicHomeButton, passcodeSettings(true)},
+        {"failed Face ID, keys", os18Notch, passcodeSettings(true) << setting("Failed Unlock", toggle(true)) << setting("Use FaceID", toggle(true))},
+    };
+    const int code[] = {4, 0, 2, 1};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(c.kind.device)));
+        ScreenStage stage({lockCue("A", c.settings), makeCue("Instructions", "other")}, c.kind.look);
+        stage.start();
+        const auto screen = stage.shown<LockScreenSceneBase>();
+        ASSERT_TRUE(screen);
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        ASSERT_TRUE(screen->passcodeMode);
+        ASSERT_EQ(screen->keypadView->view()->superview(), screen->view());
+        for (int typed = 0; typed < 4; ++typed) {
+            const auto touch = screen->awaitedTouch();
+            ASSERT_TRUE(touch) << typed;
+            const auto key = screen->keypadView->keyButton(code[typed]);
+            EXPECT_TRUE(key->convertRect(key->bounds(), nullptr).contains(touch->location)) << typed;
+            ASSERT_TRUE(stage.giveAwaitedTouch());
+            if (typed < 3) EXPECT_EQ(filledDots(*screen), typed + 1);
+        }
         EXPECT_EQ(stage.current(), "other");
     }
 }

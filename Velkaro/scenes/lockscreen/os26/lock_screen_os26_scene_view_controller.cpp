@@ -665,7 +665,7 @@ void Screen::proceedToUnlock(bool animated) {
     after<Screen>(unlockEndDelay, [](Screen& screen) { screen.runDidEndAction(); });
 }
 
-void Screen::playFaceIDAnimation() {
+std::vector<ui::Image> Screen::faceIDFrames() const {
     std::vector<ui::Image> frames = islandFrames("dynamic_island_lock_faceid_os26_%03d", 0, 39);
     if (failedFaceID) {
         LockFrames::hold(frames, int(faceIDHoldFrames));
@@ -675,6 +675,16 @@ void Screen::playFaceIDAnimation() {
         const auto retry = islandFrames("dynamic_island_failed_faceid_retry_os26_%03d", 0, 87);
         frames.insert(frames.end(), retry.begin(), retry.end());
     }
+    return frames;
+}
+
+double Screen::keypadArrivalTime() const {
+    const double entrance = PasscodeKeypadMotion::entranceDuration(useFaceID);
+    return useFaceID ? double(faceIDFrames().size()) / islandFramesPerSecond / 2 + entrance : entrance;
+}
+
+void Screen::playFaceIDAnimation() {
+    const std::vector<ui::Image> frames = faceIDFrames();
     const double length = double(frames.size()) / islandFramesPerSecond;
     if (usePasscode) {
         after<Screen>(length / 2, [](Screen& screen) { screen.layoutPasscodeKeypad(true); });

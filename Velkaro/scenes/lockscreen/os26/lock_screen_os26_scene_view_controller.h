@@ -116,8 +116,14 @@ protected:
     KeypadPlacement keypadPlacement() const override { return {nullptr, 160, 32}; }
     void playKeypadIslandUnlock() override;
     void unlockWithTimer() override;
+    // A failed Face ID that swipes brings no keypad.
+    bool tapOpensKeypad() const override { return LockScreenSceneBase::tapOpensKeypad() && usePasscode && !(failedFaceID && swipeToUnlock); }
+    // With Face ID, the keypad comes halfway through the island's frames.
+    double keypadArrivalTime() const override;
 
 private:
+    // The island's Face ID frames: the attempt, and after a failed one the failure and the retry.
+    std::vector<ui::Image> faceIDFrames() const;
     void buildFaceIDBranch();
     void placeKeypadViews();
     void animateKeypadIn(double lockFaceFade);

@@ -158,6 +158,12 @@ void AttachmentPopupView::setupItems() {
     ui::GestureRecognizer::add(shared_from_this(), tap);
 }
 
+std::shared_ptr<ui::View> AttachmentPopupView::item(const QString& key) const {
+    const auto entry = std::ranges::find(look_.entries, key, &AttachmentMenuLook::Entry::key);
+    const auto index = std::size_t(entry - look_.entries.begin());
+    return index < items_.size() ? items_[index] : nullptr;
+}
+
 void AttachmentPopupView::placeStack(const std::shared_ptr<ui::View>& anchor) {
     const ui::Rect a = anchor->superview() ? anchor->superview()->convertRect(anchor->frame(), this) : anchor->frame();
     anchorPoint_ = {a.midX(), a.midY()};

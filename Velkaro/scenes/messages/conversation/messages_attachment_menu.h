@@ -58,6 +58,8 @@ public:
     std::function<void()> didTap;
     bool isPanel() const { return look_.panel; }
     const std::vector<std::shared_ptr<AttachmentPopupIitemView>>& items() const { return items_; }
+    // The item whose picture the key names ("camera", "audio"); none when the look has no such item.
+    std::shared_ptr<ui::View> item(const QString& key) const;
 
     // Builds the backdrop and the items; once.
     void setupItems();

@@ -9,6 +9,8 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
+#include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/uikit/image_helpers.h"
@@ -26,6 +28,9 @@ constexpr qint64 shotFileByteLimit = 64 << 20;
 const QString cameraShotName = QStringLiteral("camera");
 const QString fillerPictureName = QStringLiteral("messages_library_dummy");
 const QString fillerName = QStringLiteral("_d");
+// The menu items the camera and the voice message go on from.
+const QString cameraItemKey = QStringLiteral("camera");
+const QString audioItemKey = QStringLiteral("audio");
 constexpr double popShrink = 0.75, popGrowth = 1.4;
 
 }  // namespace
@@ -347,6 +352,37 @@ std::optional<bool> MessagesAttachmentSteps::awaitsPress() const {
         // Once: a press while the menu opens would start its opening again.
         return pending && usesMenuGate() && attachmentPopupView_->alpha() == 0;
     }
+    return std::nullopt;
+}
+
+std::optional<AwaitedTouch> MessagesAttachmentSteps::awaitedTouch() const {
+    const auto message = target();
+    if (!message || !screen_.isCurrentMessageOutgoing()) return std::nullopt;
+    if (message->audio) {
+        // Stop, then the same button sends.
+        if (isRecorderVisible()) return AwaitedTouch::tapReaching(*recorder_->stopButton);
+        return menuItemTouch(audioItemKey);
+    }
+    if (!message->camera || !message->images.empty()) return std::nullopt;
+    return camera_ ? cameraTouch() : menuItemTouch(cameraItemKey);
+}
+
+std::optional<AwaitedTouch> MessagesAttachmentSteps::menuItemTouch(const QString& key) const {
+    if (!usesMenuGate() || !attachmentPopupView_->isOpen()) return std::nullopt;
+    const auto item = attachmentPopupView_->item(key);
+    // The menu takes the tap wherever it lands; the finger goes to the item the step stands for.
+    return item ? AwaitedTouch::tapReaching(*item, *attachmentPopupView_) : std::nullopt;
+}
+
+std::optional<AwaitedTouch> MessagesAttachmentSteps::cameraTouch() const {
+    if (!cameraNavigation_ || !cameraNavigation_->isAppeared()) return std::nullopt;
+    const auto shown = cameraNavigation_->topViewController();
+    if (shown == camera_) return AwaitedTouch::tapReaching(*camera_->takeButton());
+    if (const auto preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(shown))
+        return AwaitedTouch::tapReaching(*preview->sendButton());
+    // Sending, the older preview waits for the library, which keeps its own time.
+    if (const auto preview = std::dynamic_pointer_cast<MessagesCameraPreviewViewController>(shown); preview && !preview->isSending())
+        return AwaitedTouch::tapReaching(*preview->sendImageView);
     return std::nullopt;
 }
 

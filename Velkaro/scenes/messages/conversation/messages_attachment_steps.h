@@ -2,6 +2,7 @@
 
 #include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
 #include "Velkaro/cues/message_record.h"
+#include "Velkaro/engine/awaited_touch.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
@@ -71,6 +72,9 @@ public:
     // While an attachment step holds the message: whether a press has something to do (a picture to
     // attach, the menu to open before camera or recorder). None when the message types as usual.
     std::optional<bool> awaitsPress() const;
+    // While the camera or voice message waits for the performer's finger: the camera's or the voice
+    // item of the open menu, the shutter, the preview's send, the recorder's stop and then its send.
+    std::optional<AwaitedTouch> awaitedTouch() const;
     void handleAttachmentButton();
     // A touch going down on the input bar's plus icon: the attachment step, only while the message under
     // the cursor is the performer's camera, voice or photo message.
@@ -119,6 +123,8 @@ public:
     static constexpr double sentAudioFinishDelay = 1;
 
 private:
+    std::optional<AwaitedTouch> menuItemTouch(const QString& key) const;
+    std::optional<AwaitedTouch> cameraTouch() const;
     bool usesMenuGate() const;
     void setStatusBarVisible(bool visible);
     void attachShot(const ui::Image& picture);

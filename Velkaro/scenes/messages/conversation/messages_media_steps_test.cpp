@@ -81,6 +81,14 @@ protected:
         return row < rows.size() ? std::dynamic_pointer_cast<MessagesAudioItem>(rows[row].message->media()) : nullptr;
     }
 
+    // A press opens the attachment menu; true once it is fully open.
+    static bool pressOpensTheMenu(ScreenStage& stage, const MessagesAttachmentSteps& steps) {
+        stage.key(Qt::Key_Down);
+        stage.pump(1);
+        return steps.attachmentPopupView()->isOpen();
+    }
+    static bool liesOn(const ui::View& view, ui::Point inWindow) { return view.convertRect(view.bounds(), nullptr).contains(inWindow); }
+
     // Two presses: the menu opens, then the camera comes up.
     static void openCameraThroughTheMenu(ScreenStage& stage) {
         for (int press = 0; press < 2; ++press) {
@@ -550,6 +558,99 @@ TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttach
     sendShotAndCaption(stage, *screen);
 }
 
+// A render's touches take a camera message on from the open menu: the camera item, the shutter, and the
+// preview's send, the older preview's (os18) and the os26 one's.
+TEST_F(MessagesMediaTest, TheAwaitedTouchesGoFromTheMenusCameraItemThroughTheShutterToThePreviewsSend) {
+    const QVersionNumber system = ui::Device::current().systemVersion();
+    ui::Device::current().setSystemVersion(QVersionNumber(26, 0));
+    for (const Appearance look : {Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({cameraConversation()}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        ASSERT_TRUE(pressOpensTheMenu(stage, steps));
+        const auto onItem = screen->awaitedTouch();
+        ASSERT_TRUE(onItem);
+        EXPECT_TRUE(liesOn(*steps.attachmentPopupView()->item(QStringLiteral("camera")), onItem->location));
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        const auto navigation = steps.cameraNavigationController();
+        ASSERT_TRUE(steps.cameraViewController() && navigation);
+        stage.pump(1);
+        const auto onShutter = screen->awaitedTouch();
+        ASSERT_TRUE(onShutter);
+        EXPECT_TRUE(liesOn(*steps.cameraViewController()->takeButton(), onShutter->location));
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        // The shot comes back through the capture and main queues, waited for with the clock still.
+        ASSERT_TRUE(rig.waitFor([&] {
+            rig.settle();
+            return navigation->topViewController() != steps.cameraViewController();
+        }));
+        stage.pump(1);
+        EXPECT_TRUE(steps.attachmentImages().empty()) << "the preview sends, not the shutter";
+        picture(stage, QStringLiteral("media-camera-preview-touched-%1").arg(int(look)));
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        EXPECT_TRUE(rig.waitFor([&] {
+            rig.settle();
+            return !steps.attachmentImages().empty();
+        }));
+        stage.pump(1);
+        EXPECT_EQ(steps.attachmentImages().size(), 1u);
+        EXPECT_FALSE(steps.cameraViewController());
+        EXPECT_FALSE(screen->presentedViewController());
+        // The caption is typed on keys again.
+        EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+    }
+    ui::Device::current().setSystemVersion(system);
+}
+
+// The voice message's touches: the menu's audio item brings the recorder up, its stop button stops it at
+// the message's length.
+TEST_F(MessagesMediaTest, TheAwaitedTouchesOpenTheRecorderFromTheMenuAndStopIt) {
+    for (const Appearance look : {Appearance::os18, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "<audio,3,Me>\tVoice\nAnna\tHi\n")}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        ASSERT_TRUE(pressOpensTheMenu(stage, steps));
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        ASSERT_TRUE(steps.isRecorderVisible());
+        const auto& recorder = *steps.audioRecordViewController();
+        EXPECT_TRUE(recorder.isRecording());
+        const auto onStop = screen->awaitedTouch();
+        ASSERT_TRUE(onStop);
+        EXPECT_TRUE(liesOn(*recorder.stopButton, onStop->location));
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        EXPECT_TRUE(recorder.isStopped());
+        EXPECT_EQ(recorder.timeLabel->text(), AudioRecordViewController::timeText(3));
+    }
+}
+
+// With nothing else to give, a render taps the newest photo on show, once: the viewer opens over it.
+TEST_F(MessagesMediaTest, TheAwaitedTapOpensTheNewestPhotoInTheViewerOnce) {
+    for (const Appearance look : {Appearance::os18, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "Anna\t<p1>\nMe\t<p2>\nAnna\tNice\n", {setting("Starting Message", number(3))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->awaitedKey());
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        const auto& viewer = screen->photoViewer();
+        ASSERT_TRUE(viewer.isOpen());
+        const auto page = viewer.imageListViewController()->currentPage();
+        ASSERT_TRUE(page);
+        const ui::Size shown = page->imageView->image().size();
+        ASSERT_GT(shown.height, 0);
+        EXPECT_NEAR(shown.width / shown.height, 1.5, 0.01) << "the 3:2 photo";
+        picture(stage, QStringLiteral("media-photo-viewer-touched-%1").arg(int(look)));
+        EXPECT_FALSE(screen->awaitedTouch());
+    }
+}
+
 TEST_F(MessagesMediaTest, BeforeOS17TheCameraOpensWithoutTheMenu) {
     ScreenStage stage({conversation("A", "Me\t<camera>\n")}, Appearance::os16);
     stage.start();
@@ -571,9 +672,7 @@ TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
         auto& steps = screen->attachmentSteps();
-        stage.key(Qt::Key_Down);
-        stage.pump(1);
-        ASSERT_TRUE(steps.attachmentPopupView()->isOpen());
+        ASSERT_TRUE(pressOpensTheMenu(stage, steps));
         // A tap anywhere on the menu takes the next step: the recorder.
         stage.tap(*steps.attachmentPopupView());
         stage.pump(1);

@@ -40,6 +40,17 @@ MessagesPhotoViewer::PhotoList MessagesPhotoViewer::photoList(const MessageList&
 
 bool MessagesPhotoViewer::isOpen() const { return imageListViewController_ && imageListViewController_->view()->superview(); }
 
+void MessagesPhotoViewer::keepInFront() {
+    if (!isOpen()) return;
+    const auto& root = screen_.view();
+    const auto& shown = root->subviews();
+    const auto& list = imageListViewController_->view();
+    // Reordered only when something came over it: a new order has its constraints solved anew.
+    if (shown.size() >= 2 && shown.back() == list && shown[shown.size() - 2] == imageBehindView_) return;
+    if (imageBehindView_->superview() == root) root->bringSubviewToFront(imageBehindView_);
+    root->bringSubviewToFront(list);
+}
+
 ui::Color MessagesPhotoViewer::backdropColor() const {
     const ScreenLook look = ScreenLook::of(screen_);
     return look.color(look.isDark() || MessagesPhotoLook::forLook(look.look()).blackViewerBackdrop ? ui::Color::black() : ui::Color::whiteColor());

@@ -30,6 +30,8 @@ public:
     // Removes the viewer at once, as the end of the step does.
     void dismissNow();
     bool isOpen() const;
+    // An open viewer stays over the views the input side brings forward as it lays out.
+    void keepInFront();
     qint64 openings() const { return photoViewerOpenings_; }
 
     const std::shared_ptr<MessagesImageListViewController>& imageListViewController() const { return imageListViewController_; }

@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "platform/ui/effects/blur_effect.h"
 
+#include <algorithm>
 #include <utility>
 
 namespace velkaro {
@@ -47,6 +48,21 @@ std::optional<int> MessagesReactionMenu::reactionRow() const {
     const auto message = screen_.currentMessage();
     if (!message || !message->reactionImage) return std::nullopt;
     return message->reactionIndex - screen_.skipMessageCount();
+}
+
+bool MessagesReactionMenu::takesReaction() const { return popup_ && look_.opens && screen_.isCurrentReactionOutgoing() && reactionRow(); }
+
+std::optional<AwaitedTouch> MessagesReactionMenu::awaitedTouch() const {
+    if (!takesReaction()) return std::nullopt;
+    // While the menu moves a tap does nothing; the performer's finger waits on the bar.
+    if (isVisible()) return AwaitedTouch::tapOn(popup_->reactionBar());
+    const auto& list = screen_.messagesViewController;
+    const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list->collectionView()->cellForItem({0, *reactionRow()}));
+    // The menu's opening is its result; the row out of sight, a tap anywhere on the rows opens it.
+    const double opening = std::max(popup_->openingDuration(), AwaitedTouch::defaultResultTime);
+    if (cell && cell->messageBubbleContainerView)
+        if (const auto touch = AwaitedTouch::tapReaching(*cell->messageBubbleContainerView, *list->view())) return touch->resultingAfter(opening);
+    return AwaitedTouch::tapOn(*list->view()).resultingAfter(opening);
 }
 
 bool MessagesReactionMenu::handleTap() {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/message_record.h"
+#include "Velkaro/engine/awaited_touch.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/reaction_popup_look.h"
 #include "Velkaro/scenes/messages/conversation/reaction_popup_view.h"
@@ -24,6 +25,10 @@ public:
     bool isBusy() const { return popup_ && popup_->isBusy(); }
     // The list row the reaction under the cursor goes on; none when no reaction is under it.
     std::optional<int> reactionRow() const;
+    // Whether the reaction under the cursor waits for the performer's taps on this menu (from os17).
+    bool takesReaction() const;
+    // The performer's taps while it does: the reacted bubble opens the menu, the reaction bar plays it.
+    std::optional<AwaitedTouch> awaitedTouch() const;
     // A screen tap: true when the menu took it (opened, or played and closed).
     bool handleTap();
     // At the step's end: gone at once, the status bar back.

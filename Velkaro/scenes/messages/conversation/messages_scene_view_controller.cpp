@@ -276,6 +276,7 @@ void MessagesSceneViewController::layoutBottom() {
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
     messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
     attachmentSteps_->layoutAttachments(barTop, b.size.width, {0, b.size.height - kh, b.size.width, kh});
+    if (photoViewer_) photoViewer_->keepInFront();
     messagesViewController->kvt_updateCollectionViewInsets();
 }
 
@@ -1128,9 +1129,53 @@ std::optional<Qt::Key> MessagesSceneViewController::awaitedKey() const {
     // A press attaches the next picture, or opens the menu before the camera or the recorder.
     if (const auto attaching = attachmentSteps_->awaitsPress())
         return *attaching ? std::optional(Qt::Key_Down) : std::nullopt;
+    // From os17 the reaction waits for the performer's taps on its menu instead.
+    if (reactionMenu_->takesReaction()) return std::nullopt;
     if (isCurrentMessageOutgoing() && (!keyboardViewController->typing->inputCharacters.isEmpty() || isCurrentReactionOutgoing()))
         return Qt::Key_Down;
     return std::nullopt;
+}
+
+std::optional<AwaitedTouch> MessagesSceneViewController::awaitedTouch() const {
+    if (isSettingUp) return std::nullopt;
+    if (const auto touch = attachmentSteps_->awaitedTouch()) return touch;
+    if (const auto touch = reactionMenu_->awaitedTouch()) return touch;
+    return newestPhotoTouch();
+}
+
+namespace {
+
+// The photo view in a row's media that takes the taps; of a stack of cards, the one on top.
+std::shared_ptr<ui::View> tappablePhoto(const std::shared_ptr<ui::View>& media) {
+    if (!media) return nullptr;
+    if (!media->gestureRecognizers().empty()) return media;
+    const auto& parts = media->subviews();
+    for (auto part = parts.rbegin(); part != parts.rend(); ++part)
+        if (const auto photo = tappablePhoto(*part)) return photo;
+    return nullptr;
+}
+
+}  // namespace
+
+std::optional<AwaitedTouch> MessagesSceneViewController::newestPhotoTouch() const {
+    if (run_.photoViewed || ignoreTapImage || photoViewer_->isOpen() || reactionMenu_->isVisible()) return std::nullopt;
+    // Only once the performer has nothing else to give: no key to press, no camera, recorder or menu up.
+    const auto& steps = *attachmentSteps_;
+    if (awaitedKey() || steps.cameraViewController() || steps.isRecorderVisible() || steps.attachmentPopupView()->alpha() != 0) return std::nullopt;
+    const auto& rows = messagesViewController->collectionView();
+    std::optional<AwaitedTouch> newest;
+    int newestRow = -1;
+    for (const auto& shown : rows->visibleCells()) {
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(shown);
+        const auto path = cell ? rows->indexPathForCell(*cell) : std::nullopt;
+        if (!path || path->item <= newestRow) continue;
+        const auto photo = tappablePhoto(cell->mediaView);
+        if (const auto touch = photo ? AwaitedTouch::tapReaching(*photo) : std::nullopt) {
+            newest = touch;
+            newestRow = path->item;
+        }
+    }
+    return newest;
 }
 
 // --- posting ---
@@ -1305,6 +1350,7 @@ void MessagesSceneViewController::openPhotoViewer(const std::shared_ptr<ui::View
         return;
     }
     photoViewer_->open(view, photo);
+    run_.photoViewed = photoViewer_->isOpen();
 }
 
 }  // namespace velkaro

@@ -45,6 +45,8 @@ struct MessagesConversationRun {
     int skipMessageCount = 0;
     // Scripted presses not yet released.
     int keysHeld = 0;
+    // A photo was opened in the viewer.
+    bool photoViewed = false;
 };
 
 // The Messages conversation: the cue's scripted thread, whose outgoing messages the performer types
@@ -194,6 +196,9 @@ public:
     void handlePeriodKey() override;
     // The down arrow while characters of the performer's message are pending, so a render types it.
     std::optional<Qt::Key> awaitedKey() const override;
+    // The performer's finger on the attachment menu, the camera and the recorder, on the tapback menu,
+    // and once nothing else waits for the performer, on the newest photo to show it full size, once.
+    std::optional<AwaitedTouch> awaitedTouch() const override;
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -210,6 +215,7 @@ protected:
     virtual bool showsLooksIdleSendPicture() const { return true; }
 
 private:
+    std::optional<AwaitedTouch> newestPhotoTouch() const;
     void startSendFlight();
     void landSendFlight();
     // The back picture (with the count drawn in when there is one) and the video camera.

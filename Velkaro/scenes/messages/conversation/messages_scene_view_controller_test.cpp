@@ -1185,6 +1185,43 @@ TEST_F(MessagesSceneTest, ThePerformersReactionGoesOnAtAPressAndAResetClearsTheR
     EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
 }
 
+// From os17 a render gives the performer's reaction as two taps: on the reacted bubble, which opens the
+// tapback menu (the glass one from os27), then on its reaction bar, which plays the reaction and posts it.
+// Before, the menu never opens and the Down key posts it.
+TEST_F(MessagesSceneTest, TheAwaitedTapsOpenTheTapbackMenuOverTheBubbleAndPostTheReaction) {
+    for (const Appearance look : {Appearance::os16, Appearance::os17, Appearance::os27}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", "Anna\tYo\nMe\t<haha>\nAnna\tBye\n", {setting("Starting Message", number(1))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        if (look == Appearance::os16) {
+            EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
+            EXPECT_FALSE(screen->awaitedTouch());
+            continue;
+        }
+        EXPECT_FALSE(screen->awaitedKey());
+        const auto opening = screen->awaitedTouch();
+        ASSERT_TRUE(opening);
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+        ASSERT_NE(cell, nullptr);
+        const auto& bubble = *cell->messageBubbleContainerView;
+        EXPECT_TRUE(bubble.convertRect(bubble.bounds(), nullptr).contains(opening->location));
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        EXPECT_TRUE(screen->reactionMenu().isVisible());
+        EXPECT_TRUE(list.reactions.stack(0).empty());
+        picture(stage, QStringLiteral("reaction-menu-%1").arg(int(look)));
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        stage.pump(2);
+        EXPECT_FALSE(screen->reactionMenu().isVisible());
+        ASSERT_EQ(list.reactions.stack(0).size(), 1u);
+        EXPECT_EQ(list.reactions.stack(0).front().sender, "Me");
+        EXPECT_FALSE(cell->reactionImageView->isHidden());
+        EXPECT_FALSE(screen->reactionMenu().awaitedTouch());
+    }
+}
+
 // The caret follows the typed text and blinks while the keyboard is up; hidden with it.
 TEST_F(MessagesSceneTest, TheCaretFollowsTheTypedTextWhileTheKeyboardIsUp) {
     ScreenStage stage({conversation("A", "Me\tHello\n")});

@@ -33,6 +33,7 @@ public:
     void setStepLifetime(foundation::LifetimeToken lifetime) { stepLifetime_ = std::move(lifetime); }
 
     bool isBusy() const override { return act_.has_value(); }
+    const ui::View& reactionBar() const override { return *glassView->bar; }
     void setupViews(Appearance look, bool dark, const Calibration& calibrate = {}) override;
     bool show(const std::shared_ptr<KvtMessagesCollectionViewCell>& cell) override;
     void playReaction(const std::shared_ptr<MessageRecord>& message, std::function<void()> completion) override;

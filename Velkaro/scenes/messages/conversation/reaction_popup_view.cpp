@@ -11,6 +11,8 @@
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 namespace {
@@ -258,6 +260,10 @@ bool ReactionPopupView::show(const std::shared_ptr<KvtMessagesCollectionViewCell
     ui::View::animateKeyframes(fadeDuration, 0, ui::KeyframeAnimationOptionCalculationModeCubic | ui::AnimationOptionLayoutSubviews,
                                [self] { self->addShowKeyframes(); });
     return true;
+}
+
+double ReactionPopupView::openingDuration() const {
+    return std::max(double(ReactionFrames::packedMenuBeginFrames(dark_).count) / framesPerSecond, showSpringDuration);
 }
 
 void ReactionPopupView::resetStackParentTransform() {

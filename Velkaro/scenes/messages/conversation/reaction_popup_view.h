@@ -59,6 +59,11 @@ public:
     const std::vector<std::shared_ptr<ui::View>>& rows() const { return rows_; }
     std::shared_ptr<ui::View> gapView() const { return gap_; }
 
+    // How long the menu takes to open (its opening frames, or its spring where that is longer); a tap
+    // before that is not taken.
+    double openingDuration() const;
+    // Where the reaction bar shows, which the performer's second tap goes to.
+    virtual const ui::View& reactionBar() const { return *animationImageView; }
     // Its animation runs or it is closing.
     virtual bool isBusy() const { return animationImageView->isAnimating() || isClosing_; }
     // How the player shows a picture (its calibration); none: as it is.

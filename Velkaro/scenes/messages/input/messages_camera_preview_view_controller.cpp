@@ -150,6 +150,7 @@ void MessagesCameraPreviewViewController::showCapturedMedia(const std::shared_pt
 }
 
 void MessagesCameraPreviewViewController::done() {
+    sending_ = true;
     QByteArray data;
     if (imageURL) {
         QFile file(*imageURL);

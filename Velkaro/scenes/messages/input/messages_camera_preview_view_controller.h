@@ -38,6 +38,8 @@ public:
 
     void showCapturedMedia(const std::shared_ptr<CuePlayer>& player, const QByteArray& photo, const std::optional<QString>& moviePath) override;
     void done();
+    // Done was tapped: the photo is on its way to the library and the stack closes once it is saved.
+    bool isSending() const { return sending_; }
     void retake();
     void cancel();
 
@@ -57,6 +59,7 @@ private:
     std::shared_ptr<CuePlayer> player_;
     // The photo file this preview wrote and still owns.
     std::optional<QString> writtenPhoto_;
+    bool sending_ = false;
     std::shared_ptr<ui::View> topBar_, bottomBar_;
     std::shared_ptr<ui::Button> retakeButton_, cancelButton_;
 };

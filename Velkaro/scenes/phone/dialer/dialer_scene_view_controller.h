@@ -54,7 +54,12 @@ public:
     DialerSceneViewController() : SceneScreen(DialerCue::settingsTable()) {}
 
     const DialSequence& sequence() const { return run_.sequence; }
-    bool awaitsTouch() const override { return !run_.sequence.isComplete(); }
+    // Touches anywhere dial the number key by key: the performer's finger rests on the middle.
+    std::optional<AwaitedTouch> awaitedTouch() const override {
+        const auto shown = viewIfLoaded();
+        if (run_.sequence.isComplete() || !shown) return std::nullopt;
+        return AwaitedTouch::tapOn(*shown);
+    }
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
