@@ -93,9 +93,6 @@ struct ComesBackCase {
     // Runs that still differ after another screen, each "device run" ("iPhone16,1 008-Recents"): faults
     // not mended yet. The list may only shrink: a run on it that no longer differs fails too.
     std::set<QString> stillDiffer;
-    // Runs whose pictures differ between two renders of the same scene (video decoded on threads of its
-    // own), so a comparison says nothing: not compared.
-    std::set<QString> varyBetweenRuns = {};
 };
 
 // The cue runs of a project whose pictures differ below the status bar when another screen stands before
@@ -150,9 +147,7 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     const auto& [comesBack, phone] = GetParam();
     const QString device = QString::fromLatin1(phone);
     QStringList differ;
-    for (const QString& run : picturesThatDiffer(QString::fromLatin1(comesBack.project), device)) {
-        if (!comesBack.varyBetweenRuns.contains(device + u' ' + run)) differ << device + u' ' + run;
-    }
+    for (const QString& run : picturesThatDiffer(QString::fromLatin1(comesBack.project), device)) differ << device + u' ' + run;
     QStringList unexpected, mended;
     for (const QString& run : differ) {
         if (!comesBack.stillDiffer.contains(run)) unexpected << run;
@@ -257,18 +252,18 @@ INSTANTIATE_TEST_SUITE_P(
             ComesBackCase{"media/photos_os26.vkosceneproj", {}},
             ComesBackCase{"web-mail/web_mail_os17.vkosceneproj", {"iPhone16,1 004-ScrollingWebPage", "iPhone16,1 005-ScrollingWebPage", "iPhone12,8 004-ScrollingWebPage", "iPhone12,8 005-ScrollingWebPage"}},
             ComesBackCase{"web-mail/web_mail_os26.vkosceneproj", {"iPhone16,1 004-ScrollingWebPage", "iPhone16,1 005-ScrollingWebPage", "iPhone12,8 004-ScrollingWebPage", "iPhone12,8 005-ScrollingWebPage"}},
-            ComesBackCase{"social/social_os18.vkosceneproj", {}, {"iPhone16,1 008-Tiktok", "iPhone16,1 009-Tiktok", "iPhone12,8 008-Tiktok", "iPhone12,8 009-Tiktok"}},
-            ComesBackCase{"social/social_os26.vkosceneproj", {}, {"iPhone16,1 008-Tiktok", "iPhone16,1 009-Tiktok", "iPhone12,8 008-Tiktok", "iPhone12,8 009-Tiktok"}},
+            ComesBackCase{"social/social_os18.vkosceneproj", {}},
+            ComesBackCase{"social/social_os26.vkosceneproj", {}},
             ComesBackCase{"system/system_os15.vkosceneproj", {}},
             ComesBackCase{"system/system_os26.vkosceneproj", {"iPhone16,1 004-Alarm", "iPhone16,1 005-Alarm", "iPhone16,1 007-PowerOff", "iPhone12,8 004-Alarm", "iPhone12,8 005-Alarm", "iPhone12,8 007-PowerOff"}},
             ComesBackCase{"notifications/notifications_os15.vkosceneproj", {"iPhone16,1 004-Notification", "iPhone16,1 005-Notification", "iPhone16,1 006-Notification", "iPhone16,1 007-Notification", "iPhone16,1 008-Notification", "iPhone16,1 009-MultipleNotification", "iPhone12,8 004-Notification", "iPhone12,8 005-Notification", "iPhone12,8 006-Notification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},
             ComesBackCase{"notifications/notifications_os26.vkosceneproj", {"iPhone16,1 009-MultipleNotification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},
-            ComesBackCase{"facetime/facetime_os17.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}, {"iPhone16,1 014-FaceTime", "iPhone12,8 014-FaceTime"}},
-            ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}, {"iPhone16,1 014-FaceTime", "iPhone12,8 014-FaceTime"}},
-            ComesBackCase{"home/home_os17.vkosceneproj", {}, {"iPhone16,1 006-AppSwitcher", "iPhone16,1 007-AppSwitcher", "iPhone12,8 006-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
-            ComesBackCase{"home/home_os26.vkosceneproj", {}, {"iPhone16,1 006-AppSwitcher", "iPhone16,1 007-AppSwitcher", "iPhone12,8 006-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
-            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {}, {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone16,1 011-TiktokLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone12,8 011-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}},
-            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {}, {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone16,1 011-TiktokLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone12,8 011-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}},
+            ComesBackCase{"facetime/facetime_os17.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
+            ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
+            ComesBackCase{"home/home_os17.vkosceneproj", {}},
+            ComesBackCase{"home/home_os26.vkosceneproj", {}},
+            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {}},
+            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {}},
             ComesBackCase{"messages-input/messages_input_os18.vkosceneproj", {}},
             ComesBackCase{"messages-input/messages_input_os26.vkosceneproj", {}},
             ComesBackCase{"messaging-apps/messaging_apps.vkosceneproj", {}}),

@@ -2,6 +2,7 @@
 
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/render_folder.h"
+#include "Velkaro/app/screen_motion.h"
 #include "Velkaro/app/termination_watch.h"
 #include "Velkaro/app/temporary_library.h"
 #include "Velkaro/cues/cue_registry.h"
@@ -15,8 +16,9 @@
 #include "Velkaro/model/scene_installer.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
-#include "platform/foundation/serial_queue_idle.h"
+#include "platform/foundation/dispatch_queues_idle.h"
 #include "platform/imaging/ordered_png_writer.h"
+#include "platform/media/clocked_video_system.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/controllers/alert_controller.h"
@@ -104,14 +106,14 @@ void turnAtNow(foundation::VirtualClock& clock) {
     clock.runPending();
 }
 
-// A turn of the main loop that first lets the serial queues finish what they were given (a camera frame
-// on its way to the preview) and takes what they send back, so it lands at the same time on the clock in
+// A turn of the main loop that first lets the queues finish what they were given (a camera frame on its
+// way to the preview, a blur) and takes what they send back, so it lands at the same time on the clock in
 // every run however long the queue took.
 void turnWithQueues(foundation::VirtualClock& clock) {
     QElapsedTimer waited;
     waited.start();
     QCoreApplication::processEvents();
-    while (!foundation::serialQueuesIdle() && waited.elapsed() < ScenePlayback::queueWaitMilliseconds) {
+    while (!foundation::dispatchQueuesIdle() && waited.elapsed() < ScenePlayback::queueWaitMilliseconds) {
         QThread::yieldCurrentThread();
         QCoreApplication::processEvents();
     }
@@ -147,9 +149,10 @@ void awaitSetUp(foundation::VirtualClock& clock, const ScenePlayerRootViewContro
 // picture per cue run plus one per key pressed on a screen's behalf.
 class HeadlessRun {
 public:
-    HeadlessRun(foundation::ScopedVirtualClock& clock, std::shared_ptr<ScenePlayerRootViewController> root, QString outputFolder,
-                ScenePlayback::FrameObserver observer)
+    HeadlessRun(foundation::ScopedVirtualClock& clock, media::ClockedVideoSystem& videos, std::shared_ptr<ScenePlayerRootViewController> root,
+                QString outputFolder, ScenePlayback::FrameObserver observer)
         : clock_(clock),
+          videos_(videos),
           root_(std::move(root)),
           window_(showRoot(root_)),
           rotation_(window_, root_),
@@ -165,13 +168,14 @@ public:
     // Every picture on disk.
     std::expected<void, QString> finishPictures() { return pictures_.finish(); }
 
-    // Until the transitions are over, and at least long enough for the screen to come up.
+    // Until the screen and the chrome around it have done what the cue started, and at least long enough
+    // for them to come up; a screen that moves for ever is pictured at the limit.
     void settle() {
         double passed = 0;
         do {
             awaitSetUp(clock_.clock(), *root_);
-            pump(0.1);
-            passed += 0.1;
+            pump(ScenePlayback::settleStep);
+            passed += ScenePlayback::settleStep;
         } while (passed < ScenePlayback::settleLimit && ScenePlayback::stillComingUp(passed, *root_));
     }
 
@@ -266,6 +270,7 @@ public:
 
 private:
     std::expected<void, QString> picture(const QString& name) {
+        videos_.showCurrentPictures();
         // A screen that turned the window is pictured turned; the kept frame of the old shape is of no use.
         if (host_->size() != window_->bounds().size) host_ = std::make_unique<ui::OffscreenHost>(window_);
         QImage frame = host_->render();
@@ -276,6 +281,7 @@ private:
     }
 
     foundation::ScopedVirtualClock& clock_;
+    media::ClockedVideoSystem& videos_;
     std::shared_ptr<ScenePlayerRootViewController> root_;
     std::shared_ptr<ui::Window> window_;
     ui::InterfaceRotation rotation_;
@@ -292,9 +298,13 @@ private:
 }  // namespace
 
 bool ScenePlayback::stillComingUp(double passed, const ScenePlayerRootViewController& root) {
-    // Clock time a screen and the chrome around it take to come up.
+    // Clock time a screen and the chrome around it take to come up, at least: some start moving a moment
+    // after they show.
     constexpr double comeUpTime = 0.6;
-    return passed < comeUpTime || root.navigationInTransition() || root.isSettingUpScene();
+    if (passed < comeUpTime || root.navigationInTransition() || root.isSettingUpScene()) return true;
+    const auto view = root.viewIfLoaded();
+    const auto window = view ? view->window() : nullptr;
+    return window && stillMoving(*window);
 }
 
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device,
@@ -303,6 +313,8 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     useDevice(device);
     installPlayerScreens();
     foundation::ScopedVirtualClock clock;
+    // Video plays on the clock, each picture decoded as it is due, however long decoding takes.
+    media::ScopedClockedVideoSystem videos;
     // SIGINT or SIGTERM stops the render at its next step, leaving the output folder as it was.
     TerminationWatch interruption;
     const QString interruptedReason = QStringLiteral("interrupted: the pictures in ") + outputFolder + QStringLiteral(" are as they were");
@@ -332,7 +344,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
-    HeadlessRun run(clock, root, folder->path(), observer);
+    HeadlessRun run(clock, videos.system(), root, folder->path(), observer);
 
     player->onCueRun = [&run](const std::shared_ptr<Cue>& cue) { run.runs.push_back(cue); };
     player->playNextCue(true);

@@ -8,6 +8,15 @@
 
 namespace ui {
 
+namespace {
+
+// Links run on the main thread only.
+int running = 0;
+
+}  // namespace
+
+int DisplayLink::runningCount() { return running; }
+
 std::shared_ptr<DisplayLink> DisplayLink::create(std::weak_ptr<void> target, Callback callback) {
     std::shared_ptr<DisplayLink> link(new DisplayLink(std::move(callback)));
     link->target_ = std::move(target);
@@ -25,7 +34,10 @@ std::shared_ptr<DisplayLink> DisplayLink::create(const foundation::LifetimeToken
 }
 
 DisplayLink::~DisplayLink() {
-    if (timer_) timer_->invalidate();
+    if (timer_) {
+        timer_->invalidate();
+        --running;
+    }
 }
 
 void DisplayLink::setPreferredFramesPerSecond(int framesPerSecond) {
@@ -49,15 +61,22 @@ void DisplayLink::start() {
 
 void DisplayLink::invalidate() {
     valid_ = false;
-    if (timer_) timer_->invalidate();
+    if (timer_) {
+        timer_->invalidate();
+        --running;
+    }
     timer_.reset();
     callback_ = nullptr;
 }
 
 void DisplayLink::schedule() {
-    if (timer_) timer_->invalidate();
+    if (timer_) {
+        timer_->invalidate();
+        --running;
+    }
     timer_.reset();
     if (!valid_ || !started_ || paused_) return;
+    ++running;
     // The timer holds the link, as a run loop holds a running link, until invalidate().
     timer_ = foundation::Clock::shared().schedule(duration(), [self = shared_from_this()] { self->fire(); }, duration());
 }

@@ -30,6 +30,8 @@ public:
     void start();
     void invalidate();
     bool isValid() const { return valid_; }
+    // Links started, not paused and not invalidated: something moving frame by frame.
+    static int runningCount();
 
     // The clock time of the frame being delivered, the next one's, and the frame interval.
     double timestamp() const { return timestamp_; }

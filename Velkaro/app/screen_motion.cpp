@@ -1,0 +1,40 @@
+#include "Velkaro/app/screen_motion.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/ui/layers/display_link.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/video/video_player_view.h"
+#include "platform/ui/views/view.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace velkaro {
+
+namespace {
+
+// Whether an animation in the layer or below it ends later on the clock.
+bool animatesToAnEnd(const ui::Layer& layer, double now) {
+    const auto keys = layer.animationKeys();
+    const bool ending = std::ranges::any_of(keys, [&](const QString& key) {
+        const auto animation = layer.animation(key);
+        return animation && std::isfinite(animation->endTime()) && animation->endTime() > now;
+    });
+    return ending || std::ranges::any_of(layer.sublayers(), [now](const auto& sublayer) { return animatesToAnEnd(*sublayer, now); });
+}
+
+// Whether a video in the view or below it waits for its first picture.
+bool awaitsVideo(const ui::View& view) {
+    const auto* video = dynamic_cast<const ui::VideoPlayerView*>(&view);
+    if (video && !video->url().isEmpty() && !video->isReadyForDisplay()) return true;
+    return std::ranges::any_of(view.subviews(), [](const auto& subview) { return awaitsVideo(*subview); });
+}
+
+}  // namespace
+
+bool stillMoving(const ui::View& window) {
+    return ui::DisplayLink::runningCount() > 0 || animatesToAnEnd(*window.layer(), foundation::Clock::shared().now()) ||
+           awaitsVideo(window);
+}
+
+}  // namespace velkaro
