@@ -304,7 +304,8 @@ bool ScenePlayback::stillComingUp(double passed, const ScenePlayerRootViewContro
     if (passed < comeUpTime || root.navigationInTransition() || root.isSettingUpScene()) return true;
     const auto view = root.viewIfLoaded();
     const auto window = view ? view->window() : nullptr;
-    return window && stillMoving(*window);
+    // What ends past the limit is the screen's own motion: the picture does not wait for it.
+    return window && stillMoving(*window, foundation::Clock::shared().now() - passed + settleLimit);
 }
 
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device,
@@ -335,7 +336,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // The clock moves only while a screen comes up to be pictured: the preparation's own work takes no time
     // on it, so the scene starts at the same time however long the preparing thread took.
     prepareScene(*player, loaded->playable.cues, [&clock, &player] {
-        turnAtNow(clock.clock());
+        turnWithQueues(clock.clock());
         if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
         if (player->isPresentingForScreenshot()) clock.advance(preparationStep);
         else QThread::msleep(1);

@@ -7,20 +7,20 @@
 #include "platform/ui/views/view.h"
 
 #include <algorithm>
-#include <cmath>
 
 namespace velkaro {
 
 namespace {
 
-// Whether an animation in the layer or below it ends later on the clock.
-bool animatesToAnEnd(const ui::Layer& layer, double now) {
+// Whether an animation in the layer or below it ends after now and by the horizon.
+bool animatesToAnEnd(const ui::Layer& layer, double now, double horizon) {
     const auto keys = layer.animationKeys();
     const bool ending = std::ranges::any_of(keys, [&](const QString& key) {
         const auto animation = layer.animation(key);
-        return animation && std::isfinite(animation->endTime()) && animation->endTime() > now;
+        return animation && animation->endTime() > now && animation->endTime() <= horizon;
     });
-    return ending || std::ranges::any_of(layer.sublayers(), [now](const auto& sublayer) { return animatesToAnEnd(*sublayer, now); });
+    return ending ||
+           std::ranges::any_of(layer.sublayers(), [&](const auto& sublayer) { return animatesToAnEnd(*sublayer, now, horizon); });
 }
 
 // Whether a video in the view or below it waits for its first picture.
@@ -32,8 +32,8 @@ bool awaitsVideo(const ui::View& view) {
 
 }  // namespace
 
-bool stillMoving(const ui::View& window) {
-    return ui::DisplayLink::runningCount() > 0 || animatesToAnEnd(*window.layer(), foundation::Clock::shared().now()) ||
+bool stillMoving(const ui::View& window, double horizon) {
+    return ui::DisplayLink::runningCount() > 0 || animatesToAnEnd(*window.layer(), foundation::Clock::shared().now(), horizon) ||
            awaitsVideo(window);
 }
 

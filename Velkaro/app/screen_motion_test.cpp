@@ -21,6 +21,9 @@ class ScreenMotionTest : public ::testing::Test {
 protected:
     ScreenMotionTest() { window->addSubview(screen); }
 
+    // The picture waits three seconds of clock at most.
+    bool moving() { return stillMoving(*window, clock.clock().now() + 3); }
+
     void pass(double seconds) {
         clock.advance(seconds);
         clock.clock().runPending();
@@ -32,7 +35,7 @@ protected:
 };
 
 // An animation holds the screen until its end on the clock, also one deep in the tree and one that begins
-// later; one that repeats for ever never does.
+// later; one that repeats for ever, or ends only after the picture's limit, never does.
 TEST_F(ScreenMotionTest, AnAnimationHoldsTheScreenUntilItsEnd) {
     struct Case {
         const char* name;
@@ -63,19 +66,20 @@ TEST_F(ScreenMotionTest, AnAnimationHoldsTheScreenUntilItsEnd) {
              return later;
          }, 0.6},
         {"a pulse for ever", [&] { return fade(0.3, ui::Animation::infinity); }, 0},
+        {"a hint over eight seconds", [&] { return fade(8); }, 0},
     };
     for (const Case& test : cases) {
         SCOPED_TRACE(test.name);
         const auto deep = ui::make<ui::View>(ui::Rect(10, 10, 20, 20));
         screen->addSubview(deep);
         deep->layer()->addAnimation(test.make(), QStringLiteral("moving"));
-        EXPECT_EQ(stillMoving(*window), test.endsAfter > 0);
+        EXPECT_EQ(moving(), test.endsAfter > 0);
         if (test.endsAfter > 0) {
             pass(test.endsAfter - 0.05);
-            EXPECT_TRUE(stillMoving(*window));
+            EXPECT_TRUE(moving());
             pass(0.1);
         }
-        EXPECT_FALSE(stillMoving(*window));
+        EXPECT_FALSE(moving());
         deep->removeFromSuperview();
     }
 }
@@ -84,14 +88,14 @@ TEST_F(ScreenMotionTest, AnAnimationHoldsTheScreenUntilItsEnd) {
 TEST_F(ScreenMotionTest, ARunningDisplayLinkHoldsTheScreen) {
     const auto owner = std::make_shared<int>();
     const auto link = ui::DisplayLink::create(owner, [](ui::DisplayLink&) {});
-    EXPECT_FALSE(stillMoving(*window));
+    EXPECT_FALSE(moving());
     link->start();
-    EXPECT_TRUE(stillMoving(*window));
+    EXPECT_TRUE(moving());
     link->setPaused(true);
-    EXPECT_FALSE(stillMoving(*window));
+    EXPECT_FALSE(moving());
     link->setPaused(false);
     link->invalidate();
-    EXPECT_FALSE(stillMoving(*window));
+    EXPECT_FALSE(moving());
 }
 
 // A video view holds the screen from its load until its first picture shows; one never given a video does not.
@@ -101,11 +105,11 @@ TEST_F(ScreenMotionTest, AVideoHoldsTheScreenUntilItsFirstPictureShows) {
     videos.system().addClip(clip, {});
     const auto video = ui::make<ui::VideoPlayerView>(ui::Rect(0, 0, 64, 48));
     screen->addSubview(video);
-    EXPECT_FALSE(stillMoving(*window));
+    EXPECT_FALSE(moving());
     video->loadVideo(clip);
-    EXPECT_TRUE(stillMoving(*window));
+    EXPECT_TRUE(moving());
     pass(0);
-    EXPECT_FALSE(stillMoving(*window));
+    EXPECT_FALSE(moving());
 }
 
 }  // namespace
