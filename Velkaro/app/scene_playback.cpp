@@ -176,7 +176,7 @@ public:
             awaitSetUp(clock_.clock(), *root_);
             pump(ScenePlayback::settleStep);
             passed += ScenePlayback::settleStep;
-        } while (passed < ScenePlayback::settleLimit && ScenePlayback::stillComingUp(passed, *root_));
+        } while (passed < ScenePlayback::settleLimit && ScenePlayback::stillComingUp(passed, *root_, motion_));
     }
 
     // One line per cue run up to count: its number, type tag and label, whether a placeholder showed it,
@@ -282,6 +282,7 @@ private:
 
     foundation::ScopedVirtualClock& clock_;
     media::ClockedVideoSystem& videos_;
+    ScreenMotion motion_;
     std::shared_ptr<ScenePlayerRootViewController> root_;
     std::shared_ptr<ui::Window> window_;
     ui::InterfaceRotation rotation_;
@@ -297,15 +298,16 @@ private:
 
 }  // namespace
 
-bool ScenePlayback::stillComingUp(double passed, const ScenePlayerRootViewController& root) {
+bool ScenePlayback::stillComingUp(double passed, const ScenePlayerRootViewController& root, ScreenMotion& motion) {
     // Clock time a screen and the chrome around it take to come up, at least: some start moving a moment
     // after they show.
     constexpr double comeUpTime = 0.6;
-    if (passed < comeUpTime || root.navigationInTransition() || root.isSettingUpScene()) return true;
     const auto view = root.viewIfLoaded();
     const auto window = view ? view->window() : nullptr;
-    // What ends past the limit is the screen's own motion: the picture does not wait for it.
-    return window && stillMoving(*window, foundation::Clock::shared().now() - passed + settleLimit);
+    // Asked at every step, so that it tells what moved during the last one. What ends past the limit is the
+    // screen's own motion: the picture does not wait for it.
+    const bool moving = window && motion.stillMoving(*window, foundation::Clock::shared().now() - passed + settleLimit);
+    return passed < comeUpTime || root.navigationInTransition() || root.isSettingUpScene() || moving;
 }
 
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device,

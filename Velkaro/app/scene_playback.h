@@ -9,6 +9,7 @@
 namespace velkaro {
 
 class ScenePlayerRootViewController;
+class ScreenMotion;
 
 // The player's scene tooling: a scene file installed into a temporary library, prepared and played. An
 // empty error was told on standard error already.
@@ -33,7 +34,8 @@ struct ScenePlayback {
     // A screen shown passed seconds ago is still coming up: within the time it and the chrome around it
     // take at least, in a transition, setting up, animating to an end, moving frame by frame, or with a
     // video waiting for its first picture.
-    static bool stillComingUp(double passed, const ScenePlayerRootViewController& root);
+    // Motion is what the root's window did since the last call.
+    static bool stillComingUp(double passed, const ScenePlayerRootViewController& root, ScreenMotion& motion);
     // Real time a set-up that waits for a worker is given with the clock standing still.
     static constexpr qint64 setUpWaitMilliseconds = 10000;
     // The clock's step while preparation waits for a screen to come up.

@@ -7,6 +7,7 @@
 #include "platform/ui/views/view.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velkaro {
 
@@ -32,9 +33,11 @@ bool awaitsVideo(const ui::View& view) {
 
 }  // namespace
 
-bool stillMoving(const ui::View& window, double horizon) {
-    return ui::DisplayLink::runningCount() > 0 || animatesToAnEnd(*window.layer(), foundation::Clock::shared().now(), horizon) ||
-           awaitsVideo(window);
+ScreenMotion::ScreenMotion() : framesSeen_(ui::DisplayLink::framesDelivered()) {}
+
+bool ScreenMotion::stillMoving(const ui::View& window, double horizon) {
+    const bool framesMoved = std::exchange(framesSeen_, ui::DisplayLink::framesDelivered()) != framesSeen_;
+    return framesMoved || animatesToAnEnd(*window.layer(), foundation::Clock::shared().now(), horizon) || awaitsVideo(window);
 }
 
 }  // namespace velkaro

@@ -22,7 +22,7 @@ protected:
     ScreenMotionTest() { window->addSubview(screen); }
 
     // The picture waits three seconds of clock at most.
-    bool moving() { return stillMoving(*window, clock.clock().now() + 3); }
+    bool moving() { return motion.stillMoving(*window, clock.clock().now() + 3); }
 
     void pass(double seconds) {
         clock.advance(seconds);
@@ -32,6 +32,7 @@ protected:
     foundation::ScopedVirtualClock clock;
     std::shared_ptr<ui::Window> window = ui::make<ui::Window>(ui::Rect(0, 0, 100, 200));
     std::shared_ptr<ui::View> screen = ui::make<ui::View>(ui::Rect(0, 0, 100, 200));
+    ScreenMotion motion;
 };
 
 // An animation holds the screen until its end on the clock, also one deep in the tree and one that begins
@@ -84,17 +85,26 @@ TEST_F(ScreenMotionTest, AnAnimationHoldsTheScreenUntilItsEnd) {
     }
 }
 
-// Something moving frame by frame holds the screen while its link runs.
-TEST_F(ScreenMotionTest, ARunningDisplayLinkHoldsTheScreen) {
+// Something moving frame by frame holds the screen while its link delivers frames; a link of a clock gone
+// (a render before) delivers none and holds nothing.
+TEST_F(ScreenMotionTest, ADisplayLinkHoldsTheScreenWhileItDeliversFrames) {
     const auto owner = std::make_shared<int>();
     const auto link = ui::DisplayLink::create(owner, [](ui::DisplayLink&) {});
-    EXPECT_FALSE(moving());
     link->start();
+    EXPECT_FALSE(moving()) << "no frame yet";
+    pass(0.1);
     EXPECT_TRUE(moving());
     link->setPaused(true);
+    pass(0.1);
     EXPECT_FALSE(moving());
     link->setPaused(false);
+    {
+        foundation::ScopedVirtualClock another;
+        const auto stranded = ui::DisplayLink::create(owner, [](ui::DisplayLink&) {});
+        stranded->start();
+    }
     link->invalidate();
+    pass(0.1);
     EXPECT_FALSE(moving());
 }
 

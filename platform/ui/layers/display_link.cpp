@@ -10,12 +10,12 @@ namespace ui {
 
 namespace {
 
-// Links run on the main thread only.
-int running = 0;
+// Links fire on the main thread only.
+std::uint64_t delivered = 0;
 
 }  // namespace
 
-int DisplayLink::runningCount() { return running; }
+std::uint64_t DisplayLink::framesDelivered() { return delivered; }
 
 std::shared_ptr<DisplayLink> DisplayLink::create(std::weak_ptr<void> target, Callback callback) {
     std::shared_ptr<DisplayLink> link(new DisplayLink(std::move(callback)));
@@ -34,10 +34,7 @@ std::shared_ptr<DisplayLink> DisplayLink::create(const foundation::LifetimeToken
 }
 
 DisplayLink::~DisplayLink() {
-    if (timer_) {
-        timer_->invalidate();
-        --running;
-    }
+    if (timer_) timer_->invalidate();
 }
 
 void DisplayLink::setPreferredFramesPerSecond(int framesPerSecond) {
@@ -61,22 +58,15 @@ void DisplayLink::start() {
 
 void DisplayLink::invalidate() {
     valid_ = false;
-    if (timer_) {
-        timer_->invalidate();
-        --running;
-    }
+    if (timer_) timer_->invalidate();
     timer_.reset();
     callback_ = nullptr;
 }
 
 void DisplayLink::schedule() {
-    if (timer_) {
-        timer_->invalidate();
-        --running;
-    }
+    if (timer_) timer_->invalidate();
     timer_.reset();
     if (!valid_ || !started_ || paused_) return;
-    ++running;
     // The timer holds the link, as a run loop holds a running link, until invalidate().
     timer_ = foundation::Clock::shared().schedule(duration(), [self = shared_from_this()] { self->fire(); }, duration());
 }
@@ -88,6 +78,7 @@ void DisplayLink::fire() {
         return;
     }
     timestamp_ = foundation::Clock::shared().now();
+    ++delivered;
     auto keepAlive = shared_from_this();
     if (callback_) callback_(*this);
 }
