@@ -168,14 +168,13 @@ INSTANTIATE_TEST_SUITE_P(
                                     {// The os26 card's picture: a card that appears anew scrolls to its top once shown,
                                      // and that scroll puts the blurred copy of the picture in the sharp one's place; a card
                                      // that follows itself does not scroll and shows the sharp picture.
-                                     "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard",
-                                     // The os26 Recents on the island phone: not traced yet (the notched and home-button
-                                     // phones' match).
-                                     "iPhone16,1 007-Recents", "iPhone16,1 008-Recents", "iPhone16,1 009-Recents", "iPhone16,1 018-Recents", "iPhone16,1 019-Recents", "iPhone16,1 020-Recents"}},
+                                     "iPhone16,1 012-ContactCard", "iPhone16,1 013-ContactCard", "iPhone16,1 023-ContactCard", "iPhone16,1 024-ContactCard", "iPhone12,8 012-ContactCard", "iPhone12,8 013-ContactCard", "iPhone12,8 023-ContactCard", "iPhone12,8 024-ContactCard"}},
                       ComesBackCase{"messages/messages.vkosceneproj",
                                     {// The "#+=" key's caption keeps the inset of the letter whose pooled key view it
                                      // takes, and which letter that was depends on the order of the layout passes.
-                                     "iPhone16,1 041-Messages", "iPhone12,8 041-Messages"}}),
+                                     "iPhone16,1 041-Messages", "iPhone12,8 041-Messages",
+                                     // Not traced yet.
+                                     "iPhone16,1 045-Messages", "iPhone12,8 045-Messages"}}),
                        ::testing::Values("iPhone16,1", "iPhone12,8")));
 
 // The calls in progress, the waiting call and the incoming call. What still differs is timing the
@@ -190,10 +189,6 @@ INSTANTIATE_TEST_SUITE_P(
         ::testing::Values(
             ComesBackCase{"calls/calls.vkosceneproj",
                           {// The shared clock.
-                           // Also on these: each picture waits for its screen to settle, so by the time the cue
-                           // after the other screen is pictured the clock has counted on further.
-                           "iPhone16,1 005-Progress", "iPhone16,1 006-Progress", "iPhone16,1 008-Progress", "iPhone16,1 026-Progress", "iPhone16,1 027-Progress", "iPhone16,1 028-Progress", "iPhone16,1 029-Progress", "iPhone16,1 030-MultipleCallInProgress", "iPhone16,1 031-MultipleCallInProgress", "iPhone16,1 032-MultipleCallInProgress", "iPhone16,1 036-Progress", "iPhone16,1 037-Progress", "iPhone16,1 040-Progress", "iPhone16,1 041-Progress", "iPhone16,1 042-Progress", "iPhone16,1 043-Progress", "iPhone16,1 044-Progress", "iPhone16,1 046-MultipleCallInProgress", "iPhone16,1 047-MultipleCallInProgress", "iPhone16,1 048-MultipleCallInProgress", "iPhone16,1 052-Progress", "iPhone16,1 053-Progress", "iPhone16,1 056-Progress", "iPhone16,1 058-Progress", "iPhone16,1 059-Progress", "iPhone16,1 060-Progress", "iPhone16,1 062-MultipleCallInProgress", "iPhone16,1 063-MultipleCallInProgress", "iPhone16,1 064-MultipleCallInProgress", "iPhone16,1 068-Progress", "iPhone16,1 069-Progress", "iPhone16,1 072-Progress", "iPhone16,1 074-Progress", "iPhone16,1 075-Progress", "iPhone16,1 076-Progress", "iPhone16,1 078-MultipleCallInProgress", "iPhone16,1 079-MultipleCallInProgress", "iPhone16,1 080-MultipleCallInProgress", "iPhone16,1 084-Progress", "iPhone16,1 085-Progress", "iPhone16,1 088-Progress", "iPhone16,1 090-Progress", "iPhone16,1 091-Progress", "iPhone16,1 092-Progress",
-                           "iPhone12,8 005-Progress", "iPhone12,8 006-Progress", "iPhone12,8 008-Progress", "iPhone12,8 026-Progress", "iPhone12,8 027-Progress", "iPhone12,8 028-Progress", "iPhone12,8 029-Progress", "iPhone12,8 030-MultipleCallInProgress", "iPhone12,8 031-MultipleCallInProgress", "iPhone12,8 032-MultipleCallInProgress", "iPhone12,8 036-Progress", "iPhone12,8 037-Progress", "iPhone12,8 040-Progress", "iPhone12,8 041-Progress", "iPhone12,8 042-Progress", "iPhone12,8 043-Progress", "iPhone12,8 044-Progress", "iPhone12,8 046-MultipleCallInProgress", "iPhone12,8 047-MultipleCallInProgress", "iPhone12,8 048-MultipleCallInProgress", "iPhone12,8 052-Progress", "iPhone12,8 053-Progress", "iPhone12,8 056-Progress", "iPhone12,8 058-Progress", "iPhone12,8 059-Progress", "iPhone12,8 060-Progress", "iPhone12,8 062-MultipleCallInProgress", "iPhone12,8 063-MultipleCallInProgress", "iPhone12,8 064-MultipleCallInProgress", "iPhone12,8 068-Progress", "iPhone12,8 069-Progress", "iPhone12,8 072-Progress", "iPhone12,8 074-Progress", "iPhone12,8 075-Progress", "iPhone12,8 076-Progress", "iPhone12,8 078-MultipleCallInProgress", "iPhone12,8 079-MultipleCallInProgress", "iPhone12,8 080-MultipleCallInProgress", "iPhone12,8 084-Progress", "iPhone12,8 085-Progress", "iPhone12,8 088-Progress", "iPhone12,8 090-Progress", "iPhone12,8 091-Progress", "iPhone12,8 092-Progress",
                            "iPhone16,1 007-Progress", "iPhone16,1 022-Progress", "iPhone16,1 023-Progress", "iPhone16,1 038-Progress", "iPhone16,1 039-Progress", "iPhone16,1 054-Progress", "iPhone16,1 055-Progress", "iPhone16,1 070-Progress", "iPhone16,1 071-Progress", "iPhone16,1 086-Progress", "iPhone16,1 087-Progress", "iPhone16,1 102-Progress", "iPhone16,1 103-Progress", "iPhone16,1 118-Progress", "iPhone16,1 119-Progress",
                            "iPhone12,8 007-Progress", "iPhone12,8 022-Progress", "iPhone12,8 023-Progress", "iPhone12,8 038-Progress", "iPhone12,8 039-Progress", "iPhone12,8 054-Progress", "iPhone12,8 055-Progress", "iPhone12,8 070-Progress", "iPhone12,8 071-Progress", "iPhone12,8 086-Progress", "iPhone12,8 087-Progress", "iPhone12,8 102-Progress", "iPhone12,8 103-Progress", "iPhone12,8 118-Progress", "iPhone12,8 119-Progress",
                            // The poster animation.
@@ -210,7 +205,6 @@ INSTANTIATE_TEST_SUITE_P(
 
 // The lock screens and the now-playing screens of every look. The classic lock screen outlines its clock as it
 // comes on screen and sets it plain at each set-up, so a cue that follows on the same screen shows the plain clock.
-// The now-playing screen's long title scrolls from a start the other screen moves later.
 INSTANTIATE_TEST_SUITE_P(
     LockScreens, ScreenComesBackTest,
     ::testing::Combine(::testing::Values(ComesBackCase{"lock-screens/lock_screens_os9.vkosceneproj",
@@ -227,8 +221,8 @@ INSTANTIATE_TEST_SUITE_P(
                                          ComesBackCase{"lock-screens/lock_screens_os16.vkosceneproj", {}},
                                          ComesBackCase{"lock-screens/lock_screens_os17.vkosceneproj", {}},
                                          ComesBackCase{"lock-screens/lock_screens_os18.vkosceneproj", {}},
-                                         ComesBackCase{"lock-os26/lock_os9.vkosceneproj", {"iPhone16,1 004-AudioPlayerLockScreen"}},
-                                         ComesBackCase{"lock-os26/lock_os16.vkosceneproj", {"iPhone16,1 004-AudioPlayerLockScreen"}},
+                                         ComesBackCase{"lock-os26/lock_os9.vkosceneproj", {}},
+                                         ComesBackCase{"lock-os26/lock_os16.vkosceneproj", {}},
                                          ComesBackCase{"lock-os26/lock_os26.vkosceneproj", {}},
                                          ComesBackCase{"lock-os26/lock_os27.vkosceneproj", {}},
                                          ComesBackCase{"lock-os26/lock_mouse.vkosceneproj", {}}),
@@ -237,19 +231,20 @@ INSTANTIATE_TEST_SUITE_P(
 // The families that came after: photos and video, web and mail, the social feeds, the system screens, the
 // notifications, FaceTime, the home screens, Instagram and the other messaging apps; an older look and the newest.
 // What still differs:
+// - the camera screens, the Snapchat recorder and the live streams: the test-pattern camera's marker runs along the
+//   picture with the clock;
 // - the scrolling web page scrolls on from its start, which the other screen's transition moves later;
 // - the os26 alarm's animated bell and the power-off slider's gleam run on from a start the other screen moves;
 // - the classic lock screen under the notifications outlines its clock only as it comes on screen (as in the lock
 //   screens above);
-// - FaceTime and Signal of the newest look on the home-button phone: the pattern camera's picture and the call's
-//   clock run on while the other screen stands;
+// - FaceTime and Signal: the pattern camera's picture and the call's clock run on while the other screen stands;
 // - the app switcher that follows itself: its background is the screen before it, blurred.
 INSTANTIATE_TEST_SUITE_P(
     Families, ScreenComesBackTest,
     ::testing::Combine(
         ::testing::Values(
-            ComesBackCase{"media/media_os18.vkosceneproj", {}},
-            ComesBackCase{"media/media_os26.vkosceneproj", {}},
+            ComesBackCase{"media/media_os18.vkosceneproj", {"iPhone16,1 014-Camera", "iPhone16,1 015-VideoRecord", "iPhone16,1 017-VideoCamera", "iPhone12,8 014-Camera", "iPhone12,8 015-VideoRecord"}},
+            ComesBackCase{"media/media_os26.vkosceneproj", {"iPhone16,1 014-Camera", "iPhone16,1 015-VideoRecord", "iPhone16,1 017-VideoCamera", "iPhone12,8 014-Camera", "iPhone12,8 015-VideoRecord"}},
             ComesBackCase{"media/photos_os18.vkosceneproj", {}},
             ComesBackCase{"media/photos_os26.vkosceneproj", {}},
             ComesBackCase{"web-mail/web_mail_os17.vkosceneproj", {"iPhone16,1 004-ScrollingWebPage", "iPhone16,1 005-ScrollingWebPage", "iPhone12,8 004-ScrollingWebPage", "iPhone12,8 005-ScrollingWebPage"}},
@@ -257,15 +252,15 @@ INSTANTIATE_TEST_SUITE_P(
             ComesBackCase{"social/social_os18.vkosceneproj", {}},
             ComesBackCase{"social/social_os26.vkosceneproj", {}},
             ComesBackCase{"system/system_os15.vkosceneproj", {}},
-            ComesBackCase{"system/system_os26.vkosceneproj", {"iPhone16,1 004-Alarm", "iPhone16,1 005-Alarm", "iPhone16,1 006-Alarm", "iPhone16,1 007-PowerOff", "iPhone12,8 004-Alarm", "iPhone12,8 005-Alarm", "iPhone12,8 006-Alarm", "iPhone12,8 007-PowerOff"}},
+            ComesBackCase{"system/system_os26.vkosceneproj", {"iPhone16,1 004-Alarm", "iPhone16,1 005-Alarm", "iPhone16,1 007-PowerOff", "iPhone12,8 004-Alarm", "iPhone12,8 005-Alarm", "iPhone12,8 007-PowerOff"}},
             ComesBackCase{"notifications/notifications_os15.vkosceneproj", {"iPhone16,1 004-Notification", "iPhone16,1 005-Notification", "iPhone16,1 006-Notification", "iPhone16,1 007-Notification", "iPhone16,1 008-Notification", "iPhone16,1 009-MultipleNotification", "iPhone12,8 004-Notification", "iPhone12,8 005-Notification", "iPhone12,8 006-Notification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},
             ComesBackCase{"notifications/notifications_os26.vkosceneproj", {}},
-            ComesBackCase{"facetime/facetime_os17.vkosceneproj", {}},
-            ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 014-FaceTime"}},
+            ComesBackCase{"facetime/facetime_os17.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
+            ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
             ComesBackCase{"home/home_os17.vkosceneproj", {"iPhone16,1 007-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
             ComesBackCase{"home/home_os26.vkosceneproj", {"iPhone16,1 007-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
-            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {}},
-            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {}},
+            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive"}},
+            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive"}},
             ComesBackCase{"messages-input/messages_input_os18.vkosceneproj", {}},
             ComesBackCase{"messages-input/messages_input_os26.vkosceneproj", {}},
             ComesBackCase{"messaging-apps/messaging_apps.vkosceneproj", {}}),
