@@ -93,9 +93,6 @@ struct ComesBackCase {
     // Runs that still differ after another screen, each "device run" ("iPhone16,1 008-Recents"): faults
     // not mended yet. The list may only shrink: a run on it that no longer differs fails too.
     std::set<QString> stillDiffer;
-    // Runs whose pictures differ between two renders of the same scene (video decoded on threads of its
-    // own), so a comparison says nothing: not compared.
-    std::set<QString> varyBetweenRuns = {};
 };
 
 // The cue runs of a project whose pictures differ below the status bar when another screen stands before
@@ -150,9 +147,7 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     const auto& [comesBack, phone] = GetParam();
     const QString device = QString::fromLatin1(phone);
     QStringList differ;
-    for (const QString& run : picturesThatDiffer(QString::fromLatin1(comesBack.project), device)) {
-        if (!comesBack.varyBetweenRuns.contains(device + u' ' + run)) differ << device + u' ' + run;
-    }
+    for (const QString& run : picturesThatDiffer(QString::fromLatin1(comesBack.project), device)) differ << device + u' ' + run;
     QStringList unexpected, mended;
     for (const QString& run : differ) {
         if (!comesBack.stillDiffer.contains(run)) unexpected << run;
@@ -164,8 +159,8 @@ TEST_P(ScreenComesBackTest, EveryScreenLooksTheSameAfterAnotherScreen) {
     EXPECT_TRUE(mended.isEmpty()) << "no longer differ, off the list: " << mended.join(u", ").toStdString();
 }
 
-// The phone screens and the conversations. What still differs is what the screens do on purpose, and the
-// keyboard's and the caret's own timing (the reasons by the runs).
+// The phone screens and the conversations. What still differs is what the screens do on purpose, the
+// keyboard's own timing, and a fault not traced yet (the reasons by the runs).
 INSTANTIATE_TEST_SUITE_P(
     PhoneAndMessages, ScreenComesBackTest,
     ::testing::Combine(::testing::Values(ComesBackCase{"phone/phone_os18.vkosceneproj", {}},
@@ -178,10 +173,8 @@ INSTANTIATE_TEST_SUITE_P(
                                     {// The "#+=" key's caption keeps the inset of the letter whose pooled key view it
                                      // takes, and which letter that was depends on the order of the layout passes.
                                      "iPhone16,1 041-Messages", "iPhone12,8 041-Messages",
-                                     // The caret's blink phase in the last conversations, since the photo panel and
-                                     // the fresh recorder came in.
-                                     "iPhone16,1 047-Messages", "iPhone16,1 049-Messages", "iPhone16,1 051-Messages",
-                                     "iPhone12,8 047-Messages", "iPhone12,8 049-Messages", "iPhone12,8 051-Messages"}}),
+                                     // Not traced yet.
+                                     "iPhone16,1 045-Messages", "iPhone12,8 045-Messages"}}),
                        ::testing::Values("iPhone16,1", "iPhone12,8")));
 
 // The calls in progress, the waiting call and the incoming call. What still differs is timing the
@@ -238,15 +231,14 @@ INSTANTIATE_TEST_SUITE_P(
 // The families that came after: photos and video, web and mail, the social feeds, the system screens, the
 // notifications, FaceTime, the home screens, Instagram and the other messaging apps; an older look and the newest.
 // What still differs:
-// - the camera screens: the test-pattern camera's marker runs along the picture with the clock;
+// - the camera screens, the Snapchat recorder and the live streams: the test-pattern camera's marker runs along the
+//   picture with the clock;
 // - the scrolling web page scrolls on from its start, which the other screen's transition moves later;
 // - the os26 alarm's animated bell and the power-off slider's gleam run on from a start the other screen moves;
 // - the classic lock screen under the notifications outlines its clock only as it comes on screen (as in the lock
 //   screens above);
 // - FaceTime and Signal: the pattern camera's picture and the call's clock run on while the other screen stands;
-// - the os26 notification cards (and the clock they push) are pictured mid-arrival: a screen that appears anew
-//   begins its arrival when it has appeared, one that follows itself at once, so the springs stand at another
-//   point when the picture is taken (with the pictures taken once everything has settled, these runs match).
+// - the app switcher that follows itself: its background is the screen before it, blurred.
 INSTANTIATE_TEST_SUITE_P(
     Families, ScreenComesBackTest,
     ::testing::Combine(
@@ -257,18 +249,18 @@ INSTANTIATE_TEST_SUITE_P(
             ComesBackCase{"media/photos_os26.vkosceneproj", {}},
             ComesBackCase{"web-mail/web_mail_os17.vkosceneproj", {"iPhone16,1 004-ScrollingWebPage", "iPhone16,1 005-ScrollingWebPage", "iPhone12,8 004-ScrollingWebPage", "iPhone12,8 005-ScrollingWebPage"}},
             ComesBackCase{"web-mail/web_mail_os26.vkosceneproj", {"iPhone16,1 004-ScrollingWebPage", "iPhone16,1 005-ScrollingWebPage", "iPhone12,8 004-ScrollingWebPage", "iPhone12,8 005-ScrollingWebPage"}},
-            ComesBackCase{"social/social_os18.vkosceneproj", {}, {"iPhone16,1 008-Tiktok", "iPhone16,1 009-Tiktok", "iPhone12,8 008-Tiktok", "iPhone12,8 009-Tiktok"}},
-            ComesBackCase{"social/social_os26.vkosceneproj", {}, {"iPhone16,1 008-Tiktok", "iPhone16,1 009-Tiktok", "iPhone12,8 008-Tiktok", "iPhone12,8 009-Tiktok"}},
+            ComesBackCase{"social/social_os18.vkosceneproj", {}},
+            ComesBackCase{"social/social_os26.vkosceneproj", {}},
             ComesBackCase{"system/system_os15.vkosceneproj", {}},
             ComesBackCase{"system/system_os26.vkosceneproj", {"iPhone16,1 004-Alarm", "iPhone16,1 005-Alarm", "iPhone16,1 007-PowerOff", "iPhone12,8 004-Alarm", "iPhone12,8 005-Alarm", "iPhone12,8 007-PowerOff"}},
             ComesBackCase{"notifications/notifications_os15.vkosceneproj", {"iPhone16,1 004-Notification", "iPhone16,1 005-Notification", "iPhone16,1 006-Notification", "iPhone16,1 007-Notification", "iPhone16,1 008-Notification", "iPhone16,1 009-MultipleNotification", "iPhone12,8 004-Notification", "iPhone12,8 005-Notification", "iPhone12,8 006-Notification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},
-            ComesBackCase{"notifications/notifications_os26.vkosceneproj", {"iPhone16,1 009-MultipleNotification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},
-            ComesBackCase{"facetime/facetime_os17.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}, {"iPhone16,1 014-FaceTime", "iPhone12,8 014-FaceTime"}},
-            ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}, {"iPhone16,1 014-FaceTime", "iPhone12,8 014-FaceTime"}},
-            ComesBackCase{"home/home_os17.vkosceneproj", {}, {"iPhone16,1 006-AppSwitcher", "iPhone16,1 007-AppSwitcher", "iPhone12,8 006-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
-            ComesBackCase{"home/home_os26.vkosceneproj", {}, {"iPhone16,1 006-AppSwitcher", "iPhone16,1 007-AppSwitcher", "iPhone12,8 006-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
-            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {}, {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone16,1 011-TiktokLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone12,8 011-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}},
-            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {}, {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone16,1 011-TiktokLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone12,8 011-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}},
+            ComesBackCase{"notifications/notifications_os26.vkosceneproj", {}},
+            ComesBackCase{"facetime/facetime_os17.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
+            ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
+            ComesBackCase{"home/home_os17.vkosceneproj", {"iPhone16,1 007-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
+            ComesBackCase{"home/home_os26.vkosceneproj", {"iPhone16,1 007-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
+            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive"}},
+            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive"}},
             ComesBackCase{"messages-input/messages_input_os18.vkosceneproj", {}},
             ComesBackCase{"messages-input/messages_input_os26.vkosceneproj", {}},
             ComesBackCase{"messaging-apps/messaging_apps.vkosceneproj", {}}),

@@ -4,6 +4,7 @@
 #include "Velkaro/app/inline_scene_files.h"
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/scene_playback.h"
+#include "Velkaro/app/screen_motion.h"
 #include "Velkaro/app/termination_watch.h"
 
 #include "Velkaro/cues/cue_registry.h"
@@ -210,7 +211,8 @@ private:
             // The first frame shows the first screen at rest: not the move there from the last screenshot's,
             // nor the chrome still coming up, which a short preparation no longer gives the time to.
             fast.pump();
-            for (double passed = 0; passed < ScenePlayback::settleLimit && root_ && ScenePlayback::stillComingUp(passed, *root_);
+            ScreenMotion motion;
+            for (double passed = 0; passed < ScenePlayback::settleLimit && root_ && ScenePlayback::stillComingUp(passed, *root_, motion);
                  passed += FastClock::step)
                 fast.pump();
         }

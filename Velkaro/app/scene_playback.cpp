@@ -2,6 +2,7 @@
 
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/render_folder.h"
+#include "Velkaro/app/screen_motion.h"
 #include "Velkaro/app/termination_watch.h"
 #include "Velkaro/app/temporary_library.h"
 #include "Velkaro/camera/photo_library.h"
@@ -17,8 +18,9 @@
 #include "Velkaro/model/diagnostics.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
-#include "platform/foundation/serial_queue_idle.h"
+#include "platform/foundation/dispatch_queues_idle.h"
 #include "platform/imaging/ordered_png_writer.h"
+#include "platform/media/clocked_video_system.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/event_dispatcher.h"
 #include "platform/ui/views/touch_injector.h"
@@ -145,14 +147,14 @@ void turnAtNow(foundation::VirtualClock& clock) {
     clock.runPending();
 }
 
-// A turn of the main loop that first lets the serial queues finish what they were given (a camera frame
-// on its way to the preview) and takes what they send back, so it lands at the same time on the clock in
+// A turn of the main loop that first lets the queues finish what they were given (a camera frame on its
+// way to the preview, a blur) and takes what they send back, so it lands at the same time on the clock in
 // every run however long the queue took.
 void turnWithQueues(foundation::VirtualClock& clock) {
     QElapsedTimer waited;
     waited.start();
     QCoreApplication::processEvents();
-    while (!foundation::serialQueuesIdle() && waited.elapsed() < ScenePlayback::queueWaitMilliseconds) {
+    while (!foundation::dispatchQueuesIdle() && waited.elapsed() < ScenePlayback::queueWaitMilliseconds) {
         QThread::yieldCurrentThread();
         QCoreApplication::processEvents();
     }
@@ -188,9 +190,10 @@ void awaitSetUp(foundation::VirtualClock& clock, const ScenePlayerRootViewContro
 // picture per cue run plus one per key pressed or touch given on a screen's behalf.
 class HeadlessRun {
 public:
-    HeadlessRun(foundation::ScopedVirtualClock& clock, std::shared_ptr<ScenePlayerRootViewController> root, QString outputFolder,
-                ScenePlayback::FrameObserver observer)
+    HeadlessRun(foundation::ScopedVirtualClock& clock, media::ClockedVideoSystem& videos, std::shared_ptr<ScenePlayerRootViewController> root,
+                QString outputFolder, ScenePlayback::FrameObserver observer)
         : clock_(clock),
+          videos_(videos),
           root_(std::move(root)),
           window_(showRoot(root_)),
           rotation_(window_, root_),
@@ -207,14 +210,15 @@ public:
     // Every picture on disk.
     std::expected<void, QString> finishPictures() { return pictures_.finish(); }
 
-    // Until the transitions are over, and at least long enough for the screen to come up.
+    // Until the screen and the chrome around it have done what the cue started, and at least long enough
+    // for them to come up; a screen that moves for ever is pictured at the limit.
     void settle() {
         double passed = 0;
         do {
             awaitSetUp(clock_.clock(), *root_);
-            pump(0.1);
-            passed += 0.1;
-        } while (passed < ScenePlayback::settleLimit && ScenePlayback::stillComingUp(passed, *root_));
+            pump(ScenePlayback::settleStep);
+            passed += ScenePlayback::settleStep;
+        } while (passed < ScenePlayback::settleLimit && ScenePlayback::stillComingUp(passed, *root_, motion_));
     }
 
     // One line per cue run up to count: its number, type tag and label, whether a placeholder showed it,
@@ -298,6 +302,7 @@ public:
 
 private:
     std::expected<void, QString> picture(const QString& name) {
+        videos_.showCurrentPictures();
         // A screen that turned the window is pictured turned; the kept frame of the old shape is of no use.
         if (host_->size() != window_->bounds().size) host_ = std::make_unique<ui::OffscreenHost>(window_);
         QImage frame = host_->render();
@@ -308,6 +313,8 @@ private:
     }
 
     foundation::ScopedVirtualClock& clock_;
+    media::ClockedVideoSystem& videos_;
+    ScreenMotion motion_;
     std::shared_ptr<ScenePlayerRootViewController> root_;
     std::shared_ptr<ui::Window> window_;
     ui::InterfaceRotation rotation_;
@@ -324,10 +331,16 @@ private:
 
 }  // namespace
 
-bool ScenePlayback::stillComingUp(double passed, const ScenePlayerRootViewController& root) {
-    // Clock time a screen and the chrome around it take to come up.
+bool ScenePlayback::stillComingUp(double passed, const ScenePlayerRootViewController& root, ScreenMotion& motion) {
+    // Clock time a screen and the chrome around it take to come up, at least: some start moving a moment
+    // after they show.
     constexpr double comeUpTime = 0.6;
-    return passed < comeUpTime || root.navigationInTransition() || root.isSettingUpScene();
+    const auto view = root.viewIfLoaded();
+    const auto window = view ? view->window() : nullptr;
+    // Asked at every step, so that it tells what moved during the last one. What ends past the limit is the
+    // screen's own motion: the picture does not wait for it.
+    const bool moving = window && motion.stillMoving(*window, foundation::Clock::shared().now() - passed + settleLimit);
+    return passed < comeUpTime || root.navigationInTransition() || root.isSettingUpScene() || moving;
 }
 
 std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, const QString& outputFolder, const QString& device,
@@ -335,6 +348,8 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     keepFramesInTheHeap();
     useDevice(device);
     foundation::ScopedVirtualClock clock;
+    // Video plays on the clock, each picture decoded as it is due, however long decoding takes.
+    media::ScopedClockedVideoSystem videos;
     // SIGINT or SIGTERM stops the render at its next step, leaving the output folder as it was.
     TerminationWatch interruption;
     const QString interruptedReason = QStringLiteral("interrupted: the pictures in ") + outputFolder + QStringLiteral(" are as they were");
@@ -359,7 +374,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // The clock moves only while a screen comes up to be pictured: the preparation's own work takes no time
     // on it, so the scene starts at the same time however long the preparing thread took.
     prepareScene(*player, loaded->playable.cues, [&clock, &player] {
-        turnAtNow(clock.clock());
+        turnWithQueues(clock.clock());
         if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
         if (player->isPresentingForScreenshot()) clock.advance(preparationStep);
         else QThread::msleep(1);
@@ -368,7 +383,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
-    HeadlessRun run(clock, root, folder->path(), observer);
+    HeadlessRun run(clock, videos.system(), root, folder->path(), observer);
 
     player->onCueRun = [&run](const std::shared_ptr<Cue>& cue) { run.runs.push_back(cue); };
     player->playNextCue(true);

@@ -9,6 +9,7 @@
 namespace velkaro {
 
 class ScenePlayerRootViewController;
+class ScreenMotion;
 
 // The player's scene tooling: a scene file installed into a temporary library, prepared and played. An
 // empty error was told on standard error already.
@@ -27,10 +28,14 @@ struct ScenePlayback {
 
     // Steps a run may take per cue of the scene: a cue steps once, a jump back replays a stretch once.
     static constexpr std::size_t stepsPerCue = 4;
+    // Clock time a cue's picture waits at most for its screen to settle, and the step of that wait.
     static constexpr double settleLimit = 3;
+    static constexpr double settleStep = 0.1;
     // A screen shown passed seconds ago is still coming up: within the time it and the chrome around it
-    // take, in a transition, or setting up.
-    static bool stillComingUp(double passed, const ScenePlayerRootViewController& root);
+    // take at least, in a transition, setting up, animating to an end, moving frame by frame, or with a
+    // video waiting for its first picture.
+    // Motion is what the root's window did since the last call.
+    static bool stillComingUp(double passed, const ScenePlayerRootViewController& root, ScreenMotion& motion);
     // Real time a set-up that waits for a worker is given with the clock standing still.
     static constexpr qint64 setUpWaitMilliseconds = 10000;
     // The clock's step while preparation waits for a screen to come up.
@@ -40,7 +45,7 @@ struct ScenePlayback {
     static constexpr double keyPressInterval = 0.25;
     // The clock's step while a screen is on show: one refresh of the phone's screen.
     static constexpr double frameInterval = 1.0 / 60;
-    // Real time a turn gives the serial queues to finish their work with the clock standing still.
+    // Real time a turn gives the dispatch queues to finish their work with the clock standing still.
     static constexpr qint64 queueWaitMilliseconds = 2000;
 };
 

@@ -231,7 +231,9 @@ void CaptureManager::selectBestFormat() {
             if (isBetterFormat(formats[best], formats[index])) best = index;
         if (formats[best].mediaSubtype == videoRangeSubtype && formats[best].width >= smallestFormatWidth) {
             std::weak_ptr<CaptureManager> weak = weak_from_this();
-            queue_->async([weak, device = currentCamera_, best] {
+            // Waited for: the session reads the format on the main thread, frame by frame, so the new one
+            // takes effect at the same frame however long the queue takes.
+            queue_->sync([weak, device = currentCamera_, best] {
                 const auto self = weak.lock();
                 if (!self) return;
                 if (const auto locked = device->lockForConfiguration(); !locked) {
@@ -275,7 +277,8 @@ void CaptureManager::configureFormatForFrameRate() {
         if (!rangeHolds(format, fps) || format.width < smallestFormatWidth || format.mediaSubtype != videoRangeSubtype) continue;
         if (currentCamera_->frameRate() == fps && currentCamera_->activeFormatIndex() == index) return;
         std::weak_ptr<CaptureManager> weak = weak_from_this();
-        queue_->async([weak, device = currentCamera_, index, rate = fps] {
+        // Waited for, as the best format is.
+        queue_->sync([weak, device = currentCamera_, index, rate = fps] {
             const auto self = weak.lock();
             if (!self) return;
             if (const auto locked = device->lockForConfiguration(); !locked) {

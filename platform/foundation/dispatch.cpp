@@ -1,7 +1,7 @@
 #include "platform/foundation/dispatch.h"
 
 #include "platform/foundation/clock.h"
-#include "platform/foundation/serial_queue_idle.h"
+#include "platform/foundation/dispatch_queues_idle.h"
 
 #include <QCoreApplication>
 #include <QSemaphore>
@@ -19,8 +19,8 @@ namespace {
 // The serial queue whose work this thread is running, if any.
 thread_local const DispatchQueue* currentSerialQueue = nullptr;
 
-// Work given to serial queues and not yet finished, over all of them.
-std::atomic<int> unfinishedSerialWork = 0;
+// Work given to the global queue and the serial queues and not yet finished, over all of them.
+std::atomic<int> unfinishedWork = 0;
 
 bool onMainThread() {
     const QCoreApplication* application = QCoreApplication::instance();
@@ -48,7 +48,13 @@ class GlobalQueue final : public DispatchQueue {
 public:
     GlobalQueue() : DispatchQueue(QStringLiteral("global")) {}
 
-    void async(std::function<void()> work) override { QThreadPool::globalInstance()->start(std::move(work)); }
+    void async(std::function<void()> work) override {
+        ++unfinishedWork;
+        QThreadPool::globalInstance()->start([work = std::move(work)] {
+            work();
+            --unfinishedWork;
+        });
+    }
 
     // Work of a concurrent queue may run on any of its threads, the caller's included.
     void sync(std::function<void()> work) override { work(); }
@@ -61,7 +67,7 @@ public:
 
     void async(std::function<void()> work) override {
         std::lock_guard lock(mutex_);
-        ++unfinishedSerialWork;
+        ++unfinishedWork;
         pending_.push_back(std::move(work));
         if (draining_) return;
         draining_ = true;
@@ -104,7 +110,7 @@ private:
                 pending_.pop_front();
             }
             work();
-            --unfinishedSerialWork;
+            --unfinishedWork;
         }
         currentSerialQueue = outer;
     }
@@ -143,6 +149,6 @@ std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(const QString& label) {
     return std::make_shared<SerialQueue>(label);
 }
 
-bool serialQueuesIdle() { return unfinishedSerialWork == 0; }
+bool dispatchQueuesIdle() { return unfinishedWork == 0; }
 
 }  // namespace foundation

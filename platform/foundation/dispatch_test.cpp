@@ -1,7 +1,7 @@
 #include "platform/foundation/dispatch.h"
 
 #include "platform/foundation/clock.h"
-#include "platform/foundation/serial_queue_idle.h"
+#include "platform/foundation/dispatch_queues_idle.h"
 #include "testsupport/main_loop.h"
 
 #include <QCoreApplication>
@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <mutex>
 #include <thread>
@@ -82,19 +83,25 @@ TEST(DispatchQueue, SerialQueueKeepsSubmissionOrderAndSyncWaits) {
     EXPECT_FALSE(overlapped);
 }
 
-TEST(DispatchQueue, SerialQueuesAreIdleOnlyOnceEveryItemHasRun) {
-    const auto held = DispatchQueue::makeSerial("test.held");
+// Held work keeps the queues busy, on the global queue as on a serial one, until it has run.
+TEST(DispatchQueue, QueuesAreIdleOnlyOnceEveryItemHasRun) {
     const auto free = DispatchQueue::makeSerial("test.free");
-    ASSERT_TRUE(serialQueuesIdle());
-    QSemaphore release;
-    std::atomic<bool> freeRan = false;
-    held->async([&] { release.acquire(); });
-    free->async([&] { freeRan = true; });
-    processEventsUntil([&] { return freeRan.load(); });
-    EXPECT_FALSE(serialQueuesIdle()) << "the held queue's item has not run";
-    release.release();
-    processEventsUntil([] { return serialQueuesIdle(); });
-    EXPECT_TRUE(serialQueuesIdle());
+    const std::function<void(std::function<void()>)> holders[] = {
+        [held = DispatchQueue::makeSerial("test.held")](std::function<void()> work) { held->async(std::move(work)); },
+        [](std::function<void()> work) { DispatchQueue::global().async(std::move(work)); },
+    };
+    for (const auto& hold : holders) {
+        ASSERT_TRUE(dispatchQueuesIdle());
+        QSemaphore release;
+        std::atomic<bool> freeRan = false;
+        hold([&] { release.acquire(); });
+        free->async([&] { freeRan = true; });
+        processEventsUntil([&] { return freeRan.load(); });
+        EXPECT_FALSE(dispatchQueuesIdle()) << "the held item has not run";
+        release.release();
+        processEventsUntil([] { return dispatchQueuesIdle(); });
+        EXPECT_TRUE(dispatchQueuesIdle());
+    }
 }
 
 TEST(DispatchQueue, GlobalAsyncRunsInTheBackground) {

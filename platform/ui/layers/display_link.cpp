@@ -8,6 +8,15 @@
 
 namespace ui {
 
+namespace {
+
+// Links fire on the main thread only.
+std::uint64_t delivered = 0;
+
+}  // namespace
+
+std::uint64_t DisplayLink::framesDelivered() { return delivered; }
+
 std::shared_ptr<DisplayLink> DisplayLink::create(std::weak_ptr<void> target, Callback callback) {
     std::shared_ptr<DisplayLink> link(new DisplayLink(std::move(callback)));
     link->target_ = std::move(target);
@@ -69,6 +78,7 @@ void DisplayLink::fire() {
         return;
     }
     timestamp_ = foundation::Clock::shared().now();
+    ++delivered;
     auto keepAlive = shared_from_this();
     if (callback_) callback_(*this);
 }

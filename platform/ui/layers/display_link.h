@@ -2,6 +2,7 @@
 
 #include "platform/foundation/lifetime.h"
 
+#include <cstdint>
 #include <functional>
 #include <memory>
 
@@ -30,6 +31,8 @@ public:
     void start();
     void invalidate();
     bool isValid() const { return valid_; }
+    // Frames delivered so far over all links: what moves frame by frame has moved when it changes.
+    static std::uint64_t framesDelivered();
 
     // The clock time of the frame being delivered, the next one's, and the frame interval.
     double timestamp() const { return timestamp_; }

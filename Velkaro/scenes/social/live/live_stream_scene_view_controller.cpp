@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/social/live/live_comment_cell.h"
 #include "Velkaro/scenes/social/live/live_viewer_count.h"
 #include "Velkaro/uikit/view_constraints.h"
+#include "platform/foundation/clock_seed.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/layers/make.h"
@@ -84,7 +85,7 @@ void LiveStreamSceneViewController::viewDidLoad() {
     }
     buildHeader(root);
     buildCommentColumn(root);
-    emitterLayer->setSeed(std::random_device{}());
+    emitterLayer->setSeed(foundation::clockSeed());
     root->layer()->addSublayer(emitterLayer);
 }
 

@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/social/live/live_stream_style.h"
 #include "Velkaro/uikit/circle_image_view.h"
 #include "platform/foundation/clock.h"
+#include "platform/foundation/clock_seed.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -116,7 +117,7 @@ private:
     void scrollCommentsToStart();
 
     foundation::TimerPtr commentTimer_, viewerTimer_;
-    std::mt19937 noise_{std::random_device{}()};
+    std::mt19937 noise_{foundation::clockSeed()};
 };
 
 }  // namespace velkaro

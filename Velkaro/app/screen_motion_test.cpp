@@ -1,0 +1,126 @@
+#include "Velkaro/app/screen_motion.h"
+
+#include "platform/foundation/clock.h"
+#include "platform/media/fake_video_system.h"
+#include "platform/ui/layers/animation.h"
+#include "platform/ui/layers/display_link.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
+#include "platform/ui/video/video_player_view.h"
+#include "platform/ui/views/window.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+
+namespace velkaro {
+namespace {
+
+// A small screen in a window on the virtual clock.
+class ScreenMotionTest : public ::testing::Test {
+protected:
+    ScreenMotionTest() { window->addSubview(screen); }
+
+    // The picture waits three seconds of clock at most.
+    bool moving() { return motion.stillMoving(*window, clock.clock().now() + 3); }
+
+    void pass(double seconds) {
+        clock.advance(seconds);
+        clock.clock().runPending();
+    }
+
+    foundation::ScopedVirtualClock clock;
+    std::shared_ptr<ui::Window> window = ui::make<ui::Window>(ui::Rect(0, 0, 100, 200));
+    std::shared_ptr<ui::View> screen = ui::make<ui::View>(ui::Rect(0, 0, 100, 200));
+    ScreenMotion motion;
+};
+
+// An animation holds the screen until its end on the clock, also one deep in the tree and one that begins
+// later; one that repeats for ever, or ends only after the picture's limit, never does.
+TEST_F(ScreenMotionTest, AnAnimationHoldsTheScreenUntilItsEnd) {
+    struct Case {
+        const char* name;
+        std::function<std::shared_ptr<ui::Animation>()> make;
+        double endsAfter;
+    };
+    const auto fade = [](double duration, double repeats = 0) {
+        auto animation = std::make_shared<ui::BasicAnimation>(QStringLiteral("opacity"));
+        animation->fromValue = 0.0;
+        animation->toValue = 1.0;
+        animation->duration = duration;
+        animation->repeatCount = repeats;
+        return animation;
+    };
+    const Case cases[] = {
+        {"a fade", [&] { return fade(0.5); }, 0.5},
+        {"a push", [] {
+             auto push = std::make_shared<ui::Transition>();
+             push->type = ui::TransitionType::Push;
+             push->duration = 0.35;
+             return push;
+         }, 0.35},
+        {"a spring", [] { return std::make_shared<ui::SpringAnimation>(ui::SpringAnimation::withDampingRatio(QStringLiteral("position.y"), 0.8, 0.9)); }, 0.9},
+        {"three passes", [&] { return fade(0.2, 3); }, 0.6},
+        {"a fade that begins later", [&] {
+             auto later = fade(0.2);
+             later->beginTime = foundation::Clock::shared().now() + 0.4;
+             return later;
+         }, 0.6},
+        {"a pulse for ever", [&] { return fade(0.3, ui::Animation::infinity); }, 0},
+        {"a hint over eight seconds", [&] { return fade(8); }, 0},
+    };
+    for (const Case& test : cases) {
+        SCOPED_TRACE(test.name);
+        const auto deep = ui::make<ui::View>(ui::Rect(10, 10, 20, 20));
+        screen->addSubview(deep);
+        deep->layer()->addAnimation(test.make(), QStringLiteral("moving"));
+        EXPECT_EQ(moving(), test.endsAfter > 0);
+        if (test.endsAfter > 0) {
+            pass(test.endsAfter - 0.05);
+            EXPECT_TRUE(moving());
+            pass(0.1);
+        }
+        EXPECT_FALSE(moving());
+        deep->removeFromSuperview();
+    }
+}
+
+// Something moving frame by frame holds the screen while its link delivers frames; a link of a clock gone
+// (a render before) delivers none and holds nothing.
+TEST_F(ScreenMotionTest, ADisplayLinkHoldsTheScreenWhileItDeliversFrames) {
+    const auto owner = std::make_shared<int>();
+    const auto link = ui::DisplayLink::create(owner, [](ui::DisplayLink&) {});
+    link->start();
+    EXPECT_FALSE(moving()) << "no frame yet";
+    pass(0.1);
+    EXPECT_TRUE(moving());
+    link->setPaused(true);
+    pass(0.1);
+    EXPECT_FALSE(moving());
+    link->setPaused(false);
+    {
+        foundation::ScopedVirtualClock another;
+        const auto stranded = ui::DisplayLink::create(owner, [](ui::DisplayLink&) {});
+        stranded->start();
+    }
+    link->invalidate();
+    pass(0.1);
+    EXPECT_FALSE(moving());
+}
+
+// A video view holds the screen from its load until its first picture shows; one never given a video does not.
+TEST_F(ScreenMotionTest, AVideoHoldsTheScreenUntilItsFirstPictureShows) {
+    media::ScopedFakeVideoSystem videos;
+    const QUrl clip = QUrl::fromLocalFile(QStringLiteral("/clips/clip.mov"));
+    videos.system().addClip(clip, {});
+    const auto video = ui::make<ui::VideoPlayerView>(ui::Rect(0, 0, 64, 48));
+    screen->addSubview(video);
+    EXPECT_FALSE(moving());
+    video->loadVideo(clip);
+    EXPECT_TRUE(moving());
+    pass(0);
+    EXPECT_FALSE(moving());
+}
+
+}  // namespace
+}  // namespace velkaro
