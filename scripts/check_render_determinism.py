@@ -14,12 +14,15 @@ import tempfile
 
 
 def keep_busy(stop):
+    # At the lowest priority the load takes only what other work leaves: CTest runs many of these cases and
+    # the rest of the tests beside them, which must not starve.
+    os.nice(19)
     while not stop.is_set():
         pass
 
 
 class Load:
-    """A busy process on every core for as long as it stands."""
+    """A busy process on every core for as long as it stands, at the lowest priority."""
 
     def __enter__(self):
         self.stop = multiprocessing.Event()
