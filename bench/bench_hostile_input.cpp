@@ -59,6 +59,23 @@ void BM_ScriptOfThousandsOfLinesNamingOnePicture(benchmark::State& state) {
 }
 BENCHMARK(BM_ScriptOfThousandsOfLinesNamingOnePicture)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// Tables far past the data files' bounds: 300,000 route rows and one 10 MB comment, read to 100,000 rows
+// of at most 10,000 characters (target: well under a second).
+void BM_TablesPastTheDataFileBounds(benchmark::State& state) {
+    QTemporaryDir scene;
+    write(scene.filePath("routes.txt"), QByteArray("Car\tcar\tcar\tcar\tCar\n").repeated(300'000));
+    write(scene.filePath("comments.txt"), "Ann\t" + QByteArray(10 << 20, 'c') + "\n");
+    TextFileSetting routes{foundation::JsonObject{}};
+    routes.path = scene.filePath("routes.txt");
+    TextFileSetting comments{foundation::JsonObject{}};
+    comments.path = scene.filePath("comments.txt");
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(routes.lines().size());
+        benchmark::DoNotOptimize(comments.lines().size());
+    }
+}
+BENCHMARK(BM_TablesPastTheDataFileBounds)->Unit(benchmark::kMillisecond)->Iterations(3);
+
 // 100,000 audio routes over three pictures (target: under 300 MB).
 void BM_RouteListOfAHundredThousandRows(benchmark::State& state) {
     QImage icon(120, 120, QImage::Format_ARGB32_Premultiplied);

@@ -1,6 +1,6 @@
 // Writes one project per kind of hostile scene, each small on disk and costly to play if the player
 // does not bound its work: a picture named by thousands of script lines, pictures past the scene's
-// bound, huge route and contact lists, a clock of ten thousand digits, megabyte texts, distant edits
+// bound, huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
 // and reactions, a folder of twenty thousand files, thousands of cues and an overlong script.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
@@ -61,6 +61,18 @@ struct Hostile {
 
 bool insert(Scene& scene, const CuePtr& cue) {
     if (!cue) return false;
+    scene.insertCues(cue);
+    return true;
+}
+
+// Ten thousand notifications arriving together on a look's lock screen.
+bool addManyNotifications(Scene& scene, const QString& look) {
+    addTheme(scene, look);
+    auto cue = makeCue<MultipleNotificationScreenCue>();
+    valueOf<TableDataSetting>(*cue, "Notification Data")->setDataList(scriptRows(10000, [](int i) {
+        return QStringList{QStringLiteral("Message %1").arg(i), "Ann", "now", "Messages"};
+    }));
+    valueOf<FloatSetting>(*cue, "Seconds Between Notifications")->setDefaultValue(0.0f);
     scene.insertCues(cue);
     return true;
 }
@@ -154,6 +166,8 @@ const QList<Hostile> hostiles = {
              if (!insert(scene, CueData::makeCueForTypeTag(tags[i % tags.size()]))) return false;
          return true;
      }},
+    {"notifications_os16_10000", [](Scene& scene, const QString&) { return addManyNotifications(scene, "iOS 16"); }},
+    {"notifications_os12_10000", [](Scene& scene, const QString&) { return addManyNotifications(scene, "iOS 12"); }},
     // Past the lines a data file is read to; the lines alike, since a project of that many different
     // texts would be too large to open again.
     {"script_150000_lines",

@@ -1,6 +1,6 @@
 #include "Velkaro/cues/cue_settings.h"
 
-#include "Velkaro/cues/shown_text.h"
+#include "Velkaro/model/shown_text.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/group_setting.h"

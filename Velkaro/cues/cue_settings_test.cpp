@@ -5,7 +5,7 @@
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_settings.h"
-#include "Velkaro/cues/shown_text.h"
+#include "Velkaro/model/shown_text.h"
 #include "Velkaro/cues/vibrate_choice.h"
 #include "Velkaro/model/value_settings.h"
 

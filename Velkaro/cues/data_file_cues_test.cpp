@@ -1,5 +1,4 @@
 #include "Velkaro/cues/data_file_text.h"
-#include "Velkaro/cues/shown_text.h"
 #include "Velkaro/cues/instagram_cue.h"
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/cues/twitter_cues.h"
@@ -267,56 +266,6 @@ TEST(SocialPostFiles, ThreadAndReplyLines) {
     ASSERT_TRUE(blue.foregroundColor);
     EXPECT_NEAR(blue.foregroundColor->blue(), 221 / 255.0, 1e-9);
     EXPECT_FALSE(reply->text.attributesAt(19).foregroundColor);
-}
-
-// A file of millions of short lines becomes no more lines than a data file may hold.
-TEST(DataFileText, ReadsAFileWholeUpToTheBoundAndNothingElse) {
-    QTemporaryDir folder;
-    const auto write = [&](const QString& name, const QByteArray& bytes, qint64 size) {
-        QFile file(folder.filePath(name));
-        EXPECT_TRUE(file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.resize(size));
-        return file.fileName();
-    };
-    const QByteArray text = QByteArrayLiteral("caf\xc3\xa9\nbad \xff end");
-    const struct {
-        QString path;
-        QString expected;
-    } cases[] = {
-        {write(QStringLiteral("text.txt"), text, text.size()), QStringLiteral("caf\u00e9\nbad \ufffd end")},
-        {write(QStringLiteral("empty.txt"), {}, 0), QString()},
-        {write(QStringLiteral("bound.txt"), QByteArrayLiteral("a"), maximumDataFileBytes), QStringLiteral("a") + QString(maximumDataFileBytes - 1, QChar(0))},
-        {write(QStringLiteral("past.txt"), QByteArrayLiteral("a"), maximumDataFileBytes + 1), QString()},
-        {folder.path(), QString()},
-        {folder.filePath(QStringLiteral("missing.txt")), QString()},
-        {QString(), QString()},
-    };
-    ::testing::internal::CaptureStderr();
-    for (const auto& c : cases) EXPECT_EQ(readDataFileText(c.path), c.expected) << c.path.toStdString();
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "past.txt is larger than 64 MB, the most a data file may hold; left out\n");
-}
-
-TEST(DataFileText, LinesStopAtTheirBoundAndSaySoOnce) {
-    const QString many = QStringLiteral("x\n").repeated(maximumDataFileLines + 4) + QStringLiteral("tail");
-    ::testing::internal::CaptureStderr();
-    const QStringList lines = dataFileLines(many, QStringLiteral("/scene/long script.txt"));
-    dataFileLines(many, QStringLiteral("/scene/long script.txt"));
-    const std::string said = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(lines.size(), maximumDataFileLines);
-    EXPECT_EQ(lines.back(), QStringLiteral("x"));
-    EXPECT_EQ(said, "long script.txt: only its first 100000 lines are read; the other 5 are left out\n");
-
-    // A line of megabytes is cut to what a view shows, once for the file.
-    ::testing::internal::CaptureStderr();
-    const QStringList wide = dataFileLines(QString(1 << 20, u'w') + QStringLiteral("\nshort\n") + QString(1 << 20, u'v'), QStringLiteral("wide.txt"));
-    EXPECT_EQ(wide, (QStringList{QString(maximumShownTextLength, u'w'), QStringLiteral("short"), QString(maximumShownTextLength, u'v')}));
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "a line of wide.txt is longer than 10000 characters; cut to its first 10000\n");
-
-    // At the bound exactly, nothing is cut and nothing is said.
-    ::testing::internal::CaptureStderr();
-    EXPECT_EQ(dataFileLines(QStringLiteral("x\n").repeated(maximumDataFileLines - 1) + QStringLiteral("last"), QStringLiteral("full.txt")).back(),
-              QStringLiteral("last"));
-    EXPECT_EQ(dataFileLines(QStringLiteral("x\n").repeated(maximumDataFileLines), QStringLiteral("full.txt")).size(), maximumDataFileLines);
-    EXPECT_EQ(::testing::internal::GetCapturedStderr(), "");
 }
 
 TEST(DataFileText, CountFields) {

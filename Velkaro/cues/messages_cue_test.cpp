@@ -231,11 +231,12 @@ TEST_F(MessagesCueTest, APictureNamedByManyLinesIsDecodedOnceAndSharedByItsRows)
     EXPECT_EQ(said, 1u) << lines;
 }
 
-TEST_F(MessagesCueTest, ScriptOfAnotherEncodingIsReadWithReplacement) {
-    const auto cue = prepared("Ann\tcaf\xe9\n");
+TEST_F(MessagesCueTest, ABadByteCutsItsLineNotTheScript) {
+    const auto cue = prepared("Ann\tcaf\xe9\nBob\tok\n");
     ASSERT_TRUE(cue);
-    ASSERT_EQ(cue->messages.size(), 1u);
-    EXPECT_EQ(cue->messages[0]->contents, QStringLiteral("caf\uFFFD"));
+    ASSERT_EQ(cue->messages.size(), 2u);
+    EXPECT_EQ(cue->messages[0]->contents, QStringLiteral("caf"));
+    EXPECT_EQ(cue->messages[1]->contents, QStringLiteral("ok"));
 }
 
 TEST_F(MessagesCueTest, CameraLinesAskForTheCamera) {

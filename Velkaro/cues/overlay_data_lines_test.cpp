@@ -103,7 +103,7 @@ TEST_F(MultipleNotificationTest, LinesOverTheCuesOwnSettings) {
     const auto made = cue("Hi\tMum\tnow\tCustom\ticon\n"
                           "short\tline\n"
                           "Out\tX\t1m\tCustom\t../outside.png\t/etc/passwd\n"
-                          "Bad \xff bytes\tDad\t2m\tPhone\n",
+                          "Bad bytes\tDad\t2m\tPhone\t\xff.png\n",
                           {setting("Message", text("Own message")), setting("App Name", text("MESSAGES")),
                            setting("Starting Notification Number", number(2)), setting("Seconds Between Notifications", decimal(-1))});
     made->calibrateSettings(player);
@@ -114,7 +114,7 @@ TEST_F(MultipleNotificationTest, LinesOverTheCuesOwnSettings) {
     EXPECT_TRUE(first.icon);
     EXPECT_FALSE(first.attachment);
     EXPECT_FALSE(made->notifications[1]->icon) << "no name resolves outside the asset folder";
-    EXPECT_EQ(made->notifications[2]->message, QString("Bad \uFFFD bytes")) << "read as UTF-8 with replacement";
+    EXPECT_EQ(made->notifications[2]->message, QString("Bad bytes")) << "a byte that is not UTF-8 cuts its line, not the file";
     EXPECT_EQ(made->startAnimationIndex, 2);
     EXPECT_EQ(made->notificationInterval, 0.0);
 

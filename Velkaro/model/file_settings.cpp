@@ -1,14 +1,13 @@
 #include "Velkaro/model/file_settings.h"
 
+#include "Velkaro/model/data_file_reader.h"
 #include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/description_keys.h"
 #include "platform/foundation/dispatch.h"
 
 #include <QDir>
-#include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
-#include <QStringDecoder>
 
 namespace velkaro {
 
@@ -194,38 +193,10 @@ void VideoFileSetting::calibrate(const CalibrationContext& context) {
     if (!ignorePreCalibrate && calibratedColor != target) calibratedVideoPath.reset();
 }
 
-std::vector<QStringList> tableRows(const QString& text) {
-    std::vector<QStringList> rows;
-    QString line;
-    bool lineOpen = false;
-    auto endLine = [&] {
-        rows.push_back(line.split(QChar(u'\t')));
-        line.clear();
-        lineOpen = false;
-    };
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        const char16_t c = text[i].unicode();
-        if (c == u'\r') {
-            if (i + 1 < text.size() && text[i + 1] == u'\n') ++i;
-            endLine();
-        } else if (c == u'\n' || c == u'\u0085' || c == u'\u2028' || c == u'\u2029') {
-            endLine();
-        } else {
-            line.append(text[i]);
-            lineOpen = true;
-        }
-    }
-    if (lineOpen) endLine();
-    return rows;
-}
-
 std::vector<QStringList> TextFileSetting::lines() const {
-    QFile file(path);
-    if (path.isEmpty() || !file.open(QIODevice::ReadOnly)) return {};
-    QStringDecoder decoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder.decode(file.readAll());
-    if (decoder.hasError()) return {};
-    return tableRows(text);
+    std::vector<QStringList> rows;
+    for (const QString& line : readDataFileLines(path, LineEnds::table)) rows.push_back(line.split(QChar(u'\t')));
+    return rows;
 }
 
 }  // namespace velkaro

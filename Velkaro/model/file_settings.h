@@ -143,11 +143,9 @@ class TextFileSetting : public FileSetting {
 public:
     using FileSetting::FileSetting;
 
-    // Rows of cells; empty when the file cannot be read or is not valid UTF-8.
+    // Rows of cells, read within the data files' bounds (a row is cut before a byte that is not UTF-8);
+    // empty when the file cannot be read.
     std::vector<QStringList> lines() const;
 };
-
-// The table rules of the data files, for readers that hold the text already.
-std::vector<QStringList> tableRows(const QString& text);
 
 }  // namespace velkaro

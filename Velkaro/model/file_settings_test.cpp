@@ -1,5 +1,6 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/test_scene_fixture.h"
+#include "testsupport/temp_folder.h"
 #include "testsupport/main_loop.h"
 
 #include <QCoreApplication>
@@ -29,31 +30,39 @@ bool onMainThread() { return QThread::currentThread() == QCoreApplication::insta
 // Runs the main queue until done or a generous bound passes; the caller checks done afterwards.
 void processEventsUntil(const std::function<bool()>& done) { testsupport::runMainLoopUntil(done, 10000); }
 
-TEST(TextFileSettingTest, SplitsLinesAtEveryLineEndAndCellsAtTabs) {
-    struct Case {
-        QString text;
-        std::vector<QStringList> rows;
+// The rows the Photos data, the live comments, the two calls' routes and the series actions come from.
+TEST(TextFileSettingTest, RowsOfCellsWithinTheDataFileBounds) {
+    const testsupport::TempFolder folder;
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        std::vector<QStringList> first;
+        std::size_t count;
+    } cases[] = {
+        {"tabs.txt", "a\tb\n\nc\t\n", {{"a", "b"}, {""}, {"c", ""}}, 3},
+        {"crlf.txt", "a\tb\r\n\r\nc\t\r\n", {{"a", "b"}, {""}, {"c", ""}}, 3},
+        {"ends.txt", "x\ry\xc2\x85z\xe2\x80\xa8w\xe2\x80\xa9v", {{"x"}, {"y"}, {"z"}, {"w"}, {"v"}}, 5},
+        {"empty.txt", "", {}, 0},
+        {"quoted.txt", "\"quoted\"\t ", {{"\"quoted\"", " "}}, 1},
+        {"utf8.txt", "Gr\xc3\xbc\xc3\x9f" "e\t1\n", {{"Gr\u00fc\u00dfe", "1"}}, 1},
+        // A byte that is not UTF-8 cuts its row, not the file.
+        {"latin1 rows.txt", "Gr\xfc\xdf" "e\t1\nok\t2\n", {{"Gr"}, {"ok", "2"}}, 2},
+        {"many routes.txt", QByteArray("Car\tcar\n").repeated(300'000), {{"Car", "car"}}, 100'000},
+        {"one comment.txt", "Ann\t" + QByteArray(10 << 20, 'c'), {{"Ann", QString(9'996, u'c')}}, 1},
     };
-    const std::vector<Case> cases = {
-        {"a\tb\n\nc\t\n", {{"a", "b"}, {""}, {"c", ""}}},
-        {"a\tb\r\n\r\nc\t\r\n", {{"a", "b"}, {""}, {"c", ""}}},
-        {"x\ry\u0085z\u2028w\u2029v", {{"x"}, {"y"}, {"z"}, {"w"}, {"v"}}},
-        {"", {}},
-        {"\"quoted\"\t ", {{"\"quoted\"", " "}}},
-    };
-    for (const auto& c : cases) EXPECT_EQ(tableRows(c.text), c.rows) << c.text.toStdString();
-}
-
-TEST(TextFileSettingTest, ReadsUtf8FilesOnly) {
-    testsupport::TempFolder folder;
-    TextFileSetting table(record(R"({"FileName": "rows.txt"})"));
-    EXPECT_TRUE(table.lines().empty());  // unresolved
-    table.path = folder.write("rows.txt", "Grüße\t1\n");
-    EXPECT_EQ(table.lines(), (std::vector<QStringList>{{"Grüße", "1"}}));
-    table.path = folder.write("latin1.txt",
-                              "Gr\xfc\xdf"
-                              "e\t1\n");
-    EXPECT_TRUE(table.lines().empty());
+    ::testing::internal::CaptureStderr();
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        TextFileSetting table(record(R"({"FileName": "rows.txt"})"));
+        EXPECT_TRUE(table.lines().empty());  // unresolved
+        table.path = folder.write(c.name, c.bytes);
+        const std::vector<QStringList> rows = table.lines();
+        EXPECT_EQ(rows.size(), c.count);
+        EXPECT_EQ(std::vector<QStringList>(rows.begin(), rows.begin() + std::min(rows.size(), c.first.size())), c.first);
+    }
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count(u'\n'), 3) << said.toStdString();
+    for (const QString file : {"latin1 rows.txt: ", "many routes.txt: ", "one comment.txt: "}) EXPECT_TRUE(said.contains(file)) << file.toStdString();
 }
 
 TEST(ImageFileSettingTest, ReadsFlagsAndWritesThemBack) {

@@ -1,5 +1,6 @@
 #include "Velkaro/settingeditors/file_setting_view_controller.h"
 
+#include "Velkaro/model/data_file_reader.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/scene.h"
 #include "Velkaro/model/scene_file_coordinator.h"
@@ -15,10 +16,8 @@
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/scrolling/scroll_view.h"
 
-#include <QFile>
 #include <QFileInfo>
 #include <QStandardPaths>
-#include <QStringDecoder>
 
 namespace velkaro {
 
@@ -288,12 +287,8 @@ void TextFileSettingViewController::viewDidLayoutSubviews() {
 }
 
 void TextFileSettingViewController::showFile(const QString& path) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) return;
-    auto decoder = QStringDecoder(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-    const QString text = decoder(file.readAll());
-    if (decoder.hasError()) return;
-    textView_->setText(text);
+    // Read as the cues read it: a text view laid out over a whole 64 MB file would hold the app for minutes.
+    textView_->setText(readDataFileLines(path).join(u'\n'));
     view()->setNeedsLayout();
 }
 

@@ -2,7 +2,9 @@
 // two pictures and reaction frames for every key; every row index a message points at must be one the
 // conversation has, and no typing-only message may be empty. Every line of the same text also goes
 // through the alert-button, area-list and notification line parsers, the contact-list and
-// conversation-list row parsers, and the initials drawn for a contact without a picture.
+// conversation-list row parsers, and the initials drawn for a contact without a picture. The same bytes
+// are read as a data file's lines too, both ways lines end: within the bounds, no line end left inside a
+// line, and valid UTF-8 read as the text reader reads it.
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/data_file_text.h"
@@ -53,6 +55,22 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         rows += message->rowCount();
     }
     const QStringList lines = velkaro::dataFileLines(text, QStringLiteral("fuzz input"));
+    const QByteArrayView bytes(data, static_cast<qsizetype>(size));
+    const QStringList fileLines = velkaro::dataFileLines(bytes, QStringLiteral("fuzz input"));
+    const QStringList tableLines = velkaro::dataFileLines(bytes, QStringLiteral("fuzz input"), velkaro::LineEnds::table);
+    if (tableLines.size() < fileLines.size()) std::abort();
+    for (const QStringList& read : {fileLines, tableLines}) {
+        if (read.size() > velkaro::maximumDataFileLines) std::abort();
+        for (const QString& line : read) {
+            if (line.size() > velkaro::maximumShownTextLength || line.contains(u'\n') || line.contains(u'\r') ||
+                line.contains(QChar(0x2028)) || line.contains(QChar(0x2029)))
+                std::abort();
+        }
+    }
+    for (const QString& line : tableLines) {
+        if (line.contains(QChar(0x85))) std::abort();
+    }
+    if (bytes.isValidUtf8() && fileLines != lines) std::abort();
     const velkaro::AssetLookup assets = [](const QString& name) { return host.assetFileNamed(name); };
     if (velkaro::AlertButtonLine::parseFile(text, QStringLiteral("fuzz input")).size() != static_cast<size_t>(lines.size())) std::abort();
     for (const QString& line : lines) {

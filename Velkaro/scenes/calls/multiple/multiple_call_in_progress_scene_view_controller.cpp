@@ -3,6 +3,7 @@
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/data_file_text.h"
+#include "Velkaro/cues/picture_memo.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
@@ -431,18 +432,20 @@ bool MultipleCallInProgressSceneViewController::setUpAudioOutputList(const CallG
     std::vector<AudioOutputItem> items{
         {.title = QStringLiteral("iPhone"), .image = picture(QStringLiteral("audio_output_list_phone")), .selected = false},
         {.title = QStringLiteral("Speaker"), .image = picture(QStringLiteral("audio_output_list_speaker")), .selected = false}};
+    // Thousands of rows naming one picture decode it once.
+    PictureMemo icons([&folder](const QString& name) -> std::optional<ui::Image> {
+        ui::Image icon;
+        if (name == airPodsIconName) {
+            icon = ui::Image(ui::AssetCatalog::shared().image(ownAirPodsPicture));
+        } else if (const auto path = folder ? folder.fileNamed(name) : std::nullopt) {
+            icon = ui::Image::fromFile(*path);
+        }
+        return icon.isNull() ? std::nullopt : std::optional(icon);
+    });
     for (const QStringList& row : rows) {
         if (row.isEmpty() || row.front().isEmpty()) continue;
         AudioOutputItem item{.title = row.front(), .image = std::nullopt, .selected = false};
-        if (row.size() > 1) {
-            ui::Image icon;
-            if (row[1] == airPodsIconName) {
-                icon = ui::Image(ui::AssetCatalog::shared().image(ownAirPodsPicture));
-            } else if (const auto path = folder ? folder.fileNamed(row[1]) : std::nullopt) {
-                icon = ui::Image::fromFile(*path);
-            }
-            if (!icon.isNull()) item.image = icon;
-        }
+        if (row.size() > 1) item.image = icons.named(row[1]);
         items.push_back(std::move(item));
     }
     const auto& outputs = outputDeviceListViewController;

@@ -290,6 +290,28 @@ TEST_F(MultipleCallTest, RouteListStartsWithPhoneAndSpeakerAndAChoicePutsItsIcon
     EXPECT_EQ(QColor(icon.pixel(icon.width() / 2, icon.height() / 2)).red(), 255) << "the car's red";
 }
 
+// Thousands of routes naming one picture hold it once, not a decoded copy a row.
+TEST_F(MultipleCallTest, RoutesNamingOnePictureShareIt) {
+    QDir(folder.path()).mkdir("assets");
+    QImage car(60, 60, QImage::Format_ARGB32);
+    car.fill(Qt::red);
+    ASSERT_TRUE(car.save(folder.filePath("assets/car.png")));
+    QFile routes(folder.filePath("routes.txt"));
+    ASSERT_TRUE(routes.open(QIODevice::WriteOnly));
+    routes.write(QByteArray("Car\tcar.png\n").repeated(2000));
+    routes.close();
+    const QStringList list{setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})"),
+                           setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})")};
+    ScreenStage stage({twoCalls("a", list)}, Appearance::os16);
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto& items = screen->outputDeviceListViewController->items;
+    ASSERT_EQ(items.size(), 2002u);
+    ASSERT_TRUE(items[2].image && items.back().image);
+    EXPECT_EQ(items[2].image->pixels().cacheKey(), items.back().image->pixels().cacheKey());
+}
+
 // The route list hangs under the audio button where it fits and stands above it where the button sits
 // too low for a long list: every route stays on the screen.
 TEST_F(MultipleCallTest, TheRouteListStaysOnTheScreenUnderOrAboveTheAudioButton) {

@@ -132,11 +132,16 @@ void Screen::scheduleArrivals(const SettingsByName&, const std::shared_ptr<Cue>&
     const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue);
     if (!notificationCue) return;
     const auto& records = notificationCue->notifications;
-    for (std::size_t i = 0; i < records.size(); ++i) {
-        // Only the records up to the start index pop in; the later ones are there already.
-        const bool animated = enableAnimation && std::int64_t(i) <= notificationCue->startAnimationIndex;
-        after<Screen>(arrivalDelay, [record = records[i], animated](Screen& screen) { screen.arrive(record, animated); });
-    }
+    // Only the records up to the start index pop in; the later ones are there already.
+    const std::int64_t start = notificationCue->startAnimationIndex;
+    const std::size_t animatedCount = !enableAnimation                        ? 0
+                                      : start >= std::int64_t(records.size()) ? records.size()
+                                                                              : std::size_t(std::max<std::int64_t>(start + 1, 0));
+    after<Screen>(arrivalDelay, [records, animatedCount](Screen& screen) {
+        const std::span<const std::shared_ptr<NotificationData>> arriving = records;
+        screen.arrive(arriving.first(animatedCount), true);
+        screen.arrive(arriving.subspan(animatedCount), false);
+    });
 }
 
 void Screen::endScene(bool sameScreenFollows) {
@@ -155,8 +160,8 @@ void Screen::viewDidAppear(bool animated) {
     LockScreenSceneViewController::viewDidAppear(animated);
     scrollToTop();
     if (useTransition) applyTransitionModifiers();
-    for (const auto& record : std::exchange(setupNotifications, {})) {
-        after<Screen>(0, [record](Screen& screen) { screen.insertAnimated(record); });
+    if (!setupNotifications.empty()) {
+        after<Screen>(0, [records = std::exchange(setupNotifications, {})](Screen& screen) { screen.insertAnimated(records); });
     }
 }
 
@@ -170,29 +175,32 @@ void Screen::scrollToTop() { tableView->setContentOffset({0, -tableView->adjuste
 
 // Arrivals.
 
-void Screen::arrive(const std::shared_ptr<NotificationData>& record, bool animated) {
+void Screen::arrive(std::span<const std::shared_ptr<NotificationData>> records, bool animated) {
+    if (records.empty()) return;
     if (!animated) {
-        record->didDisplay = true;
+        for (const auto& record : records) record->didDisplay = true;
         // Inserted rather than reloaded, so that a row popping in keeps its cell.
-        ui::View::performWithoutAnimation([&] {
-            notifications.insert(notifications.begin(), record);
-            tableView->insertRows({ui::IndexPath::forRow(0, 0)}, ui::TableViewRowAnimation::None);
-        });
+        ui::View::performWithoutAnimation([&] { insertOnTop(records, ui::TableViewRowAnimation::None); });
         tableView->layoutIfNeeded();
     } else if (isAppeared) {
-        insertAnimated(record);
+        insertAnimated(records);
     } else {
-        setupNotifications.push_back(record);
+        setupNotifications.insert(setupNotifications.end(), records.begin(), records.end());
     }
 }
 
-void Screen::insertAnimated(const std::shared_ptr<NotificationData>& record) {
-    ui::View::animate(insertDuration, [this, record] {
-        notifications.insert(notifications.begin(), record);
-        tableView->insertRows({ui::IndexPath::forRow(0, 0)}, ui::TableViewRowAnimation::Fade);
-    });
+void Screen::insertAnimated(std::span<const std::shared_ptr<NotificationData>> records) {
+    ui::View::animate(insertDuration, [this, records] { insertOnTop(records, ui::TableViewRowAnimation::Fade); });
     // Laid out, and so popping in, in this turn rather than whenever the next frame comes.
     tableView->layoutIfNeeded();
+}
+
+void Screen::insertOnTop(std::span<const std::shared_ptr<NotificationData>> records, ui::TableViewRowAnimation animation) {
+    notifications.insert(notifications.begin(), records.rbegin(), records.rend());
+    std::vector<ui::IndexPath> rows;
+    rows.reserve(records.size());
+    for (std::size_t row = 0; row < records.size(); ++row) rows.push_back(ui::IndexPath::forRow(int(row), 0));
+    tableView->insertRows(rows, animation);
 }
 
 // The list.

@@ -7,6 +7,7 @@
 #include "platform/ui/scrolling/table_view.h"
 
 #include <memory>
+#include <span>
 #include <vector>
 
 namespace velkaro {
@@ -58,13 +59,16 @@ protected:
     virtual NotificationScreenOS13Look lookFor(velkaro::Appearance look) const;
     // The cue's arrivals: each of its records, the records up to its start index popping in.
     virtual void scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool enableAnimation);
-    void arrive(const std::shared_ptr<NotificationData>& record, bool animated);
+    // Records arriving together join the top of the list in one insertion, the last on top: inserted one
+    // by one, each insertion would walk every row below it.
+    void arrive(std::span<const std::shared_ptr<NotificationData>> records, bool animated);
     const NotificationScreenOS13Look& shownLook() const { return look_; }
     // What a screen sets in a row beyond the shared filling; nothing here.
     virtual void finishFilling(NotificationScreenSceneCell&, const NotificationData&) {}
 
 private:
-    void insertAnimated(const std::shared_ptr<NotificationData>& record);
+    void insertAnimated(std::span<const std::shared_ptr<NotificationData>> records);
+    void insertOnTop(std::span<const std::shared_ptr<NotificationData>> records, ui::TableViewRowAnimation animation);
     void removeRow(const ui::TableViewCell& cell);
     void scrollToTop();
     void placeClock();

@@ -146,30 +146,43 @@ void Screen::runPendingArrival() {
     const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
     if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;
     const bool enable = read.enableAnimation.on();
-    const auto& records = notificationCue->notifications;
-    for (std::size_t k = 0; k < records.size(); ++k) {
-        showNotification(records[k], enable && std::int64_t(k) >= notificationCue->startAnimationIndex);
-    }
+    const std::span<const std::shared_ptr<NotificationData>> records = notificationCue->notifications;
+    // The records before the start index are there already; the others come in.
+    const auto firstAnimated =
+        enable ? std::size_t(std::clamp<std::int64_t>(notificationCue->startAnimationIndex, 0, std::int64_t(records.size()))) : records.size();
+    showNotifications(records.first(firstAnimated), false);
+    showNotifications(records.subspan(firstAnimated), true);
 }
 
-void Screen::showNotification(const std::shared_ptr<NotificationData>& record, bool animated) {
+void Screen::showNotifications(std::span<const std::shared_ptr<NotificationData>> records, bool animated) {
+    if (records.empty()) return;
     if (willClear) clearList();
-    const int row = int(notifications.size());
+    const int first = int(notifications.size());
     if (animated) {
-        record->didDisplay = false;
-        notifications.push_back(record);
-        tableView->insertRows({ui::IndexPath::forRow(row, 0)}, ui::TableViewRowAnimation::Fade);
-        if (record->groupCount > 0) tableView->reloadData();
-        // The row is laid out, and so revealed, in this turn rather than whenever the next frame comes.
+        std::vector<ui::IndexPath> rows;
+        rows.reserve(records.size());
+        bool grouped = false;
+        for (const auto& record : records) {
+            record->didDisplay = false;
+            rows.push_back(ui::IndexPath::forRow(int(notifications.size()), 0));
+            notifications.push_back(record);
+            grouped = grouped || record->groupCount > 0;
+        }
+        tableView->insertRows(rows, ui::TableViewRowAnimation::Fade);
+        if (grouped) tableView->reloadData();
+        // The rows are laid out, and so revealed, in this turn rather than whenever the next frame comes.
         tableView->layoutIfNeeded();
     } else {
         ui::View::performWithoutAnimation([&] {
-            record->didDisplay = true;
-            notifications.push_back(record);
+            for (const auto& record : records) {
+                record->didDisplay = true;
+                notifications.push_back(record);
+            }
             tableView->reloadData();
         });
     }
-    after<Screen>(0, [row, animated](Screen& screen) { screen.scrollToNotification(row, animated); });
+    const int last = first + int(records.size()) - 1;
+    after<Screen>(0, [last, animated](Screen& screen) { screen.scrollToNotification(last, animated); });
     if (look_.springArrival) {
         after<Screen>(overlayFadeDelay, [](Screen& screen) {
             const auto overlay = screen.backgroundOverlay;

@@ -8,6 +8,7 @@
 
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velkaro {
@@ -62,7 +63,9 @@ public:
 
     void scheduleArrival();
     void runPendingArrival();
-    void showNotification(const std::shared_ptr<NotificationData>& record, bool animated);
+    // The records that arrive together join the list in one insertion: inserted one by one, each
+    // insertion would walk every row before it.
+    void showNotifications(std::span<const std::shared_ptr<NotificationData>> records, bool animated);
     // A row's "Clear": its record leaves the list, the row fades out.
     void removeNotificationRow(const ui::TableViewCell& cell);
 

@@ -87,9 +87,9 @@ void Screen::placeSlideText() {
 void Screen::scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>&, bool enableAnimation) {
     const auto record = makeNotificationFromSettings(settings);
     if (!enableAnimation) {
-        arrive(record, false);
+        arrive({&record, 1}, false);
     } else {
-        after<Screen>(arrivalDelay, [record](Screen& screen) { screen.arrive(record, true); });
+        after<Screen>(arrivalDelay, [record](Screen& screen) { screen.arrive({&record, 1}, true); });
     }
     // An animated record is not in the list yet: the first one leaves the line hidden.
     if (shownLook().headerLineFollowsList) headerLineView->setHidden(notifications.empty());

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/media/series/scrolling_series_screen.h"
 
-#include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -88,7 +87,7 @@ void ScrollingSeriesScreen::applyActionList(const Step& step) {
     const auto list = step.settings.actionList.as<TextFileSetting>();
     if (!assets || !list) return;
     const ScreenLook& look = step.screenLook;
-    actionList = parseSwipeButtonList(tableRows(readDataFileText(list->path)), [&](const QString& name) {
+    actionList = parseSwipeButtonList(list->lines(), [&](const QString& name) {
         const auto file = assets->fileURLNamed(name);
         const QImage picture = file ? QImage(*file) : QImage();
         return picture.isNull() ? picture : look.picture(ui::Image(picture)).pixels();
