@@ -51,14 +51,14 @@
 #include <QThread>
 #include <QThreadPool>
 
-#include <map>
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cstdlib>
 #include <functional>
 #include <iostream>
+#include <map>
+#include <set>
 
 namespace contract {
 namespace {
@@ -360,7 +360,8 @@ TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
             const QStringList lines = renderedLines(
                 QStringLiteral("lock-screens/lock_screens_%1.vkosceneproj").arg(look), work, device,
                 [&lockPictures](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-                    if (picture.contains(QStringLiteral("LockScreen")) &&
+                    // The cue's own picture, not those of the touches given to it.
+                    if (picture.endsWith(QStringLiteral("-LockScreen.png")) &&
                         std::dynamic_pointer_cast<velkaro::LockScreenSceneBase>(root.currentViewController())) {
                         ++lockPictures;
                     }
@@ -961,23 +962,29 @@ TEST(SceneRenderTest, PhoneProjectsShowThePhoneAppInEveryLook) {
     for (const QString device : {"iPhone16,1", "iPhone14,2"}) {
         for (const auto& [look, newerKeypad] : projects) {
             SCOPED_TRACE((device + u' ' + QString::fromLatin1(look)).toStdString());
-            int classic = 0, newer = 0;
-            QStringList dialled;
+            // Each dialer cue's number as its last picture shows it (the touches that dial it are pictured
+            // one by one), and the keypads that showed them.
+            std::map<QString, QString> numberOfCue;
+            std::set<QString> classicCues, newerCues;
             PhoneSystemLooks looks;
             const QStringList lines = renderedPhoneProject(QString::fromLatin1(look), device, 26, looks,
                                                            [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
                                                                if (!picture.contains(QStringLiteral("Dialer"))) return;
+                                                               const QString cue = picture.left(3);
                                                                const auto screen = root.currentViewController();
                                                                if (const auto keypad = std::dynamic_pointer_cast<velkaro::DialerSceneViewController>(screen)) {
-                                                                   ++classic;
-                                                                   dialled << keypad->numberLabel->text();
+                                                                   classicCues.insert(cue);
+                                                                   numberOfCue[cue] = keypad->numberLabel->text();
                                                                }
                                                                if (const auto keypad = std::dynamic_pointer_cast<velkaro::DialerOS26SceneViewController>(screen)) {
-                                                                   ++newer;
-                                                                   dialled << keypad->numberLabel->text();
+                                                                   newerCues.insert(cue);
+                                                                   numberOfCue[cue] = keypad->numberLabel->text();
                                                                }
                                                            });
             ASSERT_FALSE(lines.isEmpty());
+            QStringList dialled;
+            for (const auto& [cue, number] : numberOfCue) dialled << number;
+            const int classic = int(classicCues.size()), newer = int(newerCues.size());
             const QStringList& numbers = newerKeypad ? newerNumbers : classicNumbers;
             EXPECT_EQ(dialled, numbers + numbers);
             EXPECT_EQ(lines.filter(QStringLiteral(" Dialer")).size(), 6);
