@@ -118,6 +118,26 @@ TEST(SceneRenderTest, ControlCueProjectPlaysToItsEnd) {
     EXPECT_EQ(tags.mid(tags.size() - tail.size()), tail);
     EXPECT_EQ(tags.count("GotoStep"), 2);
     EXPECT_EQ(tags.count("Goto"), 2);
+    // Each line names its cue's row on the app's scene screen, which a cue played again by a jump keeps
+    // while its run gets a new number; the cues the export put ahead of the author's are marked, the
+    // colour cue the project adds after its screens among them.
+    static const QRegularExpression place(QStringLiteral(R"( \[row (\d+)(, set-up)?\]$)"));
+    std::vector<int> rows;
+    QStringList setUp;
+    for (const auto& line : lines.mid(0, lines.size() - 1)) {
+        const auto match = place.match(line);
+        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+        rows.push_back(match.captured(1).toInt());
+        if (match.hasCaptured(2)) setUp << line.section(u' ', 1, 1);
+    }
+    EXPECT_EQ(setUp, (QStringList{"Settings", "SetTheme", "Color", "Color"}));
+    EXPECT_EQ(std::vector<int>(rows.begin(), rows.begin() + 6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const auto firstGoto = tags.indexOf("Goto"), secondGoto = tags.lastIndexOf("Goto");
+    EXPECT_EQ(rows[std::size_t(firstGoto)], rows[std::size_t(secondGoto)]);
+    EXPECT_EQ(rows[std::size_t(secondGoto)], firstGoto + 1);
+    // The first go-to jumps over B, the next row; the second plays on into it.
+    EXPECT_EQ(rows[std::size_t(firstGoto) + 1], rows[std::size_t(firstGoto)] + 2);
+    EXPECT_EQ(rows[std::size_t(secondGoto) + 1], rows[std::size_t(secondGoto)] + 1);
     const QStringList pictures = QDir(out).entryList({"*.png"});
     EXPECT_TRUE(pictures.contains(QString::asprintf("%03lld-ScreenOff.png", qlonglong(tags.lastIndexOf("ScreenOff")))));
     // Every screen is pictured, also one a wait followed at once.
