@@ -313,16 +313,16 @@ TEST(SceneRenderTest, DataCueProjectTablesEndWithTheBlankRow) {
 }
 
 // Notes, for each picture of the newest looks' lock screen, whether the island's charging banner was on show
-// in place of the island picture.
+// in place of the island picture; and for every picture named so, whether a lock screen was on show at all.
 struct ChargingWatch {
     QString pictured = QStringLiteral("LockScreen");
     std::vector<bool> shown;
+    std::vector<bool> onLockScreen;
     velkaro::ScenePlayback::FrameObserver observer() {
         return [this](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-            if (!picture.contains(pictured) ||
-                !std::dynamic_pointer_cast<velkaro::LockScreenOS26SceneViewController>(root.currentViewController())) {
-                return;
-            }
+            if (!picture.contains(pictured)) return;
+            onLockScreen.push_back(std::dynamic_pointer_cast<velkaro::LockScreenSceneBase>(root.currentViewController()) != nullptr);
+            if (!std::dynamic_pointer_cast<velkaro::LockScreenOS26SceneViewController>(root.currentViewController())) return;
             const auto& banner = root.dynamicIslandChargingView();
             shown.push_back(banner->superview() == root.viewIfLoaded() && !banner->isHidden() && banner->alpha() == 1 &&
                             root.dynamicIslandImageView()->isHidden());
@@ -363,6 +363,11 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         for (const QString& popup : QDir(work.filePath("render")).entryList({"*-IncomingCallPopup.png"}))
             EXPECT_TRUE(showsAnswerButton(work.filePath("render/" + popup))) << popup.toStdString();
         EXPECT_EQ(tags.count("LockScreen"), 4);
+        // Each look's lock screen comes up in place of the screen that had the call pop-up, also in the
+        // looks whose lock screen the scene's first look does not use.
+        EXPECT_EQ(charging.onLockScreen, std::vector<bool>(4, true));
+        for (const QString& lock : QDir(work.filePath("render")).entryList({"*-LockScreen.png"}).mid(0, 2))
+            EXPECT_FALSE(showsAnswerButton(work.filePath("render/" + lock))) << lock.toStdString();
         const bool island = device == "iPhone16,1";
         EXPECT_EQ(charging.shown, std::vector<bool>(2, island));
     }
@@ -421,7 +426,7 @@ TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
             SCOPED_TRACE((device + ' ' + row.look).toStdString());
             testsupport::TempFolder work;
             int notificationPictures = 0, classicPictures = 0;
-            ChargingWatch charging{.pictured = QStringLiteral("Notification"), .shown = {}};
+            ChargingWatch charging{.pictured = QStringLiteral("Notification"), .shown = {}, .onLockScreen = {}};
             const QStringList lines = renderedLines(
                 QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(row.look), work, device,
                 [&notificationPictures, &classicPictures, &row, watch = charging.observer()](const QString& picture,
