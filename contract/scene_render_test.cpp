@@ -341,6 +341,16 @@ bool showsAnswerButton(const QString& picture) {
     return false;
 }
 
+// Whether the strip along the left edge of a picture's top holds a dark pixel: the status bar's clock
+// starts further in, so a dark one there is something left over.
+bool darkAtTopLeft(const QString& picture) {
+    const QImage image(picture);
+    for (int y = 0; y < image.height() / 8; y += 2)
+        for (int x = 0; x < image.width() * 4 / 100; x += 2)
+            if (qGray(image.pixel(x, y)) < 80) return true;
+    return false;
+}
+
 // The chrome project on an island phone and a notched one: in each of four looks the banner, the call
 // pop-up (with its answer button) and both overlay pictures run and are pictured, with every picture
 // they ask for drawn; the lock screens of the two newest looks picture the island's charging banner on
@@ -368,6 +378,12 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         EXPECT_EQ(charging.onLockScreen, std::vector<bool>(4, true));
         for (const QString& lock : QDir(work.filePath("render")).entryList({"*-LockScreen.png"}).mid(0, 2))
             EXPECT_FALSE(showsAnswerButton(work.filePath("render/" + lock))) << lock.toStdString();
+        // The newest look's banner leaves into the clock; with the call pop-up in the bar's place it just
+        // goes, leaving nothing beside the pop-up nor on the screens after it.
+        const QStringList all = QDir(work.filePath("render")).entryList({"*.png"});
+        const auto lastPopup = all.lastIndexOf(QRegularExpression(QStringLiteral(".*-IncomingCallPopup\\.png")));
+        ASSERT_GE(lastPopup, 0);
+        for (const QString& picture : all.mid(lastPopup, 2)) EXPECT_FALSE(darkAtTopLeft(work.filePath("render/" + picture))) << picture.toStdString();
         const bool island = device == "iPhone16,1";
         EXPECT_EQ(charging.shown, std::vector<bool>(2, island));
     }
