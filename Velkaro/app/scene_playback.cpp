@@ -2,6 +2,7 @@
 
 #include "Velkaro/app/listed_cue_rows.h"
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/preparation_line.h"
 #include "Velkaro/app/render_folder.h"
 #include "Velkaro/app/termination_watch.h"
 #include "Velkaro/app/temporary_library.h"
@@ -43,6 +44,7 @@
 #include <algorithm>
 #include <cmath>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace velkaro {
 
@@ -368,12 +370,15 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     player->jumpedCues.clear();
     // The clock moves only while a screen comes up to be pictured: the preparation's own work takes no time
     // on it, so the scene starts at the same time however long the preparing thread took.
-    prepareScene(*player, loaded->playable.cues, [&clock, &player] {
+    PreparationLine preparing(STDERR_FILENO);
+    prepareScene(*player, loaded->playable.cues, [&clock, &player, &preparing] {
+        preparing.update();
         turnAtNow(clock.clock());
         if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
         if (player->isPresentingForScreenshot()) clock.advance(preparationStep);
         else QThread::msleep(1);
     });
+    preparing.finish();
     if (interruption.requested()) return interrupted();
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
