@@ -846,6 +846,21 @@ TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.last().startsWith("unresolved assets: "));
     EXPECT_EQ(tags[tags.size() - 2], "AppleNews") << "the scene plays to its last cue";
+    // The screens that show only what they are given show the project's pictures, blue or green.
+    const auto showsAPicture = [](const QImage& image) {
+        for (int y = 0; y < image.height(); y += 6)
+            for (int x = 0; x < image.width(); x += 6) {
+                const QColor seen = image.pixelColor(x, y);
+                for (const QColor given : {QColor(40, 120, 220), QColor(60, 180, 90)})
+                    if (std::abs(seen.red() - given.red()) + std::abs(seen.green() - given.green()) + std::abs(seen.blue() - given.blue()) <= 24)
+                        return true;
+            }
+        return false;
+    };
+    for (const QString tag : {"ImageStack", "ScrollingImageSeries", "AnimatedScrollingImage", "WriteOnImage", "SwipeRight", "PagedImages"}) {
+        const QString run = lines[tags.indexOf(tag)].section(u' ', 0, 0);
+        EXPECT_TRUE(showsAPicture(QImage(work.filePath(QStringLiteral("render/%1-%2.png").arg(run, tag))))) << tag.toStdString();
+    }
 }
 
 // The camera project on the test pattern: every Photo cue shows the camera app screen, not a stand-in,
