@@ -118,6 +118,26 @@ TEST(SceneRenderTest, ControlCueProjectPlaysToItsEnd) {
     EXPECT_EQ(tags.mid(tags.size() - tail.size()), tail);
     EXPECT_EQ(tags.count("GotoStep"), 2);
     EXPECT_EQ(tags.count("Goto"), 2);
+    // Each line names its cue's row on the app's scene screen, which a cue played again by a jump keeps
+    // while its run gets a new number; the cues the export put ahead of the author's are marked, the
+    // colour cue the project adds after its screens among them.
+    static const QRegularExpression place(QStringLiteral(R"( \[row (\d+)(, set-up)?\]$)"));
+    std::vector<int> rows;
+    QStringList setUp;
+    for (const auto& line : lines.mid(0, lines.size() - 1)) {
+        const auto match = place.match(line);
+        ASSERT_TRUE(match.hasMatch()) << line.toStdString();
+        rows.push_back(match.captured(1).toInt());
+        if (match.hasCaptured(2)) setUp << line.section(u' ', 1, 1);
+    }
+    EXPECT_EQ(setUp, (QStringList{"Settings", "SetTheme", "Color", "Color"}));
+    EXPECT_EQ(std::vector<int>(rows.begin(), rows.begin() + 6), (std::vector<int>{1, 2, 3, 4, 5, 6}));
+    const auto firstGoto = tags.indexOf("Goto"), secondGoto = tags.lastIndexOf("Goto");
+    EXPECT_EQ(rows[std::size_t(firstGoto)], rows[std::size_t(secondGoto)]);
+    EXPECT_EQ(rows[std::size_t(secondGoto)], firstGoto + 1);
+    // The first go-to jumps over B, the next row; the second plays on into it.
+    EXPECT_EQ(rows[std::size_t(firstGoto) + 1], rows[std::size_t(firstGoto)] + 2);
+    EXPECT_EQ(rows[std::size_t(secondGoto) + 1], rows[std::size_t(secondGoto)] + 1);
     const QStringList pictures = QDir(out).entryList({"*.png"});
     EXPECT_TRUE(pictures.contains(QString::asprintf("%03lld-ScreenOff.png", qlonglong(tags.lastIndexOf("ScreenOff")))));
     // Every screen is pictured, also one a wait followed at once.
@@ -293,16 +313,16 @@ TEST(SceneRenderTest, DataCueProjectTablesEndWithTheBlankRow) {
 }
 
 // Notes, for each picture of the newest looks' lock screen, whether the island's charging banner was on show
-// in place of the island picture.
+// in place of the island picture; and for every picture named so, whether a lock screen was on show at all.
 struct ChargingWatch {
     QString pictured = QStringLiteral("LockScreen");
     std::vector<bool> shown;
+    std::vector<bool> onLockScreen;
     velkaro::ScenePlayback::FrameObserver observer() {
         return [this](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-            if (!picture.contains(pictured) ||
-                !std::dynamic_pointer_cast<velkaro::LockScreenOS26SceneViewController>(root.currentViewController())) {
-                return;
-            }
+            if (!picture.contains(pictured)) return;
+            onLockScreen.push_back(std::dynamic_pointer_cast<velkaro::LockScreenSceneBase>(root.currentViewController()) != nullptr);
+            if (!std::dynamic_pointer_cast<velkaro::LockScreenOS26SceneViewController>(root.currentViewController())) return;
             const auto& banner = root.dynamicIslandChargingView();
             shown.push_back(banner->superview() == root.viewIfLoaded() && !banner->isHidden() && banner->alpha() == 1 &&
                             root.dynamicIslandImageView()->isHidden());
@@ -318,6 +338,16 @@ bool showsAnswerButton(const QString& picture) {
             const QRgb pixel = image.pixel(x, y);
             if (qGreen(pixel) > 150 && qRed(pixel) < 120 && qBlue(pixel) < 150) return true;
         }
+    return false;
+}
+
+// Whether the strip along the left edge of a picture's top holds a dark pixel: the status bar's clock
+// starts further in, so a dark one there is something left over.
+bool darkAtTopLeft(const QString& picture) {
+    const QImage image(picture);
+    for (int y = 0; y < image.height() / 8; y += 2)
+        for (int x = 0; x < image.width() * 4 / 100; x += 2)
+            if (qGray(image.pixel(x, y)) < 80) return true;
     return false;
 }
 
@@ -343,6 +373,17 @@ TEST(SceneRenderTest, ChromeCueProjectShowsEveryOverlayPerLook) {
         for (const QString& popup : QDir(work.filePath("render")).entryList({"*-IncomingCallPopup.png"}))
             EXPECT_TRUE(showsAnswerButton(work.filePath("render/" + popup))) << popup.toStdString();
         EXPECT_EQ(tags.count("LockScreen"), 4);
+        // Each look's lock screen comes up in place of the screen that had the call pop-up, also in the
+        // looks whose lock screen the scene's first look does not use.
+        EXPECT_EQ(charging.onLockScreen, std::vector<bool>(4, true));
+        for (const QString& lock : QDir(work.filePath("render")).entryList({"*-LockScreen.png"}).mid(0, 2))
+            EXPECT_FALSE(showsAnswerButton(work.filePath("render/" + lock))) << lock.toStdString();
+        // The newest look's banner leaves into the clock; with the call pop-up in the bar's place it just
+        // goes, leaving nothing beside the pop-up nor on the screens after it.
+        const QStringList all = QDir(work.filePath("render")).entryList({"*.png"});
+        const auto lastPopup = all.lastIndexOf(QRegularExpression(QStringLiteral(".*-IncomingCallPopup\\.png")));
+        ASSERT_GE(lastPopup, 0);
+        for (const QString& picture : all.mid(lastPopup, 2)) EXPECT_FALSE(darkAtTopLeft(work.filePath("render/" + picture))) << picture.toStdString();
         const bool island = device == "iPhone16,1";
         EXPECT_EQ(charging.shown, std::vector<bool>(2, island));
     }
@@ -402,7 +443,7 @@ TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
             SCOPED_TRACE((device + ' ' + row.look).toStdString());
             testsupport::TempFolder work;
             int notificationPictures = 0, classicPictures = 0;
-            ChargingWatch charging{.pictured = QStringLiteral("Notification"), .shown = {}};
+            ChargingWatch charging{.pictured = QStringLiteral("Notification"), .shown = {}, .onLockScreen = {}};
             const QStringList lines = renderedLines(
                 QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(row.look), work, device,
                 [&notificationPictures, &classicPictures, &row, watch = charging.observer()](const QString& picture,
@@ -806,6 +847,21 @@ TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
     ASSERT_GE(lines.size(), 2);
     EXPECT_TRUE(lines.last().startsWith("unresolved assets: "));
     EXPECT_EQ(tags[tags.size() - 2], "AppleNews") << "the scene plays to its last cue";
+    // The screens that show only what they are given show the project's pictures, blue or green.
+    const auto showsAPicture = [](const QImage& image) {
+        for (int y = 0; y < image.height(); y += 6)
+            for (int x = 0; x < image.width(); x += 6) {
+                const QColor seen = image.pixelColor(x, y);
+                for (const QColor given : {QColor(40, 120, 220), QColor(60, 180, 90)})
+                    if (std::abs(seen.red() - given.red()) + std::abs(seen.green() - given.green()) + std::abs(seen.blue() - given.blue()) <= 24)
+                        return true;
+            }
+        return false;
+    };
+    for (const QString tag : {"ImageStack", "ScrollingImageSeries", "AnimatedScrollingImage", "WriteOnImage", "SwipeRight", "PagedImages"}) {
+        const QString run = lines[tags.indexOf(tag)].section(u' ', 0, 0);
+        EXPECT_TRUE(showsAPicture(QImage(work.filePath(QStringLiteral("render/%1-%2.png").arg(run, tag))))) << tag.toStdString();
+    }
 }
 
 // The camera project on the test pattern: every Photo cue shows the camera app screen, not a stand-in,

@@ -61,6 +61,10 @@ void setFile(const Cue& cue, const QString& name, const QString& path) {
     if (auto file = valueOf<FileSetting>(cue, name)) file->setAuthoringPath(fileUrl(path));
 }
 
+void setFolder(const Cue& cue, const QString& name, const QString& path) {
+    if (auto folder = valueOf<AssetFolderSetting>(cue, name)) folder->setAuthoringPath(fileUrl(path));
+}
+
 // The files and texts of the cues that read them.
 void fill(const Cue& cue, const QString& tag, const QString& assets) {
     if (auto folder = valueOf<AssetFolderSetting>(cue, "Asset Files")) folder->setAuthoringPath(fileUrl(assets));
@@ -77,6 +81,18 @@ void fill(const Cue& cue, const QString& tag, const QString& assets) {
         if (auto first = valueOf<NumberSetting>(cue, "Starting Notification Number")) first->setDefaultValue(1);
     } else if (tag == "FullscreenImage") {
         setFile(cue, "Image file", QDir(assets).filePath("photo.png"));
+    } else if (tag == "AnimatedScrollingImage") {
+        // The screens that show only the pictures they are given.
+        setFile(cue, "Scrolling Image", QDir(assets).filePath("photo.png"));
+    } else if (tag == "WriteOnImage") {
+        setFile(cue, "Background Image", QDir(assets).filePath("photo.png"));
+    } else if (tag == "SwipeRight") {
+        setFile(cue, "Background Image", QDir(assets).filePath("photo.png"));
+        setFolder(cue, "Stack of Images", assets);
+    } else if (tag == "ImageStack" || tag == "PagedImages") {
+        setFolder(cue, "Image Assets", assets);
+    } else if (tag == "ScrollingImageSeries") {
+        setFolder(cue, "Contents", assets);
     } else if (tag == "ScrollingWebPage") {
         setText(cue, "URL", "https://example.test/");
     }

@@ -3,6 +3,7 @@
 #include "Velkaro/app/inline_frame_pacer.h"
 #include "Velkaro/app/inline_scene_files.h"
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/preparation_line.h"
 #include "Velkaro/app/scene_playback.h"
 #include "Velkaro/app/screen_motion.h"
 #include "Velkaro/app/termination_watch.h"
@@ -192,7 +193,12 @@ private:
         // As --render does: the screens' waits before their screenshots take no real time.
         FastClock fast;
         // Lines read meanwhile are handled while the first screen is prepared; a scene among them waits.
-        prepareFirstScreen(*player, playing_.cues, [&fast] { fast.pump(); });
+        PreparationLine preparing(STDERR_FILENO);
+        prepareFirstScreen(*player, playing_.cues, [&fast, &preparing] {
+            preparing.update();
+            fast.pump();
+        });
+        preparing.finish();
         if (pending_) {
             finishPreparing();
             report(number, QStringLiteral("prepared, not played"));

@@ -1,6 +1,8 @@
 #include "Velkaro/app/scene_playback.h"
 
+#include "Velkaro/app/listed_cue_rows.h"
 #include "Velkaro/app/player_screens.h"
+#include "Velkaro/app/preparation_line.h"
 #include "Velkaro/app/render_folder.h"
 #include "Velkaro/app/screen_motion.h"
 #include "Velkaro/app/termination_watch.h"
@@ -45,6 +47,7 @@
 #include <algorithm>
 #include <cmath>
 #include <malloc.h>
+#include <unistd.h>
 
 namespace velkaro {
 
@@ -204,6 +207,8 @@ public:
           observer_(std::move(observer)) {}
 
     std::vector<std::shared_ptr<Cue>> runs;
+    // Each cue's row on the app's scene screen, for its line.
+    ListedCueRows rows;
 
     void pump(double seconds) { pumpFrames(clock_.clock(), seconds); }
 
@@ -221,8 +226,8 @@ public:
         } while (passed < ScenePlayback::settleLimit && ScenePlayback::stillComingUp(passed, *root_, motion_));
     }
 
-    // One line per cue run up to count: its number, type tag and label, whether a placeholder showed it,
-    // and the last one's note.
+    // One line per cue run up to count: its number (that of its picture), type tag and label, its row on
+    // the app's scene screen, whether a placeholder showed it, and the last one's note.
     void printRuns(std::size_t count, const QString& lastNote = {}) {
         const auto player = root_->player();
         QTextStream out(stdout);
@@ -231,7 +236,7 @@ public:
             const auto screen = root_->sceneViewControllers().find(cue->sceneKey(player->appearance()));
             const bool placeholder = screen != root_->sceneViewControllers().end() &&
                                      std::dynamic_pointer_cast<PlaceholderSceneViewController>(screen->second);
-            out << QString::asprintf("%03zu ", printed_) << cue->typeTag() << ' ' << cue->labelTag
+            out << QString::asprintf("%03zu ", printed_) << cue->typeTag() << ' ' << cue->labelTag << rows.note(*cue)
                 << (placeholder ? " placeholder" : "") << (printed_ + 1 == count ? lastNote : QString()) << Qt::endl;
         }
     }
@@ -373,17 +378,21 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     player->jumpedCues.clear();
     // The clock moves only while a screen comes up to be pictured: the preparation's own work takes no time
     // on it, so the scene starts at the same time however long the preparing thread took.
-    prepareScene(*player, loaded->playable.cues, [&clock, &player] {
+    PreparationLine preparing(STDERR_FILENO);
+    prepareScene(*player, loaded->playable.cues, [&clock, &player, &preparing] {
+        preparing.update();
         turnWithQueues(clock.clock());
         if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
         if (player->isPresentingForScreenshot()) clock.advance(preparationStep);
         else QThread::msleep(1);
     });
+    preparing.finish();
     if (interruption.requested()) return interrupted();
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));
     HeadlessRun run(clock, videos.system(), root, folder->path(), observer);
+    run.rows = ListedCueRows(*loaded->playable.scene);
 
     player->onCueRun = [&run](const std::shared_ptr<Cue>& cue) { run.runs.push_back(cue); };
     player->playNextCue(true);

@@ -167,7 +167,7 @@ TEST(ScenePlayerCallPopupOverlay, NameAndSourceSizesDefaultToThePhonesOwn) {
     }
 }
 
-// The island's frames are kept packed at the screen's scale, and the catalogue lets go of its decoded copies:
+// The island's frames are kept packed at the island phones' scale, and the catalogue lets go of its decoded copies:
 // a waiting pop-up cue holds a small part of their pixels, and unpacks them to the pictures it was given.
 TEST(ScenePlayerCallPopupOverlay, PreparedIslandFramesAreHeldPackedAndUnpackToTheDecodedPictures) {
     // The player installs its overlays, and with them their pictures, before any cue prepares.
@@ -191,7 +191,7 @@ TEST(ScenePlayerCallPopupOverlay, PreparedIslandFramesAreHeldPackedAndUnpackToTh
     const auto frames = cue->dynamicIslandStartImages.unpacked();
     for (int index = 0; index < IncomingCallPopupCue::islandFrameCount; ++index) {
         const ui::Image& frame = frames[std::size_t(index)];
-        EXPECT_EQ(frame.scale(), ui::Device::current().scale()) << index;
+        EXPECT_EQ(frame.scale(), 3) << index;
         EXPECT_EQ(frame.pixels(), decoded[std::size_t(index)]) << index;
         EXPECT_NE(player->namedPicture(nameOf(index)).cacheKey(), decoded[std::size_t(index)].cacheKey()) << index;
     }
@@ -218,6 +218,28 @@ TEST(ScenePlayerCallPopupOverlay, TheIslandHoldsOnlyTheFramesItPlays) {
     stage.popup->hide();
     ASSERT_EQ(island->animationImages().size(), std::size_t(IncomingCallPopupCue::islandFrameCount));
     EXPECT_EQ(island->animationImages().front().pixels(), firstOf("incoming_popup_island_stop_os17_"));
+}
+
+// A phone of two pixels a point without an island shows the opened banner at its size in points, inside
+// the screen: at the screen's own scale the frames drawn at three grew half as large again, past both edges.
+TEST(ScenePlayerCallPopupOverlay, TheOpenedBannerFitsAPhoneOfAnotherScale) {
+    installChromeOverlays();
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone12,8")));
+    PopupStage stage(Appearance::os26, "Hide");
+    stage.parent->setFrame({{0, 0}, {375, 667}});
+    const auto cue = std::static_pointer_cast<IncomingCallPopupCue>(makeCue("IncomingCallPopup", "call", {}));
+    cue->prepare(*stage.player, nullptr);
+    stage.popup->configure(cue, cue->settingsByName());
+    stage.parent->layoutIfNeeded();
+    stage.popup->show();
+    stage.clock.advance(1);
+    stage.parent->layoutIfNeeded();
+    const auto banner = std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(stage.popup)->backgroundImageView;
+    ASSERT_FALSE(banner->image().isNull());
+    const ui::Rect shown = banner->convertRect(banner->bounds(), stage.parent.get());
+    EXPECT_GT(shown.width(), 300);
+    EXPECT_GE(shown.x(), 0);
+    EXPECT_LE(shown.x() + shown.width(), stage.parent->bounds().width());
 }
 
 // Into the call screen the caller's name morphs from the banner's name before os17; from os17 on it

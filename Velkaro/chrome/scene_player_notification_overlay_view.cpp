@@ -419,7 +419,9 @@ void ScenePlayerNotificationOverlayView::playClockDeparture() {
     const auto outer = parent ? parent->superview() : nullptr;
     const QString name = anchor ? grabberImageName(outer ? parent->convertPoint(*anchor, outer.get()) : *anchor, false) : QString();
     const ui::Image grabber = player_.calibrated(ChromeAssets::image(name));
-    if (!anchor || grabber.isNull()) {
+    // A clock slid away (a call pop-up took the bar's place) has nowhere for the banner to go into.
+    const auto bar = player_.rootStatusBar();
+    if (!anchor || grabber.isNull() || !bar || !bar->visible()) {
         setHidden(true);
         return;
     }

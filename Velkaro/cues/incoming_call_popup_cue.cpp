@@ -16,17 +16,18 @@ namespace {
 const QString startPrefix = QStringLiteral("incoming_popup_island_start_os17_");
 const QString stopPrefix = QStringLiteral("incoming_popup_island_stop_os17_");
 
-// At the screen's scale, as the pop-up shows them, and packed: the catalogue lets go of its decoded
-// copies, so a scene's pop-ups hold the mostly clear frames in a small part of their size. The frames
-// are read side by side.
+// At the scale they are drawn at, the island phones' three pixels a point, so that on a phone of another
+// scale the banner keeps its size in points; and packed: the catalogue lets go of its decoded copies, so a
+// scene's pop-ups hold the mostly clear frames in a small part of their size. The frames are read side
+// by side.
 PackedFrameList islandFrames(const CuePlayer& player, const QString& prefix, bool maxPhone, int first = 0) {
-    const double screenScale = std::max(1.0, ui::Device::current().scale());
+    constexpr double drawnScale = 3;
     std::vector<ui::Image> frames(std::size_t(std::max(0, IncomingCallPopupCue::islandFrameCount - first)));
     foundation::forEachConcurrently(frames.size(), [&](std::size_t i) {
         const QString name = IncomingCallPopupCue::islandFrameName(prefix, maxPhone, first + int(i));
         const QImage frame = player.namedPicture(name);
         ui::AssetCatalog::shared().forget(name);
-        if (!frame.isNull()) frames[i] = ui::Image(player.calibratedImage(frame), screenScale);
+        if (!frame.isNull()) frames[i] = ui::Image(player.calibratedImage(frame), drawnScale);
     });
     std::erase_if(frames, [](const ui::Image& frame) { return frame.isNull(); });
     return PackedFrameList(frames);

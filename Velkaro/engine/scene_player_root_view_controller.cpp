@@ -214,7 +214,11 @@ void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>&
 void ScenePlayerRootViewController::presentCueScreen(const std::shared_ptr<Cue>& cue, const SettingsByName& settings,
                                                      bool animated, Action completion) {
     const auto owner = player();
-    const auto screen = screens_.screen(cue->sceneKey(owner ? owner->appearance() : velkaro::Appearance::os16));
+    const QString key = cue->sceneKey(owner ? owner->appearance() : velkaro::Appearance::os16);
+    // The screens were made for the look in force when the scene was prepared; a theme cue since may
+    // have chosen a look whose screen for this cue is another one.
+    if (!screens_.screen(key)) preloadMissingScenes(*cue);
+    const auto screen = screens_.screen(key);
     std::weak_ptr<ViewController> weak = weak_from_this();
     auto unhide = [weak, completion = std::move(completion)] {
         if (completion) completion();

@@ -229,6 +229,18 @@ void Scene::linkGroupReferences(const CueRecord& cue, const GroupsByName& groups
     }
 }
 
+qsizetype Scene::setUpCueCount() const {
+    bool themeSet = false;
+    qsizetype count = 0;
+    for (const auto& cue : cues) {
+        const QString& tag = cue->typeTag();
+        if (tag == QLatin1String("SetTheme") && !std::exchange(themeSet, true)) ++count;
+        else if (tag == QLatin1String("Settings") || tag == QLatin1String("Color")) ++count;
+        else break;
+    }
+    return count;
+}
+
 std::vector<Scene::MissingFile> Scene::missingFiles() const {
     std::vector<MissingFile> missing;
     const auto collect = [&missing](const SettingList& settings) {

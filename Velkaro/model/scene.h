@@ -57,6 +57,9 @@ public:
     QString name() const;
 
     std::vector<std::shared_ptr<CueRecord>> listedCues() const { return cues; }
+    // How many of the leading cues the export put ahead of the author's: the scene's settings, theme and
+    // colour ("Settings", "SetTheme", "Color"), a theme at most once, since the author may set one next.
+    qsizetype setUpCueCount() const;
     // Positions are those of listedCues; one outside the list changes nothing.
     void moveCue(qsizetype from, qsizetype to);
     void removeCue(qsizetype position);

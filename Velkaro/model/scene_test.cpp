@@ -87,6 +87,28 @@ TEST(SceneTest, LoadsCuesInOrderAndLinksGroupsByName) {
     EXPECT_TRUE(oddCues.cues.empty());
 }
 
+// The cues the export puts ahead of the author's are counted from the start; the author's own theme cue
+// right after them, or any cue before them, is not one.
+TEST(SceneTest, CountsTheSetUpCuesTheExportPutsFirst) {
+    testsupport::TempFolder folder;
+    const struct {
+        const char* cues;
+        qsizetype setUp;
+    } cases[] = {
+        {R"({"TypeTag": "Settings"}, {"TypeTag": "SetTheme"}, {"TypeTag": "Color"}, {"TypeTag": "SetTheme"}, {"TypeTag": "Wait"})", 3},
+        {R"({"TypeTag": "Settings"}, {"TypeTag": "SetTheme"}, {"TypeTag": "Color"}, {"TypeTag": "Wait"}, {"TypeTag": "Color"})", 3},
+        {R"({"TypeTag": "Settings"}, {"TypeTag": "Color"})", 2},
+        {R"({"TypeTag": "Wait"}, {"TypeTag": "Settings"}, {"TypeTag": "SetTheme"})", 0},
+        {R"({"TypeTag": "SetTheme"}, {"TypeTag": "SetTheme"}, {"TypeTag": "Color"})", 1},
+        {"", 0},
+    };
+    int index = 0;
+    for (const auto& c : cases) {
+        const Scene scene(writeSceneFolder(folder, QString::number(index++), QByteArray(R"({"Cues": [)") + c.cues + "]}"));
+        EXPECT_EQ(scene.setUpCueCount(), c.setUp) << c.cues;
+    }
+}
+
 TEST(SceneTest, ResolvesFileNamesOnlyInsideTheirSubfolder) {
     testsupport::TempFolder folder;
     folder.write("outside.png", "secret");

@@ -141,7 +141,10 @@ void PhotosSceneOS26MainViewController::addTitle(const std::shared_ptr<ui::View>
 
 void PhotosSceneOS26MainViewController::fitTitleWidth() {
     if (!titleWidthConstraint) return;
-    titleWidthConstraint->setConstant(std::ceil(ui::systemLayoutSizeFitting(labelStackView, ui::layoutFittingCompressedSize).width) + titleMargin);
+    // The wider line by its own text: before its first layout the stack has not arranged its lines and
+    // would measure nothing, which left a scene without photos a capsule too narrow for its date.
+    const double widest = std::max(dateLabel->intrinsicContentSize().width, timeLabel->intrinsicContentSize().width);
+    titleWidthConstraint->setConstant(std::ceil(widest) + titleMargin);
 }
 
 void PhotosSceneOS26MainViewController::addCropButton(const std::shared_ptr<ui::View>& root) {

@@ -112,6 +112,22 @@ TEST_F(PhotosOS26Test, TheNormalAndZoomedLooksDressTheButtonsForLightAndDarkMode
     }
 }
 
+// A scene that gives the screen no photos keeps the screen's own date, and the capsule is wide enough
+// for it, though no photo ever measured the title again.
+TEST_F(PhotosOS26Test, WithoutPhotosTheCapsuleHoldsTheWholeDate) {
+    ui::ScopedDevice scoped(ui::Device::current().profile());
+    ui::Device::current().setSystemVersion(QVersionNumber(26));
+    ScreenStage stage({album.cue("none", {}, QStringLiteral("blank.txt"))}, Appearance::os26);
+    stage.start();
+    const auto browser = browserOf(stage);
+    ASSERT_TRUE(browser);
+    ASSERT_TRUE(browser->titleContainer);
+    const double text = browser->dateLabel->intrinsicContentSize().width;
+    EXPECT_GT(text, 0);
+    EXPECT_GE(browser->titleContainer->bounds().width(), text);
+    EXPECT_GE(browser->dateLabel->bounds().width(), text);
+}
+
 TEST_F(PhotosOS26Test, BelowSystem26TheButtonsArePlainIconsAndTheTitleABareStack) {
     ui::ScopedDevice scoped(ui::Device::current().profile());
     ui::Device::current().setSystemVersion(QVersionNumber(25));
