@@ -8,10 +8,19 @@
 #include "testsupport/temp_folder.h"
 
 #include <QCoreApplication>
+#include <QImage>
 
 #include <memory>
 
 namespace velkaro {
+
+// Where the pattern's crossing marker starts on its row, -1 without one.
+inline int markerLeft(const QImage& frame) {
+    const int row = frame.height() * 3 / 4 + 1;
+    for (int x = 0; x < frame.width(); ++x)
+        if ((frame.pixel(x, row) & 0xffffff) == 0) return x;
+    return -1;
+}
 
 // A front end on the test pattern and the virtual clock, with its documents and photo library in a
 // temporary folder.

@@ -53,11 +53,11 @@ public:
     // Queue side. The session follows asynchronously on the main queue, so the queue never waits for it.
     void startCapture() {
         capturing_ = true;
-        foundation::DispatchQueue::main().async([self = shared_from_this()] { self->runSession(true); });
+        sessionFollows();
     }
     void stopCapture() {
         capturing_ = false;
-        foundation::DispatchQueue::main().async([self = shared_from_this()] { self->runSession(false); });
+        sessionFollows();
     }
     bool isCapturing() const { return capturing_; }
 
@@ -95,17 +95,27 @@ public:
     }
 
 private:
+    // Main may have given the queue a start right after a stop (a new step's), or the reverse. The session
+    // follows the flag as the queue holds it once it has run all main gave it until main took this turn:
+    // a stop overtaken by a start leaves the session and a recording begun since running, at any load,
+    // rather than as far as the queue happened to have got when main looked.
+    void sessionFollows() {
+        foundation::DispatchQueue::main().async([self = shared_from_this()] {
+            const auto manager = self->manager_.lock();
+            if (!manager) return;
+            manager->queue().async([self] {
+                foundation::DispatchQueue::main().async([self, run = self->isCapturing()] { self->runSession(run); });
+            });
+        });
+    }
+
     void runSession(bool run) {
         const auto manager = manager_.lock();
         if (!manager) return;
         if (run) {
-            // A stop queued after this start has already cleared the flag.
-            if (!capturing_) return;
             if (!session_) makeSession(*manager);
             if (session_ && !session_->isRunning()) session_->startRunning();
-        } else if (!capturing_ && session_ && session_->isRunning()) {
-            // A start queued after this stop has already set the flag again: the session runs on, and a
-            // recording begun since is not ended by a stop that came too late.
+        } else if (session_ && session_->isRunning()) {
             session_->stopRunning();
         }
     }
@@ -115,8 +125,10 @@ private:
         if (!session_) return;
         std::weak_ptr<CameraSource> weak = shared_from_this();
         session_->frameHandler = [weak](const QImage& frame) {
+            // Whether the source still captures is the queue's to say, in its order: read here, it would be
+            // as far as the queue had got.
             const auto source = weak.lock();
-            if (!source || !source->capturing_) return;
+            if (!source) return;
             const auto owner = source->manager_.lock();
             if (!owner) return;
             if (owner->framesInFlight_ >= framesInFlightLimit) {

@@ -139,14 +139,6 @@ TEST(CaptureManagerTest, StartRunsOnceAndSynchronousStopEndsFramesBeforeItReturn
     EXPECT_FALSE(manager.filteredImageView()->blankView()->isHidden());
 }
 
-// Where the pattern's crossing marker starts on its row, -1 without one.
-int markerLeft(const QImage& frame) {
-    const int row = frame.height() * 3 / 4 + 1;
-    for (int x = 0; x < frame.width(); ++x)
-        if ((frame.pixel(x, row) & 0xffffff) == 0) return x;
-    return -1;
-}
-
 TEST(CaptureManagerTest, ABusyMainThreadIsHandedOnlyTheNewestFrame) {
     CameraTestRig rig;
     rig.front->start(false);

@@ -11,6 +11,7 @@
 #include <QUrl>
 
 #include <cmath>
+#include <latch>
 
 #include <gtest/gtest.h>
 
@@ -146,19 +147,50 @@ TEST(MessagesCameraControllerTest, AStopRightAfterTheStartSavesTheRecording) {
     EXPECT_EQ(moviesIn(*rig.library), 1);
 }
 
-// A stop given without waiting and a start right after it leave the camera running: the stop's late
-// turn on the main queue neither stops the session nor ends a recording begun meanwhile.
-TEST(MessagesCameraControllerTest, AStopOvertakenByAStartEndsNoRecording) {
-    CameraTestRig rig;
-    rig.front->start(false);
-    rig.run(0.2);
-    rig.front->stop(false);
-    rig.front->start(false);
-    ASSERT_TRUE(rig.front->startRecording(true));
-    rig.settle();
-    rig.run(0.5);
-    EXPECT_TRUE(rig.manager().isRecording());
-    EXPECT_EQ(moviesIn(*rig.library), 0);
+// A stop given without waiting and a start right after it (a new step's) leave the camera running however
+// far the capture queue has got when the main thread takes the stop's turn: the session is not started
+// afresh, so the same frame shows at the same time on the clock, and a recording begun meanwhile runs on.
+TEST(MessagesCameraControllerTest, AStopOvertakenByAStartLeavesTheCameraRunningAtAnyQueueSpeed) {
+    struct Outcome {
+        int marker;
+        bool recording;
+        int movies;
+    };
+    const auto stopAndStart = [](bool queueHeldUp) {
+        CameraTestRig rig;
+        // Frames out of step with the stop's time, so a session started afresh at it shows other ones.
+        rig.front->setFrameRate(25);
+        rig.front->start(false);
+        rig.run(0.2);
+        rig.front->stop(false);
+        std::latch reached(1);
+        std::latch released(1);
+        if (queueHeldUp) {
+            rig.manager().queue().async([&] {
+                reached.count_down();
+                released.wait();
+            });
+        }
+        rig.front->start(false);
+        EXPECT_TRUE(rig.front->startRecording(true));
+        if (queueHeldUp) {
+            // The main thread takes what the stop sent it while the start still waits on the queue.
+            reached.wait();
+            QCoreApplication::processEvents();
+            released.count_down();
+        }
+        rig.settle();
+        rig.run(0.5);
+        return Outcome{markerLeft(rig.manager().renderView()->currentFrame()), rig.manager().isRecording(), moviesIn(*rig.library)};
+    };
+    const Outcome ahead = stopAndStart(false);
+    ASSERT_GE(ahead.marker, 0);
+    EXPECT_TRUE(ahead.recording);
+    EXPECT_EQ(ahead.movies, 0);
+    const Outcome behind = stopAndStart(true);
+    EXPECT_EQ(behind.marker, ahead.marker) << "the same frame at the same time on the clock";
+    EXPECT_TRUE(behind.recording);
+    EXPECT_EQ(behind.movies, 0);
 }
 
 TEST(MessagesCameraControllerTest, ANewRecordingOrACaptureStopDeliversTheUnfinishedOne) {
