@@ -314,13 +314,20 @@ TEST(SceneRenderTest, DataCueProjectTablesEndWithTheBlankRow) {
 
 // Notes, for each picture of the newest looks' lock screen, whether the island's charging banner was on show
 // in place of the island picture; and for every picture named so, whether a lock screen was on show at all.
+// Whether a picture is a cue's own, not one of a key or touch given to it ("004-LockScreen_002.png"), of a type
+// tag that ends in tagEnd.
+bool isCuePictureOf(const QString& picture, const QString& tagEnd) {
+    const QString tag = picture.section(u'-', 1).chopped(4);
+    return !tag.contains(u'_') && tag.endsWith(tagEnd);
+}
+
 struct ChargingWatch {
     QString pictured = QStringLiteral("LockScreen");
     std::vector<bool> shown;
     std::vector<bool> onLockScreen;
     velkaro::ScenePlayback::FrameObserver observer() {
         return [this](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-            if (!picture.contains(pictured)) return;
+            if (!isCuePictureOf(picture, pictured)) return;
             onLockScreen.push_back(std::dynamic_pointer_cast<velkaro::LockScreenSceneBase>(root.currentViewController()) != nullptr);
             if (!std::dynamic_pointer_cast<velkaro::LockScreenOS26SceneViewController>(root.currentViewController())) return;
             const auto& banner = root.dynamicIslandChargingView();
@@ -401,8 +408,7 @@ TEST(SceneRenderTest, LockScreenProjectsPlayEveryLooksOwnScreen) {
             const QStringList lines = renderedLines(
                 QStringLiteral("lock-screens/lock_screens_%1.vkosceneproj").arg(look), work, device,
                 [&lockPictures](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
-                    // The cue's own picture, not those of the touches given to it.
-                    if (picture.endsWith(QStringLiteral("-LockScreen.png")) &&
+                    if (isCuePictureOf(picture, QStringLiteral("LockScreen")) &&
                         std::dynamic_pointer_cast<velkaro::LockScreenSceneBase>(root.currentViewController())) {
                         ++lockPictures;
                     }
@@ -448,7 +454,7 @@ TEST(SceneRenderTest, NotificationProjectsShowEveryLooksScreen) {
                 QStringLiteral("notifications/notifications_%1.vkosceneproj").arg(row.look), work, device,
                 [&notificationPictures, &classicPictures, &row, watch = charging.observer()](const QString& picture,
                                                                                              const velkaro::ScenePlayerRootViewController& root) {
-                    if (picture.contains(QStringLiteral("Notification")) && row.shownOn(root)) ++notificationPictures;
+                    if (isCuePictureOf(picture, QStringLiteral("Notification")) && row.shownOn(root)) ++notificationPictures;
                     if (picture.contains(QStringLiteral("Special")) &&
                         std::dynamic_pointer_cast<velkaro::NotificationScreenSceneViewController>(root.currentViewController())) {
                         ++classicPictures;

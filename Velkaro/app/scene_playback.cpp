@@ -283,6 +283,7 @@ public:
         if (runs.empty() || !screen) return {};
         for (int press = 1; press <= ScenePlayback::maximumKeyPresses && screen == root_->currentViewController(); ++press) {
             double resultTime = 0;
+            bool touched = false;
             if (const auto key = screen->awaitedKey()) {
                 // A key no command takes would be asked for again and again.
                 const bool taken = keys_->handleKey({.key = *key, .pressed = true});
@@ -291,6 +292,7 @@ public:
             } else if (const auto touch = screen->awaitedTouch()) {
                 touch->give(fingers_);
                 resultTime = touch->resultTime;
+                touched = true;
             } else {
                 break;
             }
@@ -298,6 +300,8 @@ public:
             if (runs.size() != cueRuns) break;
             pump(resultTime);
             if (runs.size() != cueRuns) break;
+            // A touch that moved nothing on would be asked for again and again.
+            if (touched && showsTheLastPicture()) break;
             const QString name = QString::asprintf("%03zu-", cueRuns - 1) + runs.back()->typeTag() + QString::asprintf("_%03d.png", press);
             if (auto written = picture(name); !written) return written;
             pump(ScenePlayback::keyPressInterval);
@@ -306,12 +310,19 @@ public:
     }
 
 private:
+    // Whether the screen shows just what the last picture showed.
+    bool showsTheLastPicture() {
+        videos_.showCurrentPictures();
+        return host_->size() == window_->bounds().size && host_->render() == lastPicture_;
+    }
+
     std::expected<void, QString> picture(const QString& name) {
         videos_.showCurrentPictures();
         // A screen that turned the window is pictured turned; the kept frame of the old shape is of no use.
         if (host_->size() != window_->bounds().size) host_ = std::make_unique<ui::OffscreenHost>(window_);
         QImage frame = host_->render();
         if (frame.isNull()) return std::unexpected(QStringLiteral("nothing to render"));
+        lastPicture_ = frame;
         if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
         return {};
@@ -330,6 +341,7 @@ private:
     QString folder_;
     ScenePlayback::FrameObserver observer_;
     imaging::OrderedPngWriter pictures_;
+    QImage lastPicture_;
     std::size_t printed_ = 0;
     std::size_t pictured_ = 0;
 };

@@ -410,6 +410,8 @@ void LockScreenSceneBase::showPasscodeKeypad(long long code) {
         keypadPart->setHidden(false);
         keypadPart->setAlpha(0);
     }
+    // The hint's frames are drawn over its line: they leave with it, not to run on under the keypad.
+    pressHomeAnimationImageView->setHidden(true);
     const auto weak = weakSelf<LockScreenSceneBase>();
     const std::vector<std::shared_ptr<ui::View>> lockScreenParts = {leftBlurSlideView, rightBlurSlideView, cameraSlideImageView,
                                                                     lightSlideImageView, pressHomeLabel};
