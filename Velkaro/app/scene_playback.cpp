@@ -60,36 +60,40 @@ struct LoadedScene {
     PlayableScene playable;
 };
 
+// Tells the first few lines one by one and the rest in one line of how many more.
+void tellFirstFew(const QStringList& lines, const std::function<QString(qsizetype more)>& more) {
+    constexpr qsizetype toldOneByOne = 10;
+    for (qsizetype i = 0; i < std::min(lines.size(), toldOneByOne); ++i) writeFailureLine(lines[i]);
+    if (lines.size() > toldOneByOne) writeFailureLine(more(lines.size() - toldOneByOne));
+}
+
 // What the scene plays without, said once each before it plays: a cue of a type this player does not
 // know is left out, and a file a setting names that the scene lacks shows as if none were given. A scene of
 // thousands of them is told in a few lines.
 void tellWhatPlaysWithout(const QString& sceneFile, const Scene& scene) {
-    constexpr qsizetype toldOneByOne = 10;
-    const auto& declined = scene.declinedCues();
-    for (qsizetype i = 0; i < std::min(qsizetype(declined.size()), toldOneByOne); ++i) {
-        writeFailureLine(QStringLiteral("%1: cue %2 is of the type \"%3\", which this player does not know: it is left out")
-                             .arg(sceneFile)
-                             .arg(declined[i].position)
-                             .arg(declined[i].typeTag));
+    QStringList declined;
+    for (const auto& cue : scene.declinedCues()) {
+        declined << QStringLiteral("%1: cue %2 is of the type \"%3\", which this player does not know: it is left out")
+                        .arg(sceneFile)
+                        .arg(cue.position)
+                        .arg(cue.typeTag);
     }
-    if (qsizetype(declined.size()) > toldOneByOne) {
-        writeFailureLine(QStringLiteral("%1: %2 more cues of types this player does not know are left out")
-                             .arg(sceneFile)
-                             .arg(qsizetype(declined.size()) - toldOneByOne));
-    }
-    QSet<QString> told;
+    tellFirstFew(declined, [&sceneFile](qsizetype more) {
+        return QStringLiteral("%1: %2 more cues of types this player does not know are left out").arg(sceneFile).arg(more);
+    });
+    QStringList missing;
+    QSet<QString> seen;
     for (const auto& file : scene.missingFiles()) {
         const QString line = QStringLiteral("%1: \"%2\" names %3, which the scene does not hold: it plays without it")
                                  .arg(sceneFile, file.settingName, file.fileName);
-        if (told.contains(line)) continue;
-        told.insert(line);
-        if (told.size() <= toldOneByOne) writeFailureLine(line);
+        if (!seen.contains(line)) {
+            seen.insert(line);
+            missing << line;
+        }
     }
-    if (told.size() > toldOneByOne) {
-        writeFailureLine(QStringLiteral("%1: %2 more files its settings name are not in the scene: it plays without them")
-                             .arg(sceneFile)
-                             .arg(told.size() - toldOneByOne));
-    }
+    tellFirstFew(missing, [&sceneFile](qsizetype more) {
+        return QStringLiteral("%1: %2 more files its settings name are not in the scene: it plays without them").arg(sceneFile).arg(more);
+    });
 }
 
 std::expected<LoadedScene, QString> loadScene(const QString& sceneFile) {
@@ -300,32 +304,40 @@ public:
             if (runs.size() != cueRuns) break;
             pump(resultTime);
             if (runs.size() != cueRuns) break;
+            auto frame = currentFrame();
+            if (!frame) return std::unexpected(frame.error());
             // A touch that moved nothing on would be asked for again and again.
-            if (touched && showsTheLastPicture()) break;
+            if (touched && *frame == lastPicture_) break;
             const QString name = QString::asprintf("%03zu-", cueRuns - 1) + runs.back()->typeTag() + QString::asprintf("_%03d.png", press);
-            if (auto written = picture(name); !written) return written;
+            if (auto written = keep(name, std::move(*frame)); !written) return written;
             pump(ScenePlayback::keyPressInterval);
         }
         return {};
     }
 
 private:
-    // Whether the screen shows just what the last picture showed.
-    bool showsTheLastPicture() {
-        videos_.showCurrentPictures();
-        return host_->size() == window_->bounds().size && host_->render() == lastPicture_;
-    }
-
-    std::expected<void, QString> picture(const QString& name) {
+    // What the screen shows now.
+    std::expected<QImage, QString> currentFrame() {
         videos_.showCurrentPictures();
         // A screen that turned the window is pictured turned; the kept frame of the old shape is of no use.
         if (host_->size() != window_->bounds().size) host_ = std::make_unique<ui::OffscreenHost>(window_);
         QImage frame = host_->render();
         if (frame.isNull()) return std::unexpected(QStringLiteral("nothing to render"));
+        return frame;
+    }
+
+    // The frame written as the picture of that name.
+    std::expected<void, QString> keep(const QString& name, QImage frame) {
         lastPicture_ = frame;
         if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
         return {};
+    }
+
+    std::expected<void, QString> picture(const QString& name) {
+        auto frame = currentFrame();
+        if (!frame) return std::unexpected(frame.error());
+        return keep(name, std::move(*frame));
     }
 
     foundation::ScopedVirtualClock& clock_;
