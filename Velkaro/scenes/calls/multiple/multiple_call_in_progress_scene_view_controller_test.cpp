@@ -32,6 +32,21 @@ protected:
         shared->lastAudioInputIndex.reset();
     }
 
+    // A route list of these lines and an asset folder holding a red 60-point "car.png", as the settings
+    // that point at them.
+    QStringList routesWithACar(const QByteArray& lines) {
+        QDir(folder.path()).mkdir("assets");
+        QImage car(60, 60, QImage::Format_ARGB32);
+        car.fill(Qt::red);
+        EXPECT_TRUE(car.save(folder.filePath("assets/car.png")));
+        QFile routes(folder.filePath("routes.txt"));
+        EXPECT_TRUE(routes.open(QIODevice::WriteOnly));
+        routes.write(lines);
+        routes.close();
+        return {setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})"),
+                setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})")};
+    }
+
     std::shared_ptr<Cue> twoCalls(const QString& label, QStringList first = {}, const QStringList& held = {}, const QStringList& own = {}) {
         // Incoming unless the case says otherwise: no calling phase.
         if (!first.join(u',').contains("Is incoming call")) first << setting("Is incoming call", toggle(true));
@@ -259,17 +274,8 @@ TEST_F(MultipleCallTest, HeldCallsFaceTimeButtonFollowsItsGroup) {
 }
 
 TEST_F(MultipleCallTest, RouteListStartsWithPhoneAndSpeakerAndAChoicePutsItsIconOnTheButton) {
-    QDir(folder.path()).mkdir("assets");
-    QImage car(60, 60, QImage::Format_ARGB32);
-    car.fill(Qt::red);
-    ASSERT_TRUE(car.save(folder.filePath("assets/car.png")));
-    QFile routes(folder.filePath("routes.txt"));
-    ASSERT_TRUE(routes.open(QIODevice::WriteOnly));
-    routes.write("Headphones\tAirPods\nCar\tcar.png\n\tnothing\n");
-    routes.close();
-    const QStringList list{setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})"),
-                           setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
-                           setting("Default Audio Output Index", number(2))};
+    const QStringList list =
+        routesWithACar("Headphones\tAirPods\nCar\tcar.png\n\tnothing\n") << setting("Default Audio Output Index", number(2));
     ScreenStage stage({twoCalls("a", list)}, Appearance::os16);
     stage.start();
     const auto screen = stage.shown<Screen>();
@@ -292,16 +298,7 @@ TEST_F(MultipleCallTest, RouteListStartsWithPhoneAndSpeakerAndAChoicePutsItsIcon
 
 // Thousands of routes naming one picture hold it once, not a decoded copy a row.
 TEST_F(MultipleCallTest, RoutesNamingOnePictureShareIt) {
-    QDir(folder.path()).mkdir("assets");
-    QImage car(60, 60, QImage::Format_ARGB32);
-    car.fill(Qt::red);
-    ASSERT_TRUE(car.save(folder.filePath("assets/car.png")));
-    QFile routes(folder.filePath("routes.txt"));
-    ASSERT_TRUE(routes.open(QIODevice::WriteOnly));
-    routes.write(QByteArray("Car\tcar.png\n").repeated(2000));
-    routes.close();
-    const QStringList list{setting("Audio Output List", R"({"TypeID": "TextFileSetting", "FileName": "routes.txt"})"),
-                           setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})")};
+    const QStringList list = routesWithACar(QByteArray("Car\tcar.png\n").repeated(2000));
     ScreenStage stage({twoCalls("a", list)}, Appearance::os16);
     stage.start();
     const auto screen = stage.shown<Screen>();
