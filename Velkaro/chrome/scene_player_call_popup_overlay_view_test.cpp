@@ -43,6 +43,15 @@ struct PopupStage {
         popup->show();
         clock.advance(1);
     }
+    // A pop-up cue prepared as the scene prepares it, with its own island frames, shown for a second.
+    void showPreparedCue() {
+        const auto cue = std::static_pointer_cast<IncomingCallPopupCue>(makeCue("IncomingCallPopup", "call", {}));
+        cue->prepare(*player, nullptr);
+        popup->configure(cue, cue->settingsByName());
+        parent->layoutIfNeeded();
+        popup->show();
+        clock.advance(1);
+    }
     void tap(const std::shared_ptr<ui::View>& button) {
         const ui::Rect bounds = button->bounds();
         popup->didTap(button->convertPoint({bounds.width() / 2, bounds.height() / 2}, popup.get()));
@@ -203,12 +212,7 @@ TEST(ScenePlayerCallPopupOverlay, TheIslandHoldsOnlyTheFramesItPlays) {
     installChromeOverlays();
     ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
     PopupStage stage(Appearance::os17, "Hide");
-    const auto cue = std::static_pointer_cast<IncomingCallPopupCue>(makeCue("IncomingCallPopup", "call", {}));
-    cue->prepare(*stage.player, nullptr);
-    stage.popup->configure(cue, cue->settingsByName());
-    stage.parent->layoutIfNeeded();
-    stage.popup->show();
-    stage.clock.advance(1);
+    stage.showPreparedCue();
     const auto island = std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(stage.popup)->backgroundImageView;
     const auto firstOf = [&](const char* prefix) {
         return stage.player->namedPicture(IncomingCallPopupCue::islandFrameName(QLatin1String(prefix), false, 0));
@@ -227,12 +231,7 @@ TEST(ScenePlayerCallPopupOverlay, TheOpenedBannerFitsAPhoneOfAnotherScale) {
     ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone12,8")));
     PopupStage stage(Appearance::os26, "Hide");
     stage.parent->setFrame({{0, 0}, {375, 667}});
-    const auto cue = std::static_pointer_cast<IncomingCallPopupCue>(makeCue("IncomingCallPopup", "call", {}));
-    cue->prepare(*stage.player, nullptr);
-    stage.popup->configure(cue, cue->settingsByName());
-    stage.parent->layoutIfNeeded();
-    stage.popup->show();
-    stage.clock.advance(1);
+    stage.showPreparedCue();
     stage.parent->layoutIfNeeded();
     const auto banner = std::static_pointer_cast<ScenePlayerCallPopupOverlayViewOS17>(stage.popup)->backgroundImageView;
     ASSERT_FALSE(banner->image().isNull());
