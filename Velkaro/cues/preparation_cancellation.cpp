@@ -5,8 +5,6 @@
 #include <QCoreApplication>
 #include <QThread>
 
-#include <chrono>
-
 namespace velkaro {
 
 namespace {
@@ -62,9 +60,9 @@ void PreparationCancellation::tell(const std::function<void()>& change) {
     changed_.notify_all();
 }
 
-bool PreparationCancellation::waitUntil(const std::function<bool()>& ready, double limit) {
+bool PreparationCancellation::waitUntil(const std::function<bool()>& ready) {
     std::unique_lock lock(mutex_);
-    changed_.wait_for(lock, std::chrono::duration<double>(limit), [&] { return cancelled_ || ready(); });
+    changed_.wait(lock, [&] { return cancelled_ || ready(); });
     return ready();
 }
 

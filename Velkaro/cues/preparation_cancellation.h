@@ -20,8 +20,9 @@ public:
     bool runOnMainThread(std::function<void()> work);
     // Makes a change that a wait reads, under the lock it reads it under, and wakes the waits.
     void tell(const std::function<void()>& change);
-    // Until ready() holds (true), the preparation is cancelled or limit seconds of real time pass (false).
-    bool waitUntil(const std::function<bool()>& ready, double limit);
+    // Until ready() holds (true) or the preparation is cancelled (false). A wait with a limit makes the
+    // limit one of the changes it is told, on the clock the main thread runs.
+    bool waitUntil(const std::function<bool()>& ready);
 
     // The cancellation of the preparation this thread runs; a fresh one, never cancelled, outside any.
     static std::shared_ptr<PreparationCancellation> current();

@@ -10,10 +10,10 @@
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
 
-#include <chrono>
+#include <QCoreApplication>
+
 #include <memory>
 #include <optional>
-#include <thread>
 
 namespace velkaro::testing {
 
@@ -25,18 +25,22 @@ public:
         if (look) player->setAppearance(*look);
         // The clock moves only while a screen is presented to be pictured: else the scene would start at a time
         // set by how long the preparing thread took, and a frame falling on an animation's very end would round
-        // to before or after it by that time.
+        // to before or after it by that time. It moves once the queues have answered, so a screen comes up at
+        // the same time on it however loaded the machine is.
         prepareScene(*player, cues, [this] {
             if (player->isPresentingForScreenshot()) {
-                pump(0.02);
+                foundation::turnUntilQueuesIdle(clock.clock());
+                pump(presentationStep);
                 return;
             }
-            pump();
-            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            clock.clock().runPending();
+            // Nothing moves until the preparing thread asks the main queue for something, or ends.
+            QCoreApplication::processEvents(QEventLoop::WaitForMoreEvents);
         });
         root = player->rootViewControllerWithEndAction([this] { ++endActions; });
     }
     void pump(double seconds = 0) { foundation::pumpMainLoop(clock.clock(), seconds); }
+    static constexpr double presentationStep = 0.02;
     // The root in a window of the phone's screen, as the program shows it; the window lives as long as
     // the caller holds it.
     std::shared_ptr<ui::Window> showInWindow() {

@@ -17,6 +17,7 @@
 #include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "platform/devices/proximity_sensor.h"
+#include "platform/foundation/clock.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/imaging/color_calibration.h"
 
@@ -90,19 +91,36 @@ void ScenePlayer::preparePass(const QString& messagePrefix, bool screenshotPass,
 bool ScenePlayer::presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatusBar) {
     const auto cancellation = PreparationCancellation::current();
     // Raised on the main thread, read under the cancellation's lock.
-    const auto done = std::make_shared<bool>(false);
+    struct Presentation {
+        bool done = false;
+        bool outOfTime = false;
+        foundation::TimerPtr limit;
+    };
+    const auto presentation = std::make_shared<Presentation>();
     bool hasRoot = false;
     const bool asked = cancellation->runOnMainThread([&] {
         if (!root_) return;
         hasRoot = true;
         presentingForScreenshot_ = true;
-        root_->presentForScreenshot(cue, hideStatusBar, [weak = weak_from_this(), cancellation, done] {
+        // The limit runs on the clock the screen comes up on, so a loaded machine never cuts a screen short
+        // and a headless run's verdict is the same in every run.
+        presentation->limit = foundation::Clock::shared().schedule(
+            presentationWaitLimit, [cancellation, weak = std::weak_ptr(presentation)] {
+                if (const auto waiting = weak.lock()) cancellation->tell([&] { waiting->outOfTime = true; });
+            });
+        root_->presentForScreenshot(cue, hideStatusBar, [weak = weak_from_this(), cancellation, presentation] {
             if (const auto player = weak.lock()) player->presentingForScreenshot_ = false;
-            cancellation->tell([&] { *done = true; });
+            presentation->limit->invalidate();
+            cancellation->tell([&] { presentation->done = true; });
         });
     });
     if (!asked || !hasRoot) return false;
-    if (cancellation->waitUntil([&] { return *done; }, presentationWaitLimit)) return true;
+    bool cameUp = false;
+    cancellation->waitUntil([&] {
+        cameUp = presentation->done;
+        return cameUp || presentation->outOfTime;
+    });
+    if (cameUp) return true;
     if (cancellation->isCancelled()) return false;
     QTextStream(stdout) << "preparation: the screen of " << cue->displayName() << " did not come up in time\n";
     return false;

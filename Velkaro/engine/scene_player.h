@@ -98,7 +98,8 @@ private:
     std::shared_ptr<CuePreparationQueue> makeQueueBehind(std::size_t firstUnprepared);
     void runCurrentCue(bool animated);
     void captureScreenshots(const CueSelection& selected);
-    // Presents the cue's cached screen off-screen and waits (at most presentationWaitLimit) for it.
+    // Presents the cue's cached screen off-screen and waits for it, at most presentationWaitLimit seconds of
+    // the shared clock.
     bool presentAndWait(const std::shared_ptr<Cue>& cue, bool hideStatusBar);
     QImage takeScreenshot(const std::shared_ptr<Cue>& cue, bool forOwnScreen);
 

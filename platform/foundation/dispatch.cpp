@@ -151,4 +151,8 @@ std::shared_ptr<DispatchQueue> DispatchQueue::makeSerial(const QString& label) {
 
 bool dispatchQueuesIdle() { return unfinishedWork == 0; }
 
+UnfinishedWork::UnfinishedWork() { ++unfinishedWork; }
+
+UnfinishedWork::~UnfinishedWork() { --unfinishedWork; }
+
 }  // namespace foundation

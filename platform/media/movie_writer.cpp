@@ -1,5 +1,7 @@
 #include "platform/media/movie_writer.h"
 
+#include "platform/foundation/dispatch_queues_idle.h"
+
 #include <QPainter>
 
 #include <gst/app/gstappsrc.h>
@@ -10,6 +12,7 @@
 #include <chrono>
 #include <cmath>
 #include <deque>
+#include <memory>
 #include <mutex>
 #include <system_error>
 #include <thread>
@@ -302,7 +305,8 @@ void MovieWriter::finish(std::function<void(std::expected<void, QString>)> done)
     gst_app_src_end_of_stream(GST_APP_SRC(pipeline_->source));
     if (pipeline_->audio) gst_app_src_end_of_stream(GST_APP_SRC(pipeline_->audio));
     GstElement* pipeline = GST_ELEMENT(gst_object_ref(pipeline_->pipeline));
-    std::thread([pipeline, times = pipeline_->encoderTimes, done = std::move(done)] {
+    std::thread([pipeline, times = pipeline_->encoderTimes, done = std::move(done),
+                 unfinished = std::make_unique<foundation::UnfinishedWork>()] {
         GstBus* bus = gst_element_get_bus(pipeline);
         GstMessage* message =
             gst_bus_timed_pop_filtered(bus, finishTimeout, GstMessageType(GST_MESSAGE_EOS | GST_MESSAGE_ERROR));

@@ -8,7 +8,6 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
-#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
@@ -47,7 +46,8 @@ struct CameraScene {
     // hop back to main.
     ::testing::AssertionResult shoot() {
         stage->key(Qt::Key_Return);
-        if (!testsupport::runMainLoopUntil([this] { return !player()->lastPhotoImage.isNull(); }))
+        foundation::turnUntilQueuesIdle();
+        if (player()->lastPhotoImage.isNull())
             return ::testing::AssertionFailure() << "the photo never came back from the library";
         stage->pump(0.1);
         return ::testing::AssertionSuccess();

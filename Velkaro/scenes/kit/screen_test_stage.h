@@ -66,6 +66,21 @@ public:
         pump(1);
     }
     void pump(double seconds = 0) { foundation::pumpMainLoop(scene_.clock.clock(), seconds); }
+    // Turns the main loop, the clock standing still, until done() holds: for what the main queue and the
+    // workers still have to do, such as a page's load over a few turns. False when it has not held by then.
+    bool turnUntil(const std::function<bool()>& done) {
+        for (int turn = 0; turn < turnLimit; ++turn) {
+            foundation::turnUntilQueuesIdle(scene_.clock.clock());
+            if (done()) return true;
+        }
+        return false;
+    }
+    static constexpr int turnLimit = 1000;
+    // Moves the clock on in steps until done() holds, each step once the workers have answered, so the
+    // outcome is the same however loaded the machine is; false when limit seconds of the clock pass first.
+    bool pumpUntil(const std::function<bool()>& done, double step, double limit) {
+        return foundation::pumpMainLoopUntil(scene_.clock.clock(), done, step, limit);
+    }
 
     template <class Screen = ScenePlayerViewController>
     std::shared_ptr<Screen> shown() const {

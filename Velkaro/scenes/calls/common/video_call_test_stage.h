@@ -5,7 +5,6 @@
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/media/pattern_camera.h"
-#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
@@ -52,18 +51,10 @@ public:
     }
     // Lets the capture queue catch up with the step (a recording it was asked to start).
     void settleCamera() const { MessagesCameraController::shared()->captureManager()->queue().sync([] {}); }
-    // Runs the main loop and the clock until done says so; for the recording's work off the main thread.
-    // A call recorded and saved under the sanitizers takes about as long as the loop's usual patience.
-    bool waitFor(const std::function<bool()>& done) {
-        constexpr int patienceMilliseconds = 60000;
-        return testsupport::runMainLoopUntil(
-            [&] {
-                settleCamera();
-                stage_->pump(0.05);
-                return done();
-            },
-            patienceMilliseconds);
-    }
+    // Moves the clock on until done says so, the recording's work off the main thread awaited at each step.
+    bool waitFor(const std::function<bool()>& done) { return stage_->pumpUntil(done, step, patience); }
+    static constexpr double step = 0.05;
+    static constexpr double patience = 60;
 
 private:
     ui::ScopedDevice device_;

@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock.h"
 
 #include "Velkaro/scenes/lockscreen/glassclock/glass_clock_layout.h"
-#include "testsupport/main_loop.h"
+#include "platform/foundation/main_loop_pump.h"
 
 #include <gtest/gtest.h>
 
@@ -55,7 +55,8 @@ std::shared_ptr<GlassClock> makeClock(const CountingRenderer& counting, const st
 bool updated(GlassClock& clock, const GlassClock::Scene& scene) {
     std::optional<bool> result;
     clock.update(scene, [&](bool shown) { result = shown; });
-    EXPECT_TRUE(testsupport::runMainLoopUntil([&] { return result.has_value(); }));
+    foundation::turnUntilQueuesIdle();
+    EXPECT_TRUE(result.has_value());
     return result.value_or(false);
 }
 
@@ -87,7 +88,8 @@ TEST(GlassClockTest, AnUpdateForTheClockInFlightWaitsForItsRender) {
         clock->update(scene, [&](bool shown) { first = shown; });
         clock->update(scene, [&](bool shown) { second = shown; });
         EXPECT_FALSE(second.has_value());
-        ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return first.has_value() && second.has_value(); }));
+        foundation::turnUntilQueuesIdle();
+        ASSERT_TRUE(first.has_value() && second.has_value());
         EXPECT_EQ(first, std::optional(!fails));
         EXPECT_EQ(second, std::optional(!fails));
         EXPECT_EQ(*counting.renders, 1);
@@ -127,7 +129,8 @@ TEST(GlassClockTest, ASupersededRenderIsDroppedWhenItComesBack) {
     std::vector<bool> results;
     clock->update(first, [&](bool shown) { results.push_back(shown); });
     clock->update(second, [&](bool shown) { results.push_back(shown); });
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return results.size() == 2; }));
+    foundation::turnUntilQueuesIdle();
+    ASSERT_TRUE(results.size() == 2);
     EXPECT_EQ(results, (std::vector{true, true}));
     EXPECT_EQ(*counting.renders, 2);
     ASSERT_EQ(placed->frames.size(), 1u);  // only the newer picture is shown
@@ -172,7 +175,8 @@ TEST(GlassClockTest, AClockReleasedWhileItRendersReportsFailure) {
     std::optional<bool> result;
     clock->update(lockScene(), [&](bool shown) { result = shown; });
     clock.reset();
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return result.has_value(); }));
+    foundation::turnUntilQueuesIdle();
+    ASSERT_TRUE(result.has_value());
     EXPECT_FALSE(*result);
 }
 

@@ -199,7 +199,11 @@ TEST_F(NowPlayingSoundTest, ASoundPlaysToItsEndOnceAndItsOwnLengthWins) {
     EXPECT_TRUE(controls.playButton->isSelected());
     ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return ends > 0; }));
     EXPECT_FALSE(controls.playButton->isSelected());
-    testsupport::runMainLoopUntil([] { return false; }, 200);
+    // No second end, neither from the clock past the sound's length nor from anything the player's thread
+    // told before a round trip to it: work handed over is done after everything it had before.
+    clock.advance(2);
+    audio->setVolume(audio->volume());
+    QCoreApplication::processEvents();
     EXPECT_EQ(ends, 1);
 }
 

@@ -3,7 +3,6 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/layers/layer.h"
-#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QImage>
@@ -34,7 +33,7 @@ protected:
         return cue;
     }
     static std::shared_ptr<Screen> arrive(ScreenStage& stage) {
-        testsupport::runMainLoopUntil([&] { return stage.shown<Screen>() != nullptr; });
+        EXPECT_TRUE(stage.turnUntil([&] { return stage.shown<Screen>() != nullptr; })) << "the screen never showed";
         stage.pump(1);
         return stage.shown<Screen>();
     }
@@ -71,7 +70,7 @@ TEST_F(ScrollingWebPage26Test, TheBarCollapsesAroundTheAddressAndEverySetUpExpan
     // The next cue keeps the address and starts expanded.
     stage.next();
     ASSERT_EQ(stage.current(), "b");
-    testsupport::runMainLoopUntil([&] { return !screen->animator->isCollapsed; });
+    ASSERT_TRUE(stage.turnUntil([&] { return !screen->animator->isCollapsed; }));
     screen->view()->layoutIfNeeded();
     EXPECT_EQ(screen->titleLabel->text(), "example.com");
     EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 80);
@@ -143,10 +142,10 @@ TEST_F(ScrollingWebPage26Test, EveryArrivalShowsThePageWithoutAPictureNothingSho
     const ScopedScreenMaker stand(scene_keys::scrollingWebPage, [](Appearance) { return ui::make<Screen>(); });
     forEachArrival([&](const QString& label) { return page(label, {setting("URL", text(label))}); },
                    [&](ScreenStage& stage, Arrival) {
-                       testsupport::runMainLoopUntil([&] {
+                       ASSERT_TRUE(stage.turnUntil([&] {
                            const auto shown = stage.shown<Screen>();
                            return shown && shown->titleLabel->text() == stage.current() && !shown->webView->isLoading();
-                       });
+                       }));
                        stage.pump(1);
                        const auto screen = stage.shown<Screen>();
                        ASSERT_TRUE(screen);

@@ -5,7 +5,6 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/controls/text_field.h"
 #include "platform/ui/scrolling/scroll_view.h"
-#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QImage>
@@ -56,10 +55,12 @@ protected:
                 if (!view.isLoading()) ++ended;
             });
         }
-        void waitFor(int count) { testsupport::runMainLoopUntil([&] { return ended >= count; }); }
+        void waitFor(ScreenStage& stage, int count) {
+            EXPECT_TRUE(stage.turnUntil([&] { return ended >= count; })) << ended << " of " << count << " loads ended";
+        }
     };
     static std::shared_ptr<Screen> arrive(ScreenStage& stage) {
-        testsupport::runMainLoopUntil([&] { return stage.shown<Screen>() != nullptr; });
+        EXPECT_TRUE(stage.turnUntil([&] { return stage.shown<Screen>() != nullptr; })) << "the screen never showed";
         stage.pump(1);
         return stage.shown<Screen>();
     }
@@ -81,7 +82,7 @@ TEST_F(ScrollingWebPageTest, EveryArrivalShowsThePictureOnceUnderTheAddress) {
                 ASSERT_TRUE(first);
                 loads.watch(*first->webView);
             } else {
-                loads.waitFor(arrival == Arrival::sameScreenAgain ? 1 : 2);
+                loads.waitFor(stage, arrival == Arrival::sameScreenAgain ? 1 : 2);
                 stage.pump(1);
             }
             const auto screen = stage.shown<Screen>();
@@ -146,12 +147,12 @@ TEST_F(ScrollingWebPageTest, EachLoadFinishesItsSetUpOnceAndOnlyTheNewestOfTwo) 
     int first = 0, second = 0;
     screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++first; });
     screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++second; });
-    loads.waitFor(1);
+    loads.waitFor(stage, 1);
     stage.pump(1);
     EXPECT_EQ(first, 0);
     EXPECT_EQ(second, 1);
     screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++first; });
-    loads.waitFor(2);
+    loads.waitFor(stage, 2);
     stage.pump(1);
     EXPECT_EQ(first, 1);
     EXPECT_EQ(second, 1);

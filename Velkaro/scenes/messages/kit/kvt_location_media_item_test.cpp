@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_location_media_item.h"
 
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/ui/views/view.h"
-#include "testsupport/main_loop.h"
 
 #include <QCoreApplication>
 #include <QThread>
@@ -22,7 +22,8 @@ TEST(KvtLocationMediaItemTest, TileIsKeptOnTheMainThreadAndThenShown) {
         EXPECT_FALSE(item->cachedMapSnapshotImage().isNull());
     });
     EXPECT_EQ(item->mediaView(), nullptr) << "nothing to show before the tile is kept";
-    ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return completed; }));
+    foundation::turnUntilQueuesIdle();
+    ASSERT_TRUE(completed);
     EXPECT_EQ(completedOn, QCoreApplication::instance()->thread());
     const auto view = item->mediaView();
     ASSERT_NE(view, nullptr);

@@ -10,7 +10,6 @@
 #include "Velkaro/scenes/social/live/live_comment_cell.h"
 #include "Velkaro/scenes/social/live/live_play_scene_view_controller.h"
 #include "platform/media/pattern_camera.h"
-#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
@@ -89,13 +88,10 @@ public:
         return shown;
     }
     void settleCamera() const { MessagesCameraController::shared()->captureManager()->queue().sync([] {}); }
-    bool waitFor(const std::function<bool()>& done) {
-        return testsupport::runMainLoopUntil([&] {
-            settleCamera();
-            stage_->pump(0.05);
-            return done();
-        });
-    }
+    // Moves the clock on until done says so, the camera's and the recording's work awaited at each step.
+    bool waitFor(const std::function<bool()>& done) { return stage_->pumpUntil(done, step, patience); }
+    static constexpr double step = 0.05;
+    static constexpr double patience = 60;
     QStringList libraryMovies() const {
         return QDir(QDir(folder_.filePath(QStringLiteral("library"))).filePath(PhotoLibrary::moviesFolderName())).entryList(QDir::Files);
     }

@@ -63,10 +63,10 @@ TEST_F(AppleNews26Test, EveryArrivalShowsTheRedBandAboveTheArticle) {
         [&](const QString& label) { return news(label, {redHeader(), logoSetting()}); },
         [&](ScreenStage& stage, Arrival arrival) {
             // The set-up has finished once the article's load hook has run.
-            testsupport::runMainLoopUntil([&] {
+            ASSERT_TRUE(stage.turnUntil([&] {
                 const auto shown = stage.shown<Screen>();
                 return shown && !shown->articleView->onLoadFinished;
-            });
+            }));
             stage.pump(1);
             const auto screen = stage.shown<Screen>();
             ASSERT_TRUE(screen);
@@ -105,10 +105,10 @@ TEST_F(AppleNews26Test, ASwipeUpHidesTheNavigationBarAndASwipeDownBringsItBack) 
     ASSERT_TRUE(tall.save(folder.filePath("a \"page\".png"), "PNG"));
     ScreenStage stage({news("a", {redHeader()})}, Appearance::os26);
     stage.start();
-    testsupport::runMainLoopUntil([&] {
+    ASSERT_TRUE(stage.turnUntil([&] {
         const auto shown = stage.shown<Screen>();
         return shown && !shown->articleView->onLoadFinished;
-    });
+    }));
     stage.pump(1);
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
@@ -142,9 +142,9 @@ TEST_F(AppleNews26Test, EachSetUpCompletesOnceAndTheTapEndsTheStep) {
     const auto cue = stage.scene().player->currentCue;
     int completions = 0;
     screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++completions; });
-    loads.waitFor(1);
+    loads.waitFor(stage, 1);
     screen->articleView->webView->loadHTMLString(QStringLiteral("<html></html>"), QUrl());
-    loads.waitFor(2);
+    loads.waitFor(stage, 2);
     stage.pump(1);
     EXPECT_EQ(completions, 1);
     stage.tap(screen->articleView->webView->convertPoint({100, 400}, stage.window().get()));

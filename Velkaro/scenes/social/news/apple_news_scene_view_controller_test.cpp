@@ -44,7 +44,7 @@ TEST_F(AppleNewsTest, EveryArrivalShowsTheArticleUnderShownBars) {
                            ASSERT_TRUE(first);
                            loads.watch(*first->webView);
                        } else {
-                           loads.waitFor(arrival == Arrival::sameScreenAgain ? 1 : 2);
+                           loads.waitFor(stage, arrival == Arrival::sameScreenAgain ? 1 : 2);
                            stage.pump(1);
                        }
                        const auto screen = stage.shown<Screen>();
@@ -85,11 +85,11 @@ TEST_F(AppleNewsTest, EachSetUpCompletesOnceAcrossTwoLoads) {
     const auto cue = stage.scene().player->currentCue;
     int completions = 0;
     screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++completions; });
-    loads.waitFor(1);
+    loads.waitFor(stage, 1);
     stage.pump(1);
     EXPECT_EQ(completions, 1);
     screen->webView->loadHTMLString(AppleNewsPage::imagePageHTML("x.png", "ffffff"), QUrl());
-    loads.waitFor(2);
+    loads.waitFor(stage, 2);
     stage.pump(1);
     EXPECT_EQ(completions, 1);
 }
@@ -143,7 +143,7 @@ TEST_F(AppleNewsTest, ADarkHeaderGivesWayToTheLightOneOfTheNextArticle) {
     EXPECT_EQ(screen->topToolBar->backgroundEffect(), ui::BlurEffectStyle::Dark);
     EXPECT_EQ(screen->bottomToolBar->backgroundEffect(), ui::BlurEffectStyle::ExtraLight);
     stage.next();
-    testsupport::runMainLoopUntil([&] { return stage.current() == "b" && screen->topToolBar->barTintColor() != ui::Color::black(); });
+    ASSERT_TRUE(stage.turnUntil([&] { return stage.current() == "b" && screen->topToolBar->barTintColor() != ui::Color::black(); }));
     EXPECT_EQ(screen->topToolBar->backgroundEffect(), ui::BlurEffectStyle::ExtraLight);
     EXPECT_EQ(screen->leftStackView->subviews().size(), 2u);
     EXPECT_EQ(screen->rightStackView->subviews().size(), 2u);

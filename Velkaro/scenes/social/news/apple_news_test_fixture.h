@@ -4,7 +4,6 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/web/web_view.h"
-#include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QImage>
@@ -56,12 +55,14 @@ protected:
                 if (!view.isLoading()) ++ended;
             });
         }
-        void waitFor(int count) { testsupport::runMainLoopUntil([&] { return ended >= count; }); }
+        void waitFor(ScreenStage& stage, int count) {
+            EXPECT_TRUE(stage.turnUntil([&] { return ended >= count; })) << ended << " of " << count << " loads ended";
+        }
     };
 
     template <class Screen>
     static std::shared_ptr<Screen> arrive(ScreenStage& stage) {
-        testsupport::runMainLoopUntil([&] { return stage.shown<Screen>() != nullptr; });
+        EXPECT_TRUE(stage.turnUntil([&] { return stage.shown<Screen>() != nullptr; })) << "the screen never showed";
         stage.pump(1);
         return stage.shown<Screen>();
     }
