@@ -2,6 +2,7 @@
 
 #include "platform/media/decoder_settling.h"
 #include "platform/media/threaded_media_player.h"
+#include "platform/media/video_picture_bound.h"
 
 #include <QEventLoop>
 #include <QMediaPlayer>
@@ -363,7 +364,8 @@ VideoTracks QtVideoSystem::readTracks(const QUrl& url) const {
         });
         reader->onFrame([&](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
-            tracks.playable = true;
+            tracks.playable = videoPictureFits(frame.size());
+            if (!tracks.playable) tellVideoPictureRefused(url, frame.size());
             tracks.naturalSize = frame.size();
             tracks.rotationDegrees = static_cast<int>(frame.rotationAngle());
             reader->finish();
@@ -414,7 +416,9 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
             }
         });
         grabber->onFinished([&] {
-            if (chosen.isValid()) {
+            if (chosen.isValid() && !videoPictureFits(chosen.size())) {
+                tellVideoPictureRefused(url, chosen.size());
+            } else if (chosen.isValid()) {
                 // The conversion applies the frame's turn, so the picture comes out upright.
                 QImage image = chosen.toImage();
                 const double start = chosen.startTime() < 0 ? time : seconds(chosen.startTime());

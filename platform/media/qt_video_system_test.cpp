@@ -2,11 +2,14 @@
 
 #include "platform/media/test_stress_rounds.h"
 #include "platform/media/test_video_fixture.h"
+#include "platform/media/video_picture_bound.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
 #include <QCoreApplication>
+#include <QFile>
 #include <QImage>
+#include <QtEndian>
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
@@ -116,6 +119,53 @@ TEST(QtVideoSystemTest, AVideoReplacedWhileItLoadsShowsNoneOfItsPictures) {
         ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return sizes.size() >= 3; }));
         EXPECT_EQ(std::ranges::count(sizes, small.size), std::ssize(sizes)) << round;
     }
+}
+
+// Makes every motion-JPEG picture of the clip declare size in its frame header, as a hostile file does;
+// false when the clip has none.
+bool declarePictureSize(const QString& path, QSize size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = file.readAll();
+    int headers = 0;
+    // Start of frame: the marker, the segment's length and precision, then height and width.
+    for (qsizetype at = bytes.indexOf("\xff\xc0"); at >= 0 && at + 9 <= bytes.size(); at = bytes.indexOf("\xff\xc0", at + 2)) {
+        qToBigEndian(quint16(size.height()), bytes.data() + at + 5);
+        qToBigEndian(quint16(size.width()), bytes.data() + at + 7);
+        ++headers;
+    }
+    return headers > 0 && file.seek(0) && file.write(bytes) == bytes.size();
+}
+
+// Frames that declare a size past the bound are never made into pictures, whatever the decoder gives:
+// the clip plays as no video, with no picture and no crash.
+TEST(QtVideoSystemTest, PicturesDeclaredLargerThanTheBoundAreNeverMade) {
+    testsupport::TempFolder folder;
+    const auto clip = testing::makePlayableVideoFixture(folder.filePath("huge.mov"));
+    if (!clip) GTEST_SKIP() << clip.error().toStdString();
+    QtVideoSystem system;
+    ASSERT_TRUE(system.readTracks(*clip).playable);
+    ASSERT_TRUE(declarePictureSize(clip->toLocalFile(), QSize(largestVideoPicture.width() + 8, 1000)));
+    const VideoTracks tracks = system.readTracks(*clip);
+    EXPECT_FALSE(tracks.playable);
+    EXPECT_FALSE(system.pictureAt(*clip, 0).has_value());
+    const auto playback = system.makePlayback(PlaybackHandover::Waited);
+    playback->setVolume(0);
+    int pictures = 0;
+    playback->pictureHandler = [&](const QImage&) { ++pictures; };
+    playback->load(*clip);
+    playback->play();
+    // The clip's whole length of real playback.
+    testsupport::runMainLoopUntil([] { return false; }, 1200);
+    EXPECT_EQ(pictures, 0);
+}
+
+TEST(VideoPictureBoundTest, EitherWayUpUpToEightK) {
+    const std::pair<QSize, bool> cases[] = {
+        {{1920, 1080}, true}, {{7680, 4320}, true}, {{4320, 8192}, true}, {{8193, 100}, false},
+        {{100, 8193}, false}, {{5000, 5000}, false}, {{30000, 30000}, false}, {{0, 0}, false},
+    };
+    for (const auto& [size, fits] : cases) EXPECT_EQ(videoPictureFits(size), fits) << size.width() << "x" << size.height();
 }
 
 }  // namespace

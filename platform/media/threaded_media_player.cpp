@@ -2,6 +2,7 @@
 
 #include "platform/media/ending_threads.h"
 #include "platform/media/media_source_gate.h"
+#include "platform/media/video_picture_bound.h"
 
 #include <QAudioOutput>
 #include <QCoreApplication>
@@ -187,6 +188,10 @@ private:
         // turn, so the picture comes out upright.
         QObject::connect(objects.sink.get(), &QVideoSink::videoFrameChanged, inbox_, [this](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
+            if (!videoPictureFits(frame.size())) {
+                tellVideoPictureRefused(side_ ? side_->player.source() : QUrl(), frame.size());
+                return;
+            }
             const std::uint64_t generation = current_;
             VideoPicture picture{frame.toImage(), seconds(frame.startTime()), seconds(std::max(frame.endTime(), frame.startTime()))};
             if (picture.image.isNull() || generation == 0) return;
