@@ -44,13 +44,15 @@ run: bootstrap $(BUILD_DIR)/build.ninja
 # Line tables are all the sanitizers' reports need: full debug information would take twice the disk.
 $(TEST_BUILD_DIR)/build.ninja:
 	cmake -S . -B $(TEST_BUILD_DIR) -G Ninja -DCMAKE_BUILD_TYPE=Debug -DCMAKE_CXX_FLAGS_DEBUG=-g1 -DCMAKE_C_FLAGS_DEBUG=-g1 \
-	    -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF
+	    -DVELKARO_SANITIZE=ON -DVELKARO_BENCH=OFF -DVELKARO_PRESET_PLAYERS=$(CURDIR)/$(BUILD_DIR)
 
 # A test that hangs (the media framework has been seen to stall once loading a sound) fails after ten
 # minutes and runs once more, instead of holding the whole run. ctest runs behind scripts/run_tests.py,
-# which keeps its result lines to a terminal's width.
-test: bootstrap $(TEST_BUILD_DIR)/build.ninja
+# which keeps its result lines to a terminal's width. The optimised programs of $(BUILD_DIR) render the
+# testdata on every device preset (EveryPreset.*).
+test: bootstrap $(BUILD_DIR)/build.ninja $(TEST_BUILD_DIR)/build.ninja
 	cmake --build $(TEST_BUILD_DIR) -j $(JOBS)
+	cmake --build $(BUILD_DIR) -j $(JOBS) --target Velkaro Orbisk
 	cd $(TEST_BUILD_DIR) && QT_QPA_PLATFORM=offscreen ASAN_OPTIONS=detect_leaks=0 python3 $(CURDIR)/scripts/run_tests.py --output-on-failure -j $(JOBS) --timeout 600 --repeat after-timeout:2
 
 # Fuzzes every target with AFL++ for FUZZ_SECONDS, all at once, one core each: persistent mode through
