@@ -290,8 +290,9 @@ void Screen::placeClock() {
     // the clock and the list starts under the date.
     const double dateGap = dateLabelTopConstraint ? dateLabelTopConstraint->constant() : 0;
     const double stack = timeLabel->intrinsicContentSize().height + dateGap + dateLabel->intrinsicContentSize().height;
-    const double top = look_.clockAboveRoom ? clockRoom_ : std::max(clockTopMinimum, clockRoom_ - stack - clockGap);
-    const double header = look_.clockAboveRoom ? clockRoom_ + stack + clockGap : clockRoom_;
+    const double top = look_.clockAboveRoom ? clockRoom_ : std::max(look_.clockTopMinimum, clockRoom_ - stack - clockGap);
+    // A clock held low under the island pushes the first row down with it.
+    const double header = look_.clockAboveRoom ? clockRoom_ + stack + clockGap : std::max(clockRoom_, top + stack + clockGap);
     if (topViewHeight && topViewHeight->constant() != top) topViewHeight->setConstant(top);
     if (tableHeaderView->frame().height() != header) {
         tableHeaderView->setFrame({{0, 0}, {view()->frame().width(), header}});
