@@ -63,6 +63,22 @@ TEST_F(StackViewTest, FillRowHugsItsItemsAndCentresThem) {
     EXPECT_EQ(items[2]->frame(), Rect(120, 10, 20, 10));
 }
 
+// Unpinned along its axis, an equal-spacing or equal-centring row keeps its items the spacing apart, as a
+// filling one does, rather than spreading them over whatever width the solver leaves it.
+TEST_F(StackViewTest, SpreadingRowsHugTheirItemsWhenNothingStretchesThem) {
+    for (const auto distribution : {StackViewDistribution::Fill, StackViewDistribution::EqualSpacing}) {
+        SCOPED_TRACE(int(distribution));
+        stack->setDistribution(distribution);
+        // Room to spread: the row may grow up to the root's width.
+        const auto room = anchors(stack).trailing.constraintLessThanOrEqualTo(anchors(root).trailing);
+        room->setActive(true);
+        root->layoutIfNeeded();
+        EXPECT_EQ(xs(), (std::vector<double>{0, 50, 120}));
+        EXPECT_EQ(stack->frame().width(), 140);
+        room->setActive(false);
+    }
+}
+
 TEST_F(StackViewTest, DistributionsShareAFixedWidth) {
     pinWidth(300);
     stack->setDistribution(StackViewDistribution::FillEqually);
