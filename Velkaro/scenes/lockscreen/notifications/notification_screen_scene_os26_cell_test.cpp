@@ -54,13 +54,13 @@ struct CardOverWallpaper {
     std::shared_ptr<ui::View> stackedBelow = ui::make<ui::View>();
     std::shared_ptr<Cell> cell = ui::make<Cell>(ui::TableViewCellStyle::Default, Cell::reuseIdentifier);
 
-    CardOverWallpaper(long long groupCount, bool withStackedCard) {
+    CardOverWallpaper(long long groupCount, bool withStackedCard, Appearance look = Appearance::os26) {
         wallpaper->setBackgroundColor(ui::Color(0.45, 0.3, 0.25));
         root->addSubview(wallpaper);
         stackedBelow->setBackgroundColor(ui::Color(0, 0.9, 0.9));
         stackedBelow->setHidden(!withStackedCard);
         root->addSubview(stackedBelow);
-        cell->applyLook(NotificationOS26CardLook::forLook(Appearance::os26, true));
+        cell->applyLook(NotificationOS26CardLook::forLook(look, true));
         cell->titleLabel->setText(QStringLiteral("Family"));
         cell->contentLabel->setText(QStringLiteral("Three new messages"));
         cell->attachmentHeight->setConstant(0);
@@ -87,10 +87,11 @@ int colourDistance(const QColor& a, const QColor& b) {
 // The cards stacked behind a group's card show below it only: through the card's glass its middle band
 // looks as a lone card's does.
 TEST(NotificationScreenSceneOS26CellTest, AGroupCardLooksThroughItsGlassAsALoneCard) {
-    const CardOverWallpaper lone(0, false);
+    for (const Appearance look : {Appearance::os26, Appearance::os27})
     for (const long long group : {1LL, 2LL}) {
-        SCOPED_TRACE(group);
-        const CardOverWallpaper grouped(group, false);
+        SCOPED_TRACE(::testing::Message() << static_cast<int>(look) << ", group " << group);
+        const CardOverWallpaper lone(0, false, look);
+        const CardOverWallpaper grouped(group, false, look);
         for (const double down : {0.35, 0.5, 0.65}) {
             SCOPED_TRACE(down);
             EXPECT_LE(colourDistance(grouped.cardColour(down), lone.cardColour(down)), 6);
