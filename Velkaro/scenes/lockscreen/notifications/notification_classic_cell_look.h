@@ -15,7 +15,7 @@ struct NotificationClassicCellLook {
     double iconSide = 38;
     // os9's rows lie on the wallpaper itself, white, with no platter.
     bool platter = true;
-    // The time and the hint line over a light platter; the mode's own colour over a dark one.
+    // The time of the title-row looks over a light platter.
     ui::Color lightTimeColor = ui::Color(0, 0, 0, 0.45);
     double hintFontSize = 17;
     double platterRadius = 10;

@@ -165,7 +165,9 @@ void Cell::applyStyleColours(const ScreenLook& shown) {
     const bool onDark = dark || !rows.platter;
     const ui::Color text = onDark ? ui::Color::whiteColor() : ui::Color::black();
     for (const auto& label : {titleLabel, extraTitleLabel, senderLabel, contentLabel}) label->setTextColor(text);
-    const ui::Color secondary = !rows.platter ? ui::Color::white(1, 0.6) : dark ? style.timeColor : rows.lightTimeColor;
+    // The title-row looks' time is drawn for a banner's dark title band; over the light platter it reads dark.
+    const bool lightTitleRow = !dark && style.layout == NotificationCardStyle::Layout::titleRow;
+    const ui::Color secondary = !rows.platter ? ui::Color::white(1, 0.6) : lightTitleRow ? rows.lightTimeColor : style.timeColor;
     timeLabel->setTextColor(secondary);
     slideDescriptionLabel->setTextColor(rows.platter ? text : secondary);
     slideDescriptionLabel->setFont(ui::Font::systemFont(rows.hintFontSize));

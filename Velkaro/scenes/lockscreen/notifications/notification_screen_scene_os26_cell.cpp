@@ -294,11 +294,8 @@ void Cell::updateGroupStack() {
 }
 
 void Cell::setBackdropSources(const std::vector<std::shared_ptr<ui::View>>& sources) {
-    const bool same = std::ranges::equal(sources, backdropSources_, [](const std::shared_ptr<ui::View>& view, const std::weak_ptr<ui::View>& kept) {
-        return view == kept.lock();
-    });
-    if (same) return;
-    backdropSources_.assign(sources.begin(), sources.end());
+    if (sources == backdropSources_) return;
+    backdropSources_ = sources;
     for (const auto& shape : backdropShapes_) shape->removeFromSuperview();
     backdropShapes_.clear();
     if (showsBackdrop_) refreshBackdrop();
@@ -321,7 +318,7 @@ void Cell::refreshBackdrop() {
         shape->setUserInteractionEnabled(false);
         for (const auto& source : backdropSources_) {
             auto mirror = ui::make<ui::PortalView>();
-            mirror->setSourceView(source.lock());
+            mirror->setSourceView(source);
             mirror->setUserInteractionEnabled(false);
             shape->addSubview(mirror);
         }
