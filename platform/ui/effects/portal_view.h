@@ -17,7 +17,6 @@ namespace ui {
 class PortalView : public View {
 public:
     using View::View;
-    std::shared_ptr<View> sourceView() const { return source_.lock(); }
     void setSourceView(const std::shared_ptr<View>& source);
 
     void draw(QPainter& painter, const Rect& rect) override;

@@ -49,7 +49,6 @@ public:
     void setGroupCount(long long count);
     // The screen's views mirrored behind the card shapes (the wallpaper's layers); the same views again
     // keep the mirrors as they are.
-    const std::vector<std::shared_ptr<ui::View>>& backdropSources() const { return backdropSources_; }
     void setBackdropSources(const std::vector<std::shared_ptr<ui::View>>& sources);
     // Whether the sources are mirrored; the list turns it on over a stacked card, which the mirrors hide.
     bool showsBackdrop() const { return showsBackdrop_; }
