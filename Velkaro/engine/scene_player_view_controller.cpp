@@ -98,6 +98,11 @@ void ScenePlayerViewController::setupSceneWithCompletion(const SettingsByName& s
     if (const auto root = rootViewController()) root->setStatusBarAnimationDisabled(false);
 }
 
+void ScenePlayerViewController::forceInterfaceStyle(ui::UserInterfaceStyle style) {
+    setOverrideUserInterfaceStyle(style);
+    if (const auto root = rootViewController()) root->setOverrideUserInterfaceStyle(style);
+}
+
 void ScenePlayerViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
     const auto root = rootViewController();
     const auto owner = player();
@@ -105,9 +110,7 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     isRunning = true;
     endStep();
     if (root) root->updateDynamicIslandPosition();
-    const auto style = owner->isDarkMode() ? ui::UserInterfaceStyle::Dark : ui::UserInterfaceStyle::Light;
-    setOverrideUserInterfaceStyle(style);
-    if (root) root->setOverrideUserInterfaceStyle(style);
+    forceInterfaceStyle(owner->isDarkMode() ? ui::UserInterfaceStyle::Dark : ui::UserInterfaceStyle::Light);
 
     const ScreenSettings values = screenSettingsTable().read(settings);
     enableRotation = values.autoRotation.on();

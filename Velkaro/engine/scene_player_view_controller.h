@@ -159,6 +159,8 @@ public:
 
 protected:
     const std::shared_ptr<ui::ImageView>& backgroundImageView() const { return backgroundImageView_; }
+    // The screen and the root under it take this style, until the next set-up gives them the player's.
+    void forceInterfaceStyle(ui::UserInterfaceStyle style);
 
 private:
     void showBackground(const QImage& image, const QImage& blurred);

@@ -31,6 +31,9 @@ struct PowerOffLook {
     static inline const QString sosPicture = QStringLiteral("icon_power_off_sos");
     static inline const QString closePicture = QStringLiteral("icon_power_off_close");
     static inline const ui::Color sosRed = ui::Color::displayP3(0.92, 0.23, 0.22);
+    // The power track's text keeps a label's own black: its vibrancy burns it into the light track, where
+    // white would burn to nothing.
+    static inline const ui::Color powerOffTextColor = ui::Color::black();
     // The system's light grey.
     static inline const ui::Color findableGrey = ui::Color::white(2.0 / 3);
 

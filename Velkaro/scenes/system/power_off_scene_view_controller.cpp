@@ -134,6 +134,7 @@ void PowerOffSceneViewController::buildPowerTrack() {
     powerOffEffectView->contentView()->addSubview(vibrancy);
     pinEdgesToSuperview(vibrancy);
     powerOffLabel = addTrackText(vibrancy->contentView(), powerOffEffectView, L::powerOffText, 18);
+    powerOffLabel->setTextColor(L::powerOffTextColor);
 
     const auto shimmerText = ui::make<ui::Label>();
     shimmerText->setText(L::powerOffText);

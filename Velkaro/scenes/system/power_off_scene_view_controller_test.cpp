@@ -3,6 +3,10 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/system/power_off_os27_scene_view_controller.h"
 
+#include <QImage>
+
+#include <algorithm>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -70,6 +74,30 @@ protected:
         return finger;
     }
 };
+
+// "slide to power off" reads against its light track in every look the screen draws, not only where the
+// shimmer passes: the text's darkest pixels lie well below the track's own colour beside it.
+TEST_F(PowerOffTest, ThePowerTrackTextStandsOutFromItsTrack) {
+    for (const Appearance look : {Appearance::os9, Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        ScreenStage stage({powerOff("a"), makeCue(otherScreen, "after")}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage picture = stage.render();
+        const double scale = picture.width() / stage.window()->bounds().width();
+        const auto inPixels = [&](const ui::View& view) {
+            const ui::Rect shown = view.convertRect(view.bounds(), stage.window().get());
+            return QRect(int(shown.minX() * scale), int(shown.minY() * scale), int(shown.width() * scale), int(shown.height() * scale));
+        };
+        const QRect text = inPixels(*screen->powerOffLabel), track = inPixels(*screen->powerOffEffectView);
+        int darkest = 255;
+        for (int y = text.top(); y <= text.bottom(); ++y)
+            for (int x = text.left(); x <= text.right(); ++x) darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        const int beside = qGray(picture.pixel(track.right() - int(10 * scale), track.center().y()));
+        EXPECT_GT(beside - darkest, 60);
+    }
+}
 
 TEST_F(PowerOffTest, ASlideEndsTheStepOnlyWhenLetGoAtItsEndAndOtherwiseGoesBackToRest) {
     struct Case {

@@ -118,7 +118,7 @@ void StopwatchSceneViewController::buildConstraints(const std::shared_ptr<ui::Vi
 }
 
 void StopwatchSceneViewController::play(const Step& step) {
-    setOverrideUserInterfaceStyle(ui::UserInterfaceStyle::Dark);
+    forceInterfaceStyle(ui::UserInterfaceStyle::Dark);
     didSetupStatusBar = true;
     step.host.changeStatusBar([](StatusBarState& bar) { bar.statusBarStyle = StatusBarState::Content::light; });
     // Every tab bar's selected title takes one colour; the phone app's screens set theirs as they show.

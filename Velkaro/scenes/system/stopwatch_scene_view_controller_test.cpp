@@ -169,6 +169,18 @@ TEST_F(StopwatchTest, NothingOnItEndsTheStepAndTheNextCommandStopsItWhereItWas) 
     expectButtons(*screen, {"Reset", true, "Start"});
 }
 
+// In a light scene the stopwatch is dark, and so is the root under it (the bar and the chrome it draws);
+// the next screen's set-up gives the root the player's light style again.
+TEST_F(StopwatchTest, ItDarkensTheRootUnderItUntilTheNextScreen) {
+    ScreenStage stage({stopwatch("a", "0"), makeCue("SolidColor", "after")});
+    stage.start();
+    ASSERT_TRUE(stage.shown<Screen>());
+    EXPECT_EQ(stage.shown<Screen>()->overrideUserInterfaceStyle(), ui::UserInterfaceStyle::Dark);
+    EXPECT_EQ(stage.scene().root->overrideUserInterfaceStyle(), ui::UserInterfaceStyle::Dark);
+    stage.next();
+    EXPECT_EQ(stage.scene().root->overrideUserInterfaceStyle(), ui::UserInterfaceStyle::Light);
+}
+
 TEST_F(StopwatchTest, TheTabBarShowsOurOwnPicturesWithTheStopwatchSelected) {
     PlayerAssets::clearUnresolvedNames();
     ScreenStage stage({stopwatch("a", "0")});

@@ -153,6 +153,8 @@ void StackView::rebuild() {
             add(space.start.constraintEqualTo(items[i - 1].end));
             add(space.end.constraintEqualTo(items[i].start));
             add(space.size.constraintGreaterThanOrEqualToConstant(gap));
+            // Nothing stretching it, the stack keeps its items the spacing apart instead of any wider.
+            add(space.size.constraintEqualToConstant(gap), layout_priority::fittingSizeLevel);
             if (firstSpacer) add(space.size.constraintEqualTo(firstSpacer->size));
             else firstSpacer = space;
             break;

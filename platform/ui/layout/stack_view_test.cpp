@@ -63,6 +63,32 @@ TEST_F(StackViewTest, FillRowHugsItsItemsAndCentresThem) {
     EXPECT_EQ(items[2]->frame(), Rect(120, 10, 20, 10));
 }
 
+// A row in a centring column beside a wider item: an equal-spacing row keeps its items the spacing apart,
+// as a filling one does, rather than spreading them over whatever width the column leaves it.
+TEST_F(StackViewTest, SpreadingRowsHugTheirItemsWhenNothingStretchesThem) {
+    for (const auto distribution : {StackViewDistribution::Fill, StackViewDistribution::EqualSpacing}) {
+        SCOPED_TRACE(int(distribution));
+        auto column = ui::make<StackView>();
+        column->setTranslatesAutoresizingMaskIntoConstraints(false);
+        column->setAxis(LayoutAxis::Vertical);
+        column->setAlignment(StackViewAlignment::Center);
+        root->addSubview(column);
+        const auto at = anchors(column), r = anchors(root);
+        LayoutConstraint::activate({at.leading.constraintEqualTo(r.leading), at.top.constraintEqualTo(r.top, 100)});
+        LayoutConstraint::deactivate(pins);
+        stack->setDistribution(distribution);
+        column->addArrangedSubview(stack);
+        column->addArrangedSubview(ui::make<SizedView>(Size{300, 40}));
+        root->layoutIfNeeded();
+        EXPECT_EQ(stack->frame().width(), 140);
+        EXPECT_EQ(items[2]->frame().x() - items[1]->frame().maxX(), 10);
+        column->removeFromSuperview();
+        removeAllConstraints(*column);
+        root->addSubview(stack);
+        LayoutConstraint::activate(pins);
+    }
+}
+
 TEST_F(StackViewTest, DistributionsShareAFixedWidth) {
     pinWidth(300);
     stack->setDistribution(StackViewDistribution::FillEqually);

@@ -320,6 +320,10 @@ TEST_F(AlarmOS26Test, ShowsTheLabelBesideTheIconOverAClockOfDigitPictures) {
     // The label itself shows them: the glass digits of the lock screen stay away.
     EXPECT_EQ(screen->timeLabel->alpha(), 1);
     EXPECT_TRUE(screen->glassClock()->view()->isHidden() || !screen->glassClock()->view()->superview());
+    // The bell stands the row's spacing from its label, however wide the clock under them.
+    stage->render();
+    const auto inScreen = [this](const ui::View& part) { return part.convertRect(part.bounds(), screen->view().get()); };
+    EXPECT_NEAR(inScreen(*screen->dateLabel).minX() - inScreen(*screen->animationImageView).maxX(), AlarmOS26Look::rowSpacing, 0.5);
 }
 
 TEST_F(AlarmOS26Test, AKnobPressedAndLetGoInPlaceGrowsAndComesBackWithoutEndingTheStep) {

@@ -4,6 +4,9 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_cell.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os10_cell.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_scene_os11_cell.h"
+#include "platform/ui/values/device.h"
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -11,7 +14,14 @@ using Look = NotificationScreenOS13Look;
 
 Look::Metrics Look::Metrics::forDevice() {
     const DeviceFamily device;
-    return {.isIphoneX = device.isIphoneX(), .isNewIPad = device.isNewIPad()};
+    Metrics metrics{.isIphoneX = device.isIphoneX(), .isNewIPad = device.isNewIPad()};
+    if (device.hasDynamicIsland()) {
+        // The padlock's top at the safe area's, under the island.
+        const ui::Device& current = ui::Device::current();
+        const double height = current.screenSize().height;
+        metrics.clockTopMinimum = std::max(metrics.clockTopMinimum, current.safeAreaInsets().top + padlockHeight - padlockRise(height));
+    }
+    return metrics;
 }
 
 Look Look::forLook(Appearance look, const Metrics& metrics) {
@@ -30,6 +40,7 @@ Look Look::forLook(Appearance look, const Metrics& metrics) {
     shown.attachmentCornerRadius = byLook<double>(look, {{Appearance::os9, 2}, {Appearance::os15, 6}});
     shown.fadesButtonsUnderList = lookAtLeast(look, Appearance::os15);
     shown.fadesHintUnderList = look != Appearance::os9;
+    shown.clockTopMinimum = metrics.clockTopMinimum;
     if (metrics.isNewIPad) shown.headerFixed = 270;
     else if (metrics.isIphoneX) shown.headerShare = 0.2, shown.headerExtra = 40;
     return shown;

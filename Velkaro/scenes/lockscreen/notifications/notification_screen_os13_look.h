@@ -14,8 +14,13 @@ struct NotificationScreenOS13Look {
     struct Metrics {
         bool isIphoneX = false;
         bool isNewIPad = false;
+        // The clock's highest top: on an island phone low enough for the padlock above it to clear the island.
+        double clockTopMinimum = 60;
         static Metrics forDevice();
     };
+    // The padlock over the clock is this high and stands (810 − the view's height) ÷ 12 points above it.
+    static constexpr double padlockHeight = 38;
+    static double padlockRise(double viewHeight) { return (810 - viewHeight) / 12; }
 
     // The rows' prototypes: os9's plain row, os10's swipe-away row, os11's buttons, os15's and the mouse look's.
     enum class Rows { basic, os10, os11, os15, mouse };
@@ -37,6 +42,7 @@ struct NotificationScreenOS13Look {
     // The header over the first row: the clock's room, or with clockAboveRoom the room above the clock.
     double headerShare = 0.3, headerExtra = 0, headerFixed = -1;
     bool clockAboveRoom = false;
+    double clockTopMinimum = 60;
     // os9's shimmering "slide to unlock" over the bottom.
     bool showsSlideText = false;
     // os9's line over the list follows whether the list had rows as a record came; other looks keep it hidden.

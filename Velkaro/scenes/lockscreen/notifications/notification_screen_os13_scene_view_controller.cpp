@@ -230,8 +230,14 @@ void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
     cell.senderLabel->setText(look_.title == Title::appNameOverSender && hasSender ? record.senderName : QString());
     const double titleSize = look_.titleSemibold || look_.keepsOwnFaces ? record.senderFontSize : record.appNameFontSize;
     const ui::FontWeight titleWeight = look_.titleSemibold ? ui::FontWeight::Semibold : look_.titleLight ? ui::FontWeight::Light : ui::FontWeight::Regular;
-    cell.titleLabel->setFont(ui::Font::systemFont(titleSize, titleWeight));
-    cell.senderLabel->setFont(ui::Font::systemFont(record.senderFontSize, look_.senderSemibold ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
+    if (look_.keepsOwnFaces) {
+        // The mouse look's rows keep their own faces, only at the record's size.
+        cell.titleLabel->setFont(cell.titleLabel->font().withSize(titleSize));
+        cell.senderLabel->setFont(cell.senderLabel->font().withSize(record.senderFontSize));
+    } else {
+        cell.titleLabel->setFont(ui::Font::systemFont(titleSize, titleWeight));
+        cell.senderLabel->setFont(ui::Font::systemFont(record.senderFontSize, look_.senderSemibold ? ui::FontWeight::Semibold : ui::FontWeight::Regular));
+    }
     const auto endStep = foundation::guard(weakSelf<Screen>(), [](Screen& screen) {
         if (screen.didEndAction) screen.didEndAction();
     });
@@ -290,8 +296,9 @@ void Screen::placeClock() {
     // the clock and the list starts under the date.
     const double dateGap = dateLabelTopConstraint ? dateLabelTopConstraint->constant() : 0;
     const double stack = timeLabel->intrinsicContentSize().height + dateGap + dateLabel->intrinsicContentSize().height;
-    const double top = look_.clockAboveRoom ? clockRoom_ : std::max(clockTopMinimum, clockRoom_ - stack - clockGap);
-    const double header = look_.clockAboveRoom ? clockRoom_ + stack + clockGap : clockRoom_;
+    const double top = look_.clockAboveRoom ? clockRoom_ : std::max(look_.clockTopMinimum, clockRoom_ - stack - clockGap);
+    // A clock held low under the island pushes the first row down with it.
+    const double header = look_.clockAboveRoom ? clockRoom_ + stack + clockGap : std::max(clockRoom_, top + stack + clockGap);
     if (topViewHeight && topViewHeight->constant() != top) topViewHeight->setConstant(top);
     if (tableHeaderView->frame().height() != header) {
         tableHeaderView->setFrame({{0, 0}, {view()->frame().width(), header}});

@@ -29,7 +29,7 @@ public:
     static constexpr double arrivalDelay = 0.01, insertDuration = 0.5, bottomFade = 0.2, buttonsFade = 0.1;
     // The room under the last row when no row shows yet.
     static constexpr double emptyListExtra = 72;
-    static constexpr double clockGap = 8, clockTopMinimum = 60;
+    static constexpr double clockGap = 8;
 
     std::vector<std::shared_ptr<NotificationData>> notifications;
     // Records that were to arrive with animation before the screen showed: they arrive as it appears.

@@ -227,14 +227,17 @@ TEST_F(NotificationScreenOS13Test, AnOS10RowSwipedAwayEndsTheStep) {
 }
 
 // The list starts under the clock's room: a fifth of the height and 40 points more on a Face ID phone, three
-// tenths on a home-button phone; the home-button phone hints with frames, the Face ID phone with text.
+// tenths on a home-button phone, or under the date where the clock stands lower; the home-button phone hints
+// with frames, the Face ID phone with text. On an island phone the padlock over the clock stands clear of
+// the island, under the safe area's top.
 TEST_F(NotificationScreenOS13Test, TheListStartsUnderTheDevicesClockRoom) {
     struct Row {
         const char* device;
         double share, extra;
-        bool hintText;
+        bool hintText, island;
     };
-    for (const Row& row : {Row{"iPhone16,1", 0.2, 40, true}, Row{"iPhone14,2", 0.2, 40, true}, Row{"iPhone12,8", 0.3, 0, false}}) {
+    for (const Row& row : {Row{"iPhone16,1", 0.2, 40, true, true}, Row{"iPhone14,2", 0.2, 40, true, false},
+                           Row{"iPhone12,8", 0.3, 0, false, false}}) {
         SCOPED_TRACE(row.device);
         ui::ScopedDevice phone{ui::Device::profileFor(QString::fromLatin1(row.device))};
         ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os14);
@@ -244,7 +247,14 @@ TEST_F(NotificationScreenOS13Test, TheListStartsUnderTheDevicesClockRoom) {
         const auto cell = rowAt(stage, *screen, 0);
         ASSERT_TRUE(cell);
         const double height = screen->view()->frame().height();
-        EXPECT_NEAR(cell->convertRect(cell->bounds(), screen->view().get()).minY(), height * row.share + row.extra, 0.5);
+        const auto inScreen = [&](const ui::View& part) { return part.convertRect(part.bounds(), screen->view().get()); };
+        const ui::Rect date = inScreen(*screen->dateLabel), time = inScreen(*screen->timeLabel);
+        EXPECT_NEAR(cell->convertRect(cell->bounds(), screen->view().get()).minY(),
+                    std::max(height * row.share + row.extra, date.maxY() + Screen::clockGap), 0.5);
+        EXPECT_LE(time.minY(), date.minY());
+        if (row.island) {
+            EXPECT_GE(inScreen(*screen->topLockImageView).minY(), ui::Device::current().safeAreaInsets().top - 0.5);
+        }
         EXPECT_EQ(!screen->pressHomeLabel->isHidden(), row.hintText);
         EXPECT_EQ(!screen->pressHomeAnimationImageView->isHidden(), !row.hintText);
     }

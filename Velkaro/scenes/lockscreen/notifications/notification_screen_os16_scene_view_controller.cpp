@@ -230,7 +230,11 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     }
     cell->didEndAction = endStep;
     cell->titleLabel->setText(record->senderName);
-    cell->titleLabel->setFont(ui::Font::systemFont(record->senderFontSize, ui::FontWeight::Semibold));
+    // The mouse look's rows keep their own faces, only at the record's size.
+    for (const auto& line : {cell->titleLabel, cell->senderLabel}) {
+        line->setFont(look_.mouseCells ? line->font().withSize(record->senderFontSize)
+                                       : ui::Font::systemFont(record->senderFontSize, ui::FontWeight::Semibold));
+    }
     cell->contentLabel->setAttributedText(record->attributedMessage);
     cell->contentLabel->setFont(ui::Font::systemFont(record->messageFontSize));
     // The dark prototype has no extra title line.

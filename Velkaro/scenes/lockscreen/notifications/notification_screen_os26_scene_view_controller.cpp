@@ -324,6 +324,8 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     }
     const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(Cell::reuseIdentifier, indexPath));
     cell->setTransform(ui::AffineTransform::scale(1, -1));
+    // The wallpaper's layers, which a card shows in its shapes over a card stacked under it.
+    cell->setBackdropSources({unlockBackgroundImageView, bgImageView, backgroundOverlay});
     const bool waiting = std::find(waitingForRoom.begin(), waitingForRoom.end(), record) != waitingForRoom.end();
     cell->contentView()->setAlpha((!record->didDisplay && record->groupCount == 0) || waiting ? 0 : 1);
     cell->applyLook(look_.card);

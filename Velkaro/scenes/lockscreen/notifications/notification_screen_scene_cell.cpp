@@ -7,6 +7,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/values/font.h"
 
 #include <cmath>
 
@@ -64,26 +65,39 @@ void Cell::setUp() {
     // Breakable, so a title pulled to the left when there is no icon wins.
     const auto titleBesideIcon = title.left.constraintEqualTo(icon.right, iconGap);
     titleBesideIcon->setPriority(999);
+    iconWidth = icon.width.constraintEqualToConstant(iconSide);
+    iconHeight = icon.height.constraintEqualToConstant(iconSide);
+    besideIcon_ = {sender.left.constraintEqualTo(icon.right, iconGap), sender.top.constraintEqualTo(title.bottom),
+                   message.left.constraintEqualTo(icon.right, iconGap), hint.left.constraintEqualTo(icon.right, iconGap)};
+    underHeader_ = {sender.left.constraintEqualTo(box.left, padding), sender.top.constraintEqualTo(icon.bottom, headerGap),
+                    message.left.constraintEqualTo(box.left, padding), hint.left.constraintEqualTo(box.left, padding)};
+    // Under the header the title stands level with the small icon, the time with the title.
+    const auto titleBesideHeaderIcon = title.centerY.constraintEqualTo(icon.centerY);
+    titleBesideHeaderIcon->setPriority(ui::layout_priority::defaultHigh);
+    underHeader_.push_back(titleBesideHeaderIcon);
+    underHeader_.push_back(time.centerY.constraintEqualTo(title.centerY));
+    const auto timeAtTop = time.top.constraintEqualTo(box.top, padding);
+    besideIcon_.push_back(timeAtTop);
+    ui::LayoutConstraint::activate(besideIcon_);
     ui::LayoutConstraint::activate({
         leftSlideConstraint, platter.width.constraintEqualTo(row.width, 1, -2 * sideMargin),
         platter.top.constraintEqualTo(row.top, rowGap), platterBottom,
         icon.left.constraintEqualTo(box.left, padding), icon.top.constraintEqualTo(box.top, padding),
-        icon.width.constraintEqualToConstant(iconSide), icon.height.constraintEqualToConstant(iconSide),
+        iconWidth, iconHeight,
         icon.bottom.constraintLessThanOrEqualTo(box.bottom, -padding),
         sub.right.constraintEqualTo(icon.right, 3), sub.bottom.constraintEqualTo(icon.bottom, 3),
         sub.width.constraintEqualToConstant(16), sub.height.constraintEqualToConstant(16),
-        time.right.constraintEqualTo(box.right, -padding), time.top.constraintEqualTo(box.top, padding),
+        time.right.constraintEqualTo(box.right, -padding),
         extra.left.constraintEqualTo(icon.right, iconGap), extra.top.constraintEqualTo(box.top, padding),
         extra.right.constraintLessThanOrEqualTo(time.left, -6),
         titleBesideIcon, title.top.constraintEqualTo(extra.bottom),
         title.right.constraintLessThanOrEqualTo(time.left, -6),
-        sender.left.constraintEqualTo(icon.right, iconGap), sender.top.constraintEqualTo(title.bottom),
         sender.right.constraintLessThanOrEqualTo(box.right, -padding),
         attachment.right.constraintEqualTo(box.right, -padding), attachment.top.constraintEqualTo(sender.bottom, 2),
         bottomSpaceConstraint, attachmentHeight, attachmentWidth,
-        message.left.constraintEqualTo(icon.right, iconGap), message.top.constraintEqualTo(sender.bottom, 1),
+        message.top.constraintEqualTo(sender.bottom, 1),
         message.right.constraintEqualTo(attachment.left, -8), bottomConstraint,
-        hint.left.constraintEqualTo(icon.right, iconGap), hint.top.constraintEqualTo(message.bottom, 4),
+        hint.top.constraintEqualTo(message.bottom, 4),
         hint.right.constraintLessThanOrEqualTo(box.right, -padding),
     });
 }
@@ -129,17 +143,34 @@ void Cell::applyStyle(const ScreenLook& shown) {
     calibrated = true;
 }
 
+void Cell::setRowLayout(NotificationClassicCellLook::RowLayout layout) {
+    const bool header = layout == NotificationClassicCellLook::RowLayout::underHeader;
+    ui::LayoutConstraint::deactivate(header ? besideIcon_ : underHeader_);
+    ui::LayoutConstraint::activate(header ? underHeader_ : besideIcon_);
+}
+
 void Cell::applyStyleColours(const ScreenLook& shown) {
     const Appearance look = shown.look();
     const bool dark = shown.isDark();
     const NotificationCardStyle style = NotificationCardStyle::forLook(look, dark);
+    const NotificationClassicCellLook rows = NotificationClassicCellLook::forLook(look);
+    setRowLayout(rows.rowLayout);
+    iconWidth->setConstant(rows.iconSide);
+    iconHeight->setConstant(rows.iconSide);
+    platterView->setHidden(!rows.platter);
     platterView->layer()->setCornerRadius(style.cornerRadius);
     platterView->setCornerConfiguration(ui::CornerConfiguration::fixed(style.cornerRadius));
     applyPlayerBlurStyle(*platterView, look, dark);
     platterView->contentView()->setBackgroundColor(style.veil);
-    const ui::Color text = dark ? ui::Color::whiteColor() : ui::Color::black();
-    for (const auto& label : {titleLabel, extraTitleLabel, senderLabel, contentLabel, slideDescriptionLabel}) label->setTextColor(text);
-    timeLabel->setTextColor(style.timeColor);
+    const bool onDark = dark || !rows.platter;
+    const ui::Color text = onDark ? ui::Color::whiteColor() : ui::Color::black();
+    for (const auto& label : {titleLabel, extraTitleLabel, senderLabel, contentLabel}) label->setTextColor(text);
+    // The title-row looks' time is drawn for a banner's dark title band; over the light platter it reads dark.
+    const bool lightTitleRow = !dark && style.layout == NotificationCardStyle::Layout::titleRow;
+    const ui::Color secondary = !rows.platter ? ui::Color::white(1, 0.6) : lightTitleRow ? rows.lightTimeColor : style.timeColor;
+    timeLabel->setTextColor(secondary);
+    slideDescriptionLabel->setTextColor(rows.platter ? text : secondary);
+    slideDescriptionLabel->setFont(ui::Font::systemFont(rows.hintFontSize));
     iconImageView->layer()->setCornerRadius(style.iconCornerRadius);
 }
 
@@ -173,7 +204,8 @@ void Cell::calibrateSubviews(ui::View& view, const ScreenLook& shown) {
 
 ui::Size Cell::sizeThatFits(ui::Size size) const {
     // The texts wrap at the width the row will give them, not at the width of their last layout.
-    const double textWidth = size.width - 2 * sideMargin - 2 * padding - iconSide - iconGap;
+    const bool header = underHeader_.front()->isActive();
+    const double textWidth = size.width - 2 * sideMargin - 2 * padding - (header ? 0 : iconWidth->constant() + iconGap);
     titleLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth - 50));
     extraTitleLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth - 50));
     senderLabel->setPreferredMaxLayoutWidth(std::max(1.0, textWidth));

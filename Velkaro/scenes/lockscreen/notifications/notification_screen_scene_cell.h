@@ -2,6 +2,7 @@
 
 #include "Velkaro/chrome/notification_card_style.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_classic_cell_look.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/effects/visual_effect_view.h"
@@ -15,6 +16,7 @@
 #include <memory>
 #include <optional>
 #include <utility>
+#include <vector>
 
 namespace velkaro {
 
@@ -31,7 +33,7 @@ public:
     static inline const QString basicMouseOSWithSenderCell = QStringLiteral("BasicMouseOSWithSenderCell");
     static inline const QString basicCell = QStringLiteral("BasicCell");
     static constexpr double sideMargin = 8, rowGap = 4, padding = 12, iconSide = 38, iconGap = 10;
-    static constexpr double hintSpace = 25;
+    static constexpr double hintSpace = 25, headerGap = 6;
 
     using ui::TableViewCell::TableViewCell;
 
@@ -45,6 +47,7 @@ public:
     ui::LayoutConstraintPtr bottomConstraint;
     // The least room under the attachment, inside the platter.
     ui::LayoutConstraintPtr bottomSpaceConstraint;
+    ui::LayoutConstraintPtr iconWidth, iconHeight;
     std::function<void()> didEndAction;
 
     // The hint line's room: only a shown hint with text takes it.
@@ -81,7 +84,11 @@ protected:
 private:
     void didPan(ui::GestureRecognizer& sender);
 
+    // The texts' edges beside the icon, and under the header row.
+    void setRowLayout(NotificationClassicCellLook::RowLayout layout);
+
     ui::LayoutConstraintPtr titleForceLeft_;
+    std::vector<ui::LayoutConstraintPtr> besideIcon_, underHeader_;
     std::optional<std::pair<Appearance, bool>> styledFor_;
     std::shared_ptr<ui::PanGestureRecognizer> pan_;
 };

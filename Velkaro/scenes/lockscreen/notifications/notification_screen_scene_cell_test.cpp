@@ -45,5 +45,50 @@ TEST(NotificationScreenSceneCellTest, TheCalibrationWalkRunsOncePerLookOverTexts
     EXPECT_EQ(cell->titleLabel->textColor(), halved(ui::Color::black()));
 }
 
+// Each era's row: os9's lies on the wallpaper in white beside a small icon; os10 to os14 set the sender and
+// message under a header row of a small icon, the app name and a readable time; from os15 the texts stand
+// beside a large icon on the platter.
+TEST(NotificationScreenSceneCellTest, EachEraSetsOutItsRow) {
+    struct Row {
+        Appearance look;
+        double iconSide;
+        bool underHeader, platter;
+    };
+    for (const Row& row : {Row{Appearance::os9, 20, false, false}, Row{Appearance::os10, 20, true, true}, Row{Appearance::os14, 20, true, true},
+                           Row{Appearance::os15, 38, false, true}}) {
+        SCOPED_TRACE(static_cast<int>(row.look));
+        const auto player = std::make_shared<ScenePlayer>();
+        player->setAppearance(row.look);
+        const auto cell = ui::make<Cell>(ui::TableViewCellStyle::Default, Cell::basicOS11Cell);
+        cell->applyLook(ScreenLook::of(player));
+        cell->titleLabel->setText(QStringLiteral("MESSAGES"));
+        cell->senderLabel->setText(QStringLiteral("Ann Lee"));
+        cell->contentLabel->setText(QStringLiteral("On my way"));
+        cell->timeLabel->setText(QStringLiteral("now"));
+        cell->setFrame({{0, 0}, cell->sizeThatFits({375, 0})});
+        cell->layoutIfNeeded();
+        cell->layoutIfNeeded();
+        const auto at = [&](const ui::View& part) { return part.convertRect(part.bounds(), cell.get()); };
+        const ui::Rect icon = at(*cell->iconImageView), sender = at(*cell->senderLabel), message = at(*cell->contentLabel);
+        const ui::Rect title = at(*cell->titleLabel), time = at(*cell->timeLabel);
+        EXPECT_EQ(icon.size, ui::Size(row.iconSide, row.iconSide));
+        if (row.underHeader) {
+            EXPECT_GE(sender.minY(), icon.maxY());
+            EXPECT_EQ(sender.minX(), icon.minX());
+            EXPECT_EQ(message.minX(), icon.minX());
+            EXPECT_NEAR(title.midY(), icon.midY(), 0.5);
+            EXPECT_NEAR(time.midY(), title.midY(), 0.5);
+        } else {
+            EXPECT_EQ(sender.minX(), icon.maxX() + Cell::iconGap);
+            EXPECT_EQ(message.minX(), icon.maxX() + Cell::iconGap);
+        }
+        EXPECT_EQ(cell->platterView->isHidden(), !row.platter);
+        // Over a light platter the time reads dark; on the wallpaper the texts are white.
+        const ui::Color text = cell->contentLabel->textColor(), secondary = cell->timeLabel->textColor();
+        if (row.platter) EXPECT_LT(secondary.red() * secondary.alpha() + (1 - secondary.alpha()), 0.7);
+        else EXPECT_EQ(text, ui::Color::whiteColor());
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

@@ -3,6 +3,7 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
+#include "platform/ui/effects/portal_view.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
@@ -34,6 +35,26 @@ const std::shared_ptr<V>& placed(const std::shared_ptr<V>& view, const std::shar
     in->addSubview(view);
     return view;
 }
+
+// A card stacked behind a group's card shows only where it hangs below the card in front (its bottom lies
+// a step below that card's): glass shows what lies beneath it, and through the front card the stacked
+// card's glass would show as a band. The mask tucks under the front card's rounded corners.
+class StackedCardGlass : public ui::VisualEffectView {
+public:
+    static constexpr double tuck = 5;
+
+    void layoutSubviews() override {
+        ui::VisualEffectView::layoutSubviews();
+        if (!maskView()) {
+            auto shown = ui::make<ui::View>();
+            shown->setBackgroundColor(ui::Color::black());
+            setMaskView(shown);
+        }
+        const ui::Rect own = bounds();
+        const double below = std::min(own.height(), groupStep + tuck);
+        maskView()->setFrame({own.x(), own.maxY() - below, own.width(), below});
+    }
+};
 
 void pin(const std::shared_ptr<ui::View>& view, const std::shared_ptr<ui::View>& to) {
     const auto a = edges(view), b = edges(to);
@@ -186,8 +207,9 @@ void Cell::setUp() {
     applyLook(look_);
 }
 
-std::shared_ptr<ui::VisualEffectView> Cell::makeCardGlass() const {
-    auto glass = ui::make<ui::VisualEffectView>();
+template <class Glass>
+std::shared_ptr<Glass> Cell::makeCardGlass() const {
+    auto glass = ui::make<Glass>();
     styleGlass(*glass, cardRadius);
     return glass;
 }
@@ -244,6 +266,7 @@ void Cell::updateGroupStack() {
     groupCountContainer->setHidden(true);
     if (groupCount_ < 1) {
         cardBottomConstraint->setActive(true);
+        setNeedsLayout();
         return;
     }
     groupCountLabel->setText(QString::number(groupCount_ + 1));
@@ -255,7 +278,7 @@ void Cell::updateGroupStack() {
     std::shared_ptr<ui::View> above = visualEffectView;
     for (const double inset : {look_.frontGroupInset, look_.rearGroupInset}) {
         if (std::ssize(groupViews) == std::min<long long>(groupCount_, 2)) break;
-        const auto stacked = makeCardGlass();
+        const auto stacked = makeCardGlass<StackedCardGlass>();
         stacked->setTranslatesAutoresizingMaskIntoConstraints(false);
         outer->insertSubviewBelow(stacked, above);
         const auto s = edges(stacked), over = edges(above);
@@ -266,12 +289,57 @@ void Cell::updateGroupStack() {
     }
     deepestGroupBottomConstraint = edges(above).bottom.constraintEqualTo(around.bottom, -cardBottom);
     deepestGroupBottomConstraint->setActive(true);
+    // The shown backdrop follows the new shapes at the next pass.
+    setNeedsLayout();
+}
+
+void Cell::setBackdropSources(const std::vector<std::shared_ptr<ui::View>>& sources) {
+    if (sources == backdropSources_) return;
+    backdropSources_ = sources;
+    for (const auto& shape : backdropShapes_) shape->removeFromSuperview();
+    backdropShapes_.clear();
+    if (showsBackdrop_) refreshBackdrop();
 }
 
 void Cell::setShowsBackdrop(bool shows) {
     showsBackdrop_ = shows;
-    // The mirrors behind the card shapes stay empty: nothing here draws other views live.
     backdropView->setHidden(!shows);
+    if (shows) refreshBackdrop();
+}
+
+void Cell::refreshBackdrop() {
+    contentView()->layoutIfNeeded();
+    glassContainerVEV->contentView()->layoutIfNeeded();
+    std::vector<std::shared_ptr<ui::View>> targets{visualEffectView};
+    targets.insert(targets.end(), groupViews.begin(), groupViews.end());
+    while (backdropShapes_.size() < targets.size()) {
+        auto shape = ui::make<ui::View>();
+        shape->setClipsToBounds(true);
+        shape->setUserInteractionEnabled(false);
+        for (const auto& source : backdropSources_) {
+            auto mirror = ui::make<ui::PortalView>();
+            mirror->setSourceView(source);
+            mirror->setUserInteractionEnabled(false);
+            shape->addSubview(mirror);
+        }
+        backdropView->addSubview(shape);
+        backdropShapes_.push_back(shape);
+    }
+    for (std::size_t i = 0; i < backdropShapes_.size(); ++i) {
+        const auto& shape = backdropShapes_[i];
+        shape->setHidden(i >= targets.size());
+        if (i >= targets.size()) continue;
+        const ui::Rect frame = targets[i]->frame();
+        shape->setFrame(frame);
+        shape->layer()->setCornerRadius(std::min(frame.height() * 0.5, cardRadius));
+        shape->layer()->setCornerCurve(targets[i]->layer()->cornerCurve());
+        for (const auto& mirror : shape->subviews()) mirror->setFrame(shape->bounds());
+    }
+}
+
+void Cell::layoutSubviews() {
+    ui::TableViewCell::layoutSubviews();
+    if (showsBackdrop_) refreshBackdrop();
 }
 
 void Cell::swipeBegan() { panStart_ = cardLeadingConstraint->constant(); }

@@ -47,9 +47,14 @@ public:
 
     long long groupCount() const { return groupCount_; }
     void setGroupCount(long long count);
-    // Whether the wallpaper is mirrored behind the card shapes; the list turns it on over a stacked card.
+    // The screen's views mirrored behind the card shapes (the wallpaper's layers); the same views again
+    // keep the mirrors as they are.
+    void setBackdropSources(const std::vector<std::shared_ptr<ui::View>>& sources);
+    // Whether the sources are mirrored; the list turns it on over a stacked card, which the mirrors hide.
     bool showsBackdrop() const { return showsBackdrop_; }
     void setShowsBackdrop(bool shows);
+    // One clipping container per card shape, made as needed and kept; each holds a mirror per source.
+    const std::vector<std::shared_ptr<ui::View>>& backdropShapes() const { return backdropShapes_; }
 
     // The swipe, with the finger's travel and speed along x in the cell's own space.
     void swipeBegan();
@@ -58,6 +63,7 @@ public:
     // A tap at a point of the cell: whether a revealed button lies there, and unless only asked, its action.
     bool tapAt(ui::Point point, bool onlyAsk = false);
     ui::Size sizeThatFits(ui::Size size) const override;
+    void layoutSubviews() override;
     void prepareForReuse() override;
     // Cards float apart: no row line, whatever the list asks.
     void setSeparatorHidden(bool) override { ui::TableViewCell::setSeparatorHidden(true); }
@@ -66,7 +72,9 @@ protected:
     void setUp() override;
 
 private:
-    std::shared_ptr<ui::VisualEffectView> makeCardGlass() const;
+    template <class Glass = ui::VisualEffectView>
+    std::shared_ptr<Glass> makeCardGlass() const;
+    void refreshBackdrop();
     void styleGlass(ui::VisualEffectView& view, double radius) const;
     void updateGroupStack();
     // Open: the card rests a whole travel to the left with the buttons shown; closed: at rest.
@@ -76,6 +84,8 @@ private:
     NotificationOS26CardLook look_;
     long long groupCount_ = 0;
     bool showsBackdrop_ = false;
+    std::vector<std::shared_ptr<ui::View>> backdropSources_;
+    std::vector<std::shared_ptr<ui::View>> backdropShapes_;
     double panStart_ = 0;
 };
 

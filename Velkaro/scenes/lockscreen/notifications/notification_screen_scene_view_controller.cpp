@@ -10,13 +10,37 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/text/attributed_string.h"
+#include "platform/ui/values/device.h"
 #include "platform/ui/values/font.h"
+
+#include <QImage>
+#include <QPainter>
+
+#include <cmath>
 
 namespace velkaro {
 
 namespace {
 
 using Screen = NotificationScreenSceneViewController;
+
+// The slide text's first character, "〉", is in none of our faces: it is drawn as a thin angle of the
+// text's own size and shown in its place, the rest of the text as it is.
+ui::AttributedString slideTextWithBracket(const QString& text, const ui::Font& font) {
+    const double height = font.capHeight() * 1.25, width = font.pointSize() * 0.5, scale = ui::Device::current().scale();
+    QImage angle(int(std::ceil(width * scale)), int(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied);
+    angle.fill(Qt::transparent);
+    QPainter painter(&angle);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(scale, scale);
+    painter.setPen(QPen(Qt::white, font.pointSize() / 14, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+    painter.drawPolyline(QPolygonF{{width * 0.3, height * 0.06}, {width * 0.72, height * 0.5}, {width * 0.3, height * 0.94}});
+    painter.end();
+    const ui::TextAttachment bracket{ui::Image(angle, scale), {0, (font.capHeight() - height) / 2, width, height}};
+    ui::AttributedString shown = ui::AttributedString::withAttachment(bracket, {.font = font});
+    shown.append(text.mid(1), {.font = font});
+    return shown;
+}
 
 }  // namespace
 
@@ -35,7 +59,7 @@ void Screen::viewDidLoad() {
     text->setTextAlignment(ui::TextAlignment::Center);
     text->setFont(ui::Font::systemFont(slideTextSize));
     text->setTextColor(ui::Color::whiteColor());
-    text->setText(slideToUnlockText);
+    text->setAttributedText(slideTextWithBracket(slideToUnlockText, text->font()));
     text->sizeToFit();
     slideTextSize_ = text->frame().size;
     slideToUnlockView = ui::make<ShimmeringView>();

@@ -98,7 +98,15 @@ TEST_F(NotificationScreenTest, EachCueAddsItsRecordOnTopAndOs9ShowsTheSlideText)
                 if (look == Appearance::os9) {
                     const auto text = std::dynamic_pointer_cast<ui::Label>(slide->contentView());
                     ASSERT_TRUE(text);
-                    EXPECT_EQ(text->text(), QStringLiteral("\u3009slide to unlock"));
+                    // The bracket, which no face here has, stands drawn before the words.
+                    int runs = 0;
+                    text->attributedText().enumerateRuns([&](ui::TextRange range, const ui::TextAttributes& attributes) {
+                        const QString part = text->attributedText().string().mid(range.location, range.length);
+                        if (runs++ == 0) EXPECT_TRUE(attributes.attachment && !attributes.attachment->image.isNull());
+                        else EXPECT_EQ(part, QStringLiteral("slide to unlock"));
+                        return true;
+                    });
+                    EXPECT_EQ(runs, 2);
                     // Near the bottom, centred.
                     EXPECT_GT(slide->frame().minY(), screen->view()->frame().height() / 2);
                     EXPECT_NEAR(slide->frame().midX(), screen->view()->frame().width() / 2 + 2, 1);

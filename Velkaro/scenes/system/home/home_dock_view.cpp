@@ -116,6 +116,24 @@ void HomeDockView::addIcon(const ui::Image& image, const std::optional<QString>&
     setNeedsLayout();
 }
 
+namespace {
+
+class DockEmptySlotView : public ui::View {};
+
+}  // namespace
+
+bool HomeDockView::takesIconRoom(const ui::View& view) {
+    return dynamic_cast<const DockIconView*>(&view) != nullptr || dynamic_cast<const DockEmptySlotView*>(&view) != nullptr;
+}
+
+void HomeDockView::addEmptySlot() {
+    auto slot = ui::make<DockEmptySlotView>();
+    slot->setBackgroundColor(ui::Color(0.5, 0.5, 0.5));
+    stackView->addSubview(slot);
+    arranged_.push_back(slot);
+    setNeedsLayout();
+}
+
 void HomeDockView::addSpacer() {
     auto divider = ui::make<ui::View>();
     divider->setBackgroundColor(ui::Color(0.5, 0.5, 0.5));
@@ -132,6 +150,8 @@ std::vector<HomeIconEntry> HomeDockView::fill(const std::vector<HomeDockLine>& l
         if (const auto* entry = std::get_if<HomeIconEntry>(&line)) {
             addIcon(entry->image, entry->count, entry->isTarget, badgeColor);
             records.push_back(*entry);
+        } else if (std::holds_alternative<HomeDockEmptySlot>(line)) {
+            addEmptySlot();
         } else {
             addSpacer();
         }
@@ -155,7 +175,7 @@ std::optional<std::size_t> HomeDockView::iconNumberAt(int position) const {
 
 double HomeDockView::rowWidth() const {
     double width = 0;
-    for (const auto& view : arranged_) width += dynamic_cast<const DockIconView*>(view.get()) ? itemSize : dividerWidth;
+    for (const auto& view : arranged_) width += takesIconRoom(*view) ? itemSize : dividerWidth;
     if (!arranged_.empty()) width += shape_.spacing * double(arranged_.size() - 1);
     return width;
 }
@@ -172,7 +192,7 @@ double HomeDockView::iconSide() const {
     // The icons give way to the dock's insets, as their width's low priority lets them.
     if (!shape_.sideInset) return itemSize;
     std::size_t icons = 0;
-    for (const auto& view : arranged_) icons += dynamic_cast<const DockIconView*>(view.get()) ? 1 : 0;
+    for (const auto& view : arranged_) icons += takesIconRoom(*view) ? 1 : 0;
     if (icons == 0) return itemSize;
     const double room = bounds().width() - 2 * shape_.stackInset - (rowWidth() - double(icons) * itemSize);
     return std::clamp(room / double(icons), 0.0, itemSize);
@@ -185,12 +205,12 @@ void HomeDockView::layoutSubviews() {
     stackParentView->setFrame(bounds);
     const double side = iconSide();
     double width = 0;
-    for (const auto& view : arranged_) width += dynamic_cast<const DockIconView*>(view.get()) ? side : dividerWidth;
+    for (const auto& view : arranged_) width += takesIconRoom(*view) ? side : dividerWidth;
     if (!arranged_.empty()) width += shape_.spacing * double(arranged_.size() - 1);
     stackView->setFrame({(bounds.width() - width) / 2, (bounds.height() - itemSize) / 2, width, itemSize});
     double x = 0;
     for (const auto& view : arranged_) {
-        const bool icon = dynamic_cast<const DockIconView*>(view.get()) != nullptr;
+        const bool icon = takesIconRoom(*view);
         const double across = icon ? side : dividerWidth;
         view->setFrame({x, icon ? (itemSize - side) / 2 : 0, across, icon ? side : itemSize});
         x += across + shape_.spacing;

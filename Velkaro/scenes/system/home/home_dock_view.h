@@ -14,8 +14,8 @@
 
 namespace velkaro {
 
-// The dock at the bottom of a home screen: a blurred bar holding a row of icons and 1-point dividers,
-// shaped per device. A target icon darkens at touch-down and, on release, the dock reports its
+// The dock at the bottom of a home screen: a blurred bar holding a row of icons, 1-point dividers and
+// icon-sized empty slots, shaped per device. A target icon darkens at touch-down and, on release, the dock reports its
 // position in the row, dividers counted.
 class HomeDockView : public ui::View {
 public:
@@ -48,7 +48,9 @@ public:
     void removeAllIcons(double side);
     void addIcon(const ui::Image& image, const std::optional<QString>& badge, bool isTarget, const ui::Color& badgeColor);
     void addSpacer();
-    // Empties the row, then adds each line's icon or divider; the records of the icons, in row order.
+    // A plain grey placeholder in an icon's place.
+    void addEmptySlot();
+    // Empties the row, then adds each line's icon, divider or slot; the records of the icons, in row order.
     std::vector<HomeIconEntry> fill(const std::vector<HomeDockLine>& lines, double side, const ui::Color& badgeColor);
     // Shapes the dock; it hides itself while its row is empty.
     void setupLayout(const HomeDockShape& shape);
@@ -69,6 +71,8 @@ protected:
 private:
     double rowWidth() const;
     double iconSide() const;
+    // Icons and empty slots take an icon's room; dividers a point.
+    static bool takesIconRoom(const ui::View& view);
 
     std::vector<std::shared_ptr<ui::View>> arranged_;
     HomeDockShape shape_;

@@ -30,7 +30,9 @@ struct HomeIconEntry {
 
 // A dock line naming no known picture holds a divider in its place.
 struct HomeDockDivider {};
-using HomeDockLine = std::variant<HomeIconEntry, HomeDockDivider>;
+// The switcher's dock keeps an icon's room for a line without a picture: a plain grey slot.
+struct HomeDockEmptySlot {};
+using HomeDockLine = std::variant<HomeIconEntry, HomeDockDivider, HomeDockEmptySlot>;
 
 // The pictures the folder lists that load, under their file names.
 HomePictures loadHomePictures(const AssetFolderSetting* folder);

@@ -124,7 +124,7 @@ void AppSwitcherSceneViewController::play(const Step& step) {
     std::vector<HomeDockLine> dock;
     for (const QString& line : homeFileLines(dockData.get())) {
         const ui::Image icon = pictureNamed(*folder, line.section(u'\t', 0, 0));
-        if (icon.isNull()) dock.emplace_back(HomeDockDivider{});
+        if (icon.isNull()) dock.emplace_back(HomeDockEmptySlot{});
         else dock.emplace_back(HomeIconEntry{.image = icon});
     }
     for (const auto& dockView : {listVC->dockView, initialVC->dockView}) {

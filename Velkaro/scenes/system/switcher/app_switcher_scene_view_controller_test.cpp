@@ -90,8 +90,43 @@ TEST_F(AppSwitcherTest, EachArrivalShowsTheCardsAndDocksOfItsFiles) {
                            ASSERT_EQ(row.size(), 3u);
                            EXPECT_FALSE(dynamic_cast<HomeDockView::DockIconView*>(row[1].get()));
                            EXPECT_TRUE(dynamic_cast<HomeDockView::DockIconView*>(row[2].get()));
+                           // The slot takes an icon's room, in the system's grey.
+                           dock->layoutIfNeeded();
+                           EXPECT_EQ(row[1]->frame().size, row[0]->frame().size);
+                           EXPECT_EQ(row[1]->backgroundColor(), ui::Color(0.5, 0.5, 0.5));
                        }
                    });
+}
+
+// Outside home mode too the cards lie over a blur of the wallpaper and the dock: the dock's icons show
+// softened around the cards.
+TEST_F(AppSwitcherTest, TheCardsLieOverABlurOfTheWallpaperAndTheDock) {
+    for (const bool home : {false, true}) {
+        SCOPED_TRACE(home);
+        ScreenStage stage({switcher("A", fiveApps, "icon0.png\nicon1.png", home), makeCue("Instructions", "after")});
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->listVC;
+        const auto& layers = list.view()->subviews();
+        const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::find(layers.begin(), layers.end(), view) - layers.begin(); };
+        EXPECT_LT(at(list.dockView), at(list.backgroundBlurView));
+        EXPECT_LT(at(list.backgroundBlurView), at(list.collectionView));
+        EXPECT_EQ(list.backgroundBlurView->frame(), list.view()->bounds());
+        EXPECT_GT(list.backgroundBlurView->visualEffectView()->intensity(), 0);
+        const QImage rendered = stage.render();
+        const double scale = rendered.width() / stage.window()->bounds().width();
+        // An icon's edge inside the dock: sharp, it would step from the icon's colour to the dock's in a pixel.
+        const auto& icon = *list.dockView->arrangedSubviews().front();
+        const ui::Rect shown = icon.convertRect(icon.bounds(), stage.window().get());
+        const int y = int(shown.midY() * scale), edge = int(shown.minX() * scale);
+        const QColor inside = rendered.pixelColor(edge + 2, y), outside = rendered.pixelColor(edge - 2, y);
+        const QColor farInside = rendered.pixelColor(edge + int(8 * scale), y), farOutside = rendered.pixelColor(edge - int(8 * scale), y);
+        const auto distance = [](const QColor& a, const QColor& b) {
+            return std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue());
+        };
+        EXPECT_LT(distance(inside, outside), distance(farInside, farOutside) / 2);
+    }
 }
 
 // The carousel dragged across shows no scroll bar along its bottom edge: the strip there looks the same while

@@ -33,6 +33,15 @@ Modifiers lasting(double seconds) {
     return modifiers;
 }
 
+// The blur over the background and the dock, behind the cards: the blur alone, no material colour.
+std::shared_ptr<CustomBlurEffectView> backgroundBlur() {
+    auto blur = ui::make<CustomBlurEffectView>();
+    blur->setBlurRadius(CustomBlurEffect::defaultRadius);
+    blur->setMaterialAlpha(0);
+    blur->applyMaterialAlpha();
+    return blur;
+}
+
 // The card's transform folded into its frame.
 void foldTransform(ui::View& cell) {
     const ui::Rect frame = cell.frame();
@@ -55,14 +64,18 @@ void AppSwitcherInitialViewController::viewDidLoad() {
                               if (tap.state() == ui::GestureRecognizerState::Recognized && screen.didEndAction) screen.didEndAction();
                           })));
     Transition::setIdentifier(*imageView, imageIdentifier);
+    backgroundBlurView = backgroundBlur();
+    Transition::setIdentifier(*backgroundBlurView, blurIdentifier);
     view()->addSubview(backgroundImageView);
     view()->addSubview(dockView);
+    view()->addSubview(backgroundBlurView);
     view()->addSubview(imageView);
 }
 
 void AppSwitcherInitialViewController::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
     backgroundImageView->setFrame(view()->bounds());
+    backgroundBlurView->setFrame(view()->bounds());
     imageView->setFrame(view()->bounds());
     dockView->placeInSuperview();
 }
@@ -76,9 +89,11 @@ void AppSwitcherListViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     backgroundImageView = filledImageView();
     dockView = ui::make<HomeDockView>();
+    backgroundBlurView = backgroundBlur();
     view()->setBackgroundColor(ui::Color::clear());
     view()->addSubview(backgroundImageView);
     view()->addSubview(dockView);
+    view()->addSubview(backgroundBlurView);
     layout = std::make_shared<VnCarouselFlowLayout>();
     layout->setScrollDirection(ui::CollectionViewScrollDirection::Horizontal);
     collectionView = ui::make<ui::CollectionView>(ui::Rect{}, layout);
@@ -102,6 +117,7 @@ void AppSwitcherListViewController::viewDidLoad() {
 void AppSwitcherListViewController::viewDidLayoutSubviews() {
     ui::ViewController::viewDidLayoutSubviews();
     backgroundImageView->setFrame(view()->bounds());
+    backgroundBlurView->setFrame(view()->bounds());
     collectionView->setFrame(view()->bounds());
     dockView->placeInSuperview();
     for (const auto& cell : collectionView->visibleCells()) foldTransform(*cell);

@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/system/home/home_dock_view.h"
 #include "Velkaro/scenes/system/switcher/vn_carousel_flow_layout.h"
+#include "Velkaro/uikit/custom_blur_effect_view.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/scrolling/collection_view.h"
@@ -24,9 +25,11 @@ using AppSwitcherApps = std::vector<std::shared_ptr<AppSwitcherApp>>;
 class AppSwitcherInitialViewController : public ui::ViewController {
 public:
     static inline const QString imageIdentifier = QStringLiteral("InitialImage");
+    static inline const QString blurIdentifier = QStringLiteral("BackgroundBlur");
     std::shared_ptr<ui::ImageView> imageView;
     std::function<void()> didEndAction;
     std::shared_ptr<ui::ImageView> backgroundImageView;
+    std::shared_ptr<CustomBlurEffectView> backgroundBlurView;
     std::shared_ptr<HomeDockView> dockView;
 
     void viewDidLoad() override;
@@ -49,6 +52,7 @@ public:
     std::shared_ptr<VnCarouselFlowLayout> layout;
     std::shared_ptr<ui::ImageView> backgroundImageView;
     bool useHomeMode = false;
+    std::shared_ptr<CustomBlurEffectView> backgroundBlurView;
     std::shared_ptr<HomeDockView> dockView;
     std::function<ui::Color(const ui::Color&)> calibrated = [](const ui::Color& color) { return color; };
 
