@@ -95,6 +95,8 @@ void Screen::play(const Step& step) {
     item->setRightBarButtonItems(actions);
     navigationBar->setItems({item}, false);
     navigationBar->setBarStyle(ui::BarStyle::Black);
+    // The dark bar draws its symbols in the dark look's label colour, over the article's band.
+    navigationBar->setTintColor(shown.color(ui::Color::whiteColor()));
     // Hidden while the page loads; back a moment after the screen has come up.
     navigationBar->setHidden(true);
 
