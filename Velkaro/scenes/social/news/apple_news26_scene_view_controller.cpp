@@ -60,10 +60,11 @@ void Screen::buildTabBar() {
     // No tab can be chosen.
     tabBar->setUserInteractionEnabled(false);
     root->addSubview(tabBar);
+    // As a tab bar controller's bar, it reaches the bottom edge and keeps its tabs above the home indicator.
     const auto bar = ui::anchors(tabBar), edges = ui::anchors(root);
     ui::LayoutConstraint::activate({bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right),
-                                    bar.bottom.constraintEqualTo(ui::anchors(ui::safeAreaLayoutGuide(root)).bottom),
-                                    bar.height.constraintEqualToConstant(tabBarHeight)});
+                                    bar.top.constraintEqualTo(ui::anchors(ui::safeAreaLayoutGuide(root)).bottom, -tabBarHeight),
+                                    bar.bottom.constraintEqualTo(edges.bottom)});
 }
 
 void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,

@@ -93,6 +93,10 @@ TEST_F(AppleNews26Test, EveryArrivalShowsTheRedBandAboveTheArticle) {
             }
             EXPECT_GT(white, 0);
             EXPECT_EQ(bluish, 0);
+            // The tab bar reaches the bottom edge: below its tabs no article shows.
+            const ui::Rect tabs = screen->tabBar->convertRect(screen->tabBar->bounds(), nullptr);
+            EXPECT_DOUBLE_EQ(tabs.maxY(), stage.window()->bounds().maxY());
+            EXPECT_EQ(pixel(stage, *screen->view(), {2, tabs.maxY() - 4}), pixel(stage, *screen->view(), {2, tabs.minY() + 4}));
         },
         QStringLiteral("Instructions"), Appearance::os26);
 }
