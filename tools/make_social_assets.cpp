@@ -1,6 +1,6 @@
 // Draws the social feeds' pictures (the Twitter feed in its X and classic looks and the profile's
 // header, pin and icons, BlueSky's tabs and icons; TikTok's titles, tabs, counters, badge and disc; the
-// news app's bar icons, tabs and symbols) as PNGs at
+// news app's bar icons, tabs and symbols; the post actions; the record-button camera's icons) as PNGs at
 // the phone's 3x scale, each part's into its own resources folder:
 //   make_social_assets <repo>/Velkaro/scenes/social
 #include "picture_drawing.h"
@@ -132,6 +132,47 @@ void hamburger(QPainter& p, double s, const QColor& c) {
 }
 
 // A round blue button with a white mark drawn by mark.
+// A post's four actions under its text, drawn in outline: reply, repost, like and share.
+void replyMark(QPainter& p, double s, const QColor& c) {
+    QPainterPath path;
+    path.addRoundedRect(QRectF(s * 0.1, s * 0.16, s * 0.8, s * 0.58), s * 0.26, s * 0.26);
+    path.moveTo(s * 0.3, s * 0.72);
+    path.lineTo(s * 0.24, s * 0.9);
+    path.lineTo(s * 0.46, s * 0.74);
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void repostMark(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.08, s * 0.34), QPointF(s * 0.22, s * 0.2), QPointF(s * 0.36, s * 0.34)}));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.22, s * 0.22), QPointF(s * 0.22, s * 0.74), QPointF(s * 0.6, s * 0.74)}));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.64, s * 0.66), QPointF(s * 0.78, s * 0.8), QPointF(s * 0.92, s * 0.66)}));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.78, s * 0.78), QPointF(s * 0.78, s * 0.26), QPointF(s * 0.4, s * 0.26)}));
+}
+
+void likeMark(QPainter& p, double s, const QColor& c) {
+    QPainterPath path;
+    path.moveTo(s * 0.5, s * 0.86);
+    path.cubicTo(s * 0.08, s * 0.58, s * 0.06, s * 0.32, s * 0.2, s * 0.2);
+    path.cubicTo(s * 0.33, s * 0.1, s * 0.46, s * 0.16, s * 0.5, s * 0.28);
+    path.cubicTo(s * 0.54, s * 0.16, s * 0.67, s * 0.1, s * 0.8, s * 0.2);
+    path.cubicTo(s * 0.94, s * 0.32, s * 0.92, s * 0.58, s * 0.5, s * 0.86);
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(path);
+}
+
+void shareMark(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawLine(QPointF(s * 0.5, s * 0.1), QPointF(s * 0.5, s * 0.62));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.3, s * 0.3), QPointF(s * 0.5, s * 0.1), QPointF(s * 0.7, s * 0.3)}));
+    p.drawPolyline(QPolygonF({QPointF(s * 0.14, s * 0.56), QPointF(s * 0.14, s * 0.88), QPointF(s * 0.86, s * 0.88), QPointF(s * 0.86, s * 0.56)}));
+}
+
 void composeButton(const QString& name, const std::function<void(QPainter&, double)>& mark, const QColor& fill) {
     constexpr double side = 56;
     draw(name, side, side, [&](QPainter& p) {
@@ -305,6 +346,28 @@ void title(const QString& name, bool divider) {
     });
 }
 
+// From os18 the bar is one picture set against the screen's right edge: a live mark at its left, the
+// tabs in its middle with "For You" chosen, the search glass at its right.
+void os18Title(const QString& name) {
+    constexpr double width = 350, height = 30;
+    draw(name, width, height, [](QPainter& p) {
+        p.setPen(stroke(Qt::white, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 6, 24, 16), 4, 4);
+        p.setFont(font(7, QFont::Bold));
+        p.drawText(QRectF(2, 6, 24, 16), Qt::AlignCenter, QStringLiteral("LIVE"));
+        p.setFont(font(16, QFont::DemiBold));
+        p.setPen(dimWhite);
+        p.drawText(QRectF(width / 2 - 100, 0, 96, 24), Qt::AlignCenter, QStringLiteral("Following"));
+        p.setFont(font(17, QFont::Bold));
+        p.setPen(Qt::white);
+        p.drawText(QRectF(width / 2 + 4, 0, 84, 24), Qt::AlignCenter, QStringLiteral("For You"));
+        p.fillRect(QRectF(width / 2 + 32, 27, 28, 2.5), Qt::white);
+        p.translate(width - 28, 0);
+        magnifier(p, 28, Qt::white);
+    });
+}
+
 // The add button: a white rounded key over its cyan and red shadows.
 void addButton(QPainter& p, QPointF centre, double width, double height) {
     const QRectF key(centre.x() - width / 2, centre.y() - height / 2, width, height);
@@ -429,7 +492,7 @@ void badge(const QString& name, double side) {
 void drawAll() {
     title(QStringLiteral("tiktok_title_original"), true);
     title(QStringLiteral("tiktok_title_official"), true);
-    icon(QStringLiteral("tiktok_title_official_os18"), magnifier, 28, Qt::white);
+    os18Title(QStringLiteral("tiktok_title_official_os18"));
     tabBar(QStringLiteral("tiktok_tab_original"), false, {});
     tabBar(QStringLiteral("tiktok_tab_official"), true, {"Home", "Friends", "", "Inbox", "Me"});
     tabBar(QStringLiteral("tiktok_tab_official_os18"), true, {"Home", "Friends", "", "Inbox", "Profile"});
@@ -464,6 +527,103 @@ void drawAll() {
 }
 
 }  // namespace tiktok
+
+// The record-button camera's icons over the picture: white outlines with a soft shadow so they read on any
+// scene, the right column's camera tools and the top left's profile and search.
+namespace snapchat {
+
+const QColor shadow(0, 0, 0, 70);
+
+using Mark = void (*)(QPainter&, double, const QColor&);
+
+void flip(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.12, s * 0.28, s * 0.76, s * 0.54), s * 0.1, s * 0.1);
+    p.drawRect(QRectF(s * 0.36, s * 0.18, s * 0.28, s * 0.1));
+    p.drawArc(QRectF(s * 0.32, s * 0.38, s * 0.36, s * 0.34), 30 * 16, 150 * 16);
+    p.drawArc(QRectF(s * 0.32, s * 0.38, s * 0.36, s * 0.34), 210 * 16, 150 * 16);
+}
+
+void flash(QPainter& p, double s, const QColor& c) {
+    QPainterPath bolt;
+    bolt.moveTo(s * 0.58, s * 0.08);
+    bolt.lineTo(s * 0.24, s * 0.54);
+    bolt.lineTo(s * 0.48, s * 0.54);
+    bolt.lineTo(s * 0.4, s * 0.92);
+    bolt.lineTo(s * 0.76, s * 0.42);
+    bolt.lineTo(s * 0.52, s * 0.42);
+    bolt.closeSubpath();
+    p.setPen(stroke(c, s * 0.07));
+    p.setBrush(Qt::NoBrush);
+    p.drawPath(bolt);
+}
+
+void video(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawRoundedRect(QRectF(s * 0.1, s * 0.3, s * 0.56, s * 0.42), s * 0.08, s * 0.08);
+    p.drawPolygon(QPolygonF({QPointF(s * 0.66, s * 0.46), QPointF(s * 0.9, s * 0.32), QPointF(s * 0.9, s * 0.7), QPointF(s * 0.66, s * 0.56)}));
+}
+
+void music(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.36, s * 0.74), QPointF(s * 0.36, s * 0.18), QPointF(s * 0.82, s * 0.1), QPointF(s * 0.82, s * 0.66)}));
+    p.drawEllipse(QPointF(s * 0.26, s * 0.76), s * 0.11, s * 0.09);
+    p.drawEllipse(QPointF(s * 0.72, s * 0.68), s * 0.11, s * 0.09);
+}
+
+void more(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawPolyline(QPolygonF({QPointF(s * 0.26, s * 0.4), QPointF(s * 0.5, s * 0.64), QPointF(s * 0.74, s * 0.4)}));
+}
+
+// The profile's ghost face in a round frame.
+void profile(QPainter& p, double s, const QColor& c) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(255, 252, 0));
+    p.drawEllipse(QRectF(s * 0.06, s * 0.06, s * 0.88, s * 0.88));
+    QPainterPath ghost;
+    ghost.moveTo(s * 0.3, s * 0.7);
+    ghost.lineTo(s * 0.3, s * 0.44);
+    ghost.arcTo(QRectF(s * 0.3, s * 0.24, s * 0.4, s * 0.4), 180, -180);
+    ghost.lineTo(s * 0.7, s * 0.7);
+    ghost.closeSubpath();
+    p.setPen(stroke(Qt::black, s * 0.05));
+    p.setBrush(c);
+    p.drawPath(ghost);
+}
+
+void search(QPainter& p, double s, const QColor& c) {
+    p.setPen(stroke(c, s * 0.08));
+    p.setBrush(Qt::NoBrush);
+    p.drawEllipse(QRectF(s * 0.16, s * 0.16, s * 0.5, s * 0.5));
+    p.drawLine(QPointF(s * 0.58, s * 0.58), QPointF(s * 0.84, s * 0.84));
+}
+
+// The mark over its own shadow, a point lower.
+void shadowed(const QString& name, Mark mark, double side) {
+    draw(name, side, side + 1, [mark, side](QPainter& p) {
+        p.save();
+        p.translate(0, 1);
+        mark(p, side, shadow);
+        p.restore();
+        mark(p, side, Qt::white);
+    });
+}
+
+void drawAll() {
+    const Mark column[] = {flip, flash, video, music, more};
+    const char* columnNames[] = {"snapchat_icon_flip", "snapchat_icon_flash", "snapchat_icon_video", "snapchat_icon_music",
+                                 "snapchat_icon_more"};
+    for (int icon = 0; icon < 5; ++icon) shadowed(QString::fromLatin1(columnNames[icon]), column[icon], 30);
+    shadowed(QStringLiteral("snapchat_icon_profile"), profile, 36);
+    shadowed(QStringLiteral("snapchat_icon_search"), search, 30);
+}
+
+}  // namespace snapchat
 
 }  // namespace
 
@@ -560,6 +720,11 @@ int main(int argc, char** argv) {
         p.fillRect(QRectF(0, 39.5, 375, 0.5), QColor(207, 217, 222));
     });
 
+    // Every post's actions, in the grey of its counts.
+    const Icon postActions[] = {replyMark, repostMark, likeMark, shareMark};
+    const char* postActionNames[] = {"icon_post_reply", "icon_post_repost", "icon_post_like", "icon_post_share"};
+    for (int action = 0; action < 4; ++action) icon(QString::fromLatin1(postActionNames[action]), postActions[action], 18, grey);
+
     // BlueSky: the menu, logo, right icon and compose button, five bottom tabs and three top tabs.
     icon(QStringLiteral("icon_bluesky_menu"), hamburger, 20, ink);
     icon(QStringLiteral("icon_bluesky_top_center"), butterfly, 28, blueSky);
@@ -574,6 +739,9 @@ int main(int argc, char** argv) {
 
     if (!startPart(social, QStringLiteral("tiktok"))) return 1;
     tiktok::drawAll();
+
+    if (!startPart(social, QStringLiteral("snapchat"))) return 1;
+    snapchat::drawAll();
 
     // The news app: the top bar's four icons, light and dark, the tabs and the newest look's symbols.
     if (!startPart(social, QStringLiteral("news"))) return 1;

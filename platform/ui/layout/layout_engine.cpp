@@ -1,6 +1,7 @@
 #include "platform/ui/layout/layout_engine.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <functional>
 #include <unordered_set>
@@ -637,6 +638,14 @@ void ConstraintLayoutEngine::layoutSubviews(View& view) {
         // what goes with the rows it shows): the tree is solved again, so that the frame drawn after this
         // pass shows its subviews laid out.
         if (!holdsConstrainedSubviews(view)) return;
+        prepareLayout(view);
+        parentState = existingLayoutState(view);
+        if (!parentState || !parentState->participates) return;
+    } else if (view.translatesAutoresizingMaskIntoConstraints() && holdsConstrainedSubviews(view) &&
+               (std::abs(parentState->variables.width.value() - view.bounds().width()) > 1e-6 ||
+                std::abs(parentState->variables.height.value() - view.bounds().height()) > 1e-6)) {
+        // Resized by hand after this pass solved its tree (a container placing its page in its own
+        // layout): its subviews are solved again at the size it has now.
         prepareLayout(view);
         parentState = existingLayoutState(view);
         if (!parentState || !parentState->participates) return;

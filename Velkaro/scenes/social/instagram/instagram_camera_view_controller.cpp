@@ -137,6 +137,7 @@ void InstagramCameraViewController::capturePost() {
     if (!composer || !flow) return;
     if (!shot.isNull()) composer->postImage = ui::Image(shot);
     composer->pictureNamed = pictureNamed;
+    composer->calibrate = calibrate;
     flow->pushViewController(composer, true);
     flow->setNavigationBarHidden(false, true);
 }

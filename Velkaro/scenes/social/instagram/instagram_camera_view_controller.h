@@ -24,6 +24,8 @@ public:
     // The player that receives the last photo; the camera is left alone while it prepares a scene.
     std::function<std::shared_ptr<CuePlayer>()> playerOfScene;
     std::function<ui::Image(const QString& name)> pictureNamed;
+    // Passes a view tree through the scene's colour calibration; the composer gets it too.
+    std::function<void(ui::View&)> calibrate;
 
     void viewDidLoad() override;
     void flashAndCapture();

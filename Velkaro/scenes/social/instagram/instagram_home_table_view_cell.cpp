@@ -52,10 +52,11 @@ void InstagramHomeTableViewCell::setUp() {
     likedThumbnailsView->layer()->setCornerRadius(likedThumbnailSize / 2);
     commentCountLabel = makeLabel();
     dateLabel = makeLabel();
+    locationDisclosureImageView = ui::make<ui::ImageView>();
     captionView = ui::make<NantesLabel>();
     captionView->setNumberOfLines(0);
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
-             profileImageView, nameLabel, locationLabel, postImageView, likeImageView, commentImageView, shareImageView,
+             profileImageView, nameLabel, locationLabel, locationDisclosureImageView, postImageView, likeImageView, commentImageView, shareImageView,
              bookmarkImageView, likedThumbnailsView, likeCountLabel, captionView, commentCountLabel, dateLabel}) {
         contentView()->addSubview(part);
     }
@@ -82,7 +83,9 @@ void InstagramHomeTableViewCell::configure(const std::shared_ptr<InstagramPost>&
     // The sizes come from the fixed base sizes, so configuring a row again never grows its text.
     nameLabel->setFont(ui::Font::systemFont(nameSize + extra, ui::FontWeight::Semibold));
     locationLabel->setFont(ui::Font::systemFont(dateSize + extra, ui::FontWeight::Regular));
-    likeCountLabel->setFont(ui::Font::systemFont(smallSize + extra, ui::FontWeight::Semibold));
+    // The newer set writes its likes line bold at the caption's size.
+    likeCountLabel->setFont(isV2 ? ui::Font::systemFont(captionSize + extra, ui::FontWeight::Bold)
+                                 : ui::Font::systemFont(smallSize + extra, ui::FontWeight::Semibold));
     commentCountLabel->setFont(ui::Font::systemFont(smallSize + extra, ui::FontWeight::Regular));
     dateLabel->setFont(ui::Font::systemFont(dateSize + extra, ui::FontWeight::Regular));
     likeImageView->setImage(look.picture(suffixed(QStringLiteral("instagram_icon_favorite"), isV2)));
@@ -93,6 +96,8 @@ void InstagramHomeTableViewCell::configure(const std::shared_ptr<InstagramPost>&
     showName(*nameLabel, data.screenName, data.hasCheckmark, look);
     locationLabel->setText(data.location);
     locationLabel->setHidden(data.location.isEmpty());
+    locationDisclosureImageView->setImage(look.picture(QStringLiteral("instagram_icon_disclosure")));
+    locationDisclosureImageView->setHidden(data.location.isEmpty());
 
     showCaption(*captionView,
                 ui::AttributedString(data.screenName + QStringLiteral(" "), {.font = ui::Font::systemFont(captionSize + extra, ui::FontWeight::Semibold)}),
@@ -159,7 +164,12 @@ double InstagramHomeTableViewCell::layoutFor(double width, bool apply) const {
     const double locationHeight = located ? locationLabel->sizeThatFits({textWidth, 1e4}).height : 0;
     const double nameTop = (headerHeight - nameHeight - locationHeight) / 2;
     place(nameLabel, {textLeft, nameTop, textWidth, nameHeight});
-    place(locationLabel, {textLeft, nameTop + nameHeight, textWidth, locationHeight});
+    const ui::Size arrow = located ? locationDisclosureImageView->image().size() : ui::Size();
+    const double arrowGap = arrow.width > 0 ? 4 : 0;
+    const double locationWidth = std::min(locationLabel->sizeThatFits({textWidth, 1e4}).width, std::max(0.0, textWidth - arrow.width - arrowGap));
+    place(locationLabel, {textLeft, nameTop + nameHeight, locationWidth, locationHeight});
+    place(locationDisclosureImageView,
+          {textLeft + locationWidth + arrowGap, nameTop + nameHeight + (locationHeight - arrow.height) / 2, arrow.width, arrow.height});
     double y = headerHeight;
     const double media = mediaHeight(width);
     if (apply) placeMedia({0, y, width, media});

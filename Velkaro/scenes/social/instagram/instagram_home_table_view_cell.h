@@ -17,6 +17,8 @@ public:
 
     std::shared_ptr<ui::ImageView> profileImageView, postImageView;
     std::shared_ptr<ui::ImageView> likedThumbnailsView;
+    // The arrow after the location.
+    std::shared_ptr<ui::ImageView> locationDisclosureImageView;
     std::shared_ptr<ui::ImageView> likeImageView, commentImageView, shareImageView, bookmarkImageView;
     std::shared_ptr<ui::Label> nameLabel, locationLabel, likeCountLabel, commentCountLabel, dateLabel;
     std::shared_ptr<NantesLabel> captionView;

@@ -99,6 +99,7 @@ void InstagramLibraryViewController::openComposer() {
     if (!composer || !flow) return;
     composer->postImage = mainImage;
     composer->pictureNamed = pictureNamed;
+    composer->calibrate = calibrate;
     flow->pushViewController(composer, true);
     flow->setNavigationBarHidden(false, true);
 }

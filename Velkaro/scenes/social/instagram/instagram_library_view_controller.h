@@ -33,6 +33,8 @@ public:
     std::optional<ui::Image> mainImage;
     // Named pictures of the bar, found by the scene (calibrated, counted when missing).
     std::function<ui::Image(const QString& name)> pictureNamed;
+    // Passes a view tree through the scene's colour calibration; the composer gets it too.
+    std::function<void(ui::View&)> calibrate;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

@@ -5,6 +5,7 @@
 #include "platform/ui/values/color.h"
 
 #include <QString>
+#include <QStringList>
 
 namespace velkaro {
 
@@ -44,6 +45,10 @@ struct InstagramPostLook {
     static inline const QString addLocation = QStringLiteral("Add Location");
     // Without a flow around it the composer types this.
     static inline const QString defaultCaption = QStringLiteral("Test");
+    // The tall row's sharing switches, one a line.
+    static inline const QStringList shareServices = {QStringLiteral("Facebook"), QStringLiteral("Twitter"), QStringLiteral("Tumblr")};
+    static constexpr double rowInset = 16.0;
+    static constexpr double rowFontSize = 16.0;
     static constexpr double rowHeight = 50.0;
     static constexpr double snsRowHeight = 150.0;
     static constexpr double headerHeight = 100.0;

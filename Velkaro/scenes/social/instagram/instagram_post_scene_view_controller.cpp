@@ -106,7 +106,10 @@ void InstagramPostSceneViewController::showLibrary(const Step& step, const std::
     }
     const ScreenLook shown = step.screenLook;
     page->pictureNamed = [shown](const QString& name) { return shown.picture(name); };
+    page->calibrate = foundation::guard(weakSelf<InstagramPostSceneViewController>(),
+                                        [](InstagramPostSceneViewController& screen, ui::View& tree) { screen.calibrateView(tree); });
     navigationViewController->setViewControllers({page}, false);
+    calibrateView(*page->view());
     view()->layoutIfNeeded();
 }
 

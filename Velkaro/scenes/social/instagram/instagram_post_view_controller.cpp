@@ -24,12 +24,36 @@ enum Row { tagPeopleRow, addLocationRow, snsRow };
 
 }  // namespace
 
+void InstagramPostRowCell::showShareSwitches(const QStringList& services) {
+    if (!shareSwitches.empty()) return;
+    for (const QString& service : services) {
+        auto name = ui::make<ui::Label>();
+        name->setText(service);
+        name->setFont(ui::Font::systemFont(Look::rowFontSize));
+        auto toggle = ui::make<ui::SwitchControl>();
+        contentView()->addSubview(name);
+        contentView()->addSubview(toggle);
+        shareSwitches.emplace_back(std::move(name), std::move(toggle));
+    }
+}
+
 void InstagramPostRowCell::layoutSubviews() {
     ui::TableViewCell::layoutSubviews();
-    if (!accessoryImageView) return;
-    const ui::Size size = accessoryImageView->image().size();
     const ui::Rect bounds = this->bounds();
-    accessoryImageView->setFrame({bounds.size.width - size.width - 16, (bounds.size.height - size.height) / 2, size.width, size.height});
+    if (accessoryImageView) {
+        const ui::Size size = accessoryImageView->image().size();
+        accessoryImageView->setFrame({bounds.size.width - size.width - Look::rowInset, (bounds.size.height - size.height) / 2, size.width,
+                                      size.height});
+    }
+    // One line a service, its switch at the right.
+    const double line = shareSwitches.empty() ? 0 : bounds.size.height / double(shareSwitches.size());
+    for (std::size_t index = 0; index < shareSwitches.size(); ++index) {
+        const auto& [name, toggle] = shareSwitches[index];
+        const double top = line * double(index);
+        const ui::Size knob = ui::SwitchControl::defaultSize;
+        name->setFrame({Look::rowInset, top, bounds.size.width - 3 * Look::rowInset - knob.width, line});
+        toggle->setFrame({bounds.size.width - Look::rowInset - knob.width, top + (line - knob.height) / 2, knob.width, knob.height});
+    }
 }
 
 void InstagramPostViewController::setUp() {
@@ -112,6 +136,10 @@ void InstagramPostViewController::viewDidLoad() {
     headerImageView->setImage(postImage.value_or(ui::Image()));
     headerImageView->setClipsToBounds(true);
     tableView->setContentInset({Look::headerHeight, 0, 0, 0});
+    // The rows start under the header, not behind it.
+    tableView->setContentOffset({0, -Look::headerHeight});
+    tableView->setSeparatorInset({});
+    if (calibrate) calibrate(*view());
 
     tableViewCoverView->setAlpha(0);
     tableViewCoverView->setUserInteractionEnabled(false);
@@ -245,12 +273,20 @@ std::shared_ptr<ui::TableViewCell> InstagramPostViewController::cellForRow(ui::T
     cell->setBackgroundColor(ui::Color::clear());
     cell->setSeparatorColor(Look::separatorColor);
     cell->setSeparatorLeftInset(0);
-    if (const auto row = std::dynamic_pointer_cast<InstagramPostRowCell>(cell); row && !sns) {
+    const auto row = std::dynamic_pointer_cast<InstagramPostRowCell>(cell);
+    if (!row) return cell;
+    if (sns) {
+        row->showShareSwitches(Look::shareServices);
+    } else {
         row->setText(indexPath.row() == tagPeopleRow ? Look::tagPeople : Look::addLocation);
         if (!row->accessoryImageView) {
             row->accessoryImageView = ui::make<ui::ImageView>(picture(Look::disclosurePicture));
             row->contentView()->addSubview(row->accessoryImageView);
         }
+    }
+    if (!row->isCalibrated && calibrate) {
+        for (const auto& part : std::vector(row->subviews())) calibrate(*part);
+        row->isCalibrated = true;
     }
     return cell;
 }

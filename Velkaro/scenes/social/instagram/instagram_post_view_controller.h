@@ -4,6 +4,8 @@
 #include "Velkaro/uikit/place_holder_text_view.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/controls/label.h"
+#include "platform/ui/controls/switch_control.h"
 #include "platform/ui/layout/layout_constraint.h"
 #include "platform/ui/scrolling/table_view.h"
 #include "platform/ui/scrolling/table_view_cell.h"
@@ -12,14 +14,21 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <utility>
+#include <vector>
 
 namespace velkaro {
 
-// A row of the composer's table; the arrow at its right when it has one.
+// A row of the composer's table; the arrow at its right when it has one, or the sharing switches of
+// the tall row, one a line.
 class InstagramPostRowCell : public ui::TableViewCell {
 public:
     using ui::TableViewCell::TableViewCell;
     std::shared_ptr<ui::ImageView> accessoryImageView;
+    std::vector<std::pair<std::shared_ptr<ui::Label>, std::shared_ptr<ui::SwitchControl>>> shareSwitches;
+    // Its views have passed the calibration once; a reused row is not calibrated again.
+    bool isCalibrated = false;
+    void showShareSwitches(const QStringList& services);
     void layoutSubviews() override;
 };
 
@@ -41,6 +50,8 @@ public:
     std::shared_ptr<VirtualKeyboardViewController> keyboardViewController;
     // Named pictures, found by the scene (calibrated, counted when missing).
     std::function<ui::Image(const QString& name)> pictureNamed;
+    // Passes a view tree through the scene's colour calibration.
+    std::function<void(ui::View&)> calibrate;
 
     void viewDidLoad() override;
 

@@ -165,7 +165,11 @@ void InstagramSceneViewController::play(const Step& step) {
         const double size = InstagramFeedLook::profileIconSize;
         if (!picture.isNull()) tabImageViews.back()->setImage(scaledDownToFit(ui::Image(picture), size, size));
     }
-    if (const auto loop = values.loopImages.onIfSet()) enableLoop_ = *loop;
+    if (const auto loop = values.loopImages.onIfSet()) {
+        enableLoop_ = *loop;
+        // An endless feed has no end for an indicator to measure.
+        tableView->setShowsVerticalScrollIndicator(!enableLoop_);
+    }
     if (const auto hide = values.hideLogo.onIfSet()) {
         leftBarImageView->setHidden(step.look.logoOnLeft && *hide);
         centerBarImageView->setHidden(!step.look.logoOnLeft && *hide);

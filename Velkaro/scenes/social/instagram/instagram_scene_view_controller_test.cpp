@@ -168,16 +168,20 @@ TEST_F(InstagramFeedTest, AZoomedPictureDarkensTheScreenUntilItIsPutBack) {
     EXPECT_DOUBLE_EQ(screen->darkOverlayView->alpha(), 0);
 }
 
+// Looping, the feed repeats its posts a million rows and shows no scroll indicator; the next cue without
+// it has its three rows and the indicator back.
 TEST_F(InstagramFeedTest, LoopImagesRepeatsThePostsAMillionRows) {
     ScreenStage stage({feed("loop", {setting("Loop Images", toggle(true))}), feed("plain", {setting("Loop Images", toggle(false))})});
     stage.start();
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView, 0), 1000000);
+    EXPECT_FALSE(screen->tableView->showsVerticalScrollIndicator());
     EXPECT_EQ(row(*screen, 4)->nameLabel->text(), "ben");
     EXPECT_EQ(row(*screen, 999999)->nameLabel->text(), "anna");
     stage.next();
     EXPECT_EQ(screen->numberOfRowsInSection(*screen->tableView, 0), 3);
+    EXPECT_TRUE(screen->tableView->showsVerticalScrollIndicator());
 }
 
 TEST_F(InstagramFeedTest, TheChosenPostEndsTheStepOnceAndLikesStartAfreshEachRun) {
@@ -221,6 +225,31 @@ TEST_F(InstagramFeedTest, ExtraFontSizeGrowsTheTextOnceHoweverOftenARowIsConfigu
     cell->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
     EXPECT_DOUBLE_EQ(cell->dateLabel->font().pointSize(), size);
     EXPECT_DOUBLE_EQ(size, 14);
+}
+
+// A post with a location shows the arrow right after it, one without hides it; the newer set writes the
+// likes line bold at the caption's size, the classic set semibold at 14.
+TEST_F(InstagramFeedTest, TheLocationHasItsArrowAndTheLikesLineItsSizeInEachSet) {
+    for (const bool legacy : {true, false}) {
+        SCOPED_TRACE(legacy ? "classic" : "newer");
+        const QString located = QStringList{"dana", "Lisbon", QString(), "red.png", "12", "hi", "1 DAY AGO", "0"}.join(u'\t');
+        ScreenStage stage({feedCue(QStringLiteral("Instagram"), QStringLiteral("a"), {located, line("ben", "", "999", "2")},
+                                   {setting("Legacy Mode", toggle(legacy))})});
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto withPlace = row(*screen, 0), without = row(*screen, 1);
+        withPlace->setFrame({0, 0, 390, withPlace->sizeThatFits({390, 0}).height});
+        withPlace->layoutIfNeeded();
+        const auto& arrow = *withPlace->locationDisclosureImageView;
+        EXPECT_FALSE(arrow.isHidden());
+        EXPECT_FALSE(arrow.image().isNull());
+        EXPECT_GE(arrow.frame().minX(), withPlace->locationLabel->frame().maxX());
+        EXPECT_LE(arrow.frame().minX(), withPlace->locationLabel->frame().maxX() + 8);
+        EXPECT_TRUE(without->locationDisclosureImageView->isHidden());
+        EXPECT_DOUBLE_EQ(withPlace->likeCountLabel->font().pointSize(), legacy ? 14 : 15);
+        EXPECT_EQ(withPlace->likeCountLabel->font().weight(), legacy ? ui::FontWeight::Semibold : ui::FontWeight::Bold);
+    }
 }
 
 TEST_F(InstagramFeedTest, CaptionTagsAreLinksAfterTheNameThatOpenNothing) {

@@ -22,6 +22,58 @@ QString newestComment(LiveStreamSceneViewController& screen) {
     return shown.isEmpty() ? QString() : shown.last();
 }
 
+// The viewer badge widens for a long number, on the camera and the viewing screens of both apps: the
+// count is read whole, never cut short with an ellipsis, and the badge stays clear of the close button.
+TEST(LivePlayTest, TheViewerBadgeShowsEveryCountWhole) {
+    struct Screen {
+        const char* tag;
+        const char* mode;
+    };
+    const Screen screens[] = {{"InstagramLive", "Viewing"}, {"TiktokLive", "Viewing"}, {"InstagramLive", "Recording"}, {"TiktokLive", "Recording"}};
+    for (const Screen& shown : screens) {
+        for (const qint64 count : {998, 1000, 100000}) {
+            SCOPED_TRACE(std::string(shown.tag) + " " + shown.mode + " " + std::to_string(count));
+            LiveStage live;
+            live.play({live.cue(QString::fromLatin1(shown.tag), QStringLiteral("live"),
+                                {setting(QStringLiteral("Starting Mode"), choice(QString::fromLatin1(shown.mode))), viewers(count),
+                                 setting(QStringLiteral("Viewers Increasing"), number(0))})});
+            const auto screen = live.screen();
+            ASSERT_TRUE(screen);
+            const ui::Label& label = *screen->countLabelView;
+            EXPECT_EQ(label.text(), liveViewerText(count));
+            EXPECT_GE(label.frame().size.width + 0.01, label.intrinsicContentSize().width);
+            EXPECT_LE(screen->countRootView->frame().maxX(), screen->closeButton->frame().minX());
+        }
+    }
+}
+
+// Comment rows come in without separator lines between them, each laid out whole (its texts beside its
+// picture) also while it slides in at twenty a second.
+TEST(LivePlayTest, CommentRowsShowNoSeparatorsAndComeInLaidOut) {
+    for (const double perSecond : {2.0, 20.0}) {
+        SCOPED_TRACE(perSecond);
+        LiveStage live;
+        live.writeComments(QStringLiteral("comments.txt"), 40);
+        auto& stage = live.play({live.cue(QStringLiteral("InstagramLive"), QStringLiteral("watch"),
+                                          {setting(QStringLiteral("Starting Mode"), choice(QStringLiteral("Viewing"))),
+                                           liveData(QStringLiteral("comments.txt")), rate(perSecond)})});
+        const auto screen = live.screen();
+        ASSERT_TRUE(screen);
+        EXPECT_EQ(screen->tableView->separatorStyle(), ui::TableViewCellSeparatorStyle::None);
+        for (int frame = 0; frame < 10; ++frame) {
+            stage.pump(0.03);
+            stage.render();
+            for (const auto& cell : screen->tableView->visibleCells()) {
+                const auto row = std::dynamic_pointer_cast<LiveCommentCell>(cell);
+                ASSERT_TRUE(row);
+                if (row->commentLabel->text().isEmpty()) continue;
+                EXPECT_GT(row->nameLabel->frame().minX(), row->iconView->frame().maxX()) << row->commentLabel->text().toStdString();
+                EXPECT_GT(row->commentLabel->frame().minX(), row->iconView->frame().maxX());
+            }
+        }
+    }
+}
+
 TEST(LivePlayTest, CommentsComeInAtTheRateOneRowATimeAndStopAfterTheLast) {
     LiveStage live;
     live.writeComments(QStringLiteral("comments.txt"), 5);

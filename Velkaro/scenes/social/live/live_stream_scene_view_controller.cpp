@@ -139,6 +139,8 @@ void LiveStreamSceneViewController::buildCommentColumn(const std::shared_ptr<ui:
     ui::LayoutConstraint::activate({tableViewBottomOffset, area.left.constraintEqualTo(edges.left, commentLeft),
                                     area.right.constraintEqualTo(edges.right, commentRight), tableHeightConstraint});
     tableView->setBackgroundColor(ui::Color::clear());
+    tableView->setSeparatorStyle(ui::TableViewCellSeparatorStyle::None);
+    tableView->setShowsVerticalScrollIndicator(false);
     tableView->setRowHeight(LiveCommentCell::rowHeight);
     tableView->registerCell(commentCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
         return ui::make<LiveCommentCell>(ui::TableViewCellStyle::Default, identifier);
@@ -167,7 +169,7 @@ void LiveStreamSceneViewController::buildViewerBadge(const ViewerBadgeStyle& bad
                user = ui::anchors(userIconView), close = ui::anchors(closeButton);
     ui::LayoutConstraint::activate(
         {box.height.constraintEqualToConstant(badgeHeight),
-         badge.exactWidth ? box.width.constraintEqualToConstant(badge.width) : box.width.constraintGreaterThanOrEqualToConstant(badge.width),
+         box.width.constraintGreaterThanOrEqualToConstant(badge.width),
          box.centerY.constraintEqualTo(user.centerY), box.right.constraintEqualTo(close.left, badgeGap),
          icon.centerY.constraintEqualTo(box.centerY), icon.left.constraintEqualTo(box.left, badgeInset),
          icon.width.constraintEqualToConstant(badgeIconSide), icon.height.constraintEqualToConstant(badgeIconSide),

@@ -31,9 +31,8 @@ struct LiveStreamStyle {
 struct ViewerBadgeStyle {
     double alpha = 0.5;
     double cornerRadius = 4;
+    // The narrowest the badge gets; a longer number widens it, so the count is always read whole.
     double width = 64;
-    // False: the width is a minimum.
-    bool exactWidth = true;
     double labelMinimumWidth = 0;
     QString icon = QStringLiteral("icon_insta_count");
 };

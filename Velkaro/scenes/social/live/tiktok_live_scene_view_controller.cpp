@@ -21,7 +21,7 @@ TiktokLiveSceneViewController::TiktokLiveSceneViewController()
 
 void TiktokLiveSceneViewController::buildControls() {
     const auto& root = view();
-    buildViewerBadge({.alpha = 0.3, .cornerRadius = 14, .width = 40, .exactWidth = false, .icon = QStringLiteral("icon_tiktok_live_count")});
+    buildViewerBadge({.alpha = 0.3, .cornerRadius = 14, .width = 40, .icon = QStringLiteral("icon_tiktok_live_count")});
     liveIconImageView->setImage(picture(QStringLiteral("icon_tiktok_live_live")));
     modeLabelImageView->setImage(picture(QStringLiteral("icon_tiktok_live_mode")));
     buttonBottomImageView->setImage(picture(QStringLiteral("icon_tiktok_live_pre_button_bottom")));

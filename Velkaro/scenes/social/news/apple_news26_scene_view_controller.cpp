@@ -60,10 +60,11 @@ void Screen::buildTabBar() {
     // No tab can be chosen.
     tabBar->setUserInteractionEnabled(false);
     root->addSubview(tabBar);
+    // As a tab bar controller's bar, it reaches the bottom edge and keeps its tabs above the home indicator.
     const auto bar = ui::anchors(tabBar), edges = ui::anchors(root);
     ui::LayoutConstraint::activate({bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right),
-                                    bar.bottom.constraintEqualTo(ui::anchors(ui::safeAreaLayoutGuide(root)).bottom),
-                                    bar.height.constraintEqualToConstant(tabBarHeight)});
+                                    bar.top.constraintEqualTo(ui::anchors(ui::safeAreaLayoutGuide(root)).bottom, -tabBarHeight),
+                                    bar.bottom.constraintEqualTo(edges.bottom)});
 }
 
 void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
@@ -95,6 +96,8 @@ void Screen::play(const Step& step) {
     item->setRightBarButtonItems(actions);
     navigationBar->setItems({item}, false);
     navigationBar->setBarStyle(ui::BarStyle::Black);
+    // The dark bar draws its symbols in the dark look's label colour, over the article's band.
+    navigationBar->setTintColor(shown.color(ui::Color::whiteColor()));
     // Hidden while the page loads; back a moment after the screen has come up.
     navigationBar->setHidden(true);
 

@@ -79,6 +79,24 @@ TEST_F(AppleNews26Test, EveryArrivalShowsTheRedBandAboveTheArticle) {
             EXPECT_EQ(pixel(stage, *screen->view(), {4, 120}), red);
             EXPECT_EQ(pixel(stage, *screen->view(), {width / 2, 190 + width * 0.2}), blue);
             EXPECT_EQ(pixel(stage, *screen->view(), {width / 2, 190 + width * 0.7}), red);
+            // The bar's symbols are white on the band, none of them in the default blue.
+            const QImage frame = stage.render();
+            const ui::Rect bar = screen->navigationBar->convertRect(screen->navigationBar->bounds(), nullptr);
+            const double scale = frame.width() / stage.window()->bounds().size.width;
+            int white = 0, bluish = 0;
+            for (int y = int(bar.minY() * scale); y < int(bar.maxY() * scale); ++y) {
+                for (int x = 0; x < frame.width(); ++x) {
+                    const QColor colour = frame.pixelColor(x, y);
+                    white += colour.red() > 230 && colour.green() > 230 && colour.blue() > 230;
+                    bluish += colour.blue() > colour.red() + 60;
+                }
+            }
+            EXPECT_GT(white, 0);
+            EXPECT_EQ(bluish, 0);
+            // The tab bar reaches the bottom edge: below its tabs no article shows.
+            const ui::Rect tabs = screen->tabBar->convertRect(screen->tabBar->bounds(), nullptr);
+            EXPECT_DOUBLE_EQ(tabs.maxY(), stage.window()->bounds().maxY());
+            EXPECT_EQ(pixel(stage, *screen->view(), {2, tabs.maxY() - 4}), pixel(stage, *screen->view(), {2, tabs.minY() + 4}));
         },
         QStringLiteral("Instructions"), Appearance::os26);
 }

@@ -124,6 +124,19 @@ void Screen::buildBottomBar() {
     bottomBarBottomLayout = bar.bottom.constraintEqualTo(ui::anchors(ui::safeAreaLayoutGuide(root)).bottom, 0);
     ui::LayoutConstraint::activate({bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right),
                                     bottomBarBottomLayout, bar.height.constraintEqualToConstant(bottomBarHeight)});
+    // The bar's background goes on under the home indicator, so no article shows below the tabs; it
+    // slides away with the bar.
+    bottomBarExtension = ui::make<ui::TabBar>();
+    bottomBarExtension->setTranslatesAutoresizingMaskIntoConstraints(false);
+    bottomBarExtension->setUserInteractionEnabled(false);
+    bottomBarExtension->setShowsHairline(false);
+    root->addSubview(bottomBarExtension);
+    const auto strip = ui::anchors(bottomBarExtension);
+    const auto reachBottom = strip.bottom.constraintEqualTo(edges.bottom);
+    reachBottom->setPriority(ui::layout_priority::defaultHigh);
+    ui::LayoutConstraint::activate({strip.left.constraintEqualTo(edges.left), strip.right.constraintEqualTo(edges.right),
+                                    strip.top.constraintEqualTo(bar.bottom), strip.height.constraintGreaterThanOrEqualToConstant(0),
+                                    reachBottom});
 }
 
 void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
@@ -156,6 +169,9 @@ void Screen::play(const Step& step) {
     topToolBar->setBackgroundEffect(darkBar ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::ExtraLight);
     topToolBar->setBarStyle(darkBar || shown.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
     bottomToolBar->setBarStyle(shown.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
+    bottomBarExtension->setBarTintColor(bottomToolBar->barTintColor());
+    bottomBarExtension->setBackgroundEffect(ui::BlurEffectStyle::ExtraLight);
+    bottomBarExtension->setBarStyle(bottomToolBar->barStyle());
     setIcons(step);
     revealBars();
 

@@ -42,6 +42,8 @@ public:
     std::shared_ptr<ui::Toolbar> topToolBar;
     std::shared_ptr<web::WebView> webView;
     std::shared_ptr<ui::TabBar> bottomToolBar;
+    // The bar's background below it, down to the screen's bottom edge.
+    std::shared_ptr<ui::TabBar> bottomBarExtension;
     std::shared_ptr<ui::ImageView> topCenterImageView;
     std::shared_ptr<ui::View> leftStackView, rightStackView;
     std::vector<std::shared_ptr<ui::ImageView>> iconViews;

@@ -7,6 +7,7 @@
 #include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 namespace {
@@ -63,6 +64,25 @@ TEST_F(AppleNewsTest, EveryArrivalShowsTheArticleUnderShownBars) {
                        EXPECT_EQ(pixel(stage, *screen->view(), {width / 2, top + width * 1.2}), white);
                    },
                    QStringLiteral("Instructions"), Appearance::os18);
+}
+
+// On a phone with a home indicator the tab bar's background reaches the screen's bottom edge: the red
+// article under the strip shows through it as it does through the bar, never bare.
+TEST_F(AppleNewsTest, TheTabBarsBackgroundReachesTheBottomEdge) {
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone14,2"));
+    ScreenStage stage({news("a")}, Appearance::os18);
+    stage.start();
+    const auto screen = arrive<Screen>(stage);
+    ASSERT_TRUE(screen);
+    const ui::Rect bounds = screen->view()->bounds();
+    // The picture's red half, from half its width down to its width, lies under the bar and the strip.
+    screen->webView->scrollView()->setContentOffset({0, bounds.size.width * 0.8 - bounds.size.height});
+    stage.pump(0.5);
+    const ui::Rect bar = screen->bottomToolBar->frame();
+    ASSERT_LT(bar.maxY(), bounds.maxY() - 10);
+    const QRgb underBar = pixel(stage, *screen->view(), {2, bar.minY() + 4});
+    EXPECT_NE(underBar, red);
+    EXPECT_EQ(pixel(stage, *screen->view(), {2, bounds.maxY() - 4}), underBar);
 }
 
 TEST_F(AppleNewsTest, WithoutAPictureNothingShowsAndTheNextCommandStillMovesOn) {

@@ -23,10 +23,13 @@ struct SnapchatRecordLook {
     static constexpr double progressDuration = 10.0;
     static constexpr double iconFadeDuration = 0.4;
     static constexpr double ringStartDelay = 0.1;
-    // The icons drawn over the camera: round plates down the right edge.
-    static constexpr int iconCount = 3;
-    static constexpr double iconSide = 36;
-    static inline const ui::Color iconColor = ui::Color::white(1, 0.85);
+    // The icons drawn over the camera: its tools down the right edge, the profile and search at the top left.
+    static inline const QString toolIcons[] = {QStringLiteral("snapchat_icon_flip"), QStringLiteral("snapchat_icon_flash"),
+                                               QStringLiteral("snapchat_icon_video"), QStringLiteral("snapchat_icon_music"),
+                                               QStringLiteral("snapchat_icon_more")};
+    static inline const QString profileIcon = QStringLiteral("snapchat_icon_profile");
+    static inline const QString searchIcon = QStringLiteral("snapchat_icon_search");
+    static constexpr double iconsTop = 12, toolColumnInset = 30, toolGap = 14, topIconsInset = 16;
 
     static SnapchatRecordLook forLook(Appearance look, const Metrics& metrics, const SnapchatRecordCue::Settings& settings);
 };

@@ -10,9 +10,14 @@
 #include "Velkaro/uikit/touch_gesture_recognizer.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
+#include "platform/ui/controls/image_view.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
+#include "platform/ui/layout/layout_guide.h"
+
+#include <optional>
 
 namespace velkaro {
 
@@ -23,6 +28,7 @@ using Look = SnapchatRecordLook;
 }  // namespace
 
 void SnapchatRecordSceneViewController::registerScreen() {
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/social/snapchat"));
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) -> std::shared_ptr<ScenePlayerViewController> {
         return ui::make<SnapchatRecordSceneViewController>();
     });
@@ -63,22 +69,29 @@ void SnapchatRecordSceneViewController::viewDidLoad() {
     ui::GestureRecognizer::add(recordButtonView, touches_);
 }
 
-// The icons over the camera are drawn here as plain round plates down the right edge.
+// The camera's tools down the right edge, the profile and search at the top left, under the status bar.
 void SnapchatRecordSceneViewController::buildIcons() {
-    const auto edges = ui::anchors(dummyIconRootView);
+    const auto edges = ui::anchors(dummyIconRootView), safe = ui::anchors(ui::safeAreaLayoutGuide(view()));
     std::vector<ui::LayoutConstraintPtr> placed;
-    for (int index = 0; index < Look::iconCount; ++index) {
-        const auto icon = ui::make<ui::View>();
+    const auto add = [&](const QString& name) {
+        const auto icon = ui::make<ui::ImageView>(ui::AssetCatalog::shared().image(name));
         icon->setTranslatesAutoresizingMaskIntoConstraints(false);
-        icon->setBackgroundColor(Look::iconColor);
-        icon->layer()->setCornerRadius(Look::iconSide / 2);
         dummyIconRootView->addSubview(icon);
-        const auto plate = ui::anchors(icon);
-        placed.push_back(plate.right.constraintEqualTo(edges.right, -16));
-        placed.push_back(plate.top.constraintEqualTo(edges.top, 70 + index * (Look::iconSide + 16)));
-        placed.push_back(plate.width.constraintEqualToConstant(Look::iconSide));
-        placed.push_back(plate.height.constraintEqualToConstant(Look::iconSide));
+        return ui::anchors(icon);
+    };
+    std::optional<ui::LayoutAnchors> above;
+    for (const QString& name : Look::toolIcons) {
+        const auto tool = add(name);
+        placed.push_back(tool.centerX.constraintEqualTo(edges.right, -Look::toolColumnInset));
+        placed.push_back(above ? tool.top.constraintEqualTo(above->bottom, Look::toolGap) : tool.top.constraintEqualTo(safe.top, Look::iconsTop));
+        above = tool;
     }
+    const auto profile = add(Look::profileIcon);
+    const auto search = add(Look::searchIcon);
+    placed.push_back(profile.left.constraintEqualTo(edges.left, Look::topIconsInset));
+    placed.push_back(profile.top.constraintEqualTo(safe.top, Look::iconsTop));
+    placed.push_back(search.left.constraintEqualTo(profile.right, Look::toolGap));
+    placed.push_back(search.centerY.constraintEqualTo(profile.centerY));
     ui::LayoutConstraint::activate(placed);
 }
 

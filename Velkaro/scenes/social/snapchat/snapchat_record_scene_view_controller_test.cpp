@@ -4,6 +4,7 @@
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/media/pattern_camera.h"
+#include "platform/ui/controls/image_view.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
@@ -64,6 +65,29 @@ TEST_F(SnapchatRecordTest, EachArrivalShowsTheWhiteRingOverTheFrontCamera) {
                        EXPECT_FALSE(isRed(colorAt(shown, 0, 0)));
                        EXPECT_TRUE(shown.scene().root->statusBarState().visible);
                    });
+}
+
+// Over the camera lie the app's icons, pictures each, below the status bar and clear of one another.
+TEST_F(SnapchatRecordTest, TheIconsOverTheCameraArePicturesBelowTheStatusBar) {
+    play({record("r")});
+    const auto screen = stage->shown<Screen>();
+    ASSERT_TRUE(screen);
+    stage->window()->layoutIfNeeded();
+    const auto icons = screen->dummyIconRootView->subviews();
+    ASSERT_EQ(icons.size(), 7u);
+    const double safeTop = screen->view()->safeAreaInsets().top;
+    std::vector<ui::Rect> frames;
+    for (const auto& icon : icons) {
+        const auto picture = std::dynamic_pointer_cast<ui::ImageView>(icon);
+        ASSERT_TRUE(picture);
+        EXPECT_FALSE(picture->image().isNull()) << picture->image().assetName().toStdString();
+        const ui::Rect frame = picture->frame();
+        EXPECT_GE(frame.minY(), safeTop);
+        EXPECT_GE(frame.minX(), 0);
+        EXPECT_LE(frame.maxX(), screen->view()->bounds().size.width);
+        for (const ui::Rect& other : frames) EXPECT_FALSE(other.intersects(frame));
+        frames.push_back(frame);
+    }
 }
 
 TEST_F(SnapchatRecordTest, HoldingTheButtonFadesTheIconsThenGrowsTheRingAndFillsTheArc) {

@@ -52,9 +52,8 @@ void TiktokSceneVideoViewController::viewDidLoad() {
     const auto& page = view();
     page->setBackgroundColor(ui::Color::whiteColor());
     // Fills the page, cropping the video (the view's own gravity).
+    // Until its first picture plays, the video's still covers the page.
     playerView = ui::make<AVPlayerView>();
-    // No still from the video first: grabbing one takes longer than a page turn may.
-    playerView->ignoreVideoImage = true;
     page->addSubview(playerView);
     pinEdgesToSuperview(playerView);
 

@@ -76,8 +76,8 @@ void TiktokSceneViewController::play(const Step& step) {
     enableLoop = settings.loop.on();
     const auto prepared = std::dynamic_pointer_cast<TiktokCue>(cue);
     videoList = prepared ? prepared->preparedData : std::vector<TiktokVideoData>{};
-    // The feed goes on where an earlier cue of the scene left it; past the end it starts again.
-    if (currentIndex < 0 || currentIndex >= qint64(videoList.size())) currentIndex = 0;
+    // Each cue walks its own rows from the first.
+    currentIndex = 0;
     if (videoList.empty()) {
         // The root hands the step its end only once set-up is done.
         after<Screen>(0, [](Screen& screen) { screen.callDidEndAction(); });

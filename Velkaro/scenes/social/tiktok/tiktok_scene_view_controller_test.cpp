@@ -153,16 +153,16 @@ TEST_F(TiktokFeedTest, AFeedWithoutAUsableRowEndsItsStepAtOnce) {
     }
 }
 
-// Each cue of the feed goes on from the row the one before reached, the same screen again or back after
-// another.
-TEST_F(TiktokFeedTest, ALaterCueGoesOnFromTheRowTheFeedReached) {
-    QStringList shown;
+// Each cue of the feed starts at its own first row and walks its own rows, the same screen again or back
+// after another, however far the cue before it went.
+TEST_F(TiktokFeedTest, EveryCueStartsAtItsOwnFirstRow) {
     forEachArrival([&](const QString& label) { return feed(label, true); },
                    [&](ScreenStage& stage, Arrival) {
-                       shown << shownName(stage);
+                       EXPECT_EQ(shownName(stage), "@anna");
                        EXPECT_EQ(stage.shown<Screen>()->tabImageView->image().assetName(), "tiktok_tab_official");
+                       tapPage(stage);
+                       EXPECT_EQ(shownName(stage), "@ben");
                    });
-    EXPECT_EQ(shown, (QStringList{"@anna", "@ben", "@carla"}));
 
     ScreenStage stage({feed("a1", false), feed("a2", false), makeCue("Instructions", "after")});
     stage.start();
@@ -180,12 +180,52 @@ TEST_F(TiktokFeedTest, ALaterCueGoesOnFromTheRowTheFeedReached) {
     const auto benPage = stage.shown<Screen>()->shownPage();
     stage.next();
     ASSERT_EQ(stage.current(), "a2");
-    EXPECT_EQ(shownName(stage), "@carla");
+    EXPECT_EQ(shownName(stage), "@anna");
     stale(benPage);
-    EXPECT_EQ(shownName(stage), "@carla");
+    EXPECT_EQ(shownName(stage), "@anna");
+    for (const char* name : {"@ben", "@carla"}) {
+        tapPage(stage);
+        EXPECT_EQ(shownName(stage), name);
+    }
     EXPECT_EQ(stage.current(), "a2");
     tapPage(stage);
     EXPECT_EQ(stage.current(), "after");
+}
+
+// Before its video's first picture comes, the page shows the video's still, not a white page under its
+// white captions.
+TEST_F(TiktokFeedTest, APageShowsItsVideoBeforeTheFirstPictureComes) {
+    for (const bool original : {false, true}) {
+        SCOPED_TRACE(original ? "original" : "official");
+        ScreenStage stage({feed("a", false, {setting("Use Original Images", toggle(original))})});
+        stage.scene().start();
+        const auto page = stage.shown<Screen>()->shownPage();
+        ASSERT_TRUE(page);
+        EXPECT_EQ(shownColour(stage), red);
+    }
+}
+
+// The first page of a fresh screen fills the area above the tab bar, on every phone: its song line sits
+// 20 points above the bar, its side column whole above it.
+TEST_F(TiktokFeedTest, TheFirstPageOfAFreshScreenEndsAtTheTabBar) {
+    for (const char* model : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(model);
+        const ui::ScopedDevice device{*ui::Device::preset(QString::fromLatin1(model))};
+        ScreenStage stage({feed("a", false)}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto page = screen->shownPage();
+        ASSERT_TRUE(page);
+        stage.window()->layoutIfNeeded();
+        const ui::Rect tabs = screen->tabImageView->convertRect(screen->tabImageView->bounds(), nullptr);
+        const ui::Rect shown = page->view()->convertRect(page->view()->bounds(), nullptr);
+        EXPECT_DOUBLE_EQ(shown.maxY(), tabs.minY());
+        const ui::Rect note = page->songIconView->convertRect(page->songIconView->bounds(), nullptr);
+        EXPECT_DOUBLE_EQ(note.maxY(), tabs.minY() - 20);
+        const ui::Rect column = page->sideStackView->convertRect(page->sideStackView->bounds(), nullptr);
+        EXPECT_DOUBLE_EQ(column.maxY(), tabs.minY() - 32);
+    }
 }
 
 TEST_F(TiktokFeedTest, TheTitleSitsByItsLook) {

@@ -1,9 +1,9 @@
 #include "Velkaro/scenes/social/twitter/social_post_view.h"
 
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/font.h"
-
 
 #include <algorithm>
 
@@ -12,7 +12,7 @@ namespace velkaro {
 namespace {
 
 constexpr double margin = 12, textLeft = 16 + SocialPostView::avatarSize + 10, lineGap = 4, countsHeight = 20;
-constexpr double mediaAspect = 0.5625;
+constexpr double mediaAspect = 0.5625, actionSide = 18, actionGap = 4;
 const ui::Color secondaryText(83 / 255.0, 100 / 255.0, 113 / 255.0, 1);
 
 std::shared_ptr<ui::Label> makeLabel(double size, ui::FontWeight weight, const ui::Color& color) {
@@ -48,6 +48,11 @@ void SocialPostView::setUp() {
          std::initializer_list<std::shared_ptr<ui::View>>{iconView, userNameLabel, screenNameLabel, replyLabelRow, contentLabel,
                                                           contentImageView, replyCount, retweetCount, favoriteCount}) {
         addSubview(part);
+    }
+    for (std::size_t action = 0; action < actionIcons.size(); ++action) {
+        actionIcons[action] = ui::make<ui::ImageView>(ui::AssetCatalog::shared().image(actionPictures[action]));
+        actionIcons[action]->setContentMode(ui::ContentMode::ScaleAspectFit);
+        addSubview(actionIcons[action]);
     }
 }
 
@@ -96,10 +101,16 @@ void SocialPostView::layoutSubviews() {
     replyLabel->setFrame({0, 0, frames.replyRow.size.width, frames.replyRow.size.height});
     contentLabel->setFrame(frames.content);
     contentImageView->setFrame(frames.media);
-    const double third = frames.counts.size.width / 3;
+    // Reply, repost and like, each its count after its icon, and share alone in the last quarter.
+    const ui::Rect row = frames.counts;
+    const double quarter = row.size.width / double(actionIcons.size());
     const std::shared_ptr<ui::Label> counts[] = {replyCount, retweetCount, favoriteCount};
-    for (int index = 0; index < 3; ++index) {
-        counts[index]->setFrame({frames.counts.origin.x + third * index, frames.counts.origin.y, third, frames.counts.size.height});
+    for (std::size_t action = 0; action < actionIcons.size(); ++action) {
+        const double left = row.origin.x + quarter * double(action);
+        actionIcons[action]->setFrame({left, row.midY() - actionSide / 2, actionSide, actionSide});
+        if (action >= std::size(counts)) continue;
+        const double countLeft = actionSide + actionGap;
+        counts[action]->setFrame({left + countLeft, row.origin.y, std::max(0.0, quarter - countLeft), row.size.height});
     }
 }
 

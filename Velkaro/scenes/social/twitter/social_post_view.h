@@ -6,6 +6,8 @@
 
 #include <QString>
 
+#include <array>
+
 #include <memory>
 #include <optional>
 
@@ -27,6 +29,10 @@ public:
     std::shared_ptr<ui::Label> contentLabel;
     std::shared_ptr<ui::ImageView> contentImageView;
     std::shared_ptr<ui::Label> replyCount, retweetCount, favoriteCount;
+    // Reply, repost, like and share: the first three before their counts.
+    static inline const std::array<QString, 4> actionPictures = {QStringLiteral("icon_post_reply"), QStringLiteral("icon_post_repost"),
+                                                                 QStringLiteral("icon_post_like"), QStringLiteral("icon_post_share")};
+    std::array<std::shared_ptr<ui::ImageView>, 4> actionIcons;
 
     ui::Size sizeThatFits(ui::Size size) const override;
     void layoutSubviews() override;

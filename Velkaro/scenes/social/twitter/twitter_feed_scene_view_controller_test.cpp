@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/social/twitter/twitter_feed_scene_view_controller.h"
 
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
+#include "Velkaro/scenes/social/twitter/social_post_view.h"
 #include "Velkaro/scenes/social/twitter/twitter_profile_look.h"
 #include "Velkaro/scenes/social/twitter/twitter_tweet_image_table_view_cell.h"
 #include "platform/ui/layers/layer.h"
@@ -129,6 +130,42 @@ TEST_F(TwitterFeedTest, RowsShowTheirPostsWithPicturesInImageRowsAndRepeatWrapsR
     const auto shown = screen->chrome.tableView->cellForRow(ui::IndexPath::forRow(0, 0));
     ASSERT_TRUE(shown);
     EXPECT_GT(shown->frame().size.height, 60);
+}
+
+// Under its text every post shows its reply, repost, like and share icons, each of the first three before
+// its count, in both looks.
+TEST_F(TwitterFeedTest, APostShowsItsActionIconsBeforeItsCounts) {
+    for (const Appearance look : {Appearance::os17, Appearance::os26}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({feed("a")}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto shown = std::dynamic_pointer_cast<TwitterTweetTableViewCell>(screen->chrome.tableView->cellForRow(ui::IndexPath::forRow(0, 0)));
+        ASSERT_TRUE(shown);
+        const auto post = std::dynamic_pointer_cast<SocialPostView>(shown->replyCount->superview());
+        ASSERT_TRUE(post);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().size.width;
+        const std::shared_ptr<ui::Label> counts[] = {shown->replyCount, shown->retweetCount, shown->favoriteCount};
+        for (std::size_t action = 0; action < post->actionIcons.size(); ++action) {
+            const auto& icon = post->actionIcons[action];
+            SCOPED_TRACE(SocialPostView::actionPictures[action].toStdString());
+            EXPECT_FALSE(icon->image().isNull());
+            const ui::Rect box = icon->convertRect(icon->bounds(), nullptr);
+            ASSERT_GT(box.size.width, 10);
+            // The icon is drawn: some of its pixels are the counts' grey, not the row's white.
+            int inked = 0;
+            for (int y = int(box.minY() * scale); y < int(box.maxY() * scale); ++y) {
+                for (int x = int(box.minX() * scale); x < int(box.maxX() * scale); ++x) inked += qGray(frame.pixel(x, y)) < 200;
+            }
+            EXPECT_GT(inked, 10);
+            if (action < std::size(counts)) {
+                EXPECT_LE(icon->frame().maxX(), counts[action]->frame().minX());
+            }
+        }
+        EXPECT_EQ(shown->favoriteCount->text(), "30");
+    }
 }
 
 TEST_F(TwitterFeedTest, ShortLinesAreSkippedAndAnEmptyListUnderRepeatShowsNoRows) {

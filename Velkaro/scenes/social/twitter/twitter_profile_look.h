@@ -47,6 +47,8 @@ struct TwitterProfileLook {
     static inline const QString replyingTo = QStringLiteral("Replying to ");
     static inline const QString replyButtonTitle = QStringLiteral("Reply");
     static inline const QString placeholder = QStringLiteral("Tweet your reply");
+    static inline const QString cancelTitle = QStringLiteral("Cancel");
+    static inline const ui::Color hairline{207 / 255.0, 217 / 255.0, 222 / 255.0, 1};
     static inline const QString back = QStringLiteral("twitter_back");
     static inline const QString compose = QStringLiteral("twitter_tweet");
     static inline const QString search = QStringLiteral("magnifying_glass");

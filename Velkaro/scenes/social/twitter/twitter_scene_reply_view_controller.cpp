@@ -8,6 +8,7 @@
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_guide.h"
 #include "platform/ui/values/font.h"
 
 namespace velkaro {
@@ -20,6 +21,7 @@ constexpr double avatarSide = 40;
 constexpr double textLeft = 64;
 constexpr double buttonHeight = 32;
 constexpr double buttonWidth = 72;
+constexpr double barHeight = 44;
 const ui::Color replyButtonColor{29 / 255.0, 161 / 255.0, 242 / 255.0, 1};
 
 template <class View>
@@ -64,12 +66,28 @@ void TwitterSceneReplyViewController::buildViews() {
                            }),
                            ui::ControlEventTouchUpInside);
 
+    topBar = placed<ui::View>(root);
+    const auto cancel = placed<ui::Label>(topBar);
+    cancel->setText(Look::cancelTitle);
+    cancel->setFont(ui::Font::systemFont(17));
+    cancel->setTextColor(color_(Look::replyBlue));
+    const auto line = placed<ui::View>(topBar);
+    line->setBackgroundColor(color_(Look::hairline));
+
     const auto edges = ui::anchors(root), label = ui::anchors(replyLabel), icon = ui::anchors(iconImageView);
     const auto text = ui::anchors(textView), hint = ui::anchors(placeholder), button = ui::anchors(replyButton);
-    topSpaceConstraint = label.top.constraintEqualTo(edges.top, topSpace_);
+    const auto bar = ui::anchors(topBar), cancelText = ui::anchors(cancel), rule = ui::anchors(line);
+    // The bar keeps its spacing from the top, and comes down below a taller status bar or the island.
+    topSpaceConstraint = bar.top.constraintEqualTo(edges.top, topSpace_);
+    topSpaceConstraint->setPriority(ui::layout_priority::defaultHigh);
     buttonBottomConstraint = button.bottom.constraintEqualTo(edges.bottom, 0);
     ui::LayoutConstraint::activate({
-        topSpaceConstraint, label.left.constraintEqualTo(edges.left, textLeft), label.right.constraintEqualTo(edges.right, -12),
+        topSpaceConstraint, bar.top.constraintGreaterThanOrEqualTo(ui::anchors(ui::safeAreaLayoutGuide(root)).top),
+        bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right), bar.height.constraintEqualToConstant(barHeight),
+        cancelText.left.constraintEqualTo(bar.left, 16), cancelText.centerY.constraintEqualTo(bar.centerY),
+        rule.left.constraintEqualTo(bar.left), rule.right.constraintEqualTo(bar.right), rule.bottom.constraintEqualTo(bar.bottom),
+        rule.height.constraintEqualToConstant(0.5),
+        label.top.constraintEqualTo(bar.bottom, 12), label.left.constraintEqualTo(edges.left, textLeft), label.right.constraintEqualTo(edges.right, -12),
         icon.left.constraintEqualTo(edges.left, 12), icon.top.constraintEqualTo(label.top),
         icon.width.constraintEqualToConstant(avatarSide), icon.height.constraintEqualToConstant(avatarSide),
         text.top.constraintEqualTo(label.bottom, 8), text.left.constraintEqualTo(edges.left, textLeft),

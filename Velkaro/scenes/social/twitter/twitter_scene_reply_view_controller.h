@@ -25,6 +25,8 @@ public:
         : topSpace_(topSpace), color_(std::move(color)) {}
 
     std::shared_ptr<ui::Button> replyButton;
+    // The composer's bar: "Cancel" over a hairline, below the status bar.
+    std::shared_ptr<ui::View> topBar;
     std::shared_ptr<ui::ImageView> iconImageView;
     std::shared_ptr<ui::Label> replyLabel;
     ui::LayoutConstraintPtr topSpaceConstraint;

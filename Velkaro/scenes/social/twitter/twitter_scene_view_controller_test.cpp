@@ -126,12 +126,33 @@ TEST_F(TwitterProfileTest, RepeatWrapsRoundAReplyRestartsTheListAndAnEmptyListHa
     EXPECT_FALSE(stage.render().isNull());
 }
 
+// The reply composer has its bar below the status bar or the island, and its avatar below the bar.
+TEST_F(TwitterProfileTest, TheComposerBarSitsBelowTheStatusBarAndTheAvatarBelowIt) {
+    for (const char* model : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(model);
+        const ui::ScopedDevice device(*ui::Device::preset(model));
+        ScreenStage stage({profile("a", {reply("@anna", "hey")})});
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        tapFirstRow(stage, *screen);
+        const auto composer = screen->replyViewController;
+        ASSERT_TRUE(composer);
+        composer->view()->layoutIfNeeded();
+        const ui::Rect bar = composer->topBar->frame();
+        EXPECT_GE(bar.minY(), composer->view()->safeAreaInsets().top);
+        EXPECT_DOUBLE_EQ(bar.size.height, 44);
+        EXPECT_GE(composer->iconImageView->frame().minY(), bar.maxY());
+    }
+}
+
 TEST_F(TwitterProfileTest, TheHeaderFollowsTheDeviceTableAndItsStretchMaths) {
     struct Case {
         const char* model;
         double bar, titleTop, base;
     };
-    const Case cases[] = {{"iPhone16,1", 94, 60, 300}, {"iPhone10,3", 84, 50, 330}, {"iPhone14,2", 84, 50, 300},
+    // A taller bar makes the header as much taller: the avatar hangs below the bar's buttons.
+    const Case cases[] = {{"iPhone16,1", 94, 60, 330}, {"iPhone10,3", 84, 50, 330}, {"iPhone14,2", 84, 50, 320},
                           {"iPhone12,8", 64, 30, 300}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.model);
@@ -149,6 +170,7 @@ TEST_F(TwitterProfileTest, TheHeaderFollowsTheDeviceTableAndItsStretchMaths) {
         ASSERT_GT(header.initialHeaderImageHeight, 0);
         EXPECT_TRUE(header.headerBlurImageView->isHidden());
         EXPECT_DOUBLE_EQ(header.userImageView->frame().size.width, 80);
+        EXPECT_GE(header.userImageView->frame().minY(), header.backButton->frame().maxY());
         // Without the setting the badge shows.
         EXPECT_FALSE(header.verifiedIcon->isHidden());
         EXPECT_TRUE(header.locationIconView->isHidden());
