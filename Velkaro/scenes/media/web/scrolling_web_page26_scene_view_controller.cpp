@@ -73,6 +73,8 @@ void Screen::buildBar() {
         for (const auto& button : {backButton, moreButton}) button->setConfiguration(ui::ButtonConfiguration::glass());
     urlField->setBackgroundColor(ui::Color::clear());
     urlField->layer()->setMasksToBounds(true);
+    // A capsule at every height the bar takes, whichever pass lays the pill out.
+    if (glass) urlField->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
     bottomView = ui::make<ui::View>();
     bottomView->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(bottomView);
@@ -116,6 +118,8 @@ void Screen::buildBar() {
     titleLeftToGroup = text.left.constraintEqualTo(group.left);
     titleLeftToSearchIcon = text.left.constraintEqualTo(search.right, 2.33);
     searchIconCenterY = search.centerY.constraintEqualTo(group.centerY);
+    // A long address is cut short before it reaches the pill's icons.
+    titleWidthLimit = group.width.constraintLessThanOrEqualToConstant(0);
     ui::LayoutConstraint::activate(
         {bottomHeight, back.top.constraintEqualTo(bar.top), more.top.constraintEqualTo(bar.top), pill.top.constraintEqualTo(bar.top),
          leftSpace, pill.left.constraintEqualTo(back.right, 8), pill.right.constraintEqualTo(more.left, -8), rightSpace,
@@ -124,13 +128,8 @@ void Screen::buildBar() {
          right.centerY.constraintEqualTo(pill.centerY), rightIconRight, reader.centerY.constraintEqualTo(pill.centerY), readerLeft,
          titleCenterX, titleCenterY, text.top.constraintEqualTo(group.top), text.bottom.constraintEqualTo(group.bottom),
          text.right.constraintEqualTo(group.right), titleLeftToGroup, search.left.constraintEqualTo(group.left), searchIconCenterY,
-         search.width.constraintEqualToConstant(searchIconSide), search.height.constraintEqualToConstant(searchIconSide)});
-}
-
-void Screen::viewDidLayoutSubviews() {
-    ScenePlayerViewController::viewDidLayoutSubviews();
-    // A capsule at every height.
-    urlField->layer()->setCornerRadius(urlField->bounds().height() / 2);
+         search.width.constraintEqualToConstant(searchIconSide), search.height.constraintEqualToConstant(searchIconSide),
+         titleWidthLimit});
 }
 
 void Screen::setBarCallbacks() {
@@ -218,6 +217,7 @@ void Screen::applyLookSettings(const Step& step) {
 }
 
 void Screen::resetBars() {
+    titleWidthLimit->setConstant(look().titleWidthLimit(view()->bounds().size.width));
     animator->reset();
     if (animator->onUpdate) animator->onUpdate(0);
     if (animator->onUpdateParam) animator->onUpdateParam(0);

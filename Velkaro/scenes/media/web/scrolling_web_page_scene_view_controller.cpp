@@ -30,6 +30,9 @@ constexpr double addressFontSize = 16;
 constexpr double labelHeight = 24;
 constexpr double lockSide = 14;
 constexpr double addressFieldHeight = 44;
+// How far the address text keeps in from each side while the field's icons show, so that a long address
+// and its lock stop short of them; the text's centre stays where it was.
+constexpr double addressIconClearance = 25;
 
 ui::Image addressIcon(const ScreenLook& look, const AddressIcon& icon) {
     ui::Image picture = look.picture(icon.name);
@@ -323,8 +326,8 @@ void Screen::applyBarProgress(double p) {
     const ui::Font font = ui::Font::systemFont(11 + 6 * s);
     topTitleLabel->setFont(font);
     dummyTopTitleLabel->setFont(font);
-    titleLabelLeftLayout->setConstant(2 * lockWidth + 2.5 * side - 10);
-    titleLabelRightLayout->setConstant(-2.5 * side);
+    titleLabelLeftLayout->setConstant(2 * lockWidth + 2.5 * side - 10 + addressIconClearance * s);
+    titleLabelRightLayout->setConstant(-2.5 * side - addressIconClearance * s);
     titleLabelBottomLayout->setConstant(titleLabelBottomMinConstant + (1 - p) * (titleLabelBottomMaxConstant - titleLabelBottomMinConstant));
     dummyTopTitleLabel->sizeToFit();
 }

@@ -165,8 +165,8 @@ TEST_F(ScrollingWebPageTest, BarsFollowTheirProgress) {
     const double min = screen->titleLabelBottomMinConstant;
     const struct {
         double p, side, searchBottom, alpha, lock, font, titleLeft, titleRight, titleBottom;
-    } cases[] = {{1, 10, 0, 1, 14, 17, 43, -25, min},
-                 {0.5, 20, 5, 0.25, 9.5, 12.5, 59, -50, min + 0.5 * (-4 - min)},
+    } cases[] = {{1, 10, 0, 1, 14, 17, 68, -50, min},
+                 {0.5, 20, 5, 0.25, 9.5, 12.5, 65.25, -56.25, min + 0.5 * (-4 - min)},
                  {0, 30, 10, 0, 8, 11, 81, -75, -4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p);
@@ -221,6 +221,27 @@ TEST_F(ScrollingWebPageTest, TheTopBarHangsFromTheScreensTopOnNotchedPhonesAndBe
             EXPECT_DOUBLE_EQ(address.maxY(), c.fieldBottom);
         }
     }
+}
+
+// A long address is cut short in the field: neither its lock nor its text reaches the field's icons.
+TEST_F(ScrollingWebPageTest, ALongAddressAndItsLockKeepClearOfTheFieldsIcons) {
+    const QString longAddress = QStringLiteral("www.a-very-long-address-for-a-page.example.com/with/a/path");
+    ScreenStage stage({page("a", {setting("URL", text(longAddress)), setting("Left Icon Type", choice("Reader")),
+                                  setting("Encrypt Icon", toggle(true))})},
+                      Appearance::os18);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    const auto& root = screen->view();
+    root->layoutIfNeeded();
+    const auto inRoot = [&](const std::shared_ptr<ui::View>& view) { return view->convertRect(view->bounds(), root.get()); };
+    const auto field = screen->topSearchBar->searchTextField();
+    field->layoutIfNeeded();
+    ASSERT_TRUE(field->leftView() && field->rightView());
+    const ui::Rect lock = inRoot(screen->encryptIcon), text = inRoot(screen->topTitleLabel);
+    EXPECT_GT(lock.minX(), inRoot(field->leftView()).minX() + 8 + 20) << "past the reader icon";
+    EXPECT_LT(text.maxX(), inRoot(field->rightView()).minX());
+    EXPECT_NEAR(text.midX(), root->bounds().midX() + 9, 0.5) << "centred as a short address is";
 }
 
 TEST_F(ScrollingWebPageTest, TheScrollBarRunsBelowTheAddressBar) {
