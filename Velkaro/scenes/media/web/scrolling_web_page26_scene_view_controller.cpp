@@ -168,6 +168,7 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     setupScene(settings, setupCue);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+        if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
     });
@@ -175,6 +176,8 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
 
 void Screen::play(const Step& step) {
     const auto& values = step.settings;
+    // The page may turn while it loads; the common orientation settings come back as the set-up finishes.
+    step.host.setRotation(true, forceOrientation);
     view()->layoutIfNeeded();
     if (const auto image = values.scrollingImage.as<ImageFileSetting>()) {
         const QString color = PagePicture::colorText(

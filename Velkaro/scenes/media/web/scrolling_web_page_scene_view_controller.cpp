@@ -169,6 +169,14 @@ void Screen::buildBottomBar() {
     bottomBarBottomLayout = bar.bottom.constraintEqualTo(ui::anchors(ui::safeAreaLayoutGuide(root)).bottom, 0);
     ui::LayoutConstraint::activate({bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right),
                                     bottomBarBottomLayout, bar.height.constraintEqualToConstant(bottomBarHeight)});
+    bottomToolBarBand = ui::make<ToolbarBandView>();
+    bottomToolBarBand->setUserInteractionEnabled(false);
+    bottomToolBarBand->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->insertSubviewBelow(bottomToolBarBand, bottomToolBar);
+    const auto band = ui::anchors(bottomToolBarBand);
+    bandHeight_ = band.height.constraintEqualToConstant(0);
+    ui::LayoutConstraint::activate({band.left.constraintEqualTo(edges.left), band.right.constraintEqualTo(edges.right),
+                                    band.top.constraintEqualTo(bar.bottom), bandHeight_});
     const ScreenLook shown = screenLook();
     backButton = toolbarButton(shown.picture(QStringLiteral("WebViewBackwardButton_on")), {8, 4, 0, 4});
     forwardButton = toolbarButton(shown.picture(QStringLiteral("WebViewForwardButton")), {8, 4, 0, 4});
@@ -181,9 +189,20 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     setupScene(settings, setupCue);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+        if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
     });
+}
+
+void Screen::viewDidLayoutSubviews() {
+    SceneScreen::viewDidLayoutSubviews();
+    // As deep as the strip under the safe area's bottom, wherever the toolbar has slid to.
+    const double strip = view()->safeAreaInsets().bottom;
+    if (bandHeight_->constant() != strip) {
+        bandHeight_->setConstant(strip);
+        view()->setNeedsLayout();
+    }
 }
 
 void Screen::play(const Step& step) {
@@ -197,9 +216,14 @@ void Screen::play(const Step& step) {
     const ui::Color calibrated = shown.color(ui::Color::whiteColor());
     const ui::Color barColor(calibrated.red(), calibrated.green(), calibrated.blue(), 0.5);
     for (const auto& bar : {topToolBar, bottomToolBar}) {
+        bar->setBackgroundEffect(ui::BlurEffectStyle::ExtraLight);
         bar->setBarTintColor(barColor);
         bar->setBarStyle(shown.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
     }
+    bottomToolBarBand->setAppearance({.style = bottomToolBar->barStyle(), .barTintColor = barColor,
+                                      .translucent = bottomToolBar->isTranslucent(), .backgroundEffect = ui::BlurEffectStyle::ExtraLight});
+    // The page may turn while it loads; the common orientation settings come back as the set-up finishes.
+    step.host.setRotation(true, forceOrientation);
     encryptIcon->setImage(shown.picture(step.look.lockIcon));
     expandBars();
 

@@ -244,6 +244,39 @@ TEST_F(ScrollingWebPageTest, ALongAddressAndItsLockKeepClearOfTheFieldsIcons) {
     EXPECT_NEAR(text.midX(), root->bounds().midX() + 9, 0.5) << "centred as a short address is";
 }
 
+// The page may turn while it loads, and keeps the cue's own rotation once it shows; the toolbar's paint
+// reaches the screen's bottom edge, with no strip of page under it on a phone without a home button.
+TEST_F(ScrollingWebPageTest, TheRotationIsFreeWhileLoadingAndTheToolbarReachesTheBottom) {
+    for (const char* model : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(model);
+        const ui::ScopedDevice device(*ui::Device::preset(model));
+        // A black page, so that the band shows as the bar's light paint over it.
+        QImage dark(100, 100, QImage::Format_RGB32);
+        dark.fill(Qt::black);
+        dark.save(folder.filePath("page.png"), "PNG");
+        ScreenStage stage({page("a", {setting("Loop", toggle(true)), setting("AutoRotation", toggle(false))})}, Appearance::os18);
+        stage.start();
+        const auto& root = stage.scene().root;
+        const auto screen = arrive(stage);
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->enableRotation);
+        testsupport::runMainLoopUntil([&] { return !screen->webView->isLoading() && !root->enableRotation; });
+        EXPECT_FALSE(root->enableRotation) << "the cue's own setting is back once the page has loaded";
+        screen->setupSceneWithCompletion(screen->cue->settingsByName(), screen->cue, {});
+        EXPECT_TRUE(root->enableRotation) << "free while the page loads";
+        const auto& view = screen->view();
+        view->layoutIfNeeded();
+        const ui::Rect bar = screen->bottomToolBar->convertRect(screen->bottomToolBar->bounds(), view.get());
+        const ui::Rect band = screen->bottomToolBarBand->convertRect(screen->bottomToolBarBand->bounds(), view.get());
+        EXPECT_DOUBLE_EQ(band.minY(), bar.maxY());
+        EXPECT_DOUBLE_EQ(band.maxY(), view->bounds().maxY());
+        const QImage frame = stage.render();
+        const double scale = frame.width() / view->bounds().size.width;
+        const QColor under = frame.pixelColor(int(view->bounds().midX() * scale), int((view->bounds().maxY() - 2) * scale));
+        EXPECT_GT(under.lightness(), 128) << "the bar's light paint, not the black page";
+    }
+}
+
 TEST_F(ScrollingWebPageTest, TheScrollBarRunsBelowTheAddressBar) {
     ScreenStage stage({page("a", {setting("Loop", toggle(true))})}, Appearance::os18);
     stage.start();
