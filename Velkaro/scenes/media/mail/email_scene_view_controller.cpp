@@ -113,6 +113,7 @@ void Screen::play(const Step& step) {
     view()->setBackgroundColor(shown.color(ui::Color::whiteColor()));
     const ui::Color bar = shown.color(ui::Color::white(0.95));
     mainNavigationController->navigationBar()->setGlassItems(step.look.glassBar);
+    mainNavigationController->toolbar()->setGlassItems(step.look.glassBar);
     mainNavigationController->navigationBar()->setBarTintColor(bar);
     message.bottomToolBar->setBarTintColor(bar);
     mainNavigationController->toolbar()->setBarTintColor(bar);
