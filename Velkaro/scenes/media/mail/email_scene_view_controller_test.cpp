@@ -64,6 +64,24 @@ TEST_F(EmailSceneTest, HtmlBodyTakesTheFontSizeKeepsTheBoldRunAndReadsUtf8) {
                    });
 }
 
+// HTML paragraphs stand a blank line apart and a line break within one stays a single break, so the
+// body is taller than the same lines run together.
+TEST_F(EmailSceneTest, HtmlParagraphsStandApartAndALineBreakDoesNot) {
+    const QString spaced = QStringLiteral("<html><p>One</p><p>Two<br>Three</p></html>");
+    const QString joined = QStringLiteral("<html><p>One<br>Two<br>Three</p></html>");
+    double heights[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ScreenStage stage({email("A", {setting("Body Text", text(i == 0 ? spaced : joined))})}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto& label = *screen->mainViewController->contentLabel;
+        if (i == 0) EXPECT_EQ(label.attributedText().string(), QStringLiteral("One\n\nTwo") + QChar::LineSeparator + "Three");
+        heights[i] = label.sizeThatFits({300, 0}).height;
+    }
+    EXPECT_GT(heights[0], heights[1] * 1.2);
+}
+
 TEST_F(EmailSceneTest, AnHtmlTagAfterALeadingSpaceShowsAsPlainText) {
     ScreenStage stage({email("A", {setting("Body Text", text(" <html><b>x</b></html>"))})}, Appearance::os18);
     stage.start();
