@@ -4,6 +4,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/controls/text_field.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/scrolling/scroll_view.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
@@ -275,6 +276,19 @@ TEST_F(ScrollingWebPageTest, TheRotationIsFreeWhileLoadingAndTheToolbarReachesTh
         const QColor under = frame.pixelColor(int(view->bounds().midX() * scale), int((view->bounds().maxY() - 2) * scale));
         EXPECT_GT(under.lightness(), 128) << "the bar's light paint, not the black page";
     }
+}
+
+// Each look draws its own reader icon: os16 and os17, os18, and the newest browser's.
+TEST_F(ScrollingWebPageTest, EachLookHasItsOwnReaderIcon) {
+    const QStringList names{"icon_web_reader_os16", "icon_web_reader_os18", "icon_web_reader_os27"};
+    QList<QImage> pictures;
+    for (const auto& name : names) {
+        pictures << ui::AssetCatalog::shared().image(name).pixels();
+        ASSERT_FALSE(pictures.back().isNull()) << name.toStdString();
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[0], pictures[2]);
 }
 
 TEST_F(ScrollingWebPageTest, TheScrollBarRunsBelowTheAddressBar) {
