@@ -10,7 +10,6 @@ namespace velkaro {
 class ToolbarBandView : public ui::View {
 public:
     void setAppearance(const ui::ToolbarAppearance& appearance);
-    const ui::ToolbarAppearance& appearance() const { return appearance_; }
 
     void draw(QPainter& painter, const ui::Rect& rect) override;
     void traitCollectionDidChange(const ui::TraitCollection& previous) override;
