@@ -111,6 +111,19 @@ void reader(const QString& name, const QColor& colour) {
     });
 }
 
+// The page menu of the later browsers: a page in a rounded frame with its lines in the upper part;
+// the newest draws a rounder, lighter frame with two lines of different lengths.
+void pageMenu(const QString& name, const QColor& colour, bool newest) {
+    draw(name, 20, 20, [&](QPainter& p) {
+        p.setPen(line(colour, newest ? 1.4 : 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2.5, 3, 15, 14), newest ? 4.5 : 3, newest ? 4.5 : 3);
+        p.drawLine(QPointF(6, 7.5), QPointF(newest ? 11 : 14, 7.5));
+        p.drawLine(QPointF(6, 11), QPointF(newest ? 14 : 14, 11));
+        if (!newest) p.drawLine(QPointF(6, 14), QPointF(10, 14));
+    });
+}
+
 // A small and a large A: the text-size icon.
 void letters(const QString& name, const QColor& colour) {
     draw(name, 22, 20, [&](QPainter& p) {
@@ -359,11 +372,11 @@ int main(int argc, char** argv) {
     mic(QStringLiteral("icon_web_mic_os18"), black);
     list(QStringLiteral("icon_search_list"));
     reader(QStringLiteral("icon_web_reader_os16"), black);
-    reader(QStringLiteral("icon_web_reader_os18"), black);
+    pageMenu(QStringLiteral("icon_web_reader_os18"), black, false);
     letters(QStringLiteral("icon_web_text_os16"), black);
     letters(QStringLiteral("icon_search_text"), grey);
     reader(QStringLiteral("button_scroll_web_search_left_os26"), black);
-    reader(QStringLiteral("icon_web_reader_os27"), black);
+    pageMenu(QStringLiteral("icon_web_reader_os27"), black, true);
     mic(QStringLiteral("icon_web_mic_os27"), black);
     tabs(QStringLiteral("icon_web_tabs_os27"), black, 4);
     magnifier(QStringLiteral("icon_web_search_os27"), 13.33, black);

@@ -109,6 +109,12 @@ void os26(const CameraLookInput& in, CameraScreenLook& out) {
             out.leftHeader = {withRotation("icon_camera_video_4k", in.rotated), withRotation("icon_camera_video_30fps", in.rotated)};
             if (!in.frontCamera) out.rightHeader << withRotation("icon_camera_video_flash", in.rotated);
             out.rightHeader << withRotation("icon_camera_video_menu", in.rotated);
+            out.headerPlates = true;
+            // The stacks sit 12 in from cells that are themselves 12 in from the screen's sides.
+            out.leftPlate = {.edge = 24, .top = 12, .spacing = in.rotated ? 20.0 : 12.0, .left = 8, .right = 8,
+                             .above = in.rotated ? 5.0 : 10.0, .below = in.rotated ? 5.0 : 12.0};
+            out.rightPlate = {.edge = 24, .top = 14, .spacing = 20, .left = 12, .right = 14, .above = in.rotated ? 8.0 : 10.0, .below = in.rotated ? 8.0 : 10.0};
+            if (in.frontCamera) out.rightPlateCircle = 32;
         }
         out.cameraInViewfinder = out.layout == CameraLayout::os27Video;
         return;
@@ -163,10 +169,19 @@ CameraScreenLook cameraScreenLook(const CameraLookInput& in) {
         out.layout = CameraLayout::homeButton;
         out.modes = slowMotionModes;
         out.flipIcon = "icon_camera_flip_se_os15";
+        out.showsZoomLabel = false;
+        if (in.videoMode) {
+            // The same phone's camera in video mode: VIDEO on the wheel, a red shutter in a white ring,
+            // and no Live Photo item in the strip.
+            out.selectedMode = 1;
+            out.headerItems = {"icon_camera_flash_se_os15", "icon_camera_option_se_os15"};
+            out.recordShape = true;
+            out.shutterRing = true;
+            return out;
+        }
         out.headerItems = {"icon_camera_flash_se_os15", "icon_camera_option_se_os15", "icon_camera_live_se_os15"};
         out.shutterNormal = "messages_camera_record_off_legacy";
         out.shutterCalibrated = true;
-        out.showsZoomLabel = false;
         return out;
     }
     if (lookAtLeast(in.look, Appearance::os26) && in.systemAtLeast26) {

@@ -43,6 +43,8 @@ struct CameraScreenLook {
     QString flipIcon;
     QString modeToggle;
     QStringList modes;
+    // The mode the wheel stands at: VIDEO while recording video, PHOTO otherwise.
+    int selectedMode = 2;
     QString lastPhotoPlaceholder;
     double lastPhotoSide = 48;
     double flipSide = 40;
@@ -52,6 +54,19 @@ struct CameraScreenLook {
     double viewfinderAspect = 4.0 / 3.0;
     bool cameraInViewfinder = false;
     bool recordShape = false;
+    // A white ring round the red video shutter where no plate lies under it.
+    bool shutterRing = false;
+    // Dark capsules under the os26 video header's icons at the left and right: each stack's distance from
+    // the screen's side, its top in the header strip, the gap between its icons and how far its plate
+    // reaches past them.
+    struct HeaderPlate {
+        double edge = 12, top = 8, spacing = 12;
+        double left = 0, right = 0, above = 0, below = 0;
+    };
+    bool headerPlates = false;
+    HeaderPlate leftPlate, rightPlate;
+    // With the front camera the right plate is a circle of this side round its one icon; 0 hugs the icons.
+    double rightPlateCircle = 0;
     bool fitsFrontPicture = false;
 
     // What lies under the shutter: nothing, a blurred plate, a picture, or glass under a dimming disc

@@ -21,6 +21,9 @@ TEST(CameraScreenLookTest, LayoutAndPicturesFollowLookDeviceAndMode) {
     legacy.notched = false;
     auto home = input(Appearance::os17);
     home.notched = false;
+    auto homeVideo = input(Appearance::os26);
+    homeVideo.notched = false;
+    homeVideo.videoMode = true;
     auto proMax17 = input(Appearance::os17);
     proMax17.zoomListMode = "Pro Max";
     auto proMax18 = proMax17;
@@ -58,6 +61,7 @@ TEST(CameraScreenLookTest, LayoutAndPicturesFollowLookDeviceAndMode) {
          {"messages_camera_flash_auto", "messages_camera_hdr_auto", "messages_camera_livephoto_off", "messages_camera_timer_auto"}},
         {"home button", home, CameraLayout::homeButton, "", "messages_camera_record_off_legacy",
          {"icon_camera_flash_se_os15", "icon_camera_option_se_os15", "icon_camera_live_se_os15"}},
+        {"home button video", homeVideo, CameraLayout::homeButton, "", "", {"icon_camera_flash_se_os15", "icon_camera_option_se_os15"}},
         {"os17 Pro Max", proMax17, CameraLayout::notched, "camera_zoom_set_os16_15max", "messages_camera_record_off_os16",
          {"camera_header_flash_off_os17", "camera_header_center_os17", "messages_camera_livephoto_off_os17"}},
         {"os18 Pro Max", proMax18, CameraLayout::notched, "camera_zoom_set_os18", "messages_camera_record_off_os16",
@@ -101,6 +105,17 @@ TEST(CameraScreenLookTest, VideoLayoutsRecordWithTheRedShapeInTheirViewfinder) {
     EXPECT_EQ(look.shutterSide, 100);
     EXPECT_NEAR(look.viewfinderAspect, 16.0 / 9.0, 1e-9);
     EXPECT_EQ(cameraScreenLook(input(Appearance::os18)).modes, (QStringList{"CINEMATIC", "VIDEO", "PHOTO", "PORTRAIT", "PANO"}));
+    // A home-button phone films with the same red shape, in a ring, with VIDEO on its wheel.
+    auto home = input(Appearance::os26);
+    home.notched = false;
+    home.videoMode = true;
+    const auto homeLook = cameraScreenLook(home);
+    EXPECT_TRUE(homeLook.recordShape && homeLook.shutterRing);
+    EXPECT_EQ(homeLook.modes.value(homeLook.selectedMode), "VIDEO");
+    home.videoMode = false;
+    const auto photo = cameraScreenLook(home);
+    EXPECT_FALSE(photo.recordShape || photo.shutterRing);
+    EXPECT_EQ(photo.modes.value(photo.selectedMode), "PHOTO");
 }
 
 TEST(CameraScreenLookTest, PinchClampsAndLabelsTheZoom) {

@@ -53,6 +53,8 @@ constexpr double homeBarFadeIn = 0.2;
 constexpr double homeBarShown = 1.8;
 constexpr double homeBarFadeOut = 0.3;
 constexpr double shutterPlateSide = 80;
+constexpr double shutterRingSide = 78;
+constexpr double shutterRingWidth = 4;
 constexpr double os27ShutterSide = 81.33333333333333;
 constexpr double os27SideInset = 34;
 constexpr double os27RecordingCentreInset = 58;
@@ -145,6 +147,15 @@ void MessagesCameraViewController::viewDidLoad() {
     hedaerView_ = ui::make<CameraHeaderSettingsView>();
     hedaerView_->setBackgroundColor(ui::Color::black());
     headerContainerView_->addSubview(hedaerView_);
+    headerLeftBlurView_ = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::SystemChromeMaterialDark));
+    headerRightBlurView_ = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::SystemChromeMaterialDark));
+    for (const auto& plate : {headerLeftBlurView_, headerRightBlurView_}) {
+        plate->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
+        plate->setClipsToBounds(true);
+        plate->setUserInteractionEnabled(false);
+        plate->setHidden(true);
+        headerContainerView_->addSubview(plate);
+    }
     for (const auto& part : {leftHeader_, centerHeader_, rightHeader_}) headerContainerView_->addSubview(part);
     bottomBarView_ = ui::make<ui::View>();
     controlsView_ = ui::make<ui::View>();
@@ -172,13 +183,18 @@ void MessagesCameraViewController::viewDidLoad() {
     takeButtonShapeLayer_->setFillColor(recordRed);
     // Only the recording's own morph animates the shape; placing it and setting it up do not.
     for (const char* key : {"path", "bounds", "position"}) takeButtonShapeLayer_->setActionDisabled(QString::fromLatin1(key), true);
+    takeButtonRingLayer_ = ui::make<ui::ShapeLayer>();
+    takeButtonRingLayer_->setFillColor(ui::Color::clear());
+    takeButtonRingLayer_->setStrokeColor(ui::Color::whiteColor());
+    takeButtonRingLayer_->setLineWidth(shutterRingWidth);
+    for (const char* key : {"path", "bounds", "position"}) takeButtonRingLayer_->setActionDisabled(QString::fromLatin1(key), true);
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{cancelButton_, lastPhotoImageView_, takeButton_,
                                                                            flipButton_, modeToggleView_})
         controlsView_->addSubview(part);
 
     shutterBlurView_ = ui::make<ui::VisualEffectView>();
     shutterBlurView_->setClipsToBounds(true);
-    shutterBlurView_->layer()->setCornerRadius(shutterPlateSide / 2);
+    shutterBlurView_->setCornerConfiguration(ui::CornerConfiguration::fixed(shutterPlateSide / 2));
     shutterPlatePicture_ = ui::make<ui::ImageView>();
     os27ShutterGlass_ = ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear));
     os27ShutterDim_ = ui::make<ui::View>();
@@ -207,7 +223,8 @@ void MessagesCameraViewController::viewDidLoad() {
     }
     switchBlurView_ = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::SystemUltraThinMaterialDark));
     switchBlurView_->setClipsToBounds(true);
-    switchBlurView_->layer()->setCornerRadius(flipPlateRadius);
+    // Corners set on the effect view itself: a layout pass of its own keeps them.
+    switchBlurView_->setCornerConfiguration(ui::CornerConfiguration::fixed(flipPlateRadius));
     switchBlurView_->setUserInteractionEnabled(false);
     switchBlurView_->setHidden(true);
     controlsView_->insertSubviewBelow(switchBlurView_, flipButton_);
@@ -306,6 +323,9 @@ void MessagesCameraViewController::viewWillAppear(bool animated) {
                                    [](const auto& view) { return std::dynamic_pointer_cast<CaptureImageView>(view) != nullptr; });
     if (!still) startPreview(true);
     fakeHomeBar_->setHidden(true);
+    // A host may have dressed the screen before it stood in a window: the header then waits for the
+    // window's safe area.
+    view()->setNeedsLayout();
 }
 
 std::shared_ptr<ui::View> MessagesCameraViewController::rootHomeBar() const {
@@ -525,6 +545,13 @@ void MessagesCameraViewController::buildInterface() {
         part->setBackgroundColor(ui::Color::black());
         part->setAlpha(borderAlpha);
     }
+    // Video shows the live picture under the header: its black goes, its icons and time stay.
+    if (video) {
+        headerContainerView_->setBackgroundColor(ui::Color::clear());
+        headerContainerView_->setAlpha(1);
+    }
+    headerLeftBlurView_->setHidden(!look_.headerPlates);
+    headerRightBlurView_->setHidden(!look_.headerPlates);
     // The older looks keep the header as loaded: half-black behind the black strip.
     if (look_.layout == CameraLayout::olderHeader) {
         headerContainerView_->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
@@ -539,14 +566,16 @@ void MessagesCameraViewController::buildInterface() {
                           ui::ControlStateNormal);
     takeButton_->setImage(picture(look_.shutterHighlighted), ui::ControlStateHighlighted);
     takeButtonShapeLayer_->removeFromSuperlayer();
+    takeButtonRingLayer_->removeFromSuperlayer();
     if (look_.recordShape) {
         takeButton_->layer()->addSublayer(takeButtonShapeLayer_);
         updateShutterShape(false);
     }
+    if (look_.shutterRing) takeButton_->layer()->addSublayer(takeButtonRingLayer_);
     flipButton_->setImage(picture(look_.flipIcon), ui::ControlStateNormal);
     cancelButton_->setHidden(look_.layout != CameraLayout::olderHeader);
     modeSelectionView_->setTextList(look_.modes);
-    modeSelectionView_->setCurrentIndex(look_.modes.isEmpty() ? 0 : 2);
+    modeSelectionView_->setCurrentIndex(look_.modes.isEmpty() ? 0 : look_.selectedMode);
     modeSelectionView_->setHidden(look_.modes.isEmpty());
     if (lookInput().iPhone15ProMax && look_.layout == CameraLayout::notched && !front) {
         modeSelectionView_->setGradiationOffset(40);
@@ -608,11 +637,13 @@ void MessagesCameraViewController::layoutPhone() {
     topBlackView_->setFrame({0, 0, area.width(), headerTop});
     headerContainerView_->setFrame({0, headerTop, area.width(), headerHeight});
     const ui::Rect header = headerContainerView_->bounds();
-    leftHeader_->setFrame({12, 8, header.width() / 3 - 12, header.height() - 16});
+    const CameraScreenLook::HeaderPlate& leftStack = look_.leftPlate;
+    const CameraScreenLook::HeaderPlate& rightStack = look_.rightPlate;
+    layoutHeaderStack(*leftHeader_, {leftStack.edge, 0, header.width() / 3 - leftStack.edge, header.height()}, leftStack, false,
+                      look_.headerPlates ? headerLeftBlurView_.get() : nullptr, 0);
+    layoutHeaderStack(*rightHeader_, {header.width() * 2 / 3, 0, header.width() / 3 - rightStack.edge, header.height()}, rightStack,
+                      true, look_.headerPlates ? headerRightBlurView_.get() : nullptr, look_.rightPlateCircle);
     centerHeader_->setFrame({header.width() / 3, 6, header.width() / 3, header.height() - 12});
-    rightHeader_->setFrame({header.width() * 2 / 3, 8, header.width() / 3 - 12, header.height() - 16});
-    rowOfPictures(*leftHeader_, 12, false);
-    rowOfPictures(*rightHeader_, 12, true);
     hedaerView_->setFrame(header);
     const auto& middle = centerHeader_->subviews();
     if (!middle.empty()) {
@@ -644,6 +675,11 @@ void MessagesCameraViewController::layoutPhone() {
     const double rowCentre = os26Family ? shutter / 2 + 12 : controlsHeight / 2;
     takeButton_->setFrame({(area.width() - shutter) / 2, rowCentre - shutter / 2, shutter, shutter});
     takeButtonShapeLayer_->setFrame({0, 0, shutter, shutter});
+    takeButtonRingLayer_->setFrame({0, 0, shutter, shutter});
+    QPainterPath ring;
+    const double ringInset = (shutter - shutterRingSide) / 2;
+    ring.addEllipse(QRectF(ringInset, ringInset, shutterRingSide, shutterRingSide));
+    takeButtonRingLayer_->setPath(ring);
     const double sideRow = os26Family ? shutter + 24 + 24 : rowCentre;
     const double inset = look_.layout == CameraLayout::os27Photo || look_.layout == CameraLayout::os27Video ? 34 : 20;
     lastPhotoImageView_->setFrame({inset, sideRow - look_.lastPhotoSide / 2, look_.lastPhotoSide, look_.lastPhotoSide});
@@ -660,13 +696,38 @@ void MessagesCameraViewController::layoutPhone() {
     zoomBlurView_->setFrame({(area.width() - zoomWidth) / 2, zoomBottom - zoomSide, zoomWidth, zoomSide});
     zoomBlurView_->iconImageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     zoomLabel_->setFrame({(area.width() - 32) / 2, zoomBottom - 36, 32, 32});
-    recordCountLabel_->setFrame({(area.width() - 100) / 2, headerTop + 7, 100, 30});
+    // Centred on the left icons where the header has them, else in the strip.
+    const double clockCentre = look_.headerPlates ? headerTop + leftHeader_->frame().midY() : headerTop + 22;
+    recordCountLabel_->setFrame({(area.width() - 100) / 2, clockCentre - 15, 100, 30});
     // Turned about its centre, which stands 40 above the screen's and whose unturned right edge lies 20
     // beyond the screen's right edge.
     const ui::Rect screen = view()->bounds();
     recordCountRotateLabel_->setTransform(ui::AffineTransform());
     recordCountRotateLabel_->setFrame({screen.width() + 20 - 100, screen.height() / 2 - 40 - 15, 100, 30});
     recordCountRotateLabel_->setTransform(ui::AffineTransform::rotation(M_PI / 2));
+}
+
+void MessagesCameraViewController::layoutHeaderStack(ui::View& stack, const ui::Rect& cell, const CameraScreenLook::HeaderPlate& plate,
+                                                     bool fromRight, ui::VisualEffectView* under, double circle) {
+    // Without a plate the icons keep as clear of the strip's bottom as of its top.
+    const double bottomInset = under ? 0 : plate.top;
+    stack.setFrame({cell.x(), cell.y() + plate.top, cell.width(), std::max(0.0, cell.height() - plate.top - bottomInset)});
+    rowOfPictures(stack, plate.spacing, fromRight);
+    if (!under) return;
+    const auto& icons = stack.subviews();
+    if (icons.empty()) {
+        under->setFrame({});
+        return;
+    }
+    ui::Rect hugged = icons.front()->frame();
+    for (const auto& icon : icons) hugged = hugged.united(icon->frame());
+    hugged = stack.convertRect(hugged, under->superview().get());
+    if (circle > 0) {
+        centre(*under, hugged.center(), {circle, circle});
+        return;
+    }
+    under->setFrame({hugged.x() - plate.left, hugged.y() - plate.above, hugged.width() + plate.left + plate.right,
+                     hugged.height() + plate.above + plate.below});
 }
 
 void MessagesCameraViewController::layoutShutterRow(double rowCentre) {
@@ -947,6 +1008,8 @@ void MessagesCameraViewController::updateRecordingTime() {
 void MessagesCameraViewController::applyRecordingAlphas() {
     const double shown = isRecording_ ? 0 : 1;
     for (const auto& part : {leftHeader_, rightHeader_}) part->setAlpha(shown);
+    headerLeftBlurView_->setAlpha(shown);
+    headerRightBlurView_->setAlpha(shown);
     lastPhotoImageView_->setAlpha(shown);
     flipButton_->setAlpha(shown);
     switchBlurView_->setAlpha(shown);

@@ -100,6 +100,12 @@ public:
     const std::shared_ptr<ui::Label>& recordCountRotateLabel() const { return recordCountRotateLabel_; }
     // The video shutter's red circle, a rounded square while recording.
     const std::shared_ptr<ui::ShapeLayer>& takeButtonShapeLayer() const { return takeButtonShapeLayer_; }
+    // The white ring round the red shutter of the home-button phone's video camera.
+    const std::shared_ptr<ui::ShapeLayer>& takeButtonRingLayer() const { return takeButtonRingLayer_; }
+    // The dark capsules under the os26 video header's left and right icons.
+    const std::shared_ptr<ui::VisualEffectView>& headerLeftBlurView() const { return headerLeftBlurView_; }
+    const std::shared_ptr<ui::VisualEffectView>& headerRightBlurView() const { return headerRightBlurView_; }
+    const std::shared_ptr<ui::View>& headerContainerView() const { return headerContainerView_; }
     const std::shared_ptr<RollingSelectionView>& modeSelectionView() const { return modeSelectionView_; }
     const std::shared_ptr<ui::ImageView>& transitionImageView() const { return transitionImageView_; }
     // The header's pictures in order, left to right.
@@ -147,6 +153,10 @@ private:
 
     std::shared_ptr<CuePlayer> player_;
     CameraScreenLook look_;
+    // Lays one header stack's icons in a row at the look's top and spacing, and its plate round them.
+    void layoutHeaderStack(ui::View& stack, const ui::Rect& cell, const CameraScreenLook::HeaderPlate& plate, bool fromRight,
+                           ui::VisualEffectView* under, double circle);
+
     std::shared_ptr<ui::View> cameraAreaView_, topBlackView_, headerContainerView_, bottomBarView_, controlsView_;
     std::shared_ptr<ui::View> leftHeader_, centerHeader_, rightHeader_, ipadColumn_;
     std::shared_ptr<ui::ImageView> lastPhotoImageView_, transitionImageView_, modeToggleView_;
@@ -154,7 +164,8 @@ private:
     std::shared_ptr<ui::Label> zoomLabel_, recordCountLabel_, recordCountRotateLabel_;
     std::shared_ptr<BlurIconView> zoomBlurView_;
     std::shared_ptr<RollingSelectionView> modeSelectionView_;
-    std::shared_ptr<ui::ShapeLayer> takeButtonShapeLayer_;
+    std::shared_ptr<ui::ShapeLayer> takeButtonShapeLayer_, takeButtonRingLayer_;
+    std::shared_ptr<ui::VisualEffectView> headerLeftBlurView_, headerRightBlurView_;
     std::shared_ptr<ui::ImageView> flashView_;
     std::shared_ptr<CameraHeaderSettingsView> hedaerView_;
     std::shared_ptr<ui::View> fakeHomeBar_;

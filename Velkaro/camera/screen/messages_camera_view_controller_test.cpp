@@ -259,6 +259,64 @@ TEST(MessagesCameraScreenTest, RecordingSwapsTheControlsForPauseAndPhotoButtons)
     EXPECT_TRUE(photo.screen->recordingPauseButton()->isHidden()) << "only the os26 layouts have them";
 }
 
+// Whether the view shows in its window: neither it nor a view above it hidden or clear.
+bool shows(const std::shared_ptr<ui::View>& view) {
+    for (auto at = view; at; at = at->superview())
+        if (at->isHidden() || at->alpha() < 0.01) return false;
+    return true;
+}
+
+// In video mode the live picture runs under the header, whose icons stay: on a notched phone on dark
+// plates at its two ends, on a home-button phone in its strip, with VIDEO on the wheel and a red shutter.
+TEST(MessagesCameraScreenTest, TheVideoHeaderShowsItsIconsOnTheirPlatesAndTheClockWhileRecording) {
+    for (const char* device : {"iPhone16,1", "iPhone14,2"}) {
+        SCOPED_TRACE(device);
+        CameraScreen stage(Appearance::os26, {.videoMode = true}, device);
+        auto& screen = *stage.screen;
+        const auto icons = screen.headerImageViews();
+        ASSERT_EQ(icons.size(), 4u) << "4K, 30, flash and the menu";
+        for (const auto& icon : icons) EXPECT_TRUE(shows(icon));
+        const auto& root = screen.view();
+        const auto inRoot = [&](const std::shared_ptr<ui::View>& view) { return view->convertRect(view->bounds(), root.get()); };
+        const struct {
+            std::shared_ptr<ui::VisualEffectView> plate;
+            std::vector<std::shared_ptr<ui::ImageView>> under;
+        } plates[] = {{screen.headerLeftBlurView(), {icons[0], icons[1]}}, {screen.headerRightBlurView(), {icons[2], icons[3]}}};
+        for (const auto& row : plates) {
+            EXPECT_TRUE(shows(row.plate));
+            const ui::Rect plate = inRoot(row.plate);
+            EXPECT_NEAR(row.plate->layer()->cornerRadius(), plate.height() / 2, 1e-9) << "a capsule";
+            for (const auto& icon : row.under) {
+                const ui::Rect shown = inRoot(icon);
+                EXPECT_TRUE(plate.minX() < shown.minX() && plate.maxX() > shown.maxX() && plate.minY() < shown.minY() &&
+                            plate.maxY() > shown.maxY());
+            }
+        }
+        EXPECT_GE(inRoot(icons[0]).minY(), root->safeAreaInsets().top) << "below the island or notch";
+        EXPECT_FALSE(shows(screen.recordCountLabel()));
+        screen.record();
+        stage.rig.clock.advance(0.3);
+        EXPECT_TRUE(shows(screen.recordCountLabel()));
+        EXPECT_FALSE(shows(screen.headerLeftBlurView())) << "the plates give way to the clock";
+    }
+    CameraScreen home(Appearance::os26, {.videoMode = true}, "iPhone12,8");
+    auto& screen = *home.screen;
+    EXPECT_EQ(screen.modeSelectionView()->textList().value(screen.modeSelectionView()->currentIndex()), "VIDEO");
+    EXPECT_TRUE(shows(screen.hedaerView()));
+    EXPECT_EQ(screen.hedaerView()->items().size(), 2u) << "flash and options, no Live Photo";
+    EXPECT_EQ(screen.takeButtonShapeLayer()->superlayer(), screen.takeButton()->layer());
+    EXPECT_EQ(screen.takeButtonRingLayer()->superlayer(), screen.takeButton()->layer());
+    home.rig.front->stop(true);
+    home.rig.settle();
+    const QImage picture = ui::OffscreenHost(home.window).render();
+    const double scale = picture.width() / home.window->bounds().width();
+    const ui::Rect shutter = screen.takeButton()->convertRect(screen.takeButton()->bounds(), nullptr);
+    const QColor middle = picture.pixelColor(int(shutter.midX() * scale), int(shutter.midY() * scale));
+    EXPECT_TRUE(middle.red() > 200 && middle.green() < 100) << "a red shutter, not the photo camera's white one";
+    CameraScreen photo(Appearance::os26, "iPhone12,8");
+    EXPECT_EQ(photo.screen->modeSelectionView()->textList().value(photo.screen->modeSelectionView()->currentIndex()), "PHOTO");
+}
+
 // The video shutter's red circle shrinks to a rounded square over 0.4 s as a recording starts, and the
 // recording time turns with a screen held on its side.
 TEST(MessagesCameraScreenTest, TheVideoShutterMorphsAndTheTurnedScreenShowsTheTurnedTime) {

@@ -1,5 +1,7 @@
 #include "platform/ui/bars/navigation_bar.h"
 
+#include "platform/ui/bars/bar_glass_capsule.h"
+
 #include "platform/ui/bars/search_bar.h"
 #include "platform/ui/bars/search_controller.h"
 
@@ -20,8 +22,6 @@ namespace {
 
 constexpr double titleFontSize = 17;
 constexpr double backTitleGap = 6;  // between the chevron and the back title
-constexpr double glassShadowOpacity = 0.12;
-constexpr double glassShadowRadius = 10;
 
 // The chevron with the gap to the title drawn in, as a template for the tint.
 Image backIndicatorImage() {
@@ -225,18 +225,8 @@ void NavigationBar::refresh() {
             if (!view) return;
             itemViews_.push_back(view);
             if (!glass) return;
-            // The capsule clips to its shape; a holder around it casts the soft shadow that lifts it
-            // off a light page.
-            auto holder = ui::make<View>();
-            holder->setUserInteractionEnabled(false);
-            holder->layer()->setShadowOpacity(glassShadowOpacity);
-            holder->layer()->setShadowRadius(glassShadowRadius);
-            holder->layer()->setShadowOffset({0, 1});
-            auto plate = ui::make<VisualEffectView>(GlassEffect::withStyle(GlassEffectStyle::Regular));
-            plate->setCornerConfiguration(CornerConfiguration::capsuleShape());
-            plate->setClipsToBounds(true);
-            holder->addSubview(plate);
-            glassPlates_.push_back({item, std::move(holder), std::move(plate)});
+            auto capsule = BarGlassCapsule::make();
+            glassPlates_.push_back({item, std::move(capsule.holder), std::move(capsule.plate)});
         };
         for (const auto& item : top->leftBarButtonItems()) show(item);
         for (const auto& item : top->rightBarButtonItems()) show(item);

@@ -1,8 +1,10 @@
 #include "platform/ui/bars/toolbar.h"
 
 #include "platform/ui/bars/bar_button_item.h"
+#include "platform/ui/effects/glass_effect.h"
 
 #include <algorithm>
+#include <optional>
 
 namespace ui {
 
@@ -69,20 +71,67 @@ void Toolbar::layoutSubviews() {
     double stretchWidth = stretching > 0 ? spare / double(stretching) : 0;
     double flexibleWidth = flexible > 0 && stretching == 0 ? spare / flexible : 0;
     double x = area.minX() + edgeMargin;
+    // Each item's place in the row; none for a space.
+    std::vector<Rect> frames;
     for (std::size_t i = 0; i < items_.size(); ++i) {
         const auto& item = items_[i];
         double width = item->isFlexibleSpace() ? flexibleWidth : widths[i] + (item->stretches() ? stretchWidth : 0);
+        Rect frame;
         if (auto view = item->view()) {
             double height = std::min(view->sizeThatFits(area.size).height, area.height());
-            view->setFrame({x, area.minY() + (area.height() - height) / 2, width, height});
+            frame = {x, area.minY() + (area.height() - height) / 2, width, height};
+            view->setFrame(frame);
         }
+        frames.push_back(frame);
         x += width + interitemSpacing;
     }
+    layoutGlass(frames);
+}
+
+void Toolbar::setGlassItems(bool glass) {
+    if (glass == glassItems_) return;
+    glassItems_ = glass;
+    setNeedsDisplay();
+    setNeedsLayout();
+}
+
+bool Toolbar::showsGlassItems() const { return glassItems_ && GlassEffect::isSupported(); }
+
+std::vector<std::shared_ptr<VisualEffectView>> Toolbar::glassPlates() const {
+    std::vector<std::shared_ptr<VisualEffectView>> plates;
+    for (const auto& capsule : glassCapsules_) plates.push_back(capsule.plate);
+    return plates;
+}
+
+void Toolbar::layoutGlass(const std::vector<Rect>& itemFrames) {
+    for (const auto& capsule : glassCapsules_) capsule.holder->removeFromSuperview();
+    glassCapsules_.clear();
+    if (!showsGlassItems()) return;
+    const Rect area = bounds();
+    std::optional<Rect> run;
+    const auto close = [&] {
+        if (!run) return;
+        auto capsule = BarGlassCapsule::make();
+        const double width = std::max(area.height(), run->width() + 2 * glassRunPadding);
+        capsule.setFrame({run->midX() - width / 2, area.minY(), width, area.height()});
+        insertSubview(capsule.holder, 0);
+        glassCapsules_.push_back(std::move(capsule));
+        run.reset();
+    };
+    for (std::size_t i = 0; i < items_.size(); ++i) {
+        if (!items_[i]->view()) {
+            close();
+            continue;
+        }
+        run = run ? run->united(itemFrames[i]) : itemFrames[i];
+    }
+    close();
 }
 
 Size Toolbar::sizeThatFits(Size size) const { return {size.width > 0 ? size.width : bounds().width(), barHeight}; }
 
 void Toolbar::draw(QPainter& painter, const Rect&) {
+    if (showsGlassItems()) return;
     appearance().draw(painter, bounds(), BarHairlineEdge::Top, traitCollection());
 }
 

@@ -62,6 +62,33 @@ TEST_F(ToolbarTest, WithoutFlexibleSpaceItemsStartAtTheLeftAndTapsReachTheirActi
     EXPECT_EQ(first->view()->superview(), nullptr);
 }
 
+// With glass each run of items between spaces sits on one capsule, under the items, and the bar itself
+// draws nothing; without it the bar is as before.
+TEST_F(ToolbarTest, GlassPutsEachRunOfItemsOnOneCapsule) {
+    auto trash = BarButtonItem::withSystemItem(BarButtonSystemItem::Trash);
+    auto share = BarButtonItem::withSystemItem(BarButtonSystemItem::Action);
+    auto compose = BarButtonItem::withSystemItem(BarButtonSystemItem::Compose);
+    toolbar->setItems({trash, share, BarButtonItem::flexibleSpace(), compose});
+    toolbar->setGlassItems(true);
+    root->layoutIfNeeded();
+    ASSERT_TRUE(toolbar->showsGlassItems());
+    const auto plates = toolbar->glassPlates();
+    ASSERT_EQ(plates.size(), 2u);
+    const auto inBar = [&](const std::shared_ptr<View>& view) { return view->convertRect(view->bounds(), toolbar.get()); };
+    const Rect pair = inBar(plates[0]), single = inBar(plates[1]);
+    EXPECT_LT(pair.minX(), trash->view()->frame().minX());
+    EXPECT_GT(pair.maxX(), share->view()->frame().maxX());
+    EXPECT_LT(single.minX(), compose->view()->frame().minX());
+    EXPECT_EQ(pair.height(), Toolbar::barHeight);
+    EXPECT_NEAR(plates[0]->layer()->cornerRadius(), Toolbar::barHeight / 2, 1e-9) << "a capsule";
+    const auto& order = toolbar->subviews();
+    EXPECT_LT(std::ranges::find(order, plates[0]->superview()) - order.begin(),
+              std::ranges::find(order, trash->view()) - order.begin()) << "under its items";
+    toolbar->setGlassItems(false);
+    root->layoutIfNeeded();
+    EXPECT_TRUE(toolbar->glassPlates().empty());
+}
+
 TEST_F(ToolbarTest, RendersItsBackgroundAndItems) {
     toolbar->setTintColor(Color(0, 0, 1));
     toolbar->setItems({BarButtonItem::withSystemItem(BarButtonSystemItem::Action), BarButtonItem::flexibleSpace(),

@@ -31,6 +31,29 @@ struct VideoCamera : testing::CameraSceneFixture {
     }
 };
 
+// The camera app's header shows over the live picture in video mode, below the island or notch; a
+// home-button phone shows its own video camera.
+TEST(VideoCameraSceneTest, TheHeaderShowsBelowTheSafeAreaAndTheHomeButtonPhoneFilmsToo) {
+    for (const char* model : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(model);
+        const ui::ScopedDevice device(*ui::Device::preset(model));
+        VideoCamera scene({});
+        const auto screen = scene.screen();
+        ASSERT_TRUE(screen);
+        const auto camera = screen->cameraViewController();
+        const auto& window = scene.stage->window();
+        const auto header = camera->headerContainerView();
+        window->layoutIfNeeded();
+        const ui::Rect strip = header->convertRect(header->bounds(), window.get());
+        EXPECT_DOUBLE_EQ(strip.minY(), window->safeAreaInsets().top);
+        EXPECT_FALSE(header->isHidden());
+        EXPECT_EQ(header->alpha(), 1);
+        const auto& wheel = camera->modeSelectionView();
+        if (!wheel->isHidden()) EXPECT_EQ(wheel->textList().value(wheel->currentIndex()), "VIDEO");
+        EXPECT_EQ(camera->takeButtonShapeLayer()->superlayer(), camera->takeButton()->layer()) << "the red shutter";
+    }
+}
+
 TEST(VideoCameraSceneTest, EnterRecordsIntoTheLibraryAndTheThumbnailShowsItsFrameWhileTheStepGoesOn) {
     VideoCamera scene({setting("Save to Device", toggle(true)), setting("Stay in cue", toggle(false))});
     const auto screen = scene.screen();

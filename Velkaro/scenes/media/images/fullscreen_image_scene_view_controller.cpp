@@ -93,7 +93,11 @@ void FullscreenImageSceneViewController::play(const Step& step) {
     applyTaps(step);
     loadSound(step);
     hideTime(step.host, settings.hideTimeOnStatusBar.on(), cue);
-    if (const auto mode = settings.contentMode.choice<ui::ContentMode>()) imageView->setContentMode(*mode);
+    if (const auto mode = settings.contentMode.choice<ui::ContentMode>()) {
+        imageView->setContentMode(*mode);
+        // Filling and stretching need the whole area to fill; only a fitted picture keeps its own shape.
+        fillsArea_ = *mode != ui::ContentMode::ScaleAspectFit;
+    }
     applyOverlay(step);
     layoutImage(true);
 }
@@ -184,7 +188,7 @@ void FullscreenImageSceneViewController::layoutImage(bool resetZoom) {
     const ui::Size bounds = scrollView->bounds().size, natural = picture.size();
     if (bounds.width <= 0 || bounds.height <= 0 || natural.width <= 0 || natural.height <= 0) return;
     const double fit = std::min(bounds.width / natural.width, bounds.height / natural.height);
-    const ui::Size fitted{natural.width * fit, natural.height * fit};
+    const ui::Size fitted = fillsArea_ ? bounds : ui::Size{natural.width * fit, natural.height * fit};
     scrollView->setMinimumZoomScale(minimumZoomScale);
     scrollView->setMaximumZoomScale(maximumZoomScale);
     if (resetZoom) scrollView->setZoomScale(1.0);

@@ -63,6 +63,8 @@ private:
     // Insets that centre the picture while it is smaller than the scroll view.
     void centerContent();
     ui::Size lastLayoutSize_;
+    // The picture's unzoomed frame is the whole scroll view (fill, stretch) rather than its fitted size.
+    bool fillsArea_ = false;
 };
 
 }  // namespace velkaro

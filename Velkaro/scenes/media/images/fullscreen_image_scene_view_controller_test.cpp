@@ -4,6 +4,9 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/images/media_test_pictures.h"
 
+#include <QDir>
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -55,6 +58,36 @@ TEST_F(FullscreenImageTest, MarginsAndTheAspectFillModeShapeThePicture) {
     const QImage rendered = stage.render();
     EXPECT_TRUE(near(colorAt(rendered, size.width / 2, 96), Qt::black));
     EXPECT_TRUE(near(colorAt(rendered, size.width / 2, size.height / 2), red));
+}
+
+// A wide picture with a blue band along its left tenth: fitting shows it whole between black bands,
+// filling crops its sides away, stretching shows it whole over the whole screen.
+TEST_F(FullscreenImageTest, EachContentModeShapesThePictureItsOwnWay) {
+    QImage banded(200, 100, QImage::Format_ARGB32);
+    banded.fill(red);
+    for (int y = 0; y < banded.height(); ++y)
+        for (int x = 0; x < 20; ++x) banded.setPixelColor(x, y, Qt::blue);
+    banded.save(QDir(pictures.folder()).filePath("banded.png"));
+    const struct {
+        const char* mode;
+        bool fillsScreen;
+        QColor leftEdge, top;
+    } cases[] = {{"Aspect Fit", false, Qt::blue, Qt::black}, {"Aspect Fill", true, red, red}, {"Scale Fill", true, Qt::blue, red}};
+    for (const auto& row : cases) {
+        SCOPED_TRACE(row.mode);
+        ScreenStage stage({pictures.cue("FullscreenImage", "one", {setting("Image file", imageFile("banded.png")),
+                                                                  setting("Content Mode", choice(row.mode))})});
+        stage.start();
+        const auto screen = stage.shown<FullscreenImageSceneViewController>();
+        ASSERT_TRUE(screen);
+        const ui::Size size = stage.window()->bounds().size;
+        const ui::Rect shown = screen->imageView->convertRect(screen->imageView->bounds(), stage.window().get());
+        EXPECT_NEAR(shown.size.width, size.width, 0.5);
+        EXPECT_NEAR(shown.size.height, row.fillsScreen ? size.height : size.width / 2, 0.5);
+        const QImage rendered = stage.render();
+        EXPECT_TRUE(near(colorAt(rendered, 2, size.height / 2), row.leftEdge));
+        EXPECT_TRUE(near(colorAt(rendered, size.width / 2, 60), row.top));
+    }
 }
 
 TEST_F(FullscreenImageTest, TwoFingersZoomThePictureOnlyWhenZoomIsEnabled) {

@@ -46,7 +46,8 @@ void PagedImagesViewController::play(const Step& step) {
     if (const auto mode = settings.imageScaling.choice<ui::ContentMode>()) contentMode = *mode;
     if (const auto background = settings.staticBackgroundImage.as<ImageFileSetting>()) {
         if (const auto& view = backgroundImageView()) view->setHidden(false);
-        setBackgroundImage(background->loadImage());
+        // Through the calibration, as the screen's other pictures.
+        setBackgroundImage(step.screenLook.picture(ui::Image(background->loadImage())).pixels());
     }
     applyOverlay(step);
     replacePager(step);

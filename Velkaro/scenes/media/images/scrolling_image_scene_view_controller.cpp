@@ -83,7 +83,8 @@ void ScrollingImageSceneViewController::play(const Step& step) {
     applyPicture(step);
     if (const auto background = step.settings.staticBackgroundImage.as<ImageFileSetting>()) {
         if (const auto& view = backgroundImageView()) view->setHidden(false);
-        setBackgroundImage(background->loadImage());
+        // Through the calibration, as the screen's other pictures.
+        setBackgroundImage(step.screenLook.picture(ui::Image(background->loadImage())).pixels());
     }
     showHeader(overlayImageView, overlayHeightLayout, step.settings.overlayImage);
     scrollView->setBackgroundColor(ui::Color::clear());

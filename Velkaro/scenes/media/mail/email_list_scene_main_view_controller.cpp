@@ -67,6 +67,8 @@ void List::viewDidLoad() {
         tableView->setBackgroundColor(shown().color(ui::Color::whiteColor()));
         view()->addSubview(bottomToolBar);
         pinLeftRightBottomToSuperview(bottomToolBar);
+        // The list runs on under the bar, blurred as the phone's own toolbar blurs it.
+        bottomToolBar->setBackgroundEffect(ui::BlurEffectStyle::SystemChromeMaterial);
         auto updated = ui::make<ui::Label>();
         updated->setText(EmailListLook::updatedText);
         updated->setFont(ui::Font::systemFont(12, ui::FontWeight::Light));

@@ -50,6 +50,7 @@ EmailLook EmailLook::forLook(Appearance look, const Metrics& metrics, const Emai
     rows.padSearchBlur = !metrics.runsGlassSystem;
     rows.showsNavigationToolbar = rows.layout == EmailLayout::phone26;
     rows.badgeBackButton = newest;
+    rows.glassBar = rows.layout == EmailLayout::phone26 && metrics.runsGlassSystem;
     rows.backTitleInset = metrics.isIphoneX;
     return rows;
 }

@@ -64,6 +64,8 @@ struct EmailLook {
     bool showsNavigationToolbar = false;
     // The back item: chevron and badge from os26, else the picture and title.
     bool badgeBackButton = false;
+    // The phone's bar from os26 on a system with glass: clear, each side item on a glass capsule.
+    bool glassBar = false;
     // The classic back title moves in on the phones with a notch or island.
     bool backTitleInset = false;
 

@@ -26,6 +26,8 @@ constexpr double summaryHeight = 36;
 constexpr double gradientHeight = 8;
 constexpr double labelToPicture = 4;
 constexpr double backBadgeSide = 20;
+// Room either side of a badge's text when it is wider than the round badge.
+constexpr double backBadgePadding = 12;
 
 const QString toText = QStringLiteral("To:");
 
@@ -387,16 +389,24 @@ void EmailMainViewController::installBackButton(const ScreenLook& shown) {
     if (!built_) return;
     const auto item = ui::navigationItem(*this);
     if (built_->badgeBackButton) {
-        auto container = ui::make<ui::View>(ui::Rect{0, 0, 8 + 16 + 2 + backBadgeSide + 8, 24});
-        auto holder = ui::make<ui::View>(ui::Rect{8, 0, 16 + 2 + backBadgeSide, 24});
-        holder->setBackgroundColor(ui::Color::whiteColor());
+        auto badge = ui::make<ui::Label>();
+        badge->setText(backButtonTitle);
+        badge->setFont(ui::Font::systemFont(14));
+        // A round badge for a count; a longer title widens it to a capsule rather than cut it to "I…".
+        const double badgeWidth = std::max(backBadgeSide, badge->intrinsicContentSize().width + backBadgePadding);
+        badge->setFrame({18, 2, badgeWidth, backBadgeSide});
+        auto container = ui::make<ui::View>(ui::Rect{0, 0, 8 + 16 + 2 + badgeWidth + 8, 24});
+        auto holder = ui::make<ui::View>(ui::Rect{8, 0, 16 + 2 + badgeWidth, 24});
+        // On a glass capsule the holder stays clear, where white would stand out as a box, and keeps
+        // to the middle of the capsule the bar makes of its container.
+        holder->setBackgroundColor(built_->glassBar ? ui::Color::clear() : ui::Color::whiteColor());
+        if (built_->glassBar)
+            holder->setAutoresizingMask(ui::AutoresizingFlexibleLeftMargin | ui::AutoresizingFlexibleRightMargin |
+                                        ui::AutoresizingFlexibleTopMargin | ui::AutoresizingFlexibleBottomMargin);
         auto chevron = ui::make<ui::ImageView>(ui::Symbol::image(QStringLiteral("chevron.left"), {.weight = ui::FontWeight::Medium}));
         chevron->setTintColor(ui::Color::black());
         chevron->setContentMode(ui::ContentMode::ScaleAspectFit);
         chevron->setFrame({0, 0, 16, 24});
-        auto badge = ui::make<ui::Label>(ui::Rect{18, 2, backBadgeSide, backBadgeSide});
-        badge->setText(backButtonTitle);
-        badge->setFont(ui::Font::systemFont(14));
         badge->setBackgroundColor(ui::Color::black());
         badge->setTextColor(ui::Color::whiteColor());
         badge->setTextAlignment(ui::TextAlignment::Center);

@@ -112,6 +112,8 @@ void Screen::play(const Step& step) {
 
     view()->setBackgroundColor(shown.color(ui::Color::whiteColor()));
     const ui::Color bar = shown.color(ui::Color::white(0.95));
+    mainNavigationController->navigationBar()->setGlassItems(step.look.glassBar);
+    mainNavigationController->toolbar()->setGlassItems(step.look.glassBar);
     mainNavigationController->navigationBar()->setBarTintColor(bar);
     message.bottomToolBar->setBarTintColor(bar);
     mainNavigationController->toolbar()->setBarTintColor(bar);
@@ -141,7 +143,17 @@ void Screen::showBody(const Step& step) {
     }
     ui::AttributedString html = ui::AttributedString::fromHtmlUtf8(body.toUtf8(), label.font());
     html.applyBaseFont(label.font());
-    label.setAttributedText(html);
+    label.setAttributedText(spacedParagraphs(html));
+}
+
+ui::AttributedString Screen::spacedParagraphs(ui::AttributedString text) {
+    // Paragraphs come apart by a blank line, as the mail app spaces them; a line break within one
+    // (read as a line separator) stays a plain break.
+    for (qsizetype at = text.string().lastIndexOf(QLatin1Char('\n')); at >= 0;
+         at = at > 0 ? text.string().lastIndexOf(QLatin1Char('\n'), at - 1) : -1) {
+        text.replace({at, 1}, ui::AttributedString(QStringLiteral("\n\n"), text.attributesAt(at)));
+    }
+    return text;
 }
 
 }  // namespace velkaro

@@ -7,6 +7,7 @@
 #include "Velkaro/scenes/media/mail/email_main_view_controller.h"
 #include "platform/ui/bars/toolbar.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/text/attributed_string.h"
 
 #include <memory>
 
@@ -36,6 +37,7 @@ private:
     void applyOrientation(const Step& step);
     void showSenderPicture(const Step& step);
     void showBody(const Step& step);
+    static ui::AttributedString spacedParagraphs(ui::AttributedString text);
 };
 
 }  // namespace velkaro

@@ -6,6 +6,7 @@
 #include "platform/ui/bars/navigation_bar.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
+#include "platform/ui/controls/label.h"
 #include "testsupport/temp_folder.h"
 
 #include <QImage>
@@ -61,6 +62,24 @@ TEST_F(EmailSceneTest, HtmlBodyTakesTheFontSizeKeepsTheBoldRunAndReadsUtf8) {
                        EXPECT_EQ(body.attributesAt(body.string().indexOf("cr")).font, ui::Font::systemFont(20));
                        EXPECT_EQ(screen->mainViewController->titleLabel->text(), "Notes");
                    });
+}
+
+// HTML paragraphs stand a blank line apart and a line break within one stays a single break, so the
+// body is taller than the same lines run together.
+TEST_F(EmailSceneTest, HtmlParagraphsStandApartAndALineBreakDoesNot) {
+    const QString spaced = QStringLiteral("<html><p>One</p><p>Two<br>Three</p></html>");
+    const QString joined = QStringLiteral("<html><p>One<br>Two<br>Three</p></html>");
+    double heights[2] = {};
+    for (int i = 0; i < 2; ++i) {
+        ScreenStage stage({email("A", {setting("Body Text", text(i == 0 ? spaced : joined))})}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto& label = *screen->mainViewController->contentLabel;
+        if (i == 0) EXPECT_EQ(label.attributedText().string(), QStringLiteral("One\n\nTwo") + QChar::LineSeparator + "Three");
+        heights[i] = label.sizeThatFits({300, 0}).height;
+    }
+    EXPECT_GT(heights[0], heights[1] * 1.2);
 }
 
 TEST_F(EmailSceneTest, AnHtmlTagAfterALeadingSpaceShowsAsPlainText) {
@@ -131,6 +150,33 @@ TEST_F(EmailSceneTest, EachLayoutShowsItsOwnBars) {
             const double column = message->titleLabel->frame().size.width;
             EXPECT_EQ(column, EmailLook::padColumnWidth(screen->view()->bounds().size.width));
         }
+    }
+}
+
+// From os26 on a glass system the bar is clear and its items sit on glass; the back badge shows a whole
+// title, and its chevron no white box, with or without a title.
+TEST_F(EmailSceneTest, TheNewestBarPutsItsItemsOnGlassAndTheBadgeShowsItsWholeTitle) {
+    for (const char* title : {"Inbox", "3", ""}) {
+        SCOPED_TRACE(title);
+        ScreenStage stage({email("A", {setting("Back Button Label", text(title)), setting("Title", text("Hello"))})}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.render();
+        const auto bar = screen->mainNavigationController->navigationBar();
+        EXPECT_TRUE(bar->showsGlassItems());
+        const auto back = ui::navigationItem(*screen->mainViewController)->leftBarButtonItem();
+        ASSERT_TRUE(back && back->view());
+        EXPECT_TRUE(bar->glassPlate(*back));
+        const auto holder = back->view()->subviews().front();
+        EXPECT_EQ(holder->backgroundColor(), ui::Color::clear());
+        std::shared_ptr<ui::Label> badge;
+        for (const auto& view : holder->subviews())
+            if (const auto label = std::dynamic_pointer_cast<ui::Label>(view)) badge = label;
+        ASSERT_TRUE(badge);
+        EXPECT_EQ(badge->isHidden(), QString(title).isEmpty());
+        EXPECT_GE(badge->bounds().width(), badge->intrinsicContentSize().width) << "no title cut to its first letter";
+        EXPECT_GE(badge->bounds().width(), 20);
     }
 }
 

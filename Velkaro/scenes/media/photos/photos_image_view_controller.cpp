@@ -72,11 +72,15 @@ void PhotosImageViewController::handleDoubleTap(ui::GestureRecognizer& recognize
         scrollView->setZoomScale(minimumZoomScale, true);
         return;
     }
-    // A rectangle of one point about the tap: as far in as the page zooms.
-    scrollView->beginZooming();
-    scrollView->zoomTo(maximumZoomScale, recognizer.location(scrollView.get()));
-    scrollView->endZooming();
-    centerImage();
+    // A rectangle of one point about the tap: as far in as the page zooms, in the time the way back out
+    // takes.
+    const ui::Point anchor = recognizer.location(scrollView.get());
+    ui::View::animate(doubleTapZoomDuration, [this, anchor] {
+        scrollView->beginZooming();
+        scrollView->zoomTo(maximumZoomScale, anchor);
+        scrollView->endZooming();
+        centerImage();
+    });
 }
 
 void PhotosImageViewController::scrollViewDidZoom(ui::ScrollView&) {

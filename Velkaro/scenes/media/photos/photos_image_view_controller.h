@@ -34,6 +34,8 @@ class PhotosImageViewController : public PhotosBaseViewController,
                                   public ui::GestureRecognizerDelegate {
 public:
     static constexpr double minimumZoomScale = 1, maximumZoomScale = 3;
+    // As long as the scroll view takes to zoom back out.
+    static constexpr double doubleTapZoomDuration = 0.3;
 
     std::shared_ptr<ui::ScrollView> scrollView;
     std::shared_ptr<ui::ImageView> imageView;

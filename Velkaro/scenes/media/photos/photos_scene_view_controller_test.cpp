@@ -3,7 +3,11 @@
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/photos/photos_test_album.h"
 
+#include "platform/ui/scrolling/scroll_view.h"
+
 #include <gtest/gtest.h>
+
+#include <functional>
 
 #include <array>
 #include <set>
@@ -111,6 +115,16 @@ TEST_F(PhotosSceneTest, ZoomingHidesTheChromeAndATenthLaterTurnsItDarkAndBackToO
     ASSERT_TRUE(screen);
     const auto& back = screen->buttons[PhotosButton::back];
     doubleTapMiddle(stage);
+    // The photo grows into the zoom rather than jumping to it.
+    std::shared_ptr<ui::View> zoomed;
+    const std::function<void(const std::shared_ptr<ui::View>&)> find = [&](const std::shared_ptr<ui::View>& view) {
+        if (const auto scroll = std::dynamic_pointer_cast<ui::ScrollView>(view); scroll && scroll->zoomScale() > 1 && scroll->delegate())
+            zoomed = scroll->delegate()->viewForZooming(*scroll);
+        for (const auto& child : view->subviews()) find(child);
+    };
+    find(stage.window());
+    ASSERT_TRUE(zoomed);
+    EXPECT_TRUE(zoomed->layer()->hasAnimations());
     stage.pump(0.05);
     EXPECT_EQ(screen->cropButton->alpha(), 1);
     EXPECT_FALSE(screen->isShowingControls);

@@ -54,4 +54,11 @@ WebBarConstants ScrollingWebPage26Look::barAt(double x, double viewWidth, double
     return bar;
 }
 
+double ScrollingWebPage26Look::titleWidthLimit(double viewWidth) const {
+    // Each button beside the pill is as wide as the bar is high, 8 points from it.
+    const WebBarConstants expanded = barAt(0, viewWidth, 0, 0);
+    const double pill = viewWidth - 2 * expanded.leftSpace - 2 * expanded.buttonHeight - 2 * 8;
+    return std::max(0.0, pill - 2 * titleSideClearance);
+}
+
 }  // namespace velkaro

@@ -44,6 +44,12 @@ struct ScrollingWebPage26Look {
     bool collapses = true;
 
     static constexpr double titleFontSize = 17;
+    // Room kept free at each end of the pill for its icons: their inset and their 20 points, whose
+    // pictures leave a margin of their own.
+    static constexpr double titleSideClearance = 38;
+
+    // The widest the address (with its search icon) may be: the expanded pill less the icons at its ends.
+    double titleWidthLimit(double viewWidth) const;
 
     // W is the view's width, G the title group's width and T the text's natural width.
     WebBarConstants barAt(double x, double viewWidth, double groupWidth, double textWidth) const;

@@ -45,6 +45,10 @@ TEST(ScrollingWebPage26LookTest, TheBarShrinksByLook) {
     EXPECT_NEAR(search.barAt(1, W, G, 1000).leftSpace, 67.34 * 0.5 - 40, 1e-9);
     EXPECT_EQ(search.titleCenterX, 1);
     EXPECT_EQ(lookFor(Appearance::os26, {setting("Search Page", toggle(true))}).titleCenterX, 0);
+    // The address may be as wide as the expanded pill less the room of the icons at its two ends.
+    EXPECT_NEAR(lookFor(Appearance::os26).titleWidthLimit(W), W - 2 * 20 - 2 * 50 - 16 - 2 * 38, 1e-9);
+    EXPECT_NEAR(lookFor(Appearance::os27).titleWidthLimit(W), W - 2 * 33.67 - 2 * 48 - 16 - 2 * 38, 1e-9);
+    EXPECT_EQ(lookFor(Appearance::os26).titleWidthLimit(100), 0);
 }
 
 TEST(ScrollingWebPage26LookTest, RowsByLookAndRunningSystem) {

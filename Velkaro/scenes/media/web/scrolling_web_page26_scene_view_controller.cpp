@@ -73,6 +73,8 @@ void Screen::buildBar() {
         for (const auto& button : {backButton, moreButton}) button->setConfiguration(ui::ButtonConfiguration::glass());
     urlField->setBackgroundColor(ui::Color::clear());
     urlField->layer()->setMasksToBounds(true);
+    // A capsule at every height the bar takes, whichever pass lays the pill out.
+    if (glass) urlField->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
     bottomView = ui::make<ui::View>();
     bottomView->setTranslatesAutoresizingMaskIntoConstraints(false);
     view()->addSubview(bottomView);
@@ -116,6 +118,8 @@ void Screen::buildBar() {
     titleLeftToGroup = text.left.constraintEqualTo(group.left);
     titleLeftToSearchIcon = text.left.constraintEqualTo(search.right, 2.33);
     searchIconCenterY = search.centerY.constraintEqualTo(group.centerY);
+    // A long address is cut short before it reaches the pill's icons.
+    titleWidthLimit = group.width.constraintLessThanOrEqualToConstant(0);
     ui::LayoutConstraint::activate(
         {bottomHeight, back.top.constraintEqualTo(bar.top), more.top.constraintEqualTo(bar.top), pill.top.constraintEqualTo(bar.top),
          leftSpace, pill.left.constraintEqualTo(back.right, 8), pill.right.constraintEqualTo(more.left, -8), rightSpace,
@@ -124,13 +128,8 @@ void Screen::buildBar() {
          right.centerY.constraintEqualTo(pill.centerY), rightIconRight, reader.centerY.constraintEqualTo(pill.centerY), readerLeft,
          titleCenterX, titleCenterY, text.top.constraintEqualTo(group.top), text.bottom.constraintEqualTo(group.bottom),
          text.right.constraintEqualTo(group.right), titleLeftToGroup, search.left.constraintEqualTo(group.left), searchIconCenterY,
-         search.width.constraintEqualToConstant(searchIconSide), search.height.constraintEqualToConstant(searchIconSide)});
-}
-
-void Screen::viewDidLayoutSubviews() {
-    ScenePlayerViewController::viewDidLayoutSubviews();
-    // A capsule at every height.
-    urlField->layer()->setCornerRadius(urlField->bounds().height() / 2);
+         search.width.constraintEqualToConstant(searchIconSide), search.height.constraintEqualToConstant(searchIconSide),
+         titleWidthLimit});
 }
 
 void Screen::setBarCallbacks() {
@@ -169,6 +168,7 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     setupScene(settings, setupCue);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+        if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
     });
@@ -176,6 +176,8 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
 
 void Screen::play(const Step& step) {
     const auto& values = step.settings;
+    // The page may turn while it loads; the common orientation settings come back as the set-up finishes.
+    step.host.setRotation(true, forceOrientation);
     view()->layoutIfNeeded();
     if (const auto image = values.scrollingImage.as<ImageFileSetting>()) {
         const QString color = PagePicture::colorText(
@@ -218,6 +220,7 @@ void Screen::applyLookSettings(const Step& step) {
 }
 
 void Screen::resetBars() {
+    titleWidthLimit->setConstant(look().titleWidthLimit(view()->bounds().size.width));
     animator->reset();
     if (animator->onUpdate) animator->onUpdate(0);
     if (animator->onUpdateParam) animator->onUpdateParam(0);

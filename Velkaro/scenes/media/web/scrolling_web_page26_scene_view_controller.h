@@ -49,13 +49,13 @@ public:
     std::shared_ptr<ui::View> bottomView;
     ui::LayoutConstraintPtr readerLeft, rightIconRight, rightIconCenterX, titleCenterX, titleCenterY;
     ui::LayoutConstraintPtr titleLeftToGroup, titleLeftToSearchIcon, searchIconCenterY;
+    ui::LayoutConstraintPtr titleWidthLimit;
 
     ScrollingWebPage26SceneViewController() : SceneScreen(ScrollingPageCue::webPageTable()) {}
 
     void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
                                   std::function<void()> completion) override;
     void viewDidLoad() override;
-    void viewDidLayoutSubviews() override;
 
     void applyLookSettings(const Step& step);
     void resetBars();

@@ -92,6 +92,33 @@ TEST_F(ScrollingWebPage26Test, Os27CollapsesToItsOwnSizes) {
     EXPECT_NEAR(screen->titleGroup->transform().a, 0.73, 1e-9);
 }
 
+// The pill stays a capsule at both of its heights, and a long address stops short of its icons.
+TEST_F(ScrollingWebPage26Test, ThePillIsACapsuleAndALongAddressKeepsClearOfItsIcons) {
+    const QString longAddress = QStringLiteral("www.a-very-long-address-for-a-page.example.com/with/a/path");
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({page("a", {setting("URL", text(longAddress))})}, look);
+        stage.start();
+        const auto screen = arrive(stage);
+        ASSERT_TRUE(screen);
+        const auto& pill = screen->urlField;
+        const auto& root = screen->view();
+        const auto inRoot = [&](const std::shared_ptr<ui::View>& view) { return view->convertRect(view->bounds(), root.get()); };
+        for (const double distance : {0.0, 150.0}) {
+            SCOPED_TRACE(distance);
+            if (distance > 0) drag(*screen, distance, 0, stage);
+            screen->view()->layoutIfNeeded();
+            pill->layoutIfNeeded();
+            EXPECT_NEAR(pill->layer()->cornerRadius(), pill->bounds().height() / 2, 1e-9);
+        }
+        screen->resetBars();
+        const ui::Rect text = inRoot(screen->titleGroup), reader = inRoot(screen->readerIcon), reload = inRoot(screen->rightIcon);
+        EXPECT_GT(text.minX(), reader.maxX());
+        EXPECT_LT(text.maxX(), reload.minX());
+        EXPECT_NEAR(text.midX(), inRoot(pill).midX(), 1.5) << "still centred in the pill";
+    }
+}
+
 TEST_F(ScrollingWebPage26Test, BelowSystem26ThePanMovesOnlyThePage) {
     ui::Device::current().setSystemVersion(QVersionNumber(18));
     ScreenStage stage({page("a")}, Appearance::os26);

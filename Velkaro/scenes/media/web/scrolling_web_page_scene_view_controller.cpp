@@ -30,6 +30,9 @@ constexpr double addressFontSize = 16;
 constexpr double labelHeight = 24;
 constexpr double lockSide = 14;
 constexpr double addressFieldHeight = 44;
+// How far the address text keeps in from each side while the field's icons show, so that a long address
+// and its lock stop short of them; the text's centre stays where it was.
+constexpr double addressIconClearance = 25;
 
 ui::Image addressIcon(const ScreenLook& look, const AddressIcon& icon) {
     ui::Image picture = look.picture(icon.name);
@@ -166,6 +169,14 @@ void Screen::buildBottomBar() {
     bottomBarBottomLayout = bar.bottom.constraintEqualTo(ui::anchors(ui::safeAreaLayoutGuide(root)).bottom, 0);
     ui::LayoutConstraint::activate({bar.left.constraintEqualTo(edges.left), bar.right.constraintEqualTo(edges.right),
                                     bottomBarBottomLayout, bar.height.constraintEqualToConstant(bottomBarHeight)});
+    bottomToolBarBand = ui::make<ToolbarBandView>();
+    bottomToolBarBand->setUserInteractionEnabled(false);
+    bottomToolBarBand->setTranslatesAutoresizingMaskIntoConstraints(false);
+    root->insertSubviewBelow(bottomToolBarBand, bottomToolBar);
+    const auto band = ui::anchors(bottomToolBarBand);
+    bandHeight_ = band.height.constraintEqualToConstant(0);
+    ui::LayoutConstraint::activate({band.left.constraintEqualTo(edges.left), band.right.constraintEqualTo(edges.right),
+                                    band.top.constraintEqualTo(bar.bottom), bandHeight_});
     const ScreenLook shown = screenLook();
     backButton = toolbarButton(shown.picture(QStringLiteral("WebViewBackwardButton_on")), {8, 4, 0, 4});
     forwardButton = toolbarButton(shown.picture(QStringLiteral("WebViewForwardButton")), {8, 4, 0, 4});
@@ -178,9 +189,20 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     setupScene(settings, setupCue);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+        if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
     });
+}
+
+void Screen::viewDidLayoutSubviews() {
+    SceneScreen::viewDidLayoutSubviews();
+    // As deep as the strip under the safe area's bottom, wherever the toolbar has slid to.
+    const double strip = view()->safeAreaInsets().bottom;
+    if (bandHeight_->constant() != strip) {
+        bandHeight_->setConstant(strip);
+        view()->setNeedsLayout();
+    }
 }
 
 void Screen::play(const Step& step) {
@@ -194,9 +216,14 @@ void Screen::play(const Step& step) {
     const ui::Color calibrated = shown.color(ui::Color::whiteColor());
     const ui::Color barColor(calibrated.red(), calibrated.green(), calibrated.blue(), 0.5);
     for (const auto& bar : {topToolBar, bottomToolBar}) {
+        bar->setBackgroundEffect(ui::BlurEffectStyle::ExtraLight);
         bar->setBarTintColor(barColor);
         bar->setBarStyle(shown.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
     }
+    bottomToolBarBand->setAppearance({.style = bottomToolBar->barStyle(), .barTintColor = barColor,
+                                      .translucent = bottomToolBar->isTranslucent(), .backgroundEffect = ui::BlurEffectStyle::ExtraLight});
+    // The page may turn while it loads; the common orientation settings come back as the set-up finishes.
+    step.host.setRotation(true, forceOrientation);
     encryptIcon->setImage(shown.picture(step.look.lockIcon));
     expandBars();
 
@@ -323,8 +350,8 @@ void Screen::applyBarProgress(double p) {
     const ui::Font font = ui::Font::systemFont(11 + 6 * s);
     topTitleLabel->setFont(font);
     dummyTopTitleLabel->setFont(font);
-    titleLabelLeftLayout->setConstant(2 * lockWidth + 2.5 * side - 10);
-    titleLabelRightLayout->setConstant(-2.5 * side);
+    titleLabelLeftLayout->setConstant(2 * lockWidth + 2.5 * side - 10 + addressIconClearance * s);
+    titleLabelRightLayout->setConstant(-2.5 * side - addressIconClearance * s);
     titleLabelBottomLayout->setConstant(titleLabelBottomMinConstant + (1 - p) * (titleLabelBottomMaxConstant - titleLabelBottomMinConstant));
     dummyTopTitleLabel->sizeToFit();
 }

@@ -4,6 +4,7 @@
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_look.h"
+#include "Velkaro/scenes/media/web/toolbar_band_view.h"
 #include "Velkaro/scenes/kit/web_page_tap.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/search_bar.h"
@@ -47,6 +48,8 @@ public:
     std::shared_ptr<ui::Label> dummyTopTitleLabel;
     std::shared_ptr<web::WebView> webView;
     std::shared_ptr<ui::Toolbar> bottomToolBar;
+    // The toolbar's paint carried on below it, over the home indicator's strip.
+    std::shared_ptr<ToolbarBandView> bottomToolBarBand;
     std::shared_ptr<ui::ImageView> encryptIcon;
     double lastContentOffset = 0;
     bool collapsed = false;
@@ -73,6 +76,7 @@ public:
     void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
                                   std::function<void()> completion) override;
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
 
     // The top bar's offset: 0 expanded, minus the collapse distance collapsed.
     double topOffset() const;
@@ -105,6 +109,7 @@ private:
 
     std::shared_ptr<SimultaneousGestures> gestures_ = std::make_shared<SimultaneousGestures>();
     std::shared_ptr<ui::PanGestureRecognizer> pan_;
+    ui::LayoutConstraintPtr bandHeight_;
 };
 
 }  // namespace velkaro

@@ -4,6 +4,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/controls/text_field.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/scrolling/scroll_view.h"
 #include "testsupport/temp_folder.h"
 
@@ -166,8 +167,8 @@ TEST_F(ScrollingWebPageTest, BarsFollowTheirProgress) {
     const double min = screen->titleLabelBottomMinConstant;
     const struct {
         double p, side, searchBottom, alpha, lock, font, titleLeft, titleRight, titleBottom;
-    } cases[] = {{1, 10, 0, 1, 14, 17, 43, -25, min},
-                 {0.5, 20, 5, 0.25, 9.5, 12.5, 59, -50, min + 0.5 * (-4 - min)},
+    } cases[] = {{1, 10, 0, 1, 14, 17, 68, -50, min},
+                 {0.5, 20, 5, 0.25, 9.5, 12.5, 65.25, -56.25, min + 0.5 * (-4 - min)},
                  {0, 30, 10, 0, 8, 11, 81, -75, -4}};
     for (const auto& c : cases) {
         SCOPED_TRACE(c.p);
@@ -222,6 +223,73 @@ TEST_F(ScrollingWebPageTest, TheTopBarHangsFromTheScreensTopOnNotchedPhonesAndBe
             EXPECT_DOUBLE_EQ(address.maxY(), c.fieldBottom);
         }
     }
+}
+
+// A long address is cut short in the field: neither its lock nor its text reaches the field's icons.
+TEST_F(ScrollingWebPageTest, ALongAddressAndItsLockKeepClearOfTheFieldsIcons) {
+    const QString longAddress = QStringLiteral("www.a-very-long-address-for-a-page.example.com/with/a/path");
+    ScreenStage stage({page("a", {setting("URL", text(longAddress)), setting("Left Icon Type", choice("Reader")),
+                                  setting("Encrypt Icon", toggle(true))})},
+                      Appearance::os18);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    const auto& root = screen->view();
+    root->layoutIfNeeded();
+    const auto inRoot = [&](const std::shared_ptr<ui::View>& view) { return view->convertRect(view->bounds(), root.get()); };
+    const auto field = screen->topSearchBar->searchTextField();
+    field->layoutIfNeeded();
+    ASSERT_TRUE(field->leftView() && field->rightView());
+    const ui::Rect lock = inRoot(screen->encryptIcon), text = inRoot(screen->topTitleLabel);
+    EXPECT_GT(lock.minX(), inRoot(field->leftView()).minX() + 8 + 20) << "past the reader icon";
+    EXPECT_LT(text.maxX(), inRoot(field->rightView()).minX());
+    EXPECT_NEAR(text.midX(), root->bounds().midX() + 9, 0.5) << "centred as a short address is";
+}
+
+// The page may turn while it loads, and keeps the cue's own rotation once it shows; the toolbar's paint
+// reaches the screen's bottom edge, with no strip of page under it on a phone without a home button.
+TEST_F(ScrollingWebPageTest, TheRotationIsFreeWhileLoadingAndTheToolbarReachesTheBottom) {
+    for (const char* model : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(model);
+        const ui::ScopedDevice device(*ui::Device::preset(model));
+        // A black page, so that the band shows as the bar's light paint over it.
+        QImage dark(100, 100, QImage::Format_RGB32);
+        dark.fill(Qt::black);
+        dark.save(folder.filePath("page.png"), "PNG");
+        ScreenStage stage({page("a", {setting("Loop", toggle(true)), setting("AutoRotation", toggle(false))})}, Appearance::os18);
+        stage.start();
+        const auto& root = stage.scene().root;
+        const auto screen = arrive(stage);
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(screen->enableRotation);
+        testsupport::runMainLoopUntil([&] { return !screen->webView->isLoading() && !root->enableRotation; });
+        EXPECT_FALSE(root->enableRotation) << "the cue's own setting is back once the page has loaded";
+        screen->setupSceneWithCompletion(screen->cue->settingsByName(), screen->cue, {});
+        EXPECT_TRUE(root->enableRotation) << "free while the page loads";
+        const auto& view = screen->view();
+        view->layoutIfNeeded();
+        const ui::Rect bar = screen->bottomToolBar->convertRect(screen->bottomToolBar->bounds(), view.get());
+        const ui::Rect band = screen->bottomToolBarBand->convertRect(screen->bottomToolBarBand->bounds(), view.get());
+        EXPECT_DOUBLE_EQ(band.minY(), bar.maxY());
+        EXPECT_DOUBLE_EQ(band.maxY(), view->bounds().maxY());
+        const QImage frame = stage.render();
+        const double scale = frame.width() / view->bounds().size.width;
+        const QColor under = frame.pixelColor(int(view->bounds().midX() * scale), int((view->bounds().maxY() - 2) * scale));
+        EXPECT_GT(under.lightness(), 128) << "the bar's light paint, not the black page";
+    }
+}
+
+// Each look draws its own reader icon: os16 and os17, os18, and the newest browser's.
+TEST_F(ScrollingWebPageTest, EachLookHasItsOwnReaderIcon) {
+    const QStringList names{"icon_web_reader_os16", "icon_web_reader_os18", "icon_web_reader_os27"};
+    QList<QImage> pictures;
+    for (const auto& name : names) {
+        pictures << ui::AssetCatalog::shared().image(name).pixels();
+        ASSERT_FALSE(pictures.back().isNull()) << name.toStdString();
+    }
+    EXPECT_NE(pictures[0], pictures[1]);
+    EXPECT_NE(pictures[1], pictures[2]);
+    EXPECT_NE(pictures[0], pictures[2]);
 }
 
 TEST_F(ScrollingWebPageTest, TheScrollBarRunsBelowTheAddressBar) {
