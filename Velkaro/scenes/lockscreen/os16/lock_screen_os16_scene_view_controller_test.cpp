@@ -132,7 +132,9 @@ TEST_F(LockScreenTest, TheAwaitedTouchesBringTheKeypadUpAndTypeTheCodeOnItsKeys)
             const auto key = screen->keypadView->keyButton(code[typed]);
             EXPECT_TRUE(key->convertRect(key->bounds(), nullptr).contains(touch->location)) << typed;
             ASSERT_TRUE(stage.giveAwaitedTouch());
-            if (typed < 3) EXPECT_EQ(filledDots(*screen), typed + 1);
+            if (typed < 3) {
+                EXPECT_EQ(filledDots(*screen), typed + 1);
+            }
         }
         EXPECT_EQ(stage.current(), "other");
     }

@@ -49,7 +49,9 @@ TEST(VideoCameraSceneTest, TheHeaderShowsBelowTheSafeAreaAndTheHomeButtonPhoneFi
         EXPECT_FALSE(header->isHidden());
         EXPECT_EQ(header->alpha(), 1);
         const auto& wheel = camera->modeSelectionView();
-        if (!wheel->isHidden()) EXPECT_EQ(wheel->textList().value(wheel->currentIndex()), "VIDEO");
+        if (!wheel->isHidden()) {
+            EXPECT_EQ(wheel->textList().value(wheel->currentIndex()), "VIDEO");
+        }
         EXPECT_EQ(camera->takeButtonShapeLayer()->superlayer(), camera->takeButton()->layer()) << "the red shutter";
     }
 }

@@ -76,7 +76,9 @@ TEST_F(EmailSceneTest, HtmlParagraphsStandApartAndALineBreakDoesNot) {
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
         const auto& label = *screen->mainViewController->contentLabel;
-        if (i == 0) EXPECT_EQ(label.attributedText().string(), QStringLiteral("One\n\nTwo") + QChar::LineSeparator + "Three");
+        if (i == 0) {
+            EXPECT_EQ(label.attributedText().string(), QStringLiteral("One\n\nTwo") + QChar::LineSeparator + "Three");
+        }
         heights[i] = label.sizeThatFits({300, 0}).height;
     }
     EXPECT_GT(heights[0], heights[1] * 1.2);

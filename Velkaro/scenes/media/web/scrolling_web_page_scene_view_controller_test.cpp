@@ -262,7 +262,7 @@ TEST_F(ScrollingWebPageTest, TheRotationIsFreeWhileLoadingAndTheToolbarReachesTh
         const auto screen = arrive(stage);
         ASSERT_TRUE(screen);
         EXPECT_FALSE(screen->enableRotation);
-        testsupport::runMainLoopUntil([&] { return !screen->webView->isLoading() && !root->enableRotation; });
+        ASSERT_TRUE(stage.turnUntil([&] { return !screen->webView->isLoading() && !root->enableRotation; }));
         EXPECT_FALSE(root->enableRotation) << "the cue's own setting is back once the page has loaded";
         screen->setupSceneWithCompletion(screen->cue->settingsByName(), screen->cue, {});
         EXPECT_TRUE(root->enableRotation) << "free while the page loads";
