@@ -4,10 +4,11 @@
 #include "picture_drawing.h"
 
 #include <QGuiApplication>
-#include <QFontMetricsF>
 #include <QPainterPath>
 #include <QLinearGradient>
+#include <QTransform>
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -154,23 +155,91 @@ void icon(const QString& name, Icon drawIcon, double side, const QColor& colour,
     draw(name, side, side, [&](QPainter& p) { drawIcon(p, side, colour, line); });
 }
 
-// The word mark in a script face, classic or the slimmer "_v2" one.
-void logo(const QString& name, double width, double height, double pixelSize) {
-    draw(name, width, height, [&](QPainter& p) {
-        QFont font(QStringLiteral("serif"));
-        font.setItalic(true);
-        // The mark shrinks until it fits the picture, whatever face the machine offers.
-        const QString mark = QStringLiteral("Instagram");
-        for (int size = static_cast<int>(pixelSize); size > 8; --size) {
-            font.setPixelSize(size);
-            if (QFontMetricsF(font).horizontalAdvance(mark) <= width - 4) break;
-        }
-        p.setFont(font);
-        p.setPen(ink);
-        p.drawText(QRectF(0, 0, width, height), Qt::AlignCenter, mark);
-    });
+// The word mark as its logotype: one pen's joined script, drawn in word space (baseline 0, x-height 1,
+// y up) and slanted.
+QPainterPath scriptWord() {
+    QPainterPath w;
+    // I: a tall stroke with a hooked top
+    w.moveTo(0.15, 0.15);
+    w.cubicTo(0.35, 0.0, 0.55, 0.6, 0.7, 2.0);
+    w.moveTo(0.3, 1.75);
+    w.cubicTo(0.55, 2.05, 0.95, 2.1, 1.15, 1.95);
+    // n
+    w.moveTo(1.2, 0.55);
+    w.cubicTo(1.35, 0.8, 1.45, 1.0, 1.5, 1.0);
+    w.lineTo(1.45, 0.0);
+    w.moveTo(1.47, 0.55);
+    w.cubicTo(1.6, 1.05, 2.05, 1.1, 2.0, 0.6);
+    w.cubicTo(1.97, 0.2, 2.0, 0.0, 2.25, 0.1);
+    // s
+    w.cubicTo(2.45, 0.25, 2.55, 0.7, 2.6, 1.0);
+    w.cubicTo(2.75, 0.7, 2.95, 0.4, 2.8, 0.12);
+    w.cubicTo(2.65, -0.05, 2.45, 0.05, 2.5, 0.15);
+    w.moveTo(2.85, 0.2);
+    // t
+    w.cubicTo(3.0, 0.25, 3.1, 0.5, 3.15, 0.6);
+    w.moveTo(3.3, 1.7);
+    w.cubicTo(3.2, 1.1, 3.1, 0.4, 3.2, 0.1);
+    w.cubicTo(3.3, -0.05, 3.5, 0.1, 3.6, 0.3);
+    w.moveTo(2.95, 1.0);
+    w.lineTo(3.65, 1.0);
+    // a
+    w.moveTo(4.35, 0.85);
+    w.cubicTo(4.2, 1.1, 3.7, 1.0, 3.7, 0.45);
+    w.cubicTo(3.7, 0.0, 4.2, 0.0, 4.35, 0.6);
+    w.moveTo(4.4, 1.0);
+    w.cubicTo(4.35, 0.6, 4.3, 0.1, 4.45, 0.05);
+    w.cubicTo(4.55, 0.0, 4.65, 0.1, 4.75, 0.3);
+    // g
+    w.moveTo(5.4, 0.85);
+    w.cubicTo(5.25, 1.1, 4.8, 1.0, 4.8, 0.5);
+    w.cubicTo(4.8, 0.05, 5.3, 0.05, 5.42, 0.55);
+    w.moveTo(5.45, 1.0);
+    w.cubicTo(5.45, 0.2, 5.5, -0.6, 5.1, -0.85);
+    w.cubicTo(4.8, -1.0, 4.7, -0.6, 5.0, -0.35);
+    w.cubicTo(5.3, -0.1, 5.6, 0.05, 5.85, 0.35);
+    // r
+    w.cubicTo(5.9, 0.6, 5.95, 0.8, 5.95, 1.0);
+    w.lineTo(5.95, 0.0);
+    w.moveTo(5.95, 0.55);
+    w.cubicTo(6.05, 0.95, 6.3, 1.05, 6.5, 0.9);
+    // a
+    w.moveTo(7.15, 0.85);
+    w.cubicTo(7.0, 1.1, 6.5, 1.0, 6.5, 0.45);
+    w.cubicTo(6.5, 0.0, 7.0, 0.0, 7.15, 0.6);
+    w.moveTo(7.2, 1.0);
+    w.cubicTo(7.15, 0.6, 7.1, 0.1, 7.25, 0.05);
+    w.cubicTo(7.35, 0.0, 7.45, 0.2, 7.55, 0.5);
+    // m
+    w.cubicTo(7.6, 0.8, 7.65, 1.0, 7.7, 1.0);
+    w.lineTo(7.65, 0.0);
+    w.moveTo(7.67, 0.55);
+    w.cubicTo(7.75, 1.05, 8.2, 1.1, 8.15, 0.6);
+    w.lineTo(8.12, 0.0);
+    w.moveTo(8.14, 0.55);
+    w.cubicTo(8.22, 1.05, 8.67, 1.1, 8.62, 0.6);
+    w.cubicTo(8.6, 0.2, 8.65, 0.0, 8.9, 0.1);
+    return w;
 }
 
+// The logotype fitted to the picture, classic or in the slimmer "_v2" pen.
+void logo(const QString& name, double width, double height, double pen) {
+    draw(name, width, height, [&](QPainter& p) {
+        QTransform slant;
+        slant.scale(1.45, -1);
+        slant.shear(0.22, 0);
+        const QPainterPath word = slant.map(scriptWord());
+        const QRectF box = word.boundingRect();
+        const double fit = std::min((width - 2 * pen - 2) / box.width(), (height - 2 * pen - 2) / box.height());
+        QTransform place;
+        place.translate((width - box.width() * fit) / 2, (height - box.height() * fit) / 2);
+        place.scale(fit, fit);
+        place.translate(-box.left(), -box.top());
+        p.setPen(stroke(ink, pen));
+        p.setBrush(Qt::NoBrush);
+        p.drawPath(place.map(word));
+    });
+}
 
 // The live streams' pictures sit over video: white lines, a pink-to-orange badge for Instagram's "LIVE"
 // and TikTok's red one.
@@ -418,10 +487,10 @@ int main(int argc, char** argv) {
 
     // The top bar: classic camera, logo and send; the newer logo and its right-hand icon.
     icon(QStringLiteral("instagram_icon_camera"), camera, 26, ink, 1.8);
-    logo(QStringLiteral("instagram_icon_logo"), 130, 34, 26);
+    logo(QStringLiteral("instagram_icon_logo"), 130, 34, 2.1);
     // The classic send icon is also the classic set's share icon under a post.
     icon(QStringLiteral("instagram_icon_send"), paperPlane, 26, ink, 1.8);
-    logo(QStringLiteral("instagram_icon_logo_v2"), 120, 32, 24);
+    logo(QStringLiteral("instagram_icon_logo_v2"), 120, 32, 1.8);
     icon(QStringLiteral("instagram_icon_bar_right"), paperPlane, 24, ink, 1.8);
 
     // A post's icons in both sets, and the liked heart.

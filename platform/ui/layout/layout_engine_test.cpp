@@ -564,5 +564,41 @@ TEST(LayoutDuringAPass, AViewAddedWhileItsTreeIsLaidOutGetsItsConstraintsSolvedI
     LayoutConstraint::deactivate(constraints);
 }
 
+// A container that places its page by hand in its own layout, as a navigation container does, at the height
+// it is given.
+class PlacesPageWhileLaidOut : public View {
+public:
+    std::shared_ptr<View> page, footer;
+    double pageHeight = 300;
+    void layoutSubviews() override {
+        View::layoutSubviews();
+        page->setFrame({0, 0, bounds().width(), pageHeight});
+    }
+};
+
+// A page resized by hand after its tree was solved in the same pass lays its constrained subviews out at
+// the size it now has, in that pass: a footer pinned to its bottom ends at its new bottom.
+TEST(LayoutDuringAPass, APageResizedByHandInThePassLaysOutAtItsNewSize) {
+    const auto root = ui::make<View>(Rect(0, 0, 320, 480));
+    const auto container = ui::make<PlacesPageWhileLaidOut>();
+    container->setFrame({0, 0, 320, 480});
+    root->addSubview(container);
+    container->page = ui::make<View>(Rect(0, 0, 320, 300));
+    container->addSubview(container->page);
+    container->footer = constrainedChild(container->page);
+    const auto p = anchors(container->page), f = anchors(container->footer);
+    const std::vector<LayoutConstraintPtr> constraints = {f.leading.constraintEqualTo(p.leading), f.trailing.constraintEqualTo(p.trailing),
+                                                          f.bottom.constraintEqualTo(p.bottom, -20), f.height.constraintEqualToConstant(10)};
+    LayoutConstraint::activate(constraints);
+    root->layoutIfNeeded();
+    EXPECT_EQ(container->footer->frame(), Rect(0, 270, 320, 10));
+    container->pageHeight = 266;
+    container->setNeedsLayout();
+    root->layoutIfNeeded();
+    EXPECT_EQ(container->page->frame(), Rect(0, 0, 320, 266));
+    EXPECT_EQ(container->footer->frame(), Rect(0, 236, 320, 10));
+    LayoutConstraint::deactivate(constraints);
+}
+
 }  // namespace
 }  // namespace ui

@@ -176,6 +176,26 @@ TEST_F(InstagramPostTest, TheComposerShowsTheThirdRowOnlyWhenSwitchesAreNotHidde
         if (c.rows == 3) {
             EXPECT_DOUBLE_EQ(table.rectForRow(ui::IndexPath::forRow(2, 0)).size.height, 150);
         }
+        // Every row shows below the header, not behind it; the tall one holds a switch a line.
+        stage->pump(0.5);
+        stage->window()->layoutIfNeeded();
+        const double headerBottom = shown->headerView->convertRect(shown->headerView->bounds(), nullptr).maxY();
+        for (int index = 0; index < c.rows; ++index) {
+            const auto cell = std::dynamic_pointer_cast<InstagramPostRowCell>(table.cellForRow(ui::IndexPath::forRow(index, 0)));
+            ASSERT_TRUE(cell) << index;
+            EXPECT_GE(cell->convertRect(cell->bounds(), nullptr).minY(), headerBottom - 0.5) << index;
+            EXPECT_EQ(cell->shareSwitches.size(), index == 2 ? 3u : 0u);
+        }
+        // The first row's text is drawn: dark pixels on the white row.
+        const auto first = table.cellForRow(ui::IndexPath::forRow(0, 0));
+        const ui::Rect row = first->convertRect(first->bounds(), nullptr);
+        const QImage frame = stage->render();
+        const double scale = frame.width() / stage->window()->bounds().size.width;
+        int inked = 0;
+        for (int y = int(row.minY() * scale); y < int(row.maxY() * scale); ++y) {
+            for (int x = 0; x < int(row.midX() * scale); ++x) inked += qGray(frame.pixel(x, y)) < 100;
+        }
+        EXPECT_GT(inked, 20);
     }
 }
 
