@@ -177,6 +177,45 @@ void onlyFans() {
         p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(5, 6), QPointF(7, 7.5), QPointF(9.5, 5)}));
     });
     draw(QStringLiteral("icon_only_fan_topbar_search"), 12, 12, [=](QPainter& p) { magnifier(p, 12, grey); });
+    // The row under the field: a picture, a coin, the GIF tag and the type size.
+    draw(QStringLiteral("icon_only_fan_input_image"), 22, 22, [=](QPainter& p) {
+        p.setPen(stroke(grey, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 4, 18, 14), 2.5, 2.5);
+        p.drawPolyline(QPolygonF({QPointF(4, 15.5), QPointF(9, 10.5), QPointF(12.5, 13.5), QPointF(18, 8.5)}));
+        p.drawEllipse(QPointF(7.5, 8.5), 1.4, 1.4);
+    });
+    draw(QStringLiteral("icon_only_fan_input_money"), 22, 22, [=](QPainter& p) {
+        p.setPen(stroke(grey, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, 18, 18));
+        QFont font = p.font();
+        font.setPixelSize(12);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(2, 2, 18, 18), Qt::AlignCenter, QStringLiteral("$"));
+    });
+    draw(QStringLiteral("icon_only_fan_input_gif"), 26, 22, [=](QPainter& p) {
+        p.setPen(stroke(grey, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(1.5, 4, 23, 14), 3, 3);
+        QFont font = p.font();
+        font.setPixelSize(9);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(1.5, 4, 23, 14), Qt::AlignCenter, QStringLiteral("GIF"));
+    });
+    draw(QStringLiteral("icon_only_fan_input_font"), 22, 22, [=](QPainter& p) {
+        p.setPen(grey);
+        QFont font = p.font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(0, 1, 14, 20), Qt::AlignCenter, QStringLiteral("A"));
+        font.setPixelSize(11);
+        p.setFont(font);
+        p.drawText(QRectF(11, 5, 11, 16), Qt::AlignCenter, QStringLiteral("a"));
+    });
 }
 
 void hinge() {
