@@ -226,9 +226,14 @@ void KvtMessagesInputView::setSkinLayout(std::optional<SkinLayout> layout) {
     setNeedsLayout();
 }
 
+double KvtMessagesInputView::rowReach() const {
+    if (!skinLayout_) return rowMargin;
+    return std::max<double>(rowMargin, skinFieldHeight / 2 + std::max(0.0, skinLayout_->heightPadding) - barHeight / 2);
+}
+
 void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b) {
-    // The skin's padding counts from the row behind the bar.
-    const double height = std::max(0.0, barHeight + 2 * rowMargin - 2 * skin.heightPadding);
+    // The box grows by its reach above and below, standing out of the bar where it is taller.
+    const double height = skinFieldHeight + 2 * std::max(0.0, skin.heightPadding);
     const ui::Rect field{b.minX() + skin.fieldLeft, (barHeight - height) / 2, std::max(0.0, b.size.width - skin.fieldLeft - skin.fieldRight), height};
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(0);
@@ -301,7 +306,7 @@ void KvtMessagesInputView::placeCaret() {
     const ui::Rect room = textLabel_->frame();
     const double typed = text().isEmpty() ? 0 : textLabel_->sizeThatFits({1e6, fieldHeight}).width;
     const double lineHeight = textLabel_->font().lineHeight();
-    positionView_->setFrame({room.minX() + std::min(typed, room.size.width), (fieldHeight - lineHeight) / 2, caretWidth, lineHeight});
+    positionView_->setFrame({room.minX() + std::min(typed, room.size.width), room.minY() + (room.size.height - lineHeight) / 2, caretWidth, lineHeight});
     positionView_->layer()->setCornerRadius(caretWidth / 2);
 }
 

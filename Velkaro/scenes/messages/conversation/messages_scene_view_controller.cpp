@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velkaro {
 
@@ -269,15 +270,19 @@ ui::Rect MessagesSceneViewController::listFrame() {
 void MessagesSceneViewController::layoutBottom() {
     if (!keyboardController_) return;
     const ui::Rect b = view()->bounds();
-    // The open photo panel covers the keys before os26; from os26 the keyboard moves down off it.
-    keyboardController_->setKeyboardCovered(attachmentSteps_->isAttachmentVisible() && !MessagesInputLook::forLook(builtLook_).keyboardMovesOffPanel);
+    // The keys stay under the photo panel while it slides over them (before os26) or while they slide
+    // off it (from os26), and go once it is open.
+    keyboardController_->setKeyboardCovered(attachmentSteps_->coversKeyboard());
     const double kh = keyboardController_->keyboardHeight();
     const double barTop = keyboardController_->barFrame().minY();
+    const double stripHeight = attachmentSteps_->attachmentHeight();
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
-    messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
+    messagesViewController->bottomInset = b.size.height - barTop + stripHeight;
     attachmentSteps_->layoutAttachments(barTop, b.size.width, {0, b.size.height - kh, b.size.width, kh});
     if (photoViewer_) photoViewer_->keepInFront();
     messagesViewController->kvt_updateCollectionViewInsets();
+    // The strip coming in over the last rows lifts them above it, as the keyboard does.
+    if (std::exchange(laidOutStripHeight_, stripHeight) < stripHeight) messagesViewController->scrollToBottom(false);
 }
 
 void MessagesSceneViewController::showKeyboard(bool animated) {

@@ -261,6 +261,8 @@ private:
     foundation::TimerPtr continuousKeyTimer_;
     // The look the list and the header were built for; a set-up of another look builds them again.
     velkaro::Appearance builtLook_ = velkaro::Appearance::os18;
+    // The attachment strip's height the list's inset was last given.
+    double laidOutStripHeight_ = 0;
     bool dark_ = false;
     // What the cues set of the rows' colours (uncalibrated) and the senders' names; a cue without one
     // keeps the last cue's.
