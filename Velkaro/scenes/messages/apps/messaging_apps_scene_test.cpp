@@ -68,6 +68,64 @@ TEST_F(MessagingAppsTest, TheCustomInputBarTakesTheSkinsNumbersEveryTimeItComes)
                    QStringLiteral("Instructions"), Appearance::os18);
 }
 
+// "Input Height Offset" makes the typing box taller by the offset above and below, in every skin that
+// reads it; a box taller than the bar takes the bar's row (and the list's inset) with it.
+TEST_F(MessagingAppsTest, TheInputHeightOffsetGrowsTheTypingBoxAboveAndBelow) {
+    struct Case {
+        const char* tag;
+        double offset;
+        double box;
+    };
+    const Case cases[] = {{"CustomMessages", 0, 40}, {"CustomMessages", 10, 60}, {"CustomMessages", -4, 32}, {"CustomMessages", -20, 28},
+                          {"HingeMessages", 10, 60}, {"InstagramMessages", 10, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.offset));
+        ScreenStage stage({app(c.tag, "a", {setting("Input Height Offset", decimal(c.offset))})}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<SkinnedMessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->keyboardController());
+        screen->view()->layoutIfNeeded();
+        const auto& field = *screen->inputView->fieldView();
+        const ui::Rect box = field.superview()->convertRect(field.frame(), screen->view().get());
+        EXPECT_DOUBLE_EQ(box.height(), c.box);
+        const ui::Rect bar = screen->inputView->superview()->convertRect(screen->inputView->frame(), screen->view().get());
+        EXPECT_NEAR(box.midY(), bar.midY(), 1e-6) << "centred on the bar";
+        const ui::Rect row = screen->keyboardController()->barFrame();
+        EXPECT_LE(row.minY(), box.minY() + 1e-6) << "the row holds the box";
+        EXPECT_GE(row.maxY(), box.maxY() - 1e-6);
+        EXPECT_GE(screen->messagesViewController->bottomInset, screen->view()->bounds().maxY() - box.minY() - 1e-6);
+    }
+}
+
+// OnlyFans covers the status bar's area in its light blue, lays its icon row, hairline and light-blue strip
+// under the field inside the input row, and keeps its slate bar along the screen's bottom under the keys.
+TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBar) {
+    ScreenStage stage({app("OnlyFanMessages", "a")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<OnlyFanMessagesSceneViewController>();
+    ASSERT_TRUE(screen && screen->keyboardController() && screen->inputFooter());
+    screen->view()->layoutIfNeeded();
+    const auto cover = screen->cover->backgroundColor().value_or(ui::Color::clear());
+    EXPECT_NEAR(cover.red(), 0.31, 1e-6);
+    EXPECT_NEAR(cover.green(), 0.67, 1e-6);
+    EXPECT_NEAR(cover.blue(), 0.92, 1e-6);
+    const auto& footer = *screen->inputFooter();
+    EXPECT_EQ(footer.iconViews().size(), 4u);
+    for (const auto& icon : footer.iconViews()) EXPECT_FALSE(icon->image().isNull());
+    const ui::Rect row = screen->keyboardController()->barFrame();
+    const ui::Rect under = footer.superview()->convertRect(footer.frame(), screen->keyboardController()->areaView().get());
+    const ui::Rect bar = screen->inputView->superview()->convertRect(screen->inputView->frame(), screen->keyboardController()->areaView().get());
+    EXPECT_NEAR(under.maxY(), row.maxY(), 1e-6);
+    EXPECT_GE(under.minY(), bar.maxY() - 1e-6) << "the row under the field, not over it";
+    EXPECT_DOUBLE_EQ(under.height(), OnlyFanInputFooter::height);
+    const ui::Rect bottom = screen->bottomBar->frame();
+    EXPECT_DOUBLE_EQ(bottom.height(), OnlyFanMessagesSceneViewController::bottomBarHeight);
+    EXPECT_DOUBLE_EQ(bottom.maxY(), screen->view()->bounds().maxY());
+    const auto& shown = screen->view()->subviews();
+    const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::find(shown.begin(), shown.end(), view) - shown.begin(); };
+    EXPECT_LT(at(screen->bottomBar), at(screen->keyboardController()->areaView())) << "under the keys";
+}
+
 TEST_F(MessagingAppsTest, TheOverlayKeepsItsPicturesShapeAndAPictureWithoutWidthShowsNothing) {
     ScreenStage stage({app("CustomMessages", "wide", {setting("Overlay Image", picture("wide.png", 390, 100))}),
                        app("CustomMessages", "tall", {setting("Overlay Image", picture("tall.png", 50, 100))}),
