@@ -314,13 +314,8 @@ void instagram() {
         p.translate(12, 4);
         plane(p, 22, Qt::white);
     });
-    draw(QStringLiteral("icon_instagram_messages_send_button_off"), 45, 30, [=](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(190, 182, 255));
-        p.drawRoundedRect(QRectF(0, 0, 45, 30), 15, 15);
-        p.translate(12, 4);
-        plane(p, 22, Qt::white);
-    });
+    // Nothing to send: the app shows no send button, the icon row takes its place.
+    draw(QStringLiteral("icon_instagram_messages_send_button_off"), 45, 30, [](QPainter&) {});
 }
 
 void messagingApps(const QString& folder) {
