@@ -96,6 +96,29 @@ void bubble(const QString& name, double width, double height, double radius) {
     });
 }
 
+// A bubble of an incoming run, drawn as the outgoing side (the list mirrors it): round on the left, its
+// corners on the right small where it joins the bubble above or below.
+void runBubble(const QString& name, double width, double height, double radius, bool joinsAbove, bool joinsBelow) {
+    constexpr double joined = 5;
+    draw(name, width, height, [=](QPainter& p) {
+        const double topRight = joinsAbove ? joined : radius, bottomRight = joinsBelow ? joined : radius;
+        QPainterPath path;
+        path.moveTo(radius, 0);
+        path.lineTo(width - topRight, 0);
+        path.quadTo(width, 0, width, topRight);
+        path.lineTo(width, height - bottomRight);
+        path.quadTo(width, height, width - bottomRight, height);
+        path.lineTo(radius, height);
+        path.arcTo(QRectF(0, height - 2 * radius, 2 * radius, 2 * radius), 270, -90);
+        path.lineTo(0, radius);
+        path.arcTo(QRectF(0, 0, 2 * radius, 2 * radius), 180, -90);
+        path.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(path);
+    });
+}
+
 void chevronLeft(QPainter& p, double width, double height, const QColor& colour, double line) {
     p.setPen(stroke(colour, line));
     p.drawPolyline(QPolygonF({QPointF(width * 0.65, height * 0.15), QPointF(width * 0.3, height / 2), QPointF(width * 0.65, height * 0.85)}));
@@ -221,6 +244,8 @@ void onlyFans() {
 void hinge() {
     const QColor ink(30, 30, 30), purple(97, 45, 94);
     bubble(QStringLiteral("bg_hinge_bubble_outgoing"), 40, 36, 14);
+    runBubble(QStringLiteral("bg_hinge_bubble_incoming_top"), 40, 36, 14, false, true);
+    runBubble(QStringLiteral("bg_hinge_bubble_incoming_middle"), 40, 36, 14, true, true);
     draw(QStringLiteral("bg_hinge_tab"), 390, 3, [=](QPainter& p) {
         p.fillRect(QRectF(0, 0, 195, 3), ink);
         p.fillRect(QRectF(195, 0, 195, 3), QColor(225, 225, 225));
@@ -246,6 +271,9 @@ void hinge() {
 void instagram() {
     const QColor ink(0, 0, 0), violet(93, 73, 255);
     bubble(QStringLiteral("bg_instagram_messages_bubble_incoming"), 44, 40, 20);
+    runBubble(QStringLiteral("bg_instagram_messages_bubble_incoming_top"), 44, 40, 20, false, true);
+    runBubble(QStringLiteral("bg_instagram_messages_bubble_incoming_middle"), 44, 40, 20, true, true);
+    runBubble(QStringLiteral("bg_instagram_messages_bubble_incoming_bottom"), 44, 40, 20, true, false);
     draw(QStringLiteral("icon_instagram_messages_back_button"), 14, 22, [=](QPainter& p) { chevronLeft(p, 14, 22, ink, 2.4); });
     draw(QStringLiteral("icon_instagram_messages_call_button"), 24, 24, [=](QPainter& p) {
         p.setPen(stroke(ink, 1.8));
