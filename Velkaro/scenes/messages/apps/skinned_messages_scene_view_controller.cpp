@@ -42,7 +42,7 @@ void SkinnedMessagesSceneViewController::play(const Step& base) {
     const MessagesSceneSettings& settings = base.settings;
     willSetUpConversation(settings);
     MessagesSceneViewController::play(base);
-    const SkinStep step{settings, settings, base.screenLook};
+    const SkinStep step{settings, settings, base.screenLook, settings};
     if (const auto list = messagesViewController) {
         list->view()->setBackgroundColor(ui::Color::clear());
         if (list->collectionView()) list->collectionView()->setBackgroundColor(ui::Color::clear());

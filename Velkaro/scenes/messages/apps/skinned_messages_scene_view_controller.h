@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/messages_conversation_settings.h"
+#include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/messaging_skin_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
@@ -37,6 +38,7 @@ protected:
         const MessagingSkinSettings& skin;
         const MessagesConversationSettings& conversation;
         const ScreenLook& look;
+        const MessagesCue::Settings& messages;
     };
     // Before the base builds the rows, so they take the app's bubbles; after it, over what it set.
     virtual void willSetUpConversation(const MessagingSkinSettings&) {}

@@ -74,7 +74,7 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
         sideSendButton_->setImage(sideSend, ui::ControlStateNormal);
         sideSendButton_->setImage(sideSend, ui::ControlStateDisabled);
     }
-    sideSendButton_->setHidden(style.sideSendPictureName.isEmpty());
+    sideSendButton_->setHidden(style.sideSendPictureName.isEmpty() || skinLayout_);
     // Inside the field the icon lies over it; beside it, behind it as before.
     if (style.subIconInField) insertSubviewAbove(attachButton_, fieldView_);
     else insertSubviewBelow(attachButton_, fieldView_);
@@ -185,7 +185,8 @@ void KvtMessagesInputView::setText(const QString& text) {
     textLabel_->setText(text);
     placeholderLabel_->setHidden(!text.isEmpty());
     sendButton_->setEnabled(!text.isEmpty() || sendableWithoutText_);
-    sendButton_->setHidden(!style_.showsSendButton);
+    // A skin brings its own send button, whatever the look's.
+    sendButton_->setHidden(!style_.showsSendButton && !skinLayout_);
     placeCaret();
 }
 
@@ -223,6 +224,8 @@ void KvtMessagesInputView::setFont(const ui::Font& font) {
 
 void KvtMessagesInputView::setSkinLayout(std::optional<SkinLayout> layout) {
     skinLayout_ = std::move(layout);
+    sideSendButton_->setHidden(style_.sideSendPictureName.isEmpty() || skinLayout_);
+    setText(text());
     setNeedsLayout();
 }
 
