@@ -282,7 +282,7 @@ void MessagesSceneViewController::layoutBottom() {
     if (photoViewer_) photoViewer_->keepInFront();
     messagesViewController->kvt_updateCollectionViewInsets();
     // The strip coming in over the last rows lifts them above it, as the keyboard does.
-    if (std::exchange(laidOutStripHeight_, stripHeight) < stripHeight) messagesViewController->scrollToBottom(false);
+    if (std::exchange(laidOutStripHeight_, stripHeight) < stripHeight) messagesViewController->scrollToContentEnd(false);
 }
 
 void MessagesSceneViewController::showKeyboard(bool animated) {
@@ -439,6 +439,8 @@ void MessagesSceneViewController::play(const Step& step) {
     if (read.internationalKeyboard) keyboardViewController->setInternationalMode(read.internationalKeyboard.on());
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
+    // The list's inset is given anew: a strip left by the last cue lifts nothing of this one's.
+    laidOutStripHeight_ = 0;
     reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
     installKeyboardController(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
 
@@ -540,16 +542,18 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     list->failedColor = calibrated(failedMarkColor);
     ui::Color incomingText = keptColor(read.recipientTextColor, kept_.recipientText, ui::Color::black());
     if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
-    list->incomingTextColor = calibrated(mouse ? ui::Color::whiteColor() : incomingText);
+    // The mouse look's text colours belong to its own bubbles; a bubble colour of the cue's keeps the text's.
+    list->incomingTextColor = calibrated(mouse && defaultIncoming ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {
         list->outgoingColor = calibrated(textModeBubble);
         list->outgoingTextColor = calibrated(ui::Color::whiteColor());
     } else {
         ui::Color outgoing = keptColor(read.senderBubbleColor, kept_.senderBubble, defaultSenderBubble);
-        if (mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba()) outgoing = mouseSenderBubble;
+        const bool mouseOutgoing = mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba();
+        if (mouseOutgoing) outgoing = mouseSenderBubble;
         list->outgoingColor = calibrated(outgoing);
         const ui::Color outgoingText = keptColor(read.senderTextColor, kept_.senderText, ui::Color::whiteColor());
-        list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : outgoingText);
+        list->outgoingTextColor = calibrated(mouseOutgoing ? ui::Color::white(0.33) : outgoingText);
     }
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
     if (read.messageFontSize) {
