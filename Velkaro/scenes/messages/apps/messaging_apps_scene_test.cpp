@@ -134,7 +134,8 @@ TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBa
 }
 
 // On the mouse look the apps keep their own send button, and their bubbles' text keeps the colours meant for
-// the app's bubble colours, not the mouse look's for its own; Instagram shows the recipient's picture.
+// the app's bubble colours, not the mouse look's for its own; the rows keep their side margins and Instagram
+// shows the recipient's picture.
 TEST_F(MessagingAppsTest, OnTheMouseLookTheAppsKeepTheirSendButtonAndReadableText) {
     struct Case {
         const char* tag;
@@ -152,6 +153,9 @@ TEST_F(MessagingAppsTest, OnTheMouseLookTheAppsKeepTheirSendButtonAndReadableTex
         screen->view()->layoutIfNeeded();
         EXPECT_FALSE(screen->inputView->sendButton()->isHidden()) << "the app's own send button";
         EXPECT_TRUE(screen->inputView->sideSendButton()->isHidden()) << "not the mouse look's";
+        const ui::Rect rows = screen->messagesViewController->view()->frame();
+        EXPECT_DOUBLE_EQ(rows.minX(), 12) << "the rows keep 12 points from either edge";
+        EXPECT_DOUBLE_EQ(screen->view()->bounds().maxX() - rows.maxX(), 12);
         const auto& list = *screen->messagesViewController;
         EXPECT_LT(list.incomingTextColor.red(), 0.2) << "dark text on the light incoming bubble";
         EXPECT_GT(list.outgoingTextColor.red(), 0.9) << "white text on the coloured outgoing bubble";

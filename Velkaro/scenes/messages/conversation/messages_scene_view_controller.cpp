@@ -262,7 +262,8 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 // Held across, the rows keep clear of the island and the rounded corners at either side.
 ui::Rect MessagesSceneViewController::listFrame() {
     const ui::Rect b = view()->bounds();
-    if (!isLandscapeForced()) return b;
+    const double margin = listSideMargin();
+    if (!isLandscapeForced()) return {b.minX() + margin, b.minY(), std::max(0.0, b.width() - 2 * margin), b.height()};
     const ui::EdgeInsets safe = view()->safeAreaInsets();
     return {safe.left, b.origin.y, std::max(0.0, b.size.width - safe.left - safe.right), b.size.height};
 }

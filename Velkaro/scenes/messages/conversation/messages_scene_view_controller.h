@@ -213,6 +213,8 @@ protected:
     virtual bool offersReactionDoubleTap() const { return true; }
     // An app's conversation dresses its send button itself; the plain one shows the look's idle picture.
     virtual bool showsLooksIdleSendPicture() const { return true; }
+    // How far the rows keep from the screen's left and right edges.
+    virtual double listSideMargin() const { return 0; }
 
 private:
     std::optional<AwaitedTouch> newestPhotoTouch() const;
