@@ -96,6 +96,29 @@ void bubble(const QString& name, double width, double height, double radius) {
     });
 }
 
+// A bubble of an incoming run, drawn as the outgoing side (the list mirrors it): round on the left, its
+// corners on the right small where it joins the bubble above or below.
+void runBubble(const QString& name, double width, double height, double radius, bool joinsAbove, bool joinsBelow) {
+    constexpr double joined = 5;
+    draw(name, width, height, [=](QPainter& p) {
+        const double topRight = joinsAbove ? joined : radius, bottomRight = joinsBelow ? joined : radius;
+        QPainterPath path;
+        path.moveTo(radius, 0);
+        path.lineTo(width - topRight, 0);
+        path.quadTo(width, 0, width, topRight);
+        path.lineTo(width, height - bottomRight);
+        path.quadTo(width, height, width - bottomRight, height);
+        path.lineTo(radius, height);
+        path.arcTo(QRectF(0, height - 2 * radius, 2 * radius, 2 * radius), 270, -90);
+        path.lineTo(0, radius);
+        path.arcTo(QRectF(0, 0, 2 * radius, 2 * radius), 180, -90);
+        path.closeSubpath();
+        p.setPen(Qt::NoPen);
+        p.setBrush(Qt::white);
+        p.drawPath(path);
+    });
+}
+
 void chevronLeft(QPainter& p, double width, double height, const QColor& colour, double line) {
     p.setPen(stroke(colour, line));
     p.drawPolyline(QPolygonF({QPointF(width * 0.65, height * 0.15), QPointF(width * 0.3, height / 2), QPointF(width * 0.65, height * 0.85)}));
@@ -177,11 +200,52 @@ void onlyFans() {
         p.drawPolyline(QPolygonF({QPointF(2.5, 8.5), QPointF(5, 6), QPointF(7, 7.5), QPointF(9.5, 5)}));
     });
     draw(QStringLiteral("icon_only_fan_topbar_search"), 12, 12, [=](QPainter& p) { magnifier(p, 12, grey); });
+    // The row under the field: a picture, a coin, the GIF tag and the type size.
+    draw(QStringLiteral("icon_only_fan_input_image"), 22, 22, [=](QPainter& p) {
+        p.setPen(stroke(grey, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(2, 4, 18, 14), 2.5, 2.5);
+        p.drawPolyline(QPolygonF({QPointF(4, 15.5), QPointF(9, 10.5), QPointF(12.5, 13.5), QPointF(18, 8.5)}));
+        p.drawEllipse(QPointF(7.5, 8.5), 1.4, 1.4);
+    });
+    draw(QStringLiteral("icon_only_fan_input_money"), 22, 22, [=](QPainter& p) {
+        p.setPen(stroke(grey, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(2, 2, 18, 18));
+        QFont font = p.font();
+        font.setPixelSize(12);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(2, 2, 18, 18), Qt::AlignCenter, QStringLiteral("$"));
+    });
+    draw(QStringLiteral("icon_only_fan_input_gif"), 26, 22, [=](QPainter& p) {
+        p.setPen(stroke(grey, 1.6));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(QRectF(1.5, 4, 23, 14), 3, 3);
+        QFont font = p.font();
+        font.setPixelSize(9);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(1.5, 4, 23, 14), Qt::AlignCenter, QStringLiteral("GIF"));
+    });
+    draw(QStringLiteral("icon_only_fan_input_font"), 22, 22, [=](QPainter& p) {
+        p.setPen(grey);
+        QFont font = p.font();
+        font.setPixelSize(16);
+        font.setBold(true);
+        p.setFont(font);
+        p.drawText(QRectF(0, 1, 14, 20), Qt::AlignCenter, QStringLiteral("A"));
+        font.setPixelSize(11);
+        p.setFont(font);
+        p.drawText(QRectF(11, 5, 11, 16), Qt::AlignCenter, QStringLiteral("a"));
+    });
 }
 
 void hinge() {
     const QColor ink(30, 30, 30), purple(97, 45, 94);
     bubble(QStringLiteral("bg_hinge_bubble_outgoing"), 40, 36, 14);
+    runBubble(QStringLiteral("bg_hinge_bubble_incoming_top"), 40, 36, 14, false, true);
+    runBubble(QStringLiteral("bg_hinge_bubble_incoming_middle"), 40, 36, 14, true, true);
     draw(QStringLiteral("bg_hinge_tab"), 390, 3, [=](QPainter& p) {
         p.fillRect(QRectF(0, 0, 195, 3), ink);
         p.fillRect(QRectF(195, 0, 195, 3), QColor(225, 225, 225));
@@ -207,6 +271,9 @@ void hinge() {
 void instagram() {
     const QColor ink(0, 0, 0), violet(93, 73, 255);
     bubble(QStringLiteral("bg_instagram_messages_bubble_incoming"), 44, 40, 20);
+    runBubble(QStringLiteral("bg_instagram_messages_bubble_incoming_top"), 44, 40, 20, false, true);
+    runBubble(QStringLiteral("bg_instagram_messages_bubble_incoming_middle"), 44, 40, 20, true, true);
+    runBubble(QStringLiteral("bg_instagram_messages_bubble_incoming_bottom"), 44, 40, 20, true, false);
     draw(QStringLiteral("icon_instagram_messages_back_button"), 14, 22, [=](QPainter& p) { chevronLeft(p, 14, 22, ink, 2.4); });
     draw(QStringLiteral("icon_instagram_messages_call_button"), 24, 24, [=](QPainter& p) {
         p.setPen(stroke(ink, 1.8));
@@ -275,13 +342,8 @@ void instagram() {
         p.translate(12, 4);
         plane(p, 22, Qt::white);
     });
-    draw(QStringLiteral("icon_instagram_messages_send_button_off"), 45, 30, [=](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        p.setBrush(QColor(190, 182, 255));
-        p.drawRoundedRect(QRectF(0, 0, 45, 30), 15, 15);
-        p.translate(12, 4);
-        plane(p, 22, Qt::white);
-    });
+    // Nothing to send: the app shows no send button, the icon row takes its place.
+    draw(QStringLiteral("icon_instagram_messages_send_button_off"), 45, 30, [](QPainter&) {});
 }
 
 void messagingApps(const QString& folder) {

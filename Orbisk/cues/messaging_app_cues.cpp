@@ -30,6 +30,21 @@ const SettingDeclarations customLookDeclarations = {
     toggle("Tailless Bubble", false),
 };
 
+// The pictures and numbers of the custom skin that the OnlyFans, Hinge and Instagram screens read too.
+const SettingDeclarations appSkinDeclarations = {
+    image("Background Image"),
+    image("Typing Box Image"),
+    image("Overlay Image"),
+    image("Camera Button Image"),
+    decimal("Typing Box Left Cap", 0, 100, 0),
+    decimal("Typing Box Right Cap", 0, 100, 0),
+    decimal("Typing Box Top Cap", 0, 100, 0),
+    decimal("Typing Box Bottom Cap", 0, 100, 0),
+    decimal("Input Height Offset", -100, 100, 0),
+    image("Typing Image"),
+    toggle("Tailless Bubble", false),
+};
+
 // What another messaging app changes in the Messages declaration: a thread script with a
 // time column, its input placeholder and its bubble colours.
 struct MessagingLook {
@@ -44,6 +59,7 @@ void color255In(Cue& cue, const QString& name, const MessagesColorPreset::Rgb255
 }
 
 void restyle(Cue& cue, const MessagingLook& look) {
+    declareSettings(cue, appSkinDeclarations);
     table("Message Thread Data", {"Name or Tag", "Contents", "Time"}).replacing().declareIn(cue);
     text("TextField Placeholder", look.placeholder).fixed().replacing().declareIn(cue);
     color255In(cue, "Recipient Bubble Color", look.recipientBubble);

@@ -12,8 +12,25 @@ using namespace golden;
 
 const Row threeColumnThread = {"Message Thread Data", tbl, "cols Name or Tag|Contents|Time"};
 
+const Rows appSkinRows = {
+    {"Background Image", img, "img u0 s1 o1"},
+    {"Typing Box Image", img, "img u0 s1 o1"},
+    {"Overlay Image", img, "img u0 s1 o1"},
+    {"Camera Button Image", img, "img u0 s1 o1"},
+    {"Typing Box Left Cap", flt, "0..100=0"},
+    {"Typing Box Right Cap", flt, "0..100=0"},
+    {"Typing Box Top Cap", flt, "0..100=0"},
+    {"Typing Box Bottom Cap", flt, "0..100=0"},
+    {"Input Height Offset", flt, "-100..100=0"},
+    {"Typing Image", img, "img u0 s1 o1"},
+    {"Tailless Bubble", sw, "off"},
+};
+
+// The Messages rows with the app's skin settings after them.
+Rows appRows() { return concat(messagesRows(), appSkinRows); }
+
 Rows instagramRows() {
-    Rows rows = withRows(messagesRows(), {threeColumnThread,
+    Rows rows = withRows(appRows(), {threeColumnThread,
                                           {"TextField Placeholder", txt, "T[Message...]P[Text]", "fixed"},
                                           {"Recipient Bubble Color", col, rgb255(239, 239, 239)},
                                           {"Sender Bubble Color", col, rgb255(93, 73, 255)}});
@@ -45,12 +62,12 @@ TEST(MessagingAppCues, DeclareTheirGoldenTables) {
                                                              {"Tailless Bubble", sw, "off"},
                                                          })),
         golden<InstagramMessagesCue>(instagramRows()),
-        golden<HingeMessagesCue>(withRows(messagesRows(),
+        golden<HingeMessagesCue>(withRows(appRows(),
                                           {threeColumnThread,
                                            {"TextField Placeholder", txt, "T[Type a message...]P[Text]", "fixed"},
                                            {"Recipient Bubble Color", col, rgb255(239, 239, 239)},
                                            {"Sender Bubble Color", col, rgb255(97, 45, 94)}})),
-        golden<OnlyFanMessagesCue>(withRows(messagesRows(),
+        golden<OnlyFanMessagesCue>(withRows(appRows(),
                                             {threeColumnThread,
                                              {"TextField Placeholder", txt, "T[Type a message...]P[Text]", "fixed"},
                                              {"Recipient Bubble Color", col, rgb255(232, 233, 234)},
@@ -82,7 +99,7 @@ TEST(MessagingAppCues, DeclareTheirGoldenTables) {
     };
     for (const auto& cue : table) expectGolden(cue);
     EXPECT_EQ(makeCue<CustomMessagesCue>()->settings().size(), 78u);
-    EXPECT_EQ(makeCue<InstagramMessagesCue>()->settings().size(), 60u);
+    EXPECT_EQ(makeCue<InstagramMessagesCue>()->settings().size(), 71u);
     EXPECT_EQ(makeCue<SignalMessagesCue>()->settings().size(), 32u);
 }
 

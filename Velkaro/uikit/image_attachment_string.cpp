@@ -32,6 +32,15 @@ ui::AttributedString& makeImageAttachmentString(ui::AttributedString& receiver, 
     return receiver;
 }
 
+ui::AttributedString& alignParagraphs(ui::AttributedString& text, ui::TextAlignment alignment) {
+    text.modifyAttributes({0, text.length()}, [alignment](ui::TextAttributes& attributes) {
+        ui::ParagraphStyle style = attributes.paragraphStyle.value_or(ui::ParagraphStyle{});
+        style.alignment = alignment;
+        attributes.paragraphStyle = style;
+    });
+    return text;
+}
+
 void appendImage(ui::Label& label, const ui::Image& image, bool skipsVerticalCentring) {
     const QString text = label.text();
     if (text.isEmpty()) return;

@@ -12,6 +12,10 @@ namespace velkaro {
 ui::AttributedString& makeImageAttachmentString(ui::AttributedString& receiver, const ui::Image& image,
                                                 bool skipsVerticalCentring = false);
 
+// The text with every paragraph in the alignment, the pictures' own centring too: what the phone's label
+// does to its text when given an alignment after it.
+ui::AttributedString& alignParagraphs(ui::AttributedString& text, ui::TextAlignment alignment);
+
 // The label's text in its font with the picture appended as above; a label without text is left alone.
 void appendImage(ui::Label& label, const ui::Image& image, bool skipsVerticalCentring = false);
 

@@ -115,7 +115,17 @@ ui::Point FaceTimeLook::cameraLocation(const CameraPlacement& placement) const {
 ui::Rect FaceTimeLook::cameraFrame(const CameraPlacement& placement) const {
     if (!placement.inProgress || placement.endScreen) return {{0, 0}, placement.bounds};
     const CameraSize size = cameraSize(*this, placement);
-    return {cameraLocation(placement), {size.width, size.height}};
+    const ui::Rect frame{cameraLocation(placement), {size.width, size.height}};
+    // A top corner picture on a short phone shrinks to keep the margin above the column of call buttons.
+    const bool top = placement.location.value_or(CameraViewLocation::topRight) == CameraViewLocation::topRight ||
+                     placement.location == CameraViewLocation::topLeft;
+    if (!placement.buttonColumnTop || !top || frame.height() <= 0) return frame;
+    const double room = *placement.buttonColumnTop - cameraMargin - frame.minY();
+    if (room >= frame.height() || room <= 0) return frame;
+    const double shrink = room / frame.height();
+    const double width = frame.width() * shrink;
+    const double x = placement.location == CameraViewLocation::topLeft ? frame.minX() : frame.maxX() - width;
+    return {x, frame.minY(), width, room};
 }
 
 }  // namespace velkaro

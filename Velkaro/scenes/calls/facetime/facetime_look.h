@@ -46,6 +46,8 @@ struct CameraPlacement {
     double topBarHeight = 0;
     // Outside the glass form an iPad's corner picture at the bottom left stays above this panel.
     double bottomPanelHeight = 0;
+    // The top of the glass form's column of call buttons on a phone, once laid out.
+    std::optional<double> buttonColumnTop{};
 };
 
 // Everything FaceTime draws differently by look, running system and phone.

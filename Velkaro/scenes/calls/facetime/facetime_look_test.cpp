@@ -64,3 +64,40 @@ TEST(FaceTimeLookTest, TheCornerPictureSitsBelowTheBarOrSmallerWithoutIt) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// On a short phone the glass form's top corner picture shrinks, keeping its shape and its side, to stand
+// the margin above the column of call buttons; with room to spare, at the bottom, or before the column is
+// laid out it keeps its size.
+TEST(FaceTimeLookTest, ATopCornerPictureKeepsClearOfTheButtonColumn) {
+    const auto look = FaceTimeLook::forLook(Appearance::os26, FaceTimeMetrics{.notched = false, .glassSystem = true});
+    struct Case {
+        std::optional<CameraViewLocation> location;
+        std::optional<double> columnTop;
+        ui::Rect expected;
+    };
+    // 375 x 667: 33 % is 123.75 x 220.11, at 112 below the 72-point bar.
+    const double w = 0.33 * 375, h = 0.33 * 667;
+    const Case cases[] = {
+        {CameraViewLocation::topRight, std::nullopt, {375 - w - 20, 112, w, h}},
+        {CameraViewLocation::topRight, 700, {375 - w - 20, 112, w, h}},
+        {CameraViewLocation::topRight, 331, {375 - 20 - w * 199 / h, 112, w * 199 / h, 199}},
+        {CameraViewLocation::topLeft, 331, {20, 112, w * 199 / h, 199}},
+        {CameraViewLocation::bottomRight, 331, {375 - w - 20, 667 - h - 20 - 20, w, h}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.columnTop.value_or(-1));
+        const CameraPlacement placement{.bounds = {375, 667}, .location = c.location, .inProgress = true, .topBarShown = true,
+                                        .topBarHeight = 72, .buttonColumnTop = c.columnTop};
+        const ui::Rect frame = look.cameraFrame(placement);
+        EXPECT_NEAR(frame.minX(), c.expected.minX(), 1e-6);
+        EXPECT_NEAR(frame.minY(), c.expected.minY(), 1e-6);
+        EXPECT_NEAR(frame.width(), c.expected.width(), 1e-6);
+        EXPECT_NEAR(frame.height(), c.expected.height(), 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -88,10 +88,17 @@ void setConstant(const ui::LayoutConstraintPtr& constraint, double constant) {
 }
 
 // A glass backdrop inside a control, under its picture; it moves and fades with it.
+// Tinted glass shows its colour over any picture behind it, as prominent glass does; untinted glass keeps
+// its style.
+std::shared_ptr<ui::GlassEffect> glassEffect(ui::GlassEffectStyle style, std::optional<ui::Color> tint) {
+    auto effect = ui::GlassEffect::withStyle(tint ? ui::GlassEffectStyle::Prominent : style);
+    if (tint) effect->setTintColor(*tint);
+    return effect;
+}
+
 std::shared_ptr<ui::VisualEffectView> addGlass(const std::shared_ptr<ui::View>& control, ui::GlassEffectStyle style,
                                                std::optional<ui::Color> tint = std::nullopt) {
-    auto effect = ui::GlassEffect::withStyle(style);
-    if (tint) effect->setTintColor(*tint);
+    auto effect = glassEffect(style, tint);
     const auto glass = ui::make<ui::VisualEffectView>(effect);
     glass->setUserInteractionEnabled(false);
     glass->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
@@ -722,6 +729,7 @@ void FaceTimeSceneViewController::applyControlBar() {
         makeImageAttachmentString(type, paddedWithInsets(picture(QStringLiteral("icon_facetime_arrow_label_os15")), {0, 4, 0, 0}), true);
     }
     line.append(type);
+    alignParagraphs(line, ui::TextAlignment::Left);
     topIconFaceTimeLabel->setAttributedText(line);
     topIconFaceTimeLabel->setTextAlignment(ui::TextAlignment::Left);
     facetimeVideoAttributedText = line;
@@ -797,9 +805,8 @@ void FaceTimeSceneViewController::applyCallButtons() {
             button->setConfiguration(configuration);
             button->setTintColor(ui::Color::whiteColor());
             if (const auto glass = glassBackdrop(*button)) {
-                auto effect = ui::GlassEffect::withStyle(look_.os27Glass ? ui::GlassEffectStyle::Clear : ui::GlassEffectStyle::Regular);
-                if (!look_.os27Glass) effect->setTintColor(tint);
-                glass->setEffect(effect);
+                glass->setEffect(look_.os27Glass ? glassEffect(ui::GlassEffectStyle::Clear, std::nullopt)
+                                                 : glassEffect(ui::GlassEffectStyle::Regular, tint));
             }
         }
         installButtonPlates(*acceptButton, acceptPlateView, acceptHeldPlateView, QStringLiteral("facetime_accept_bg_os27"));
@@ -949,6 +956,14 @@ void FaceTimeSceneViewController::applyStart(VideoCallStart start, const VideoCa
     state.begin(start);
     if (state.isOutgoing) {
         slideToAnswerView->setHidden(true);
+        // Ringing out, the bar (or the glass capsule) carries the name, the call's line and the info mark:
+        // the ringing screen's own would lie under its buttons and beside its mark.
+        infoImageView->setHidden(true);
+        if (isOS15Mode) {
+            for (const std::shared_ptr<ui::View>& part : {std::static_pointer_cast<ui::View>(sourceName), std::static_pointer_cast<ui::View>(sourceType),
+                                                         std::static_pointer_cast<ui::View>(leftProfileImageView)})
+                if (part) part->setAlpha(0);
+        }
         if (look_.connectsOnAccept && state.shouldShowUI && state.useLiveCamera) showCornerButtons();
         showControls(false, false, controlsDuration);
         for (const auto& part : unlockedParts) part->setHidden(true);
@@ -1367,7 +1382,7 @@ void FaceTimeSceneViewController::cancelControlFades() {
 // The camera picture.
 
 ui::Rect FaceTimeSceneViewController::cameraFrame() {
-    const CameraPlacement placement{.bounds = view()->bounds().size,
+    CameraPlacement placement{.bounds = view()->bounds().size,
                                     .widthPercent = state.cameraViewWidthPer,
                                     .heightPercent = state.cameraViewHeightPer,
                                     .location = state.cameraViewLocation,
@@ -1376,6 +1391,8 @@ ui::Rect FaceTimeSceneViewController::cameraFrame() {
                                     .topBarShown = !topIconListView->isHidden() && isIconListVisible,
                                     .topBarHeight = topIconListView->frame().height(),
                                     .bottomPanelHeight = bottomIconListView->frame().height()};
+    if (usesGlassDesign() && !look_.metrics.isPad && bottomIconListStackView->frame().height() > 0)
+        placement.buttonColumnTop = bottomIconListStackView->frame().minY();
     cameraLocation = look_.cameraLocation(placement);
     return look_.cameraFrame(placement);
 }

@@ -211,6 +211,40 @@ TEST(FaceTimeSceneTest, TheTopBarShowsTheCallerAndATapShowsTheControlsOnlyOnceTh
     }
 }
 
+// Ringing out, the bar (or the glass capsule) alone shows the caller: the ringing screen's name, call line
+// and info mark stay out of sight, the bar's FaceTime line reads from the left, and the glass end button is
+// red over the camera's green half.
+TEST(FaceTimeSceneTest, RingingOutTheBarAloneShowsTheCaller) {
+    struct Case {
+        Appearance look;
+        bool glass;
+    };
+    for (const Case& c : {Case{Appearance::os15, false}, Case{Appearance::os17, false}, Case{Appearance::os18, false}, Case{Appearance::os26, true}}) {
+        SCOPED_TRACE(appearanceOrder(c.look));
+        FaceTimeStage stage(c.look, {{start("Outgoing")}}, "iPhone14,2", c.glass ? 26 : 25);
+        const auto screen = stage.screen();
+        ASSERT_TRUE(screen);
+        EXPECT_FALSE(shows(screen->sourceName));
+        EXPECT_FALSE(shows(screen->sourceType));
+        EXPECT_FALSE(shows(screen->infoImageView));
+        EXPECT_TRUE(shows(screen->topIconUserNameLabel));
+        const auto line = screen->topIconFaceTimeLabel->attributedText();
+        ASSERT_FALSE(line.isEmpty());
+        for (qsizetype at = 0; at < line.length(); ++at) {
+            const auto style = line.attributesAt(at).paragraphStyle;
+            EXPECT_TRUE(!style || style->alignment == ui::TextAlignment::Left) << at;
+        }
+        if (c.glass) {
+            const auto& end = *screen->inCallEndButton;
+            const QImage frame = stage->render();
+            const double scale = frame.width() / stage->window()->bounds().width();
+            const ui::Point at = inWindow(stage, end, end.bounds().width() * 0.8, end.bounds().height() * 0.2);
+            const QColor red = frame.pixelColor(int(at.x * scale), int(at.y * scale));
+            EXPECT_GT(red.red(), red.green() + 60) << qPrintable(red.name());
+        }
+    }
+}
+
 // The os27 glass answer buttons sit on their plates and, held, swell onto the held plate; os26 darkens instead.
 TEST(FaceTimeSceneTest, HeldAnswerButtonsSwellOntoTheirHeldPlatesFromOs27AndDarkenOnOs26) {
     for (const Appearance look : {Appearance::os26, Appearance::os27}) {

@@ -128,7 +128,6 @@ void SignalSceneViewController::buildBanner(const std::shared_ptr<ui::View>& roo
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
     topIconTopVisibleOffset = look_.bannerVisibleOffset();
     topIconTopInvisibleOffset = look_.bannerInvisibleOffset();
-    setConstant(sourceTopSpaceConstraint, look_.nameTop());
     std::vector<ui::LayoutConstraintPtr> constraints{banner.height.constraintEqualToConstant(bannerHeight)};
     if (look_.isPad) {
         topIconTopConstraint = banner.bottom.constraintEqualTo(safe.bottom, topIconTopVisibleOffset);
@@ -308,8 +307,10 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     ui::AttributedString line;
     makeImageAttachmentString(line, paddedWithInsets(picture(QStringLiteral("icon_signal_incoming_top_app")), {0, 0, 0, 4}), true);
     line.append(ui::AttributedString(videoText, {.font = ui::Font::systemFont(16, ui::FontWeight::Light)}));
-    topIconFaceTimeLabel->setAttributedText(line);
+    topIconFaceTimeLabel->setAttributedText(alignParagraphs(line, ui::TextAlignment::Left));
     topIconFaceTimeLabel->setTextAlignment(ui::TextAlignment::Left);
+    // On a phone the caller's name stands below the banner; an iPad's banner is at the bottom.
+    setConstant(sourceTopSpaceConstraint, look_.isPad ? look_.nameTop() : topIconTopVisibleOffset + bannerHeight + look_.nameTop());
 
     const auto shadow = blackView->layer();
     shadow->setShadowOpacity(1.0);

@@ -139,6 +139,26 @@ TEST(SignalSceneTest, RingingOutPutsTheBannerOutOfSight) {
     }
 }
 
+// Ringing in on a phone, the caller's name stands whole below the banner, and the banner's call line
+// reads from the left.
+TEST(SignalSceneTest, RingingInTheNameStandsBelowTheBanner) {
+    for (const char* device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(device);
+        SignalStage stage(Appearance::os17, {{}}, device);
+        const auto screen = stage.screen();
+        ASSERT_TRUE(screen && screen->sourceName);
+        screen->view()->layoutIfNeeded();
+        const ui::Rect banner = screen->topIconListView->convertRect(screen->topIconListView->bounds(), screen->view().get());
+        const ui::Rect name = screen->sourceName->convertRect(screen->sourceName->bounds(), screen->view().get());
+        EXPECT_GE(name.minY(), banner.maxY()) << "below the banner";
+        const auto line = screen->topIconFaceTimeLabel->attributedText();
+        for (qsizetype at = 0; at < line.length(); ++at) {
+            const auto style = line.attributesAt(at).paragraphStyle;
+            EXPECT_TRUE(!style || style->alignment == ui::TextAlignment::Left) << at;
+        }
+    }
+}
+
 // What each button ends: decline at once, the banner's answer connects, "Incoming Only" ends on decline:.
 TEST(SignalSceneTest, TheRingingButtonsConnectOrEndTheStep) {
     struct Case {

@@ -57,6 +57,11 @@ void HingeMessagesSceneViewController::didSetUpConversation(const SkinStep& step
     border->setImage(appPicture(look, tabStrip));
 
     const ui::Image bubble = appPicture(look, outgoingBubble);
+    // The run's first and inner incoming bubbles have shapes of their own; the last and a lone one keep the
+    // outgoing picture's.
+    if (messagesViewController)
+        messagesViewController->setIncomingRunBubbles({.top = appPicture(look, QStringLiteral("bg_hinge_bubble_incoming_top")),
+                                                       .middle = appPicture(look, QStringLiteral("bg_hinge_bubble_incoming_middle"))});
     useBubble(bubble.isNull() ? std::nullopt : std::optional(bubble), tailCaps(bubble.size(), false));
     showBackground(step);
     showTypingBox(step);

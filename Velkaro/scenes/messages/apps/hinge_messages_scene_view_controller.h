@@ -21,6 +21,7 @@ public:
     void viewDidLayoutSubviews() override;
 
 protected:
+    double listSideMargin() const override { return 12; }
     void didSetUpConversation(const SkinStep& step) override;
     double headerHeight() const override { return 32; }
     double extraTopRoom() const override;

@@ -80,7 +80,20 @@ void InstagramMessagesSceneViewController::didSetUpConversation(const SkinStep& 
     if (const auto size = skinNumber(step.conversation.recipientNameSizeForTitle))
         toolbar->nameLabel->setFont(ui::Font::systemFont(std::max(1.0, *size + nameSizeExtra), ui::FontWeight::Semibold));
 
+    // The recipient's picture in the header; without one the red circle stays.
+    if (const auto recipient = step.messages.recipientImage.as<ImageFileSetting>()) {
+        const QImage picture = recipient->loadImage();
+        if (!picture.isNull()) {
+            toolbar->pictureView->setImage(look.picture(ui::Image(picture)));
+            toolbar->pictureView->setBackgroundColor(ui::Color::clear());
+        }
+    }
     const ui::Image single = appPicture(look, bubble);
+    if (messagesViewController)
+        messagesViewController->setIncomingRunBubbles({.single = single,
+                                                       .top = appPicture(look, QStringLiteral("bg_instagram_messages_bubble_incoming_top")),
+                                                       .middle = appPicture(look, QStringLiteral("bg_instagram_messages_bubble_incoming_middle")),
+                                                       .bottom = appPicture(look, QStringLiteral("bg_instagram_messages_bubble_incoming_bottom"))});
     useBubble(single.isNull() ? std::nullopt : std::optional(single), halfCaps(single.size()));
     showBackground(step);
     showTypingBox(step);

@@ -17,6 +17,13 @@ using namespace velkaro::testing;
 
 const QByteArray script = "Ann\tHello there\nMe\tHi!\n";
 
+QString color255(int red, int green, int blue) {
+    return QStringLiteral(R"({"TypeID": "ColorSetting", "Red": %1, "Green": %2, "Blue": %3, "Alpha": 1})")
+        .arg(red / 255.0)
+        .arg(green / 255.0)
+        .arg(blue / 255.0);
+}
+
 class MessagingAppsTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
@@ -66,6 +73,135 @@ TEST_F(MessagingAppsTest, TheCustomInputBarTakesTheSkinsNumbersEveryTimeItComes)
                        EXPECT_DOUBLE_EQ(send.midY() - field.midY(), 2);
                    },
                    QStringLiteral("Instructions"), Appearance::os18);
+}
+
+// "Input Height Offset" makes the typing box taller by the offset above and below, in every skin that
+// reads it; a box taller than the bar takes the bar's row (and the list's inset) with it.
+TEST_F(MessagingAppsTest, TheInputHeightOffsetGrowsTheTypingBoxAboveAndBelow) {
+    struct Case {
+        const char* tag;
+        double offset;
+        double box;
+    };
+    const Case cases[] = {{"CustomMessages", 0, 40}, {"CustomMessages", 10, 60}, {"CustomMessages", -4, 32}, {"CustomMessages", -20, 28},
+                          {"HingeMessages", 10, 60}, {"InstagramMessages", 10, 60}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + std::to_string(c.offset));
+        ScreenStage stage({app(c.tag, "a", {setting("Input Height Offset", decimal(c.offset))})}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<SkinnedMessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->keyboardController());
+        screen->view()->layoutIfNeeded();
+        const auto& field = *screen->inputView->fieldView();
+        const ui::Rect box = field.superview()->convertRect(field.frame(), screen->view().get());
+        EXPECT_DOUBLE_EQ(box.height(), c.box);
+        const ui::Rect bar = screen->inputView->superview()->convertRect(screen->inputView->frame(), screen->view().get());
+        EXPECT_NEAR(box.midY(), bar.midY(), 1e-6) << "centred on the bar";
+        const ui::Rect row = screen->keyboardController()->barFrame();
+        EXPECT_LE(row.minY(), box.minY() + 1e-6) << "the row holds the box";
+        EXPECT_GE(row.maxY(), box.maxY() - 1e-6);
+        EXPECT_GE(screen->messagesViewController->bottomInset, screen->view()->bounds().maxY() - box.minY() - 1e-6);
+    }
+}
+
+// OnlyFans covers the status bar's area in its light blue, lays its icon row, hairline and light-blue strip
+// under the field inside the input row, and keeps its slate bar along the screen's bottom under the keys.
+TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBar) {
+    ScreenStage stage({app("OnlyFanMessages", "a")}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<OnlyFanMessagesSceneViewController>();
+    ASSERT_TRUE(screen && screen->keyboardController() && screen->inputFooter());
+    screen->view()->layoutIfNeeded();
+    const auto cover = screen->cover->backgroundColor().value_or(ui::Color::clear());
+    EXPECT_NEAR(cover.red(), 0.31, 1e-6);
+    EXPECT_NEAR(cover.green(), 0.67, 1e-6);
+    EXPECT_NEAR(cover.blue(), 0.92, 1e-6);
+    const auto& footer = *screen->inputFooter();
+    EXPECT_EQ(footer.iconViews().size(), 4u);
+    for (const auto& icon : footer.iconViews()) EXPECT_FALSE(icon->image().isNull());
+    const ui::Rect row = screen->keyboardController()->barFrame();
+    const ui::Rect under = footer.superview()->convertRect(footer.frame(), screen->keyboardController()->areaView().get());
+    const ui::Rect bar = screen->inputView->superview()->convertRect(screen->inputView->frame(), screen->keyboardController()->areaView().get());
+    EXPECT_NEAR(under.maxY(), row.maxY(), 1e-6);
+    EXPECT_GE(under.minY(), bar.maxY() - 1e-6) << "the row under the field, not over it";
+    EXPECT_DOUBLE_EQ(under.height(), OnlyFanInputFooter::height);
+    const ui::Rect bottom = screen->bottomBar->frame();
+    EXPECT_DOUBLE_EQ(bottom.height(), OnlyFanMessagesSceneViewController::bottomBarHeight);
+    EXPECT_DOUBLE_EQ(bottom.maxY(), screen->view()->bounds().maxY());
+    const auto& shown = screen->view()->subviews();
+    const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::find(shown.begin(), shown.end(), view) - shown.begin(); };
+    EXPECT_LT(at(screen->bottomBar), at(screen->keyboardController()->areaView())) << "under the keys";
+}
+
+// On the mouse look the apps keep their own send button, and their bubbles' text keeps the colours meant for
+// the app's bubble colours, not the mouse look's for its own; the rows keep their side margins and Instagram
+// shows the recipient's picture.
+TEST_F(MessagingAppsTest, OnTheMouseLookTheAppsKeepTheirSendButtonAndReadableText) {
+    struct Case {
+        const char* tag;
+        QStringList settings;
+    };
+    const Case cases[] = {{"HingeMessages", {setting("Recipient Bubble Color", color255(239, 239, 239)), setting("Sender Bubble Color", color255(97, 45, 94))}},
+                          {"InstagramMessages", {setting("Recipient Bubble Color", color255(239, 239, 239)), setting("Sender Bubble Color", color255(93, 73, 255)),
+                                                 setting("Recipient Image", picture("face.png", 30, 30))}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ScreenStage stage({app(c.tag, "a", c.settings)}, Appearance::mouse);
+        stage.start();
+        const auto screen = stage.shown<AppHeaderMessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        screen->view()->layoutIfNeeded();
+        EXPECT_FALSE(screen->inputView->sendButton()->isHidden()) << "the app's own send button";
+        EXPECT_TRUE(screen->inputView->sideSendButton()->isHidden()) << "not the mouse look's";
+        const ui::Rect rows = screen->messagesViewController->view()->frame();
+        EXPECT_DOUBLE_EQ(rows.minX(), 12) << "the rows keep 12 points from either edge";
+        EXPECT_DOUBLE_EQ(screen->view()->bounds().maxX() - rows.maxX(), 12);
+        const auto& list = *screen->messagesViewController;
+        EXPECT_LT(list.incomingTextColor.red(), 0.2) << "dark text on the light incoming bubble";
+        EXPECT_GT(list.outgoingTextColor.red(), 0.9) << "white text on the coloured outgoing bubble";
+        if (QString(c.tag) == "InstagramMessages") {
+            EXPECT_FALSE(screen->toolbar->pictureView->image().isNull()) << "the recipient's picture, not the red circle";
+        }
+    }
+}
+
+// An incoming run's bubbles take the app's shapes by their place: round where the run begins and ends,
+// tight where a bubble joins the one above or below; Hinge's last and lone bubbles keep its own shape.
+TEST_F(MessagingAppsTest, IncomingRunsTakeTheirFirstInnerAndLastShapes) {
+    struct Case {
+        const char* tag;
+        int row;
+        MessagesViewController::RunPlace place;
+        bool tightAbove, tightBelow;  // the bubble's left corners, where it meets its neighbours
+        bool appShape;
+    };
+    using enum MessagesViewController::RunPlace;
+    const Case cases[] = {{"InstagramMessages", 0, top, false, true, true},   {"InstagramMessages", 1, middle, true, true, true},
+                          {"InstagramMessages", 2, bottom, true, false, true}, {"InstagramMessages", 4, single, false, false, true},
+                          {"HingeMessages", 0, top, false, true, true},       {"HingeMessages", 1, middle, true, true, true},
+                          {"HingeMessages", 2, bottom, false, false, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " row " + std::to_string(c.row));
+        auto cue = messagesConversationCue(folder, "a", "Ann\tOne\nAnn\tTwo\nAnn\tThree\nMe\tHi\nAnn\tFour\nMe\tBye\n",
+                                           {setting("Starting Message", number(5))}, c.tag);
+        ScreenStage stage({cue}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<AppHeaderMessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        EXPECT_EQ(list.incomingRunPlace(c.row), c.place);
+        const auto bubble = list.messageBubbleImageDataForItem(*list.collectionView(), {0, c.row});
+        ASSERT_TRUE(bubble);
+        const QImage pixels = bubble->messageBubbleImage().pixels();
+        ASSERT_FALSE(pixels.isNull());
+        if (!c.appShape) continue;
+        // Two points in from a corner: inside a tight corner, outside a round one (the picture's own
+        // side, whichever way the bubble is turned on screen).
+        const int in = 6, right = pixels.width() - 1 - in, bottom = pixels.height() - 1 - in;
+        const auto filled = [&pixels](int x, int y) { return qAlpha(pixels.pixel(x, y)) > 128; };
+        EXPECT_EQ(filled(in, in) || filled(right, in), c.tightAbove);
+        EXPECT_EQ(filled(in, bottom) || filled(right, bottom), c.tightBelow);
+    }
 }
 
 TEST_F(MessagingAppsTest, TheOverlayKeepsItsPicturesShapeAndAPictureWithoutWidthShowsNothing) {

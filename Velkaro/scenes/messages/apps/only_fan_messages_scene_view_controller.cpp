@@ -5,6 +5,8 @@
 #include "Velkaro/scenes/messages/apps/messaging_skin_look.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/layout/layout_anchor.h"
+#include "platform/ui/layout/layout_constraint.h"
 
 #include <algorithm>
 
@@ -16,7 +18,10 @@ const QString outgoingBubble = QStringLiteral("bg_only_fan_bubble_outgoing");
 const QString sendOn = QStringLiteral("button_only_fan_send_on");
 const QString sendOff = QStringLiteral("button_only_fan_send_off");
 const QString divider = QStringLiteral("icon_only_fan_topbar_divider");
-const ui::Color coverColour(0.21, 0.35, 0.46, 1);
+const ui::Color coverColour(0.31, 0.67, 0.92, 1);
+const ui::Color bottomBarColour(0.21, 0.35, 0.46, 1);
+const ui::Color hairline = ui::Color::white(2.0 / 3);
+constexpr double hairlineHeight = 0.5;
 
 double adjustedOffset(const ui::ScrollView& list) { return list.contentOffset().y + list.contentInset().top; }
 
@@ -25,6 +30,39 @@ double adjustedOffset(const ui::ScrollView& list) { return list.contentOffset().
 void OnlyFanMessagesSceneViewController::registerScreen() {
     registerMessagingAppsPictures();
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<OnlyFanMessagesSceneViewController>(); });
+}
+
+void OnlyFanMessagesSceneViewController::viewDidLoad() {
+    AppHeaderMessagesSceneViewController::viewDidLoad();
+    bottomBar = ui::make<ui::View>();
+    bottomBar->setUserInteractionEnabled(false);
+    view()->addSubview(bottomBar);
+}
+
+// The row under the field belongs to the input row of this step's keyboard controller, made anew with it.
+void OnlyFanMessagesSceneViewController::installInputFooter(const ScreenLook& look) {
+    const auto& keyboard = keyboardController();
+    if (!keyboard) return;
+    const auto& ground = keyboard->textFieldBackgroundView();
+    if (inputFooter_ && inputFooter_->superview() == ground) return;
+    if (inputFooter_) inputFooter_->removeFromSuperview();
+    if (inputTopLine_) inputTopLine_->removeFromSuperview();
+    inputFooter_ = ui::make<OnlyFanInputFooter>();
+    std::vector<ui::Image> icons;
+    for (const char* name : {"icon_only_fan_input_image", "icon_only_fan_input_money", "icon_only_fan_input_gif", "icon_only_fan_input_font"})
+        icons.push_back(appPicture(look, QString::fromLatin1(name)));
+    inputFooter_->setIcons(icons);
+    ground->addSubview(inputFooter_);
+    inputFooter_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    inputTopLine_ = ui::make<ui::View>();
+    inputTopLine_->setBackgroundColor(look.color(hairline));
+    ground->addSubview(inputTopLine_);
+    inputTopLine_->setTranslatesAutoresizingMaskIntoConstraints(false);
+    const auto row = ui::anchors(ground), footer = ui::anchors(inputFooter_), line = ui::anchors(inputTopLine_);
+    ui::LayoutConstraint::activate({footer.left.constraintEqualTo(row.left), footer.right.constraintEqualTo(row.right),
+                                    footer.bottom.constraintEqualTo(row.bottom), footer.height.constraintEqualToConstant(OnlyFanInputFooter::height),
+                                    line.left.constraintEqualTo(row.left), line.right.constraintEqualTo(row.right), line.top.constraintEqualTo(row.top),
+                                    line.height.constraintEqualToConstant(hairlineHeight)});
 }
 
 void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& step) {
@@ -64,6 +102,8 @@ void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& st
         inputView->setSkinLayout(SkinInputGeometry{.heightPadding = padding, .fieldLeft = 8, .fieldRight = 20,
                                                    .sendSize = on.isNull() ? 0 : on.size().width, .sendRight = 8, .sendDrop = 0});
     }
+    installInputFooter(look);
+    bottomBar->setBackgroundColor(look.color(bottomBarColour));
     showCameraPicture(step);
     showOverlay(step);
     pullDown_.place(topInset());
@@ -78,6 +118,14 @@ void OnlyFanMessagesSceneViewController::viewDidLayoutSubviews() {
         placeHeader();
     }
     AppHeaderMessagesSceneViewController::viewDidLayoutSubviews();
+    const ui::Rect b = view()->bounds();
+    bottomBar->setFrame({0, b.maxY() - bottomBarHeight, b.width(), bottomBarHeight});
+    // Under the keyboard's area, which lies over it while the keys are up.
+    if (const auto& keyboard = keyboardController()) {
+        const auto& shown = view()->subviews();
+        const auto area = std::find(shown.begin(), shown.end(), keyboard->areaView());
+        if (area != shown.end() && (area == shown.begin() || *(area - 1) != bottomBar)) view()->insertSubviewBelow(bottomBar, keyboard->areaView());
+    }
 }
 
 void OnlyFanMessagesSceneViewController::followList() {

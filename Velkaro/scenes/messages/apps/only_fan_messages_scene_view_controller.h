@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/messages/apps/only_fan_input_footer.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/messages/apps/app_header_messages_scene_view_controller.h"
 #include "Velkaro/scenes/messages/apps/pull_down_toolbar.h"
@@ -19,10 +20,17 @@ public:
 
     const PullDownToolbar& pullDown() const { return pullDown_; }
 
+    void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+
+    // The slate bar along the screen's bottom, under the keyboard, and the row under the typing field.
+    std::shared_ptr<ui::View> bottomBar;
+    const std::shared_ptr<OnlyFanInputFooter>& inputFooter() const { return inputFooter_; }
+    static constexpr double bottomBarHeight = 44;
 
 protected:
     void didSetUpConversation(const SkinStep& step) override;
+    double rowRoomBelow() const override { return OnlyFanInputFooter::height; }
     double headerHeight() const override { return 50; }
     double headerY() const override { return pullDown_.y(); }
 
@@ -30,7 +38,11 @@ private:
     void followList();
     void moveHeader(double y, bool animated);
 
+    void installInputFooter(const ScreenLook& look);
+
     PullDownToolbar pullDown_;
+    std::shared_ptr<OnlyFanInputFooter> inputFooter_;
+    std::shared_ptr<ui::View> inputTopLine_;
 };
 
 }  // namespace velkaro

@@ -42,13 +42,15 @@ void SkinnedMessagesSceneViewController::play(const Step& base) {
     const MessagesSceneSettings& settings = base.settings;
     willSetUpConversation(settings);
     MessagesSceneViewController::play(base);
-    const SkinStep step{settings, settings, base.screenLook};
+    const SkinStep step{settings, settings, base.screenLook, settings};
     if (const auto list = messagesViewController) {
         list->view()->setBackgroundColor(ui::Color::clear());
         if (list->collectionView()) list->collectionView()->setBackgroundColor(ui::Color::clear());
     }
     restyleInput();
     didSetUpConversation(step);
+    // A typing box taller than the bar takes its row with it; below, the app may add its own room.
+    if (inputView && keyboardController()) keyboardController()->setRowReach(inputView->rowReach(), inputView->rowReach() + rowRoomBelow());
     if (const auto disable = settings.disableTapToEnlargePhoto.onIfSet()) ignoreTapImage = *disable;
     view()->bringSubviewToFront(overlayImageView);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/messages_conversation_settings.h"
+#include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/messaging_skin_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
@@ -37,10 +38,13 @@ protected:
         const MessagingSkinSettings& skin;
         const MessagesConversationSettings& conversation;
         const ScreenLook& look;
+        const MessagesCue::Settings& messages;
     };
     // Before the base builds the rows, so they take the app's bubbles; after it, over what it set.
     virtual void willSetUpConversation(const MessagingSkinSettings&) {}
     virtual void didSetUpConversation(const SkinStep& step) = 0;
+    // Room the app's input row keeps below the bar, besides the bar's own margin.
+    virtual double rowRoomBelow() const { return 0; }
 
     // The picture of an image setting, calibrated; none when absent or unreadable. Made at the phone's
     // 3 pixels a point when asked.

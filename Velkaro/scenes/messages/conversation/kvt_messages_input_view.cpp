@@ -74,7 +74,7 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
         sideSendButton_->setImage(sideSend, ui::ControlStateNormal);
         sideSendButton_->setImage(sideSend, ui::ControlStateDisabled);
     }
-    sideSendButton_->setHidden(style.sideSendPictureName.isEmpty());
+    sideSendButton_->setHidden(style.sideSendPictureName.isEmpty() || skinLayout_);
     // Inside the field the icon lies over it; beside it, behind it as before.
     if (style.subIconInField) insertSubviewAbove(attachButton_, fieldView_);
     else insertSubviewBelow(attachButton_, fieldView_);
@@ -185,7 +185,8 @@ void KvtMessagesInputView::setText(const QString& text) {
     textLabel_->setText(text);
     placeholderLabel_->setHidden(!text.isEmpty());
     sendButton_->setEnabled(!text.isEmpty() || sendableWithoutText_);
-    sendButton_->setHidden(!style_.showsSendButton);
+    // A skin brings its own send button, whatever the look's.
+    sendButton_->setHidden(!style_.showsSendButton && !skinLayout_);
     placeCaret();
 }
 
@@ -223,12 +224,19 @@ void KvtMessagesInputView::setFont(const ui::Font& font) {
 
 void KvtMessagesInputView::setSkinLayout(std::optional<SkinLayout> layout) {
     skinLayout_ = std::move(layout);
+    sideSendButton_->setHidden(style_.sideSendPictureName.isEmpty() || skinLayout_);
+    setText(text());
     setNeedsLayout();
 }
 
+double KvtMessagesInputView::rowReach() const {
+    if (!skinLayout_) return rowMargin;
+    return std::max<double>(rowMargin, skinFieldHeight / 2 + std::max(0.0, skinLayout_->heightPadding) - barHeight / 2);
+}
+
 void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b) {
-    // The skin's padding counts from the row behind the bar.
-    const double height = std::max(0.0, barHeight + 2 * rowMargin - 2 * skin.heightPadding);
+    // The box grows by its reach above and below, standing out of the bar where it is taller.
+    const double height = skinFieldHeight + 2 * std::max(0.0, skin.heightPadding);
     const ui::Rect field{b.minX() + skin.fieldLeft, (barHeight - height) / 2, std::max(0.0, b.size.width - skin.fieldLeft - skin.fieldRight), height};
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(0);
@@ -301,7 +309,7 @@ void KvtMessagesInputView::placeCaret() {
     const ui::Rect room = textLabel_->frame();
     const double typed = text().isEmpty() ? 0 : textLabel_->sizeThatFits({1e6, fieldHeight}).width;
     const double lineHeight = textLabel_->font().lineHeight();
-    positionView_->setFrame({room.minX() + std::min(typed, room.size.width), (fieldHeight - lineHeight) / 2, caretWidth, lineHeight});
+    positionView_->setFrame({room.minX() + std::min(typed, room.size.width), room.minY() + (room.size.height - lineHeight) / 2, caretWidth, lineHeight});
     positionView_->layer()->setCornerRadius(caretWidth / 2);
 }
 

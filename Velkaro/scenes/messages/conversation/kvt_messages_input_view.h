@@ -73,9 +73,10 @@ public:
     };
     static Style styleFor(Appearance look, bool dark);
 
-    // Where a skinned app puts the field and the send button instead of the look's places: the field's
-    // padding above and below and its distance from the bar's edges, the send button's side, its
-    // distance from the field's right end and how far it drops below the field's centre.
+    // Where a skinned app puts the field and the send button instead of the look's places: how far the
+    // field's typing box reaches above and below the skins' bare field, its distance from the bar's
+    // edges, the send button's side, its distance from the field's right end and how far it drops below
+    // the field's centre.
     struct SkinLayout {
         double heightPadding = 6;
         double fieldLeft = 88, fieldRight = 20;
@@ -87,6 +88,11 @@ public:
     };
     const std::optional<SkinLayout>& skinLayout() const { return skinLayout_; }
     void setSkinLayout(std::optional<SkinLayout> layout);
+    // The skins' field before its box reaches out; the default reach of 6 gives a 40-point box.
+    static constexpr double skinFieldHeight = 28;
+    // How far the bar's row reaches above and below the bar: the row margin, or more where a skin's
+    // typing box stands out of the bar.
+    double rowReach() const;
 
     const std::shared_ptr<ui::Button>& attachButton() const { return attachButton_; }
     const std::shared_ptr<MessagesViewSendButton>& sendButton() const { return sendButton_; }

@@ -81,6 +81,7 @@ void MessagesAttachmentSteps::reset() {
     panel_->view()->setUserInteractionEnabled(false);
     screen_.view()->addSubview(panel_->view());
     attachmentVisible_ = false;
+    panelSettled_ = false;
     // A fresh recorder for the step's look, its pictures as the player shows them.
     recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), [&shown](const ui::Image& picture) { return shown.picture(picture); });
     if (attachmentPopupView_) attachmentPopupView_->removeFromSuperview();
@@ -172,18 +173,34 @@ void MessagesAttachmentSteps::showAttachmentPanel(bool animated) {
         screen.view()->setNeedsLayout();
         screen.view()->layoutIfNeeded();
     });
+    // The keys go once the panel is wholly in their place.
+    const auto settle = foundation::guard(weak, [](MessagesSceneViewController& screen, bool) {
+        auto& steps = screen.attachmentSteps();
+        if (!steps.attachmentVisible_ || steps.panelSettled_) return;
+        steps.panelSettled_ = true;
+        screen.view()->setNeedsLayout();
+        screen.view()->layoutIfNeeded();
+    });
     if (inputLook().keyboardMovesOffPanel) {
         slide();
-        if (const auto& keyboard = screen_.keyboardController()) keyboard->moveKeyboardOffPanel(true, animated ? MessageskeyboardController::slideDuration : 0);
+        if (const auto& keyboard = screen_.keyboardController())
+            keyboard->moveKeyboardOffPanel(true, animated ? MessageskeyboardController::slideDuration : 0, [settle] { settle(true); });
+        else settle(true);
         return;
     }
-    animated ? ui::View::animate(panelSlideDuration, slide) : slide();
+    if (animated) {
+        ui::View::animate(panelSlideDuration, slide, settle);
+    } else {
+        slide();
+        settle(true);
+    }
 }
 
 void MessagesAttachmentSteps::hideAttachmentPanel(bool animated) {
     if (!attachmentVisible_) return;
     panel_->clearSelection();
     setAttachmentVisible(false);
+    panelSettled_ = false;
     if (const auto& keyboard = screen_.keyboardController(); keyboard && inputLook().keyboardMovesOffPanel)
         keyboard->moveKeyboardOffPanel(false, animated ? panelSlideDuration : 0);
     const auto weak = screen_.weakSelf<MessagesSceneViewController>();
@@ -209,6 +226,7 @@ void MessagesAttachmentSteps::closeAttachmentPanel() {
         setAttachmentVisible(false);
         panel_->view()->setHidden(true);
     }
+    panelSettled_ = false;
     if (isRecorderVisible()) hideRecorder();
     screen_.view()->setNeedsLayout();
 }

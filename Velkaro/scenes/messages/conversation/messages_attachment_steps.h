@@ -52,6 +52,8 @@ public:
     const std::shared_ptr<MessagesMediaInputViewController>& mediaInputViewController() const { return panel_; }
     const std::shared_ptr<MessagesAttachmentStrip>& attachmentStrip() const { return strip_; }
     bool isAttachmentVisible() const { return attachmentVisible_; }
+    // The panel is open and has come to rest in the keyboard's place: the keys are out of sight.
+    bool coversKeyboard() const { return panelSettled_; }
     bool isRunningAttachmentAnimation() const { return runningPop_; }
     void showAttachmentPanel(bool animated);
     void hideAttachmentPanel(bool animated);
@@ -147,6 +149,7 @@ private:
     std::shared_ptr<MessagesAttachmentStrip> strip_;
     std::shared_ptr<MessagesMediaInputViewController> panel_;
     bool attachmentVisible_ = false;
+    bool panelSettled_ = false;
     bool runningPop_ = false;
     QString storedPlaceholder_;
     std::optional<QString> panelPlaceholder_;

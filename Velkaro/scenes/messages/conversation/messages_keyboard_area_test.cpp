@@ -466,11 +466,11 @@ TEST_F(MessagesKeyboardPanelTest, TheOpenPanelMovesTheOs26KeyboardDownAndAPictur
         stage.pump(1.5);
         ASSERT_TRUE(screen->attachmentSteps().isAttachmentVisible());
         EXPECT_NEAR(inScreen(*screen, *screen->inputView).maxY(), bar.maxY(), 1e-6) << "the bar keeps its place";
+        // At rest under (or off) the open panel the keys are out of sight, their press bubbles too.
+        EXPECT_TRUE(keyboard.isHidden());
         if (look == Appearance::os26) {
-            EXPECT_FALSE(keyboard.isHidden());
             EXPECT_NEAR(inScreen(*screen, keyboard).minY(), shown.maxY(), 1e-6) << "moved down by its height";
         } else {
-            EXPECT_TRUE(keyboard.isHidden());
             EXPECT_NEAR(inScreen(*screen, keyboard).minY(), shown.minY(), 1e-6);
         }
         EXPECT_FALSE(screen->inputView->sendButton()->isEnabled());

@@ -281,6 +281,70 @@ TEST_F(MessagesMediaTest, ThePhotoPanelOpensFirstThenEachPressAttachesAndNumbers
     }
 }
 
+// Below a thread that fills the screen, the strip coming in over the bar lifts the last row above it, the
+// list's inset growing by the strip's height as it does by the keyboard's.
+TEST_F(MessagesMediaTest, TheAttachmentStripLiftsTheLastRowAboveIt) {
+    QByteArray script;
+    for (int row = 0; row < 12; ++row) script += (row % 2 ? "Me\tRow " : "Anna\tRow ") + QByteArray::number(row) + "\n";
+    script += "Me\t<p1><p2> Look\nAnna\tNice\n";
+    for (const Appearance look : {Appearance::os16, Appearance::os17, Appearance::os26}) {
+        SCOPED_TRACE(int(look));
+        ScreenStage stage({conversation("A", script, {setting("Starting Message", number(12))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& steps = screen->attachmentSteps();
+        for (int press = 0; press < 4 && steps.attachmentImages().size() < 2; ++press) {
+            stage.key(Qt::Key_Down);
+            stage.pump(1.5);
+        }
+        ASSERT_EQ(steps.attachmentImages().size(), 2u);
+        const auto& list = *screen->messagesViewController->collectionView();
+        const int rows = list.numberOfItemsInSection(0);
+        ASSERT_EQ(rows, 12);
+        const auto last = list.cellForItem({0, rows - 1});
+        ASSERT_TRUE(last) << "the last row is on show";
+        const ui::Rect row = list.convertRect(last->frame(), screen->view().get());
+        const ui::Rect strip = steps.attachmentStrip()->collectionView()->frame();
+        EXPECT_LE(row.maxY(), strip.minY() + 0.5) << "the last row stays above the strip";
+        EXPECT_GT(row.minY(), screen->view()->safeAreaInsets().top);
+        EXPECT_NEAR(screen->messagesViewController->bottomInset,
+                    screen->view()->bounds().maxY() - screen->keyboardController()->barFrame().minY() + MessagesAttachmentSteps::stripHeight, 1e-6);
+    }
+}
+
+// The photo panel takes the keys' place without a gap: the keys stay in sight while it slides over them
+// (before os26) or while they slide down off it (from os26), and go once it has come to rest, so none of
+// their press bubbles shows over the photos.
+TEST_F(MessagesMediaTest, TheKeysStayUnderThePanelUntilItHasComeToRest) {
+    struct Case {
+        Appearance look;
+        double slide;
+    };
+    for (const auto& c : {Case{Appearance::os16, MessagesAttachmentSteps::panelSlideDuration},
+                          Case{Appearance::os26, MessageskeyboardController::slideDuration}}) {
+        SCOPED_TRACE(int(c.look));
+        ScreenStage stage({conversation("A", "Me\t<p1><p2> Look\nAnna\tNice\n")}, c.look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->isKeyboardShown());
+        auto& steps = screen->attachmentSteps();
+        const auto& keys = *screen->keyboardViewController->view();
+        steps.showAttachmentPanel(true);
+        stage.pump(c.slide / 2);
+        EXPECT_TRUE(steps.isAttachmentVisible());
+        EXPECT_FALSE(keys.isHidden()) << "mid-slide the keys fill the keyboard's place";
+        stage.pump(c.slide);
+        EXPECT_TRUE(steps.coversKeyboard());
+        EXPECT_TRUE(keys.isHidden()) << "at rest the panel alone shows";
+        steps.hideAttachmentPanel(true);
+        EXPECT_FALSE(keys.isHidden()) << "closing, the keys come back at once";
+        stage.pump(1);
+        EXPECT_TRUE(steps.mediaInputViewController()->view()->isHidden());
+        EXPECT_FALSE(keys.isHidden());
+    }
+}
+
 // The os27 send button with nothing typed is the audio button; before os27 a disabled send button takes no tap.
 TEST_F(MessagesMediaTest, TheOS27AudioButtonTakesTheStepOfTheMessageUnderTheCursor) {
     using enum Appearance;

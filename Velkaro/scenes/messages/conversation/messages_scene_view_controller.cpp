@@ -48,6 +48,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace velkaro {
 
@@ -261,7 +262,8 @@ void MessagesSceneViewController::viewDidLayoutSubviews() {
 // Held across, the rows keep clear of the island and the rounded corners at either side.
 ui::Rect MessagesSceneViewController::listFrame() {
     const ui::Rect b = view()->bounds();
-    if (!isLandscapeForced()) return b;
+    const double margin = listSideMargin();
+    if (!isLandscapeForced()) return {b.minX() + margin, b.minY(), std::max(0.0, b.width() - 2 * margin), b.height()};
     const ui::EdgeInsets safe = view()->safeAreaInsets();
     return {safe.left, b.origin.y, std::max(0.0, b.size.width - safe.left - safe.right), b.size.height};
 }
@@ -269,15 +271,19 @@ ui::Rect MessagesSceneViewController::listFrame() {
 void MessagesSceneViewController::layoutBottom() {
     if (!keyboardController_) return;
     const ui::Rect b = view()->bounds();
-    // The open photo panel covers the keys before os26; from os26 the keyboard moves down off it.
-    keyboardController_->setKeyboardCovered(attachmentSteps_->isAttachmentVisible() && !MessagesInputLook::forLook(builtLook_).keyboardMovesOffPanel);
+    // The keys stay under the photo panel while it slides over them (before os26) or while they slide
+    // off it (from os26), and go once it is open.
+    keyboardController_->setKeyboardCovered(attachmentSteps_->coversKeyboard());
     const double kh = keyboardController_->keyboardHeight();
     const double barTop = keyboardController_->barFrame().minY();
+    const double stripHeight = attachmentSteps_->attachmentHeight();
     bottomView->setFrame({0, barTop, b.size.width, b.size.height - barTop});
-    messagesViewController->bottomInset = b.size.height - barTop + attachmentSteps_->attachmentHeight();
+    messagesViewController->bottomInset = b.size.height - barTop + stripHeight;
     attachmentSteps_->layoutAttachments(barTop, b.size.width, {0, b.size.height - kh, b.size.width, kh});
     if (photoViewer_) photoViewer_->keepInFront();
     messagesViewController->kvt_updateCollectionViewInsets();
+    // The strip coming in over the last rows lifts them above it, as the keyboard does.
+    if (std::exchange(laidOutStripHeight_, stripHeight) < stripHeight) messagesViewController->scrollToContentEnd(false);
 }
 
 void MessagesSceneViewController::showKeyboard(bool animated) {
@@ -434,6 +440,8 @@ void MessagesSceneViewController::play(const Step& step) {
     if (read.internationalKeyboard) keyboardViewController->setInternationalMode(read.internationalKeyboard.on());
     photoViewer_->dismissNow();
     attachmentSteps_->reset();
+    // The list's inset is given anew: a strip left by the last cue lifts nothing of this one's.
+    laidOutStripHeight_ = 0;
     reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
     installKeyboardController(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
 
@@ -535,16 +543,18 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     list->failedColor = calibrated(failedMarkColor);
     ui::Color incomingText = keptColor(read.recipientTextColor, kept_.recipientText, ui::Color::black());
     if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
-    list->incomingTextColor = calibrated(mouse ? ui::Color::whiteColor() : incomingText);
+    // The mouse look's text colours belong to its own bubbles; a bubble colour of the cue's keeps the text's.
+    list->incomingTextColor = calibrated(mouse && defaultIncoming ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {
         list->outgoingColor = calibrated(textModeBubble);
         list->outgoingTextColor = calibrated(ui::Color::whiteColor());
     } else {
         ui::Color outgoing = keptColor(read.senderBubbleColor, kept_.senderBubble, defaultSenderBubble);
-        if (mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba()) outgoing = mouseSenderBubble;
+        const bool mouseOutgoing = mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba();
+        if (mouseOutgoing) outgoing = mouseSenderBubble;
         list->outgoingColor = calibrated(outgoing);
         const ui::Color outgoingText = keptColor(read.senderTextColor, kept_.senderText, ui::Color::whiteColor());
-        list->outgoingTextColor = calibrated(mouse ? ui::Color::white(0.33) : outgoingText);
+        list->outgoingTextColor = calibrated(mouseOutgoing ? ui::Color::white(0.33) : outgoingText);
     }
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
     if (read.messageFontSize) {

@@ -213,6 +213,8 @@ protected:
     virtual bool offersReactionDoubleTap() const { return true; }
     // An app's conversation dresses its send button itself; the plain one shows the look's idle picture.
     virtual bool showsLooksIdleSendPicture() const { return true; }
+    // How far the rows keep from the screen's left and right edges.
+    virtual double listSideMargin() const { return 0; }
 
 private:
     std::optional<AwaitedTouch> newestPhotoTouch() const;
@@ -261,6 +263,8 @@ private:
     foundation::TimerPtr continuousKeyTimer_;
     // The look the list and the header were built for; a set-up of another look builds them again.
     velkaro::Appearance builtLook_ = velkaro::Appearance::os18;
+    // The attachment strip's height the list's inset was last given.
+    double laidOutStripHeight_ = 0;
     bool dark_ = false;
     // What the cues set of the rows' colours (uncalibrated) and the senders' names; a cue without one
     // keeps the last cue's.

@@ -221,6 +221,28 @@ void MessagesViewController::setCustomBubbleImage(std::optional<ui::Image> pictu
     madeBubbles_.clear();
 }
 
+void MessagesViewController::setIncomingRunBubbles(const IncomingRunBubbles& pictures) {
+    const auto factory = [](const std::optional<ui::Image>& picture) -> std::optional<KvtMessagesBubbleImageFactory> {
+        if (!picture || picture->isNull()) return std::nullopt;
+        const ui::Size size = picture->size();
+        return KvtMessagesBubbleImageFactory(*picture, {size.height / 2, size.width / 2, size.height / 2, size.width / 2});
+    };
+    runBubbles_ = {factory(pictures.single), factory(pictures.top), factory(pictures.middle), factory(pictures.bottom)};
+    madeBubbles_.clear();
+}
+
+MessagesViewController::RunPlace MessagesViewController::incomingRunPlace(int row) const {
+    if (row < 0 || row >= int(rows_.size())) return RunPlace::single;
+    const auto joins = [this](int upper, int lower) {
+        return upper >= 0 && lower < int(rows_.size()) && rows_[lower].dateHeader.isEmpty() &&
+               rows_[upper].message->senderId() == rows_[lower].message->senderId();
+    };
+    const bool above = joins(row - 1, row), below = joins(row, row + 1);
+    if (above && below) return RunPlace::middle;
+    if (above) return RunPlace::bottom;
+    return below ? RunPlace::top : RunPlace::single;
+}
+
 void MessagesViewController::scrollViewWillBeginDragging(ui::ScrollView& scrollView) {
     if (scrollBeganCallback) scrollBeganCallback(scrollView);
 }
@@ -546,16 +568,23 @@ std::shared_ptr<KvtMessageBubbleImageDataSource> MessagesViewController::message
     // One to three emoji stand on their own, drawn large, without a bubble.
     if (isFewEmoji(message)) return bubble(ui::Color::clear(), !outgoing, isTailless(path.item));
     const auto& own = rows_[path.item].bubbleColor;
-    return bubble(own ? *own : outgoing ? outgoingColor : incomingColor, !outgoing, isTailless(path.item));
+    const ui::Color color = own ? *own : outgoing ? outgoingColor : incomingColor;
+    if (!outgoing) {
+        const RunPlace place = incomingRunPlace(path.item);
+        if (runBubbles_[std::size_t(place)]) return bubble(color, true, false, place);
+    }
+    return bubble(color, !outgoing, isTailless(path.item));
 }
 
-std::shared_ptr<KvtMessagesBubbleImage> MessagesViewController::bubble(const ui::Color& color, bool incoming, bool tailless) {
+std::shared_ptr<KvtMessagesBubbleImage> MessagesViewController::bubble(const ui::Color& color, bool incoming, bool tailless,
+                                                                       std::optional<RunPlace> place) {
     for (const auto& made : madeBubbles_)
-        if (made.color == color && made.incoming == incoming && made.tailless == tailless) return made.bubble;
+        if (made.color == color && made.incoming == incoming && made.tailless == tailless && made.place == place) return made.bubble;
     // Colours change with the look only, so a handful of bubbles serve every row.
     if (madeBubbles_.size() >= madeBubbleLimit) madeBubbles_.clear();
-    auto made = bubbles_.kvt_messagesBubbleImageWithColor(color, incoming, tailless);
-    madeBubbles_.push_back({color, incoming, tailless, made});
+    const KvtMessagesBubbleImageFactory& factory = place && runBubbles_[std::size_t(*place)] ? *runBubbles_[std::size_t(*place)] : bubbles_;
+    auto made = factory.kvt_messagesBubbleImageWithColor(color, incoming, tailless);
+    madeBubbles_.push_back({color, incoming, tailless, place, made});
     return made;
 }
 

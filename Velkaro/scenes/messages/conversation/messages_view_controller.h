@@ -9,6 +9,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/values/font.h"
 
+#include <array>
 #include <functional>
 #include <map>
 #include <memory>
@@ -125,6 +126,16 @@ public:
     // place of the look's; none gives the look's back. With forceTaillessBubble no row shows a tail.
     void setCustomBubbleImage(std::optional<ui::Image> picture, ui::EdgeInsets caps);
     bool forceTaillessBubble = false;
+    // Where an incoming bubble stands among the other side's bubbles in a row without a date between.
+    enum class RunPlace { single, top, middle, bottom };
+    RunPlace incomingRunPlace(int row) const;
+    // A skinned app's pictures of the incoming bubbles by their place in a run, each stretched around half
+    // its size and drawn as the outgoing side (the list mirrors it); a place without one keeps the bubble
+    // above. None at all gives that back everywhere.
+    struct IncomingRunBubbles {
+        std::optional<ui::Image> single, top, middle, bottom;
+    };
+    void setIncomingRunBubbles(const IncomingRunBubbles& pictures);
     // What a skinned app's header follows: the start of a drag, every scroll (with whether it is
     // decelerating) and the drag's end with its velocity.
     std::function<void(ui::ScrollView&)> scrollBeganCallback;
@@ -216,13 +227,16 @@ private:
     // The earlier reactions as discs behind the mark; a row without them clears the cell's stack.
     void applyReactionStack(KvtMessagesCollectionViewCell& cell, int row, const ui::Image* icon);
     // One bubble picture per colour, side and tail, made once: a cell shown again keeps the same picture.
-    std::shared_ptr<KvtMessagesBubbleImage> bubble(const ui::Color& color, bool incoming, bool tailless);
+    std::shared_ptr<KvtMessagesBubbleImage> bubble(const ui::Color& color, bool incoming, bool tailless,
+                                                   std::optional<RunPlace> place = std::nullopt);
     struct MadeBubble {
         ui::Color color;
         bool incoming;
         bool tailless;
+        std::optional<RunPlace> place;
         std::shared_ptr<KvtMessagesBubbleImage> bubble;
     };
+    std::array<std::optional<KvtMessagesBubbleImageFactory>, 4> runBubbles_;
     static constexpr std::size_t madeBubbleLimit = 16;
     std::vector<MadeBubble> madeBubbles_;
 

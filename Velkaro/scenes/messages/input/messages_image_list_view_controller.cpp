@@ -142,10 +142,15 @@ void MessagesImageListViewController::layoutBars() {
     const ui::Rect b = view()->bounds();
     const ui::EdgeInsets safe = view()->safeAreaInsets();
     const double barHeight = ui::Toolbar::barHeight;
-    if (viewerLook_.topBar == MessagesImageViewerLook::TopBar::navigationBar)
-        topNaviBar->setFrame({0, safe.top, b.size.width, barHeight});
-    else
-        topToolBar->setFrame({0, topBarTopOffset_, b.size.width, viewerLook_.topToolbarHeight});
+    // The top bar's place; the older looks' clear toolbar reaches up under the status bar, its buttons in
+    // the row below it, level with the title.
+    ui::Rect bar{0, safe.top, b.size.width, barHeight};
+    if (viewerLook_.topBar == MessagesImageViewerLook::TopBar::navigationBar) {
+        topNaviBar->setFrame(bar);
+    } else {
+        bar = {0, topBarTopOffset_, b.size.width, viewerLook_.topToolbarHeight};
+        topToolBar->setFrame({bar.minX(), bar.maxY() - std::min(barHeight, bar.height()), bar.width(), std::min(barHeight, bar.height())});
+    }
     if (viewerLook_.glassBottomBar) {
         const double inset = MessagesImageViewerLook::glassBarSideInset;
         bottomToolBar->setFrame({safe.left + inset, b.size.height - safe.bottom + MessagesImageViewerLook::glassBarBottomDrop - barHeight,
@@ -155,7 +160,6 @@ void MessagesImageListViewController::layoutBars() {
     }
     const double hairline = 1 / mainScreenScale();
     topBarSeparator->setFrame({0, MessagesImageViewerLook::separatorBottom - hairline, topNaviBar->bounds().size.width, hairline});
-    const ui::Rect bar = topBar_->frame();
     const ui::Size title = titleLabel->intrinsicContentSize();
     const double centreX = bar.midX();
     const double top = viewerLook_.titlePlacement == MessagesImageViewerLook::TitlePlacement::barCentre
@@ -268,7 +272,7 @@ void MessagesImageListViewController::hideLayout() {
         bottomToolBar->setAlpha(0);
     } else {
         bottomBarBottomOffset_ = 2 * bottomToolBar->frame().size.height;
-        topBarTopOffset_ = -topToolBar->frame().size.height;
+        topBarTopOffset_ = -viewerLook_.topToolbarHeight;
     }
     applyChrome(ui::Color::black(), ui::Color::whiteColor(), true);
 }

@@ -127,6 +127,15 @@ TEST(MessagesImageListViewControllerTest, TheTitleAndCloseButtonFollowTheLookAnd
         if (!c.closeTitle.isEmpty()) {
             EXPECT_EQ(viewer.closeItem->title(), c.closeTitle);
             EXPECT_EQ(viewer.activeTopBar(), viewer.topToolBar);
+            // The toolbar reaches up under the status bar; its button stands below it, level with the title.
+            const auto& root = stage.viewer->view();
+            root->layoutIfNeeded();
+            const auto button = viewer.closeItem->view();
+            ASSERT_TRUE(button && button->superview());
+            const ui::Rect close = button->superview()->convertRect(button->frame(), root.get());
+            EXPECT_GT(close.minY(), MessagesImageViewerLook::forLook(c.look, {}).topToolbarHeight - ui::Toolbar::barHeight + 4)
+                << "in the row at the bar's bottom";
+            EXPECT_NEAR(close.midY(), viewer.titleLabel->frame().midY(), 8);
             continue;
         }
         EXPECT_EQ(viewer.activeTopBar(), viewer.topNaviBar);

@@ -164,14 +164,14 @@ void MessageskeyboardController::buildBar() {
     const auto edges = ui::anchors(root), column = ui::anchors(textFieldStackView_), rowEdges = ui::anchors(textFieldView_),
                ground = ui::anchors(textFieldBackgroundView_), input = ui::anchors(bar), strip = ui::anchors(appStrip_.view());
     inputBottom_ = column.bottom.constraintEqualTo(strip.top);
+    rowTop_ = ground.top.constraintEqualTo(input.top, -MessagesInputBar::rowMargin);
+    rowBottom_ = ground.bottom.constraintEqualTo(input.bottom, MessagesInputBar::rowMargin);
     constraints_.insert(constraints_.end(),
                         {column.left.constraintEqualTo(edges.left), column.right.constraintEqualTo(edges.right), inputBottom_,
                          ground.left.constraintEqualTo(rowEdges.left), ground.right.constraintEqualTo(rowEdges.right),
                          ground.top.constraintEqualTo(rowEdges.top), ground.bottom.constraintEqualTo(rowEdges.bottom),
                          input.left.constraintEqualTo(rowEdges.left), input.right.constraintEqualTo(rowEdges.right),
-                         input.height.constraintEqualToConstant(inputBar_->height()),
-                         ground.top.constraintEqualTo(input.top, -MessagesInputBar::rowMargin),
-                         ground.bottom.constraintEqualTo(input.bottom, MessagesInputBar::rowMargin)});
+                         input.height.constraintEqualToConstant(inputBar_->height()), rowTop_, rowBottom_});
     ui::LayoutConstraint::activate(constraints_);
 
     const auto chevron = PlayerAssets::asset(MessagesInputLook::expandPictureName(shown.look(), shown.isDark()), [](const QString&) {
@@ -192,6 +192,13 @@ void MessageskeyboardController::buildBar() {
     micHoverView_->setHidden(true);
     micHoverView_->setUserInteractionEnabled(false);
     root->addSubview(micHoverView_);
+}
+
+void MessageskeyboardController::setRowReach(double above, double below) {
+    if (!rowTop_ || !rowBottom_ || (rowTop_->constant() == -above && rowBottom_->constant() == below)) return;
+    rowTop_->setConstant(-above);
+    rowBottom_->setConstant(below);
+    frameReport();
 }
 
 // --- the app strip and the keyboard's height ---
@@ -302,12 +309,22 @@ void MessageskeyboardController::setKeyboardCovered(bool covered) {
     if (keyboardViewController) keyboardViewController->view()->setHidden(covered_ || (keyboardPicture_ && keyboardPicture_->isShown()));
 }
 
-void MessageskeyboardController::moveKeyboardOffPanel(bool off, double duration) {
-    if (!keyboardOffPanel_ || movedOffPanel_ == off) return;
+void MessageskeyboardController::moveKeyboardOffPanel(bool off, double duration, Completion completion) {
+    if (!keyboardOffPanel_ || movedOffPanel_ == off) {
+        if (completion) completion();
+        return;
+    }
     movedOffPanel_ = off;
     keyboardOffPanel_->setConstant(off ? keyboardHeight() : 0);
     const auto move = guarded([](MessageskeyboardController& controller) { controller.layoutContent(); });
-    duration > 0 ? ui::View::animate(duration, move) : move();
+    if (duration <= 0) {
+        move();
+        if (completion) completion();
+        return;
+    }
+    ui::View::animate(duration, move, [completion = std::move(completion)](bool) {
+        if (completion) completion();
+    });
 }
 
 // --- showing and hiding ---

@@ -57,6 +57,9 @@ public:
     const std::shared_ptr<ui::View>& textFieldView() const { return textFieldView_; }
     const std::shared_ptr<ui::View>& textFieldBackgroundView() const { return textFieldBackgroundView_; }
     ui::Rect barFrame() const;
+    // How far the bar's row reaches above and below the bar (its row margin at first); the list and
+    // the strip keep clear of the whole row.
+    void setRowReach(double above, double below);
     // The bar's places for the look the interface was built for.
     const MessagesInputBarStyle& barStyle() const { return barStyle_; }
 
@@ -85,7 +88,7 @@ public:
     // os16 to os18: the app strip's and the sub icon's pictures for the photo panel open or closed.
     void showPanelOpenPictures(bool open);
     // From os26 the keyboard moves down off the open photo panel, and back; the bar keeps its place.
-    void moveKeyboardOffPanel(bool off, double duration);
+    void moveKeyboardOffPanel(bool off, double duration, Completion completion = {});
 
     const MessagesAppStrip& appStrip() const { return appStrip_; }
     const MessagesKeyboardPicture* keyboardPicture() const { return keyboardPicture_.get(); }
@@ -161,6 +164,7 @@ private:
     ui::LayoutConstraintPtr appStripSafeBottom_;
     ui::LayoutConstraintPtr appStripSize_;
     ui::LayoutConstraintPtr inputBottom_;
+    ui::LayoutConstraintPtr rowTop_, rowBottom_;
     ui::LayoutConstraintPtr restingBottom_;
     std::shared_ptr<ui::View> recorderPanel_;
     std::vector<ui::LayoutConstraintPtr> recorderConstraints_;

@@ -74,6 +74,8 @@ public:
     void finishSendingMessage(bool animated = true);
     void finishReceivingMessage(bool animated = true);
     void scrollToBottom(bool animated);
+    // The content's end to the bottom of what the insets leave in sight, the rows as they are.
+    void scrollToContentEnd(bool animated);
     // While a hold lives, scrolls to the bottom wait; as the last hold ends, the last one that waited
     // runs, animated as it was asked. Rows posted many at once are laid out once rather than once each.
     class ScrollHold {
@@ -152,7 +154,6 @@ private:
     void showFailureMark(KvtMessagesCollectionViewCell& cell) const;
     void placeMenuOverSelectedBubble();
     void pressSend();
-    void scrollToContentEnd(bool animated);
     void invalidateWithFreshContext();
 
     velkaro::Appearance look_;
