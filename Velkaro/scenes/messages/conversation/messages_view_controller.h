@@ -133,7 +133,10 @@ public:
     // its size and drawn as the outgoing side (the list mirrors it); a place without one keeps the bubble
     // above. None at all gives that back everywhere.
     struct IncomingRunBubbles {
-        std::optional<ui::Image> single, top, middle, bottom;
+        std::optional<ui::Image> single = std::nullopt;
+        std::optional<ui::Image> top = std::nullopt;
+        std::optional<ui::Image> middle = std::nullopt;
+        std::optional<ui::Image> bottom = std::nullopt;
     };
     void setIncomingRunBubbles(const IncomingRunBubbles& pictures);
     // What a skinned app's header follows: the start of a drag, every scroll (with whether it is
