@@ -170,7 +170,10 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (completion) completion();
-        screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+        screen.host()->changeStatusBar([](StatusBarState& state) {
+            state.disableAnimation = false;
+            state.followsScrollEdge = true;
+        });
     });
 }
 

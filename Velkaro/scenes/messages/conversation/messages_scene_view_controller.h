@@ -104,6 +104,9 @@ public:
     // The first outgoing message at or after the cursor.
     std::optional<int> nextOutgoingIndex() const { return threadFlow_.nextOutgoingIndex(); }
     bool isOutgoing(const MessageRecord& message) const { return threadFlow_.isOutgoing(message); }
+    // An open menu's or the open camera's hiding of the status bar, for the rest of the step at most; a
+    // forced landscape's hiding holds beside it.
+    void setStatusBarHiddenForStep(bool hidden);
 
     // Views.
     std::shared_ptr<MessagesViewController> messagesViewController;
@@ -228,6 +231,7 @@ private:
     bool isLandscapeForced() const;
     bool isNotchedPhone() const;
     void setupLandscapeStatusBar();
+    void arrangeStatusBar() override { setupLandscapeStatusBar(); }
     void installHeaderBlur();
     void layoutBottom();
     void loadThread(const std::shared_ptr<Cue>& cue);
