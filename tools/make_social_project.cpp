@@ -60,11 +60,15 @@ void setFeed(Cue& cue, const QString& assets, bool blueSky) {
     valueOf<TableDataSetting>(cue, "Thread Data")->setDataList(rows);
 }
 
+// A white feed under the status bar: its glyphs dark.
+void darkStatusBar(const Cue& cue) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle("Black"); }
+
 void addFeeds(Scene& scene, const QString& assets) {
     for (const bool useX : {true, false}) {
         auto feed = makeCue<TwitterFeedCue>();
         scene.insertCues(feed);
         setFeed(*feed, assets, false);
+        darkStatusBar(*feed);
         valueOf<SwitchSetting>(*feed, "Use X")->setIsOn(useX);
         valueOf<SwitchSetting>(*feed, "Repeat")->setIsOn(!useX);
         valueOf<ImageFileSetting>(*feed, "User Icon")->setAuthoringPath(fileUrl(QDir(assets).filePath("avatar.png")));
@@ -72,6 +76,7 @@ void addFeeds(Scene& scene, const QString& assets) {
     auto blueSky = makeCue<BlueSkyFeedCue>();
     scene.insertCues(blueSky);
     setFeed(*blueSky, assets, true);
+    darkStatusBar(*blueSky);
 }
 
 // The profile: its header from the settings, the posts, and two replies to type.
