@@ -48,6 +48,9 @@ const QList<QStringList> posts = {
     post("Carla", "@carla", "", "Coffee first, questions later.", "", "1 2 3"),
 };
 
+// A light screen under the status bar: its glyphs dark.
+void darkStatusBar(const Cue& cue) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle("Black"); }
+
 void setFeed(Cue& cue, const QString& assets, bool blueSky) {
     valueOf<AssetFolderSetting>(cue, "Asset Files")->setAuthoringPath(fileUrl(assets));
     QList<QStringList> rows = posts;
@@ -59,9 +62,6 @@ void setFeed(Cue& cue, const QString& assets, bool blueSky) {
     rows << QStringList{};
     valueOf<TableDataSetting>(cue, "Thread Data")->setDataList(rows);
 }
-
-// A white feed under the status bar: its glyphs dark.
-void darkStatusBar(const Cue& cue) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle("Black"); }
 
 void addFeeds(Scene& scene, const QString& assets) {
     for (const bool useX : {true, false}) {
@@ -140,6 +140,8 @@ void addCards(Scene& scene, const QString& assets, const QString& photos) {
     for (const bool stamps : {false, true}) {
         auto cards = makeCue<SwipeRightCue>();
         scene.insertCues(cards);
+        // The light header under the bar.
+        darkStatusBar(*cards);
         const auto stack = valueOf<OrderedAssetFolderSetting>(*cards, "Stack of Images");
         stack->setAuthoringPath(fileUrl(photos));
         stack->setOrder({"1.png", "2.png", "3.png"});
