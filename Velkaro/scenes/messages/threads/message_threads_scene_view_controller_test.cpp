@@ -277,5 +277,24 @@ TEST_F(MessageThreadsSceneTest, TheBarsItemsStartBelowTheStatusBar) {
     }
 }
 
+// In a dark look the large title is white, and the bar under it dark.
+TEST_F(MessageThreadsSceneTest, ADarkLooksTitleStandsOnADarkBar) {
+    for (const Appearance look : {Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({threads("a")}, look);
+        stage.scene().player->setDarkMode(true);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto bar = screen->subNavigationController->navigationBar();
+        // Beside the title, where only the bar's ground shows.
+        const ui::Rect area = bar->convertRect(bar->bounds(), nullptr);
+        const QColor ground = frame.pixelColor(int((area.maxX() - 12) * scale), int((area.maxY() - 12) * scale));
+        EXPECT_LT(ground.lightness(), 60) << ground.name().toStdString();
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
