@@ -41,8 +41,6 @@ NOT_YET_MENDED = [
     ("messages/*", "*", "*-Messages*", "contrast", "black glyphs over the conversations' dark header pictures"),
     ("messages/*", "iPhone12,8", "*-Messages*", "under", "the landscape header's button under the bar"),
     ("messages-input/messages_input_mouse*", "*", "*-Messages*", "contrast", "the mouse look's toolbar picture under the bar"),
-    ("messages-input/*_dark*", "*", "*-HingeMessages*", "contrast", "the skinned apps' light list in the dark looks"),
-    ("messages-input/*_dark*", "*", "*-InstagramMessages*", "contrast", "the skinned apps' light list in the dark looks"),
     ("phone/*", "*", "*-ContactCard*", "contrast", "white glyphs over the contact card's light header"),
     ("phone/*", "*", "*-Voicemail*", "contrast", "white glyphs over the voicemail list's light header"),
     ("social/*", "*", "*-Twitter.png", "contrast", "white glyphs over the profile's light header picture"),

@@ -466,7 +466,7 @@ void MessagesSceneViewController::play(const Step& step) {
     if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) showKeyboard(false);
     if (!startupKeyboard) hideKeyboard(false);
     // The list scrolls under the glass header and the bar, which follows what shows there.
-    if (step.look.glassHeader) step.host.changeStatusBar([](StatusBarState& state) { state.followsScrollEdge = true; });
+    if (step.look.glassHeader && statusBarFollowsList()) step.host.changeStatusBar([](StatusBarState& state) { state.followsScrollEdge = true; });
     isSettingUp = false;
 }
 

@@ -216,6 +216,8 @@ protected:
     virtual bool offersReactionDoubleTap() const { return true; }
     // An app's conversation dresses its send button itself; the plain one shows the look's idle picture.
     virtual bool showsLooksIdleSendPicture() const { return true; }
+    // Under the glass header the status bar follows the list; an app's conversation keeps its own header.
+    virtual bool statusBarFollowsList() const { return true; }
 
 private:
     std::optional<AwaitedTouch> newestPhotoTouch() const;
