@@ -103,6 +103,8 @@ int main(int argc, char** argv) {
             std::printf("make_messages_input_project: the catalogue has no MessageThreads cue\n");
             return 1;
         }
+        // The dark list is black under the status bar: its glyphs light.
+        if (look.dark) valueOf<EnumSetting>(*list, "StatusBar")->setSelectedTitle("White");
         scene->insertCues(list);
         if (const auto missing = addSkinnedApps(*scene, assets, pictures, appThread)) {
             std::printf("make_messages_input_project: the catalogue has no %s cue\n", qPrintable(*missing));

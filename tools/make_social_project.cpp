@@ -48,6 +48,9 @@ const QList<QStringList> posts = {
     post("Carla", "@carla", "", "Coffee first, questions later.", "", "1 2 3"),
 };
 
+// A light screen under the status bar: its glyphs dark.
+void darkStatusBar(const Cue& cue) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle("Black"); }
+
 void setFeed(Cue& cue, const QString& assets, bool blueSky) {
     valueOf<AssetFolderSetting>(cue, "Asset Files")->setAuthoringPath(fileUrl(assets));
     QList<QStringList> rows = posts;
@@ -65,6 +68,7 @@ void addFeeds(Scene& scene, const QString& assets) {
         auto feed = makeCue<TwitterFeedCue>();
         scene.insertCues(feed);
         setFeed(*feed, assets, false);
+        darkStatusBar(*feed);
         valueOf<SwitchSetting>(*feed, "Use X")->setIsOn(useX);
         valueOf<SwitchSetting>(*feed, "Repeat")->setIsOn(!useX);
         valueOf<ImageFileSetting>(*feed, "User Icon")->setAuthoringPath(fileUrl(QDir(assets).filePath("avatar.png")));
@@ -72,6 +76,7 @@ void addFeeds(Scene& scene, const QString& assets) {
     auto blueSky = makeCue<BlueSkyFeedCue>();
     scene.insertCues(blueSky);
     setFeed(*blueSky, assets, true);
+    darkStatusBar(*blueSky);
 }
 
 // The profile: its header from the settings, the posts, and two replies to type.
@@ -135,6 +140,8 @@ void addCards(Scene& scene, const QString& assets, const QString& photos) {
     for (const bool stamps : {false, true}) {
         auto cards = makeCue<SwipeRightCue>();
         scene.insertCues(cards);
+        // The light header under the bar.
+        darkStatusBar(*cards);
         const auto stack = valueOf<OrderedAssetFolderSetting>(*cards, "Stack of Images");
         stack->setAuthoringPath(fileUrl(photos));
         stack->setOrder({"1.png", "2.png", "3.png"});

@@ -28,6 +28,8 @@ CuePtr typeOn(const QString& text, const QString& frameType, float top, bool cle
     auto cue = CueData::makeCueForTypeTag("TypeOn");
     if (!cue) return nullptr;
     valueOf<TextSetting>(*cue, "Hero Text")->setText(text);
+    // Dark glyphs over the white page.
+    valueOf<EnumSetting>(*cue, "StatusBar")->setSelectedTitle("Black");
     valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
     valueOf<SwitchSetting>(*cue, "Save Previous Text List")->setIsOn(true);
     valueOf<SwitchSetting>(*cue, "Clear Previous Texts")->setIsOn(clearPreviousTexts);

@@ -1,5 +1,6 @@
 #include "Velkaro/app/render_folder.h"
 
+#include "Velkaro/app/status_bar_report.h"
 #include "platform/foundation/file_io.h"
 
 #include <QDir>
@@ -40,7 +41,7 @@ std::expected<void, QString> moveFiles(const QStringList& names, const QDir& fro
 
 bool RenderFolder::isRenderFile(const QString& fileName) {
     static const QRegularExpression picture(QStringLiteral("^\\d{3}-\\w+\\.png$"));
-    return fileName == unresolvedListName || picture.match(fileName).hasMatch();
+    return fileName == unresolvedListName || fileName == StatusBarReport::fileName || picture.match(fileName).hasMatch();
 }
 
 std::expected<RenderFolder, QString> RenderFolder::beside(const QString& outputFolder) {

@@ -5,6 +5,7 @@
 #include "Velkaro/app/preparation_line.h"
 #include "Velkaro/app/render_folder.h"
 #include "Velkaro/app/screen_motion.h"
+#include "Velkaro/app/status_bar_report.h"
 #include "Velkaro/app/termination_watch.h"
 #include "Velkaro/app/temporary_library.h"
 #include "Velkaro/camera/photo_library.h"
@@ -216,8 +217,11 @@ public:
 
     void pump(double seconds) { pumpFrames(clock_.clock(), seconds); }
 
-    // Every picture on disk.
-    std::expected<void, QString> finishPictures() { return pictures_.finish(); }
+    // Every picture on disk, and the status bar's line for each beside them.
+    std::expected<void, QString> finishPictures() {
+        if (auto written = pictures_.finish(); !written) return written;
+        return statusBars_.writeInto(folder_);
+    }
 
     // Until the screen and the chrome around it have done what the cue started, and at least long enough
     // for them to come up; a screen that moves for ever is pictured at the limit.
@@ -329,6 +333,7 @@ private:
     // The frame written as the picture of that name.
     std::expected<void, QString> keep(const QString& name, QImage frame) {
         lastPicture_ = frame;
+        statusBars_.add(name, frame, *root_);
         if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
         return {};
@@ -353,6 +358,7 @@ private:
     QString folder_;
     ScenePlayback::FrameObserver observer_;
     imaging::OrderedPngWriter pictures_;
+    StatusBarReport statusBars_;
     QImage lastPicture_;
     std::size_t printed_ = 0;
     std::size_t pictured_ = 0;

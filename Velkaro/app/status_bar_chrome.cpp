@@ -122,13 +122,14 @@ void ChromeStatusBarHost::update(const StatusBarState& state, const ScenePlayer&
     bar.updateTimeVisibility(false);
     bar.followCueTimeWish(state.hidesTimeForCue, !state.disableAnimation);
     bar.setLocationMode(player.locationIcon);
+    bar.setFollowsScrollEdge(state.followsScrollEdge);
     bar.updateAppearance();
     bar.updateAirplaneMode();
     if (bar.statusDotMode != state.statusDotMode) {
         bar.statusDotMode = state.statusDotMode;
         bar.updateStatusDot();
     }
-    bar.setVisible(state.visible);
+    bar.setVisible(state.visible && !state.hiddenForStep);
 }
 
 }  // namespace velkaro

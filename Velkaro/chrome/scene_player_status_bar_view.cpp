@@ -205,7 +205,13 @@ void ScenePlayerStatusBarView::updateStatusDot() {
     dotIconView->setBackgroundColor(dotIconView->color);
 }
 
-void ScenePlayerStatusBarView::attachScrollEdgeEffect(const std::shared_ptr<ui::View>& scrollView) {
+void ScenePlayerStatusBarView::setFollowsScrollEdge(bool follows) {
+    if (followsScrollEdge_ == follows) return;
+    followsScrollEdge_ = follows;
+    updateAppearance();
+}
+
+void ScenePlayerStatusBarView::applyScrollEdgeColours() {
     if (!ui::Device::current().isSystemVersionAtLeast(26)) return;
     const ui::Color label = ui::Color::dynamic(ui::Color::black(), ui::Color::whiteColor());
     timeLabel->setTextColor(label);
@@ -720,6 +726,7 @@ void ScenePlayerStatusBarView::updateAppearance() {
     }
     applyRightStackSpacing();
     updateIndicators();
+    if (followsScrollEdge_) applyScrollEdgeColours();
     if (disableAnimation) {
         removeLayerAnimations(rightStackView);
         rightStackView->setNeedsLayout();

@@ -107,10 +107,11 @@ public:
     // Text min(level, 100) + "%"; the battery picture takes level / 100 unclamped.
     void setBatteryLevel(int level);
     void updateStatusDot();
-    // Running system 26 and later: the bar takes the label colour over a scrolling screen (the time, the
-    // pictures as templates, the battery by interface style). The toolkit has no scroll-edge element
-    // interactions yet, so the scroll view itself is not tied to the bar.
-    void attachScrollEdgeEffect(const std::shared_ptr<ui::View>& scrollView);
+    // Running system 26 and later, while set: the bar takes the label colour over a scrolling screen (the
+    // time, the pictures as templates, the battery by interface style), through every later update. The
+    // toolkit has no scroll-edge element interactions yet, so no scroll view is tied to the bar.
+    bool followsScrollEdge() const { return followsScrollEdge_; }
+    void setFollowsScrollEdge(bool follows);
     // The slide of the incoming-call pop-up: both groups 50 pt apart, then hidden.
     void slideApartAndHide();
 
@@ -137,6 +138,8 @@ private:
         std::vector<std::shared_ptr<ui::View>> left, right;
         bool timeInBar;
     };
+    bool followsScrollEdge_ = false;
+    void applyScrollEdgeColours();
     IconOrder iconOrder() const;
     void placeIcons(const IconOrder& order);
     void placeSignalView();

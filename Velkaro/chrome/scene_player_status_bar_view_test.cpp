@@ -409,7 +409,9 @@ TEST(ScenePlayerStatusBarView, ScrollEdgeEffectTakesTheLabelColourFromSystem26) 
         values.look = os26;
         preview.apply(values);
         auto& bar = *preview.bar();
-        bar.attachScrollEdgeEffect(ui::make<ui::View>());
+        bar.setFollowsScrollEdge(true);
+        // Through the bar's later updates too.
+        bar.updateAppearance();
         const bool attached = system >= 26;
         EXPECT_EQ(bar.batteryView->followsLabelColor(), attached);
         EXPECT_EQ(bar.wifiView->image().isTemplate(), attached);
@@ -420,6 +422,9 @@ TEST(ScenePlayerStatusBarView, ScrollEdgeEffectTakesTheLabelColourFromSystem26) 
         if (attached) {
             EXPECT_EQ(bar.batteryView->imageView()->image().assetName(), "icon_status_battery_75_black_os26");
         }
+        bar.setFollowsScrollEdge(false);
+        EXPECT_FALSE(bar.batteryView->followsLabelColor());
+        EXPECT_EQ(bar.timeLabel->textColor().resolved(light), ui::Color::whiteColor());
     }
 }
 

@@ -119,6 +119,14 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     if (values.landscapeOnly.on()) forceOrientation = ForceOrientation::landscapeLeft;
     if (values.portraitOnly.on()) forceOrientation = ForceOrientation::portrait;
     if (root) root->fakeHomeBar()->setHidden(true);
+    // What the step before hid goes with it; this cue's own choice follows.
+    if (root && (root->statusBarState().hiddenForStep || root->statusBarState().followsScrollEdge)) {
+        root->changeStatusBar([](StatusBarState& bar) {
+            bar.hiddenForStep = false;
+            bar.followsScrollEdge = false;
+        });
+    }
+    arrangeStatusBar();
 
     const ScreenSettings own = screenSettingsTable().read(setupCue ? setupCue->settingsByName() : SettingsByName{});
     cueStatusBar = own.statusBar.choice<StatusBarChoice>();

@@ -59,6 +59,10 @@ public:
                                           std::function<void()> completion);
     virtual void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue);
     virtual bool shouldAdvanceOnNextCommand() const { return true; }
+    // Where a screen that arranges the status bar itself for this cue says so (ignoreStatusBar, a hiding
+    // for the step), once the cue's orientation is known and before the common settings read the cue's
+    // "StatusBar": the set-up then applies what this cue asks, whatever the cue before did.
+    virtual void arrangeStatusBar() {}
     virtual void endSceneBeforeNext(bool sameScreen, const std::shared_ptr<ScenePlayerViewController>& next);
     virtual void endScene(bool sameScreenFollows);
     virtual TransitionKind transitionAnimationType(const std::shared_ptr<Cue>& cue) const { return transitionType; }

@@ -24,6 +24,12 @@ struct StatusBarState {
     using Dot = StatusBarDotMode;
 
     bool visible = true;
+    // A step's own hiding, over what the cues chose: an open menu, a camera, a forced landscape. It lasts
+    // as long as the step: every screen's set-up clears it before the cue's settings apply.
+    bool hiddenForStep = false;
+    // Running system 26 on, for the step as hiddenForStep: the bar takes the label colour of the interface
+    // style over the screen's scrolling content, whatever "StatusBar" chose.
+    bool followsScrollEdge = false;
     bool disableAnimation = false;
     bool enableAirplane = false;
     Dot statusDotMode = Dot::none;

@@ -25,6 +25,11 @@ public:
         View::layoutSubviews();
         if (auto owner = owner_.lock()) owner->layoutContainer();
     }
+    // Laid out away from a window, the bar stood at the top of a safe area that was none.
+    void didMoveToWindow() override {
+        View::didMoveToWindow();
+        setNeedsLayout();
+    }
 
 private:
     std::weak_ptr<NavigationController> owner_;

@@ -46,7 +46,7 @@ void VideoCameraSceneViewController::play(const Step& step) {
     const auto& manager = camera->captureManager();
     const auto& read = step.settings;
     didSetupStatusBar = true;
-    step.host.changeStatusBar([](StatusBarState& bar) { bar.visible = false; });
+    step.host.changeStatusBar([](StatusBarState& bar) { bar.hiddenForStep = true; });
     view()->setBackgroundColor(ui::Color::black());
     if (!cameraViewController_) embedCamera(step);
     if (const auto resolution = read.saveCameraResolution.choice<RecordResolutionChoice>()) {

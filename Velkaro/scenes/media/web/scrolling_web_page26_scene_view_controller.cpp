@@ -170,7 +170,10 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
         if (completion) completion();
-        screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+        screen.host()->changeStatusBar([](StatusBarState& state) {
+            state.disableAnimation = false;
+            state.followsScrollEdge = true;
+        });
     });
 }
 

@@ -46,6 +46,8 @@ void SkinnedMessagesSceneViewController::play(const Step& base) {
     if (const auto list = messagesViewController) {
         list->view()->setBackgroundColor(ui::Color::clear());
         if (list->collectionView()) list->collectionView()->setBackgroundColor(ui::Color::clear());
+        // The rows too show the skin's own ground, in a dark look as well.
+        list->pageColor = ui::Color::clear();
     }
     restyleInput();
     didSetUpConversation(step);

@@ -31,6 +31,7 @@ public:
 protected:
     bool offersReactionDoubleTap() const override { return false; }
     bool showsLooksIdleSendPicture() const override { return false; }
+    bool statusBarFollowsList() const override { return false; }
     void play(const Step& step) final;
 
     // What one set-up works with.

@@ -450,9 +450,7 @@ void MessagesAttachmentSteps::handleAttachmentMenuTap() {
 
 bool MessagesAttachmentSteps::usesMenuGate() const { return inputLook().attachmentMenuGate; }
 
-void MessagesAttachmentSteps::setStatusBarVisible(bool visible) {
-    if (const auto bar = screen_.statusBar(); bar && bar->view()) bar->view()->setHidden(!visible);
-}
+void MessagesAttachmentSteps::setStatusBarVisible(bool visible) { screen_.setStatusBarHiddenForStep(!visible); }
 
 void MessagesAttachmentSteps::showCameraForMessage() {
     // The first action opens the menu; the next one (a press or a tap on it) goes on.
@@ -501,6 +499,8 @@ void MessagesAttachmentSteps::openCamera() {
             }));
         };
     }
+    // The camera covers the whole screen, the status bar too.
+    setStatusBarVisible(false);
     screen_.present(cameraNavigation_, true);
     camera_->startPreview(true);
     if (const auto owner = this->owner(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
@@ -509,6 +509,7 @@ void MessagesAttachmentSteps::openCamera() {
 void MessagesAttachmentSteps::dismissCamera() {
     if (!camera_) return;
     camera_.reset();
+    setStatusBarVisible(true);
     const auto navigation = std::exchange(cameraNavigation_, nullptr);
     // The os26 preview closes the stack itself as it sends.
     if (navigation && navigation->presentingViewController() && !navigation->isBeingDismissed()) navigation->dismiss(true);
@@ -534,6 +535,7 @@ void MessagesAttachmentSteps::useCameraFile(const QString& path) {
     // The camera closed its own stack as it reported the file.
     camera_.reset();
     cameraNavigation_.reset();
+    setStatusBarVisible(true);
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly) || file.size() > shotFileByteLimit) return;
     const QImage shot = QImage::fromData(file.readAll());

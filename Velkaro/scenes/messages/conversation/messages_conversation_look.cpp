@@ -18,6 +18,8 @@ MessagesConversationLook::Metrics MessagesConversationLook::Metrics::forDevice(c
 
 bool MessagesConversationLook::hasGlassHeader(Appearance look) { return byLook<bool>(look, {{os9, false}, {os26, true}}); }
 
+bool MessagesConversationLook::hasMouseHeader(Appearance look) { return byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}}); }
+
 MessagesConversationLook::IdleSendPicture MessagesConversationLook::idleSendPicture(Appearance look, bool pad, bool dark, bool afterAudio) {
     const ui::Color darkGrey = ui::Color::white(0.278);
     IdleSendPicture picture;
@@ -47,7 +49,7 @@ MessagesConversationLook::IdleSendPicture MessagesConversationLook::idleSendPict
 MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings&) {
     MessagesConversationLook style;
     style.glassHeader = hasGlassHeader(look);
-    style.mouseHeader = byLook<bool>(look, {{os9, false}, {mouse, true}, {quillon1, false}});
+    style.mouseHeader = hasMouseHeader(look);
     style.headerBlur = byLook<bool>(look, {{os9, false}, {os27, true}}) && !metrics.pad;
     style.softTopEdge = style.glassHeader && metrics.glassSystem;
     style.titleChevron = byLook<QString>(look, {{os9, QStringLiteral("icon_arrow_messages_os16")}, {os26, QStringLiteral("icon_arrow_messages_os26")}});

@@ -86,6 +86,8 @@ struct MessagesConversationLook {
     static MessagesConversationLook forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings& settings = {});
     // The header's centre view is the glass one from this look on; the views are built before a step.
     static bool hasGlassHeader(Appearance look);
+    // The mouse look's header, which keeps the status bar in landscape; known before a step's look is built.
+    static bool hasMouseHeader(Appearance look);
 };
 
 }  // namespace velkaro

@@ -111,8 +111,6 @@ void MessagesReactionMenu::dismissNow() {
     setStatusBarVisible(true);
 }
 
-void MessagesReactionMenu::setStatusBarVisible(bool visible) {
-    if (const auto bar = screen_.statusBar(); bar && bar->view()) bar->view()->setHidden(!visible);
-}
+void MessagesReactionMenu::setStatusBarVisible(bool visible) { screen_.setStatusBarHiddenForStep(!visible); }
 
 }  // namespace velkaro

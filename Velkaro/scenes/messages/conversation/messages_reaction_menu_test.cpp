@@ -64,11 +64,8 @@ protected:
     static std::shared_ptr<KvtMessagesCollectionViewCell> cellOf(const MessagesSceneViewController& screen, int row) {
         return std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(screen.messagesViewController->collectionView()->cellForItem({0, row}));
     }
-    static bool statusBarHidden(const MessagesSceneViewController& screen) {
-        const auto bar = screen.statusBar();
-        EXPECT_TRUE(bar && bar->view());
-        return bar && bar->view() && bar->view()->isHidden();
-    }
+    // The open menu hides the bar for its step, over what the cue chose.
+    static bool statusBarHidden(const MessagesSceneViewController& screen) { return screen.host()->statusBarState().hiddenForStep; }
     // A tap on the conversation above its input bar.
     static void tapList(ScreenStage& stage, MessagesSceneViewController& screen) {
         const ui::Rect b = screen.view()->bounds();

@@ -296,13 +296,20 @@ void MessagesSceneViewController::hideKeyboard(bool animated) {
     if (keyboardController_ && keyboardController_->isVisible()) keyboardController_->hideKeyboard(animated);
 }
 
+// Before the common settings, so that the cue's "StatusBar" applies unless this cue hides the bar.
 void MessagesSceneViewController::setupLandscapeStatusBar() {
-    if (look().mouseHeader) return;
+    if (MessagesConversationLook::hasMouseHeader(screenLook().look())) return;
     ignoreStatusBar = isLandscapeForced() && isNotchedPhone();
     if (!ignoreStatusBar) return;
-    // The one-line header takes the strip the status bar would cover.
-    if (const auto root = host()) root->changeStatusBar([](StatusBarState& state) { state.visible = false; });
+    // The one-line header takes the strip the status bar would cover, for this step.
+    host()->changeStatusBar([](StatusBarState& state) { state.hiddenForStep = true; });
     didSetupStatusBar = true;
+}
+
+void MessagesSceneViewController::setStatusBarHiddenForStep(bool hidden) {
+    const bool hides = hidden || ignoreStatusBar;
+    if (host()->statusBarState().hiddenForStep == hides) return;
+    host()->changeStatusBar([hides](StatusBarState& state) { state.hiddenForStep = hides; });
 }
 
 // Read from the phone rather than the step: the views built before the first set-up need it too.
@@ -445,7 +452,6 @@ void MessagesSceneViewController::play(const Step& step) {
     reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
     installKeyboardController(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
 
-    setupLandscapeStatusBar();
     applySettings(read);
     applyLook();
     setupTopToolbar();
@@ -467,6 +473,8 @@ void MessagesSceneViewController::play(const Step& step) {
     }
     if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) showKeyboard(false);
     if (!startupKeyboard) hideKeyboard(false);
+    // The list scrolls under the glass header and the bar, which follows what shows there.
+    if (step.look.glassHeader && statusBarFollowsList()) step.host.changeStatusBar([](StatusBarState& state) { state.followsScrollEdge = true; });
     isSettingUp = false;
 }
 

@@ -104,6 +104,9 @@ public:
     // The first outgoing message at or after the cursor.
     std::optional<int> nextOutgoingIndex() const { return threadFlow_.nextOutgoingIndex(); }
     bool isOutgoing(const MessageRecord& message) const { return threadFlow_.isOutgoing(message); }
+    // An open menu's or the open camera's hiding of the status bar, for the rest of the step at most; a
+    // forced landscape's hiding holds beside it.
+    void setStatusBarHiddenForStep(bool hidden);
 
     // Views.
     std::shared_ptr<MessagesViewController> messagesViewController;
@@ -215,6 +218,8 @@ protected:
     virtual bool showsLooksIdleSendPicture() const { return true; }
     // How far the rows keep from the screen's left and right edges.
     virtual double listSideMargin() const { return 0; }
+    // Under the glass header the status bar follows the list; an app's conversation keeps its own header.
+    virtual bool statusBarFollowsList() const { return true; }
 
 private:
     std::optional<AwaitedTouch> newestPhotoTouch() const;
@@ -230,6 +235,7 @@ private:
     bool isLandscapeForced() const;
     bool isNotchedPhone() const;
     void setupLandscapeStatusBar();
+    void arrangeStatusBar() override { setupLandscapeStatusBar(); }
     void installHeaderBlur();
     void layoutBottom();
     void loadThread(const std::shared_ptr<Cue>& cue);

@@ -715,7 +715,7 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
             const ui::AttributedString title = screen->landscapeTitleLabel->attributedText();
             EXPECT_EQ(title.string(), QStringLiteral("Anna") + ui::AttributedString::attachmentCharacter);
             EXPECT_EQ(title.attributesAt(0).font, ui::Font::systemFont(18, ui::FontWeight::Semibold));
-            EXPECT_FALSE(stage.scene().root->statusBarState().visible);
+            EXPECT_TRUE(stage.scene().root->statusBarState().hiddenForStep);
         }
         picture(stage, QStringLiteral("header-") + c.device + (c.landscape ? "-landscape" : ""));
     }

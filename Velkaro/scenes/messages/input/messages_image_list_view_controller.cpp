@@ -257,7 +257,10 @@ void MessagesImageListViewController::hideBars(bool animated) {
     titleLabel->setHidden(true);
     // The conversation's own style, noted before the viewer first turns the bar light, comes back when it goes.
     if (!originalStatusBarStyle_)
-        foundation::guard(host_, [this](ScreenHost& host) { originalStatusBarStyle_ = host.statusBarState().statusBarStyle; })();
+        foundation::guard(host_, [this](ScreenHost& host) {
+            originalStatusBarStyle_ = host.statusBarState().statusBarStyle;
+            originalFollowsScrollEdge_ = host.statusBarState().followsScrollEdge;
+        })();
     const auto layout = foundation::guard(weakViewer(), [](Viewer& viewer) { viewer.hideLayout(); });
     if (animated)
         ui::View::animate(MessagesImageViewerLook::barAnimationDuration, layout);
@@ -305,6 +308,8 @@ void MessagesImageListViewController::applyChrome(const ui::Color& background, c
         host.changeStatusBar([lightStatusBar](StatusBarState& state) {
             state.statusBarStyle = lightStatusBar ? StatusBarState::Content::light : StatusBarState::Content::dark;
             state.visible = true;
+            // The viewer's own ground lies under the bar, not the conversation's list.
+            state.followsScrollEdge = false;
         });
     })();
     view()->setNeedsLayout();
@@ -337,8 +342,11 @@ void MessagesImageListViewController::close() {
 
 void MessagesImageListViewController::restoreStatusBar() {
     if (const auto style = std::exchange(originalStatusBarStyle_, std::nullopt))
-        foundation::guard(host_, [style](ScreenHost& host) {
-            host.changeStatusBar([style](StatusBarState& state) { state.statusBarStyle = *style; });
+        foundation::guard(host_, [style, follows = originalFollowsScrollEdge_](ScreenHost& host) {
+            host.changeStatusBar([style, follows](StatusBarState& state) {
+                state.statusBarStyle = *style;
+                state.followsScrollEdge = follows;
+            });
         })();
 }
 

@@ -95,6 +95,7 @@ private:
     double bottomBarBottomOffset_ = 0;
     bool isShowingController_ = false;
     std::optional<StatusBarState::Content> originalStatusBarStyle_;
+    bool originalFollowsScrollEdge_ = false;
 };
 
 }  // namespace velkaro

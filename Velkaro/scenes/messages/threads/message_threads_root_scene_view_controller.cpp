@@ -94,7 +94,9 @@ void MessageThreadsRootSceneViewController::setupList(const MessageThreadsListSt
     if (const auto navigation = navigationController()) {
         const auto bar = navigation->navigationBar();
         bar->setTintColor(screen.color(barTint));
-        bar->setBarTintColor(screen.color(ui::Color::whiteColor(), 1 / 0.83));
+        // A dark look's bar is black under its white title: the older looks' own dark styling covers the
+        // tint, and the newest looks' glass shows the black list.
+        bar->setBarTintColor(screen.isDark() ? screen.color(ui::Color::black()) : screen.color(ui::Color::whiteColor(), 1 / 0.83));
     }
     tableView->setBackgroundColor(screen.color(screen.isDark() ? ui::Color::black() : ui::Color::whiteColor()));
 

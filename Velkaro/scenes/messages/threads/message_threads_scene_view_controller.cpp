@@ -68,7 +68,8 @@ void MessageThreadsSceneViewController::play(const Step& step) {
     mainViewController->setupList({.screenLook = step.screenLook, .look = step.look, .settings = step.settings,
                                    .rows = threadsCue ? threadsCue->preparedData : noRows});
     if (step.settings.stayInCue) stayInCue = step.settings.stayInCue.on();
-    view()->setBackgroundColor(step.screenLook.color(ui::Color::whiteColor()));
+    // The strip above the list on a home-button phone lies under the status bar: dark in a dark look.
+    view()->setBackgroundColor(step.screenLook.color(step.screenLook.isDark() ? ui::Color::black() : ui::Color::whiteColor()));
 }
 
 }  // namespace velkaro

@@ -247,3 +247,54 @@ TEST_F(MessageThreadsSceneTest, BarItemsFollowTheLookAndTheRunningSystem) {
 
 }  // namespace
 }  // namespace velkaro
+
+namespace velkaro {
+namespace {
+
+// The bar's items start below the status bar on island, notch and home-button phones, in the older and
+// the newest looks, also when the list comes after another screen.
+TEST_F(MessageThreadsSceneTest, TheBarsItemsStartBelowTheStatusBar) {
+    for (const char* phone : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        for (const Appearance look : {Appearance::os18, Appearance::os26, Appearance::os27}) {
+            SCOPED_TRACE(std::string(phone) + " " + std::to_string(appearanceRawValue(look)));
+            const ui::ScopedDevice device(*ui::Device::preset(phone));
+            ScreenStage stage({makeCue("Instructions", "before"), threads("a")}, look);
+            stage.start();
+            stage.next();
+            const auto screen = stage.shown<Screen>();
+            ASSERT_TRUE(screen);
+            stage.render();
+            const auto bar = screen->subNavigationController->navigationBar();
+            const double statusBarBottom = ui::Device::current().profile().safeAreaInsets.top;
+            const auto item = ui::navigationItem(*screen->mainViewController);
+            for (const auto& side : {item->leftBarButtonItem(), item->rightBarButtonItem()}) {
+                const auto view = side ? side->customView() : nullptr;
+                if (!view) continue;
+                EXPECT_GE(view->convertRect(view->bounds(), nullptr).minY(), statusBarBottom - 0.5);
+            }
+            EXPECT_GE(bar->convertRect(bar->bounds(), nullptr).minY(), statusBarBottom - 0.5);
+        }
+    }
+}
+
+// In a dark look the large title is white, and the bar under it dark.
+TEST_F(MessageThreadsSceneTest, ADarkLooksTitleStandsOnADarkBar) {
+    for (const Appearance look : {Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({threads("a")}, look);
+        stage.scene().player->setDarkMode(true);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage frame = stage.render();
+        const double scale = frame.width() / stage.window()->bounds().width();
+        const auto bar = screen->subNavigationController->navigationBar();
+        // Beside the title, where only the bar's ground shows.
+        const ui::Rect area = bar->convertRect(bar->bounds(), nullptr);
+        const QColor ground = frame.pixelColor(int((area.maxX() - 12) * scale), int((area.maxY() - 12) * scale));
+        EXPECT_LT(ground.lightness(), 60) << ground.name().toStdString();
+    }
+}
+
+}  // namespace
+}  // namespace velkaro

@@ -151,6 +151,13 @@ void InstagramSceneViewController::applyBarImages(const Step& step) {
 }
 
 void InstagramSceneViewController::play(const Step& step) {
+    // The feed is white under the bar whatever the cue said, also when it follows itself: dark glyphs, the
+    // bar shown.
+    step.host.changeStatusBar([](StatusBarState& bar) {
+        bar.statusBarStyle = StatusBarState::Content::dark;
+        bar.visible = true;
+    });
+    didSetupStatusBar = true;
     tableView->setDataSource(std::static_pointer_cast<ui::TableViewDataSource>(self<InstagramSceneViewController>()));
     tableView->setTableDelegate(std::static_pointer_cast<ui::TableViewDelegate>(self<InstagramSceneViewController>()));
     const auto& values = step.settings;

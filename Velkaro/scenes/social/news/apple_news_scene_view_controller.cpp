@@ -101,7 +101,9 @@ void Screen::buildTopBar() {
     const auto bar = ui::anchors(topToolBar), progress = ui::anchors(progressView), left = ui::anchors(leftStackView),
                right = ui::anchors(rightStackView), logo = ui::anchors(topCenterImageView), edges = ui::anchors(root);
     const auto top = device.topBarFromScreenTop ? edges.top : ui::anchors(ui::safeAreaLayoutGuide(root)).top;
-    topToolBarTopLayout = bar.top.constraintEqualTo(top, 0);
+    // Attached to the top: below the safe area its background reaches up behind the status bar, the icons
+    // staying on its bottom edge.
+    topToolBarTopLayout = bar.top.constraintEqualTo(edges.top, 0);
     topToolBarBottomLayout = bar.bottom.constraintEqualTo(top, topBarHeight);
     ui::LayoutConstraint::activate(
         {progress.height.constraintEqualToConstant(2), progress.left.constraintEqualTo(bar.left),

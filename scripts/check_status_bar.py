@@ -1,0 +1,115 @@
+#!/usr/bin/env python3
+"""Renders one project on each phone and reads the status bar's report the render writes beside its
+pictures (status-bar.txt): wherever a picture shows the bar's time, its glyphs must stand out from what
+lies around them by a contrast ratio of at least 3 (the least for large text, which the bold time is),
+and no text or button of the screen may lie under the time or the icons.
+
+A picture the lists below take out is not checked for that fault.
+
+check_status_bar.py [--keep DIR] [--all] ORBISK VELKARO PROJECT DEVICE...
+(--all: every fault, the lists' too)
+"""
+
+import fnmatch
+import os
+import subprocess
+import sys
+import tempfile
+
+MINIMUM_CONTRAST = 3.0
+SHOW_ALL = False
+
+# Pictures where the screen itself puts under the bar what its time cannot stand out from, or a view whose
+# frame reaches under the bar while what it shows does not, as the phone does: (project, device, picture,
+# "contrast" or "under", the reason). Patterns as the shell's.
+EXCEPTIONS = [
+    ("social/*", "*", "*-Tiktok*", "contrast", "Part 21.113: the clip fills the screen under the bar"),
+    ("facetime/*", "iPhone12,8", "*-FaceTime*", "contrast", "Part 15.101: the camera's picture fills the screen under the bar"),
+    ("incoming/*", "*", "*-Incoming*", "contrast", "Part 14.205: the caller's picture fills the screen under the bar"),
+    ("*", "*", "*-PowerOff*", "under", "Part 20.201: the slider's label frame is the track's square; its text lies below the bar"),
+]
+
+# Faults seen and not mended yet, each to be taken off this list with its mend: (project, device, picture,
+# what, the fault).
+NOT_YET_MENDED = [
+    ("chrome-cues/*", "*", "*", "contrast", "white glyphs over the project's light grey screens and overlays"),
+    ("cue-types/*", "iPhone12,8", "*-Photo*", "under", "the camera's header item under the bar on a home-button phone"),
+    ("instagram/*", "iPhone12,8", "*-SnapchatRecord*", "contrast", "white glyphs over the record screen's light top"),
+    ("media/*", "*", "*-ScrollingImageSeries*", "contrast", "white glyphs over the series' light picture"),
+    ("media/*", "*", "*-VideoRecord*", "contrast", "the record screen's top under the bar"),
+    ("messag*", "*", "*-OnlyFanMessages*", "contrast", "black glyphs over the skinned header's colour"),
+    ("messages/*", "*", "*-Messages*", "contrast", "black glyphs over the conversations' dark header pictures"),
+    ("messages/*", "iPhone12,8", "*-Messages*", "under", "the landscape header's button under the bar"),
+    ("messages-input/messages_input_mouse*", "*", "*-Messages*", "contrast", "the mouse look's toolbar picture under the bar"),
+    ("phone/*", "*", "*-ContactCard*", "contrast", "white glyphs over the contact card's light header"),
+    ("phone/*", "*", "*-Voicemail*", "contrast", "white glyphs over the voicemail list's light header"),
+    ("social/*", "*", "*-Twitter.png", "contrast", "white glyphs over the profile's light header picture"),
+    ("social/*", "*", "*-Twitter_*", "contrast", "white glyphs over the profile's light header picture"),
+]
+
+
+def excepted(project, device, picture, what):
+    if SHOW_ALL:
+        return False
+    for pattern in EXCEPTIONS + NOT_YET_MENDED:
+        if (fnmatch.fnmatch(project, pattern[0]) and fnmatch.fnmatch(device, pattern[1])
+                and fnmatch.fnmatch(picture, pattern[2]) and pattern[3] == what):
+            return True
+    return False
+
+
+def faults(project, device, report):
+    """The faults of one render's report, as lines."""
+    found = []
+    for line in report.splitlines():
+        fields = line.split("\t")
+        picture, shown = fields[0], fields[1]
+        values = dict(field.split("=", 1) for field in fields[2:])
+        if shown == "shown" and "contrast" in values and float(values["contrast"]) < MINIMUM_CONTRAST \
+                and not excepted(project, device, picture, "contrast"):
+            found.append(f"{device} {picture}: the time stands out by {values['contrast']} at {values['clock']}")
+        if "under" in values and not excepted(project, device, picture, "under"):
+            found.append(f"{device} {picture}: under the status bar: {values['under']}")
+    return found
+
+
+def render(velkaro, scene, out, device):
+    result = subprocess.run([velkaro, "--render", scene, "--out", out, "--device", device],
+                            stdout=subprocess.DEVNULL, stderr=subprocess.PIPE, text=True)
+    if result.returncode != 0:
+        raise SystemExit(f"render on {device} failed: {result.stderr.strip()}")
+    with open(os.path.join(out, "status-bar.txt"), encoding="utf-8") as report:
+        return report.read()
+
+
+def main(arguments):
+    global SHOW_ALL
+    keep = None
+    if arguments[:1] == ["--keep"]:
+        keep, arguments = arguments[1], arguments[2:]
+    if arguments[:1] == ["--all"]:
+        SHOW_ALL, arguments = True, arguments[1:]
+    if len(arguments) < 4:
+        raise SystemExit(__doc__)
+    orbisk, velkaro, project_file, *devices = arguments
+    project = os.path.relpath(project_file, os.path.dirname(os.path.dirname(os.path.abspath(project_file))))
+    with tempfile.TemporaryDirectory(prefix="status-bar-") as work:
+        scene = os.path.join(work, "scene.vkoscene")
+        exported = subprocess.run([orbisk, "--export", project_file, scene], stdout=subprocess.DEVNULL,
+                                  stderr=subprocess.PIPE, text=True)
+        if exported.returncode != 0:
+            raise SystemExit(f"export failed: {exported.stderr.strip()}")
+        failed = []
+        for device in devices:
+            out = os.path.join(keep or work, os.path.splitext(os.path.basename(project_file))[0], device)
+            report = render(velkaro, scene, out, device)
+            found = faults(project, device, report)
+            print(f"{device}: {len(report.splitlines())} pictures, {len(found)} faults")
+            failed += found
+        for line in failed:
+            print(line)
+        return 1 if failed else 0
+
+
+if __name__ == "__main__":
+    sys.exit(main(sys.argv[1:]))
