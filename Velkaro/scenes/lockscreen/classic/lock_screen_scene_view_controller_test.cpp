@@ -78,5 +78,27 @@ TEST_F(ClassicLockScreenTest, SwipeToUnlockLeavesTheClassicScreenToItsTap) {
     EXPECT_EQ(stage.current(), QStringLiteral("other"));
 }
 
+// On a Face-ID phone (where the oldest themes come as os11) the hint line is unseen as the step begins and
+// rises into view between the fourth and the seventh second of its eight-second loop.
+TEST_F(ClassicLockScreenTest, OnAFaceIDPhoneTheHintLineRisesIntoViewLaterInItsLoop) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    ScreenStage stage({lockCue("A"), makeCue("Instructions", "other")}, Appearance::os11);
+    stage.start();
+    const auto screen = stage.shown<LockScreenSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto litRows = [&] {
+        const QImage shot = stage.render();
+        const double scale = shot.width() / stage.window()->bounds().width();
+        const double height = stage.window()->bounds().height();
+        int lit = 0;
+        for (double y = height - 60; y < height - 40; y += 1)
+            for (int x = shot.width() / 3; x < shot.width() * 2 / 3; x += 2) lit += QColor(shot.pixel(x, int(y * scale))).lightness() > 220;
+        return lit;
+    };
+    EXPECT_EQ(litRows(), 0) << "unseen as the step begins";
+    stage.pump(5);
+    EXPECT_GT(litRows(), 20) << "risen into view";
+}
+
 }  // namespace
 }  // namespace velkaro
