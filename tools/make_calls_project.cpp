@@ -3,7 +3,10 @@
 // contact poster, an audio route list with its pictures, AirPods Pro, Bluetooth, unknown FaceTime)
 // and a waiting call on a locked and an unlocked phone.
 //
-//   make_calls_project OUT_FOLDER
+//   make_calls_project OUT_FOLDER [LOOK ...]
+//
+// Given looks ("iOS 27", ...), the project keeps only those, in that order: a fault that shows only when a
+// look builds the screens first is seen that way.
 
 #include <QCoreApplication>
 #include <QDir>
@@ -11,6 +14,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPen>
+#include <QStringList>
 #include <cstdio>
 #include <functional>
 
@@ -178,8 +182,8 @@ bool addLook(Scene& scene, const QString& look, const Media& media) {
 
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
-    if (argc != 2) {
-        std::printf("usage: make_calls_project OUT_FOLDER\n");
+    if (argc < 2) {
+        std::printf("usage: make_calls_project OUT_FOLDER [LOOK ...]\n");
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
@@ -196,7 +200,12 @@ int main(int argc, char** argv) {
     valueOf<TextSetting>(*data, "Project name")->setText("Calls");
     valueOf<TextSetting>(*data, "Scene name")->setText("Calls in progress and waiting in every look");
     valueOf<TextSetting>(*data, "Version")->setText("1");
-    for (const QString look : {"iOS 12", "iOS 15", "iOS 16", "iOS 17", "iOS 18", "iOS 26", "iOS 27", "MouseOS"}) {
+    QStringList looks = {"iOS 12", "iOS 15", "iOS 16", "iOS 17", "iOS 18", "iOS 26", "iOS 27", "MouseOS"};
+    if (argc > 2) {
+        looks.clear();
+        for (int index = 2; index < argc; ++index) looks << QString::fromLocal8Bit(argv[index]);
+    }
+    for (const QString& look : looks) {
         if (!addLook(*scene, look, media)) {
             std::printf("make_calls_project: the catalogue lacks a call cue or setting\n");
             return 1;

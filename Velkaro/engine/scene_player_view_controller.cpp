@@ -258,6 +258,8 @@ void ScenePlayerViewController::setBackgroundBlurred(bool blurred) {
         } else {
             backgroundImageView_->setImage(ui::Image(normalBackgroundImage));
         }
+        // These looks blur the picture itself; an older look's blur view over it would grey it.
+        backgroundBlurView_->setAlpha(0);
         enableBackgroundBlur = blurred;
         return;
     }

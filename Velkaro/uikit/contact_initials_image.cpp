@@ -60,18 +60,19 @@ ui::Font initialsFont(const KitLook& look, int letters, double scale) {
     return ui::Font::systemFont(size);
 }
 
-ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImageName, const std::optional<ui::Font>& font,
-                                   const QString& initials, double scale, const KitLook& look) {
+namespace {
+
+// The initials' disc `side` points across at `pixelScale` pixels a point; the unknown contact without letters.
+ui::Image drawInitials(const std::optional<QString>& backgroundImageName, const std::optional<ui::Font>& font, const QString& initials,
+                       double side, double fontScale, double pixelScale, const KitLook& look) {
     static const QRegularExpression letters(QStringLiteral("[a-zA-Z]+"));
     const QString match = letters.match(initials).captured(0);
     if (match.isEmpty() || match.size() > 2) return ui::Image(KitAssets::image(unknownContactImageName(look)));
-    if (!(scale > 0) || !std::isfinite(scale)) scale = 1;
 
-    const ui::Font drawnFont = font.value_or(initialsFont(look, static_cast<int>(match.size()), scale));
+    const ui::Font drawnFont = font.value_or(initialsFont(look, static_cast<int>(match.size()), fontScale));
     const QString text = look.hidesTexts() ? QString() : match;
     const QImage background = KitAssets::image(backgroundImageName.value_or(initialsBackgroundName(look)));
-    const double side = std::trunc(contact_picture::diameter * scale);
-    return ui::Image::drawn({side, side}, 1, false, [&](QPainter& painter) {
+    return ui::Image::drawn({side, side}, pixelScale, false, [&](QPainter& painter) {
         painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform | QPainter::TextAntialiasing);
         const QRectF disc(0, 0, side, side);
         QPainterPath circle;
@@ -86,6 +87,20 @@ ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImage
         const ui::Size size = layout.size();
         layout.draw(painter, {(side - size.width) / 2, (side - size.height) / 2});
     });
+}
+
+bool usableScale(double scale) { return scale > 0 && std::isfinite(scale); }
+
+}  // namespace
+
+ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImageName, const std::optional<ui::Font>& font,
+                                   const QString& initials, double scale, const KitLook& look) {
+    if (!usableScale(scale)) scale = 1;
+    return drawInitials(backgroundImageName, font, initials, std::trunc(contact_picture::diameter * scale), scale, 1, look);
+}
+
+ui::Image makeScreenContactInitialsImage(const QString& initials, double screenScale, const KitLook& look) {
+    return drawInitials(std::nullopt, std::nullopt, initials, contact_picture::diameter, 1, usableScale(screenScale) ? screenScale : 1, look);
 }
 
 void installContactPictureDrawer(std::weak_ptr<const CuePlayer> player) {

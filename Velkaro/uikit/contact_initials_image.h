@@ -42,6 +42,9 @@ ui::Font initialsFont(const KitLook& look, int letters, double scale);
 ui::Image makeContactInitialsImage(const std::optional<QString>& backgroundImageName, const std::optional<ui::Font>& font,
                                    const QString& initials, double scale, const KitLook& look);
 
+// The same picture 40 points across for a screen, drawn at its pixel density so the letters stay sharp there.
+ui::Image makeScreenContactInitialsImage(const QString& initials, double screenScale, const KitLook& look);
+
 // Makes these pictures the ones the cues draw for contacts without a picture (ContactPictureDrawer),
 // letters hidden while the player hides its texts.
 void installContactPictureDrawer(std::weak_ptr<const CuePlayer> player = {});

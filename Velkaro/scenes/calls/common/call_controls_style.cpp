@@ -75,4 +75,21 @@ ui::Image paddedCallIcon(const ui::Image& icon, double margin) {
     });
 }
 
+ui::Image callIconOnOwnPlate(const ui::Image& plate, const ui::Image& glyph) {
+    // As wide as the look's own glyphs on their discs.
+    constexpr double glyphShareOfPlate = 0.4;
+    if (plate.isNull() || glyph.isNull()) return glyph;
+    const QImage platePixels = plate.uprightPixels();
+    // The disc's colour just inside its top edge, clear of the glyph in the middle.
+    const QColor disc = platePixels.pixelColor(platePixels.width() / 2, platePixels.height() / 10);
+    const ui::Size side = plate.size(), shape = glyph.size();
+    return ui::Image::drawn(side, plate.scale(), false, [&](QPainter& painter) {
+        painter.setPen(Qt::NoPen);
+        painter.setBrush(disc);
+        painter.drawEllipse(QRectF(0, 0, side.width, side.height));
+        const double width = side.width * glyphShareOfPlate, height = shape.width > 0 ? width * shape.height / shape.width : 0;
+        painter.drawImage(QRectF((side.width - width) / 2, (side.height - height) / 2, width, height), glyph.uprightPixels());
+    });
+}
+
 }  // namespace velkaro

@@ -68,6 +68,9 @@ double callButtonSetSideMargin(Appearance look, double width);
 
 // The icon widened to a square, then by margin on every side, in transparent space.
 ui::Image paddedCallIcon(const ui::Image& icon, double margin);
+// A look whose buttons are pictures of a glyph on its own disc: the glyph given laid on that disc, in the
+// disc's own colour and size.
+ui::Image callIconOnOwnPlate(const ui::Image& plate, const ui::Image& glyph);
 
 // "%02d:%02d" of whole minutes and seconds; minutes are not capped at 99.
 QString callTimeText(qint64 seconds);

@@ -215,7 +215,12 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
         setBackgroundBlurred(blurWanted);
     }
     if (large.isNull()) {
-        if (const auto locked = values.wasLocked.onIfSet()) *locked ? applyLockWallpaper() : applyHomeWallpaper();
+        if (const auto locked = values.wasLocked.onIfSet()) {
+            *locked ? applyLockWallpaper() : applyHomeWallpaper();
+            // No wallpaper takes an earlier cue's picture away: the emptied view would cover the call in its
+            // white, so the call stands on the screen's own black as it does before any picture.
+            if (backgroundImageView()->image().isNull()) backgroundImageView()->setHidden(true);
+        }
     }
 
     const auto bubble = values.bubbleProfilePic.as<ImageFileSetting>();

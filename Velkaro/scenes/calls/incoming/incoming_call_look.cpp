@@ -61,6 +61,7 @@ IncomingCallLook IncomingCallLook::forLook(Appearance look, const Metrics& metri
 
     style.glassDial = byLook<bool>(look, {{os9, false}, {os27, true}});
     style.buttonPlates = byLook<bool>(look, {{os9, false}, {os26, true}});
+    style.filledCallGlass = byLook<bool>(look, {{os9, false}, {os26, true}, {os27, false}});
     style.dropsGlassForPress = metrics.glassSystem && byLook<bool>(look, {{os9, true}, {os26, false}, {os27, true}});
     style.shortcutButtonSize = byLook<double>(look, {{os9, 48}, {os27, 44}});
     style.slideDialInset = byLook<double>(look, {{os9, 4}, {os27, 6}});

@@ -61,6 +61,9 @@ struct IncomingCallLook {
     bool glassDial = false;  // os27 on
     // os26 on: the lower buttons' plates and backdrops are the look's own.
     bool buttonPlates = false;
+    // os26 only: the call buttons' glass frosts their own colour, not the screen behind; from os27 on
+    // their plates give the colour.
+    bool filledCallGlass = false;
     // The press overlays take the glass off the call buttons, save on os26 whose glass stays.
     bool dropsGlassForPress = false;
 

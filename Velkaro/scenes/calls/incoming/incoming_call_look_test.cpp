@@ -115,14 +115,14 @@ TEST(IncomingCallLookTest, TheLowerPartsSpacingAndTheAnswersTimelineByLook) {
 TEST(IncomingCallLookTest, TheTrackTheShortcutsAndThePlatesChangeAtTheirLooks) {
     const struct {
         A look;
-        bool plainTrackText, shortcutsAnswer, glassDial, buttonPlates, dropsGlassForPress, platesWithoutEffect;
+        bool plainTrackText, shortcutsAnswer, glassDial, buttonPlates, dropsGlassForPress, platesWithoutEffect, filledCallGlass;
         double dialInset, labelCenterX;
     } cases[] = {
-        {A::os9, false, false, false, false, true, false, 4, 20},
-        {A::os18, false, true, false, false, true, false, 4, 20},
-        {A::os26, true, true, false, true, false, false, 4, 20},
-        {A::os27, true, true, true, true, true, true, 6, 34.67},
-        {A::quillon1, true, true, true, true, true, true, 6, 34.67},
+        {A::os9, false, false, false, false, true, false, false, 4, 20},
+        {A::os18, false, true, false, false, true, false, false, 4, 20},
+        {A::os26, true, true, false, true, false, false, true, 4, 20},
+        {A::os27, true, true, true, true, true, true, false, 6, 34.67},
+        {A::quillon1, true, true, true, true, true, true, false, 6, 34.67},
     };
     for (const auto& row : cases) {
         SCOPED_TRACE(appearanceRawValue(row.look));
@@ -133,6 +133,7 @@ TEST(IncomingCallLookTest, TheTrackTheShortcutsAndThePlatesChangeAtTheirLooks) {
         EXPECT_EQ(style.buttonPlates, row.buttonPlates);
         EXPECT_EQ(style.dropsGlassForPress, row.dropsGlassForPress);
         EXPECT_EQ(style.platesWithoutEffect, row.platesWithoutEffect);
+        EXPECT_EQ(style.filledCallGlass, row.filledCallGlass);
         EXPECT_DOUBLE_EQ(style.slideDialInset, row.dialInset);
         EXPECT_DOUBLE_EQ(style.slideLabelCenterX, row.labelCenterX);
         // Without glass in the running system nothing of the glass shows.

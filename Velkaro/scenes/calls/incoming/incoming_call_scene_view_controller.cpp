@@ -502,6 +502,9 @@ void IncomingCallSceneViewController::applyGlassCallButtons() {
                                   ui::ControlEventTouchCancel,
                               [show](ui::Control&) { show(false); });
         }
+        // Filled, the glass frosts the button's own colour rather than the screen behind, so the colour
+        // stays bright over a dark screen.
+        glass.backdrop->setBackgroundColor(look_.filledCallGlass ? tint : ui::Color::clear());
         glass.backdrop->setHidden(false);
         glass.overlay->setHidden(true);
     }

@@ -686,7 +686,7 @@ void CallInProgressSceneViewController::updateOS27AudioButton() {
     const int chosen = std::max(0, selectedOutputIndex());
     const auto& item = outputDeviceListViewController->items.at(static_cast<std::size_t>(chosen));
     ui::Image icon = picture(speakerIconOs27);
-    if (chosen != 0 && item.image && !item.image->isNull()) icon = ui::Image(item.image->pixels(), item.image->scale() * 2);
+    if (chosen != 0 && item.image && !item.image->isNull()) icon = screenLook().picture(ui::Image(item.image->pixels(), item.image->scale() * 2));
     const auto speaker = speakerButton();
     speaker->setTemplateIcon(icon);
     if ((chosen != 0) != speaker->isButtonSelected) {
@@ -716,9 +716,17 @@ int CallInProgressSceneViewController::selectedOutputIndex() const {
 void CallInProgressSceneViewController::applyAudioOutput(const AudioOutputItem& item) {
     const auto speaker = speakerButton();
     const std::optional<ui::Image> buttonIcon = item.buttonImage ? item.buttonImage : item.image;
-    if (buttonIcon) speaker->renderIconImages(item.selectedButtonImage.value_or(ui::Image()), std::nullopt, true, *buttonIcon);
-    speakerLabel()->setText(speakerLabelText());
-    if (item.selectedButtonLabel) speakerLabel()->setText(*item.selectedButtonLabel);
+    if (style_.ownGridIcons) {
+        // Its buttons are drawn discs and take no captions: the route stands on the audio button's disc.
+        if (buttonIcon) {
+            const ui::Image shown = callIconOnOwnPlate(picture(style_.ownGridIcons->speaker), *buttonIcon);
+            speaker->applyCachedImages({shown, shown});
+        }
+    } else {
+        if (buttonIcon) speaker->renderIconImages(item.selectedButtonImage.value_or(ui::Image()), std::nullopt, true, *buttonIcon);
+        speakerLabel()->setText(speakerLabelText());
+        if (item.selectedButtonLabel) speakerLabel()->setText(*item.selectedButtonLabel);
+    }
     updateOS27AudioButton();
     if (outputDeviceListViewController->presentingViewController()) outputDeviceListViewController->dismiss(true);
 }

@@ -861,6 +861,56 @@ TEST_F(CallInProgressTest, APlainCallAfterAPosterCallShowsOnlyItsOwnLines) {
     }
 }
 
+// A call whose "Was locked" finds no wallpaper after a poster call that showed its picture: the emptied
+// picture must not cover the call in white, whether the look built the screen or an older one did.
+TEST_F(CallInProgressTest, ACallWithoutWallpaperAfterAPosterCallShowsItsLabelsOnBlack) {
+    QImage poster(390, 844, QImage::Format_ARGB32);
+    poster.fill(QColor(40, 60, 140));
+    ASSERT_TRUE(poster.save(folder.filePath("poster.png")));
+    const auto plain = [this](const QString& label) {
+        return progress(label, {setting("Is incoming call", toggle(true)), setting("Caller name", text(label)),
+                                setting("Contact Poster", toggle(false)), setting("Was locked", toggle(false))});
+    };
+    const auto posterCall = progress("Poster", {setting("Is incoming call", toggle(true)), setting("Caller name", text("Poster")),
+                                                setting("Contact Poster", toggle(true)), setting("LargeProfilePic", imageFile("poster.png"))});
+    struct Case {
+        Appearance look;
+        std::optional<Appearance> before;
+    };
+    const Case cases[] = {{Appearance::os26, {}}, {Appearance::os27, {}}, {Appearance::os27, Appearance::os16}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look));
+        ScreenStage stage({plain("Anna"), posterCall, plain("Car routes")}, c.before.value_or(c.look));
+        stage.start();
+        stage.pump(1);
+        stage.scene().player->setAppearance(c.look);
+        stage.next();
+        stage.pump(1);
+        stage.next();
+        stage.pump(1);
+        ASSERT_EQ(stage.current(), "Car routes");
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QStringList texts = visibleTexts(*screen->view());
+        EXPECT_TRUE(texts.contains("Car routes")) << texts.join(", ").toStdString();
+        const QImage shot = stage.render();
+        const double scale = shot.width() / stage.window()->bounds().width();
+        const auto lightness = [&](ui::Point at) { return QColor(shot.pixel(int(at.x * scale), int(at.y * scale))).lightness(); };
+        const ui::Rect bounds = stage.window()->bounds();
+        EXPECT_LT(lightness({bounds.midX(), bounds.midY()}), 40) << "the call stands on black";
+        const auto& name = screen->callerNameLabel();
+        const ui::Rect frame = name->convertRect(name->bounds(), stage.window().get());
+        int lit = 0, dark = 0;
+        for (double x = frame.minX(); x < frame.maxX(); x += 1) {
+            const int shown = lightness({x, frame.midY()});
+            lit += shown > 200 ? 1 : 0;
+            dark += shown < 40 ? 1 : 0;
+        }
+        EXPECT_GT(lit, 10) << "the white name shows on it";
+        EXPECT_GT(dark, 10) << "between dark gaps";
+    }
+}
+
 TEST_F(CallInProgressTest, EachArrivalStartsItsOwnCall) {
     forEachArrival(
         [this](const QString& label) {

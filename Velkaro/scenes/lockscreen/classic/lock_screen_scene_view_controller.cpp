@@ -226,7 +226,6 @@ void LockScreenSceneViewController::playLockStep(const LockStep& step) {
     for (const auto& label : {pressHomeLabel, timeLabel, dateLabel}) label->setTextColor(text);
     topLockImageView->stopAnimating();
     applyWallpapers(read);
-    installSwipe(read.swipeToUnlock.on());
     if (autoUnlock && !passcodeAsked) scheduleUnlock(read.delayBeforeUnlock.number());
     if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
     if (useTransition) ui::SharedElementTransition::clearModifiers(*root);

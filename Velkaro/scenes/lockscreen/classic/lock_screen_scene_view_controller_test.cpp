@@ -64,31 +64,40 @@ TEST_F(ClassicLockScreenTest, EachLookShowsItsBarsIconAndDateFace) {
     }
 }
 
-// "Swipe to Unlock" takes the swipe the way the next screen slides in, and only that way.
-TEST_F(ClassicLockScreenTest, TheSwipeGoesTheWayTheNextScreenSlidesIn) {
-    struct Case {
-        const char* transition;
-        ui::Point to;
-        ui::Point against;
-    };
+// The classic screen has no swipe: with "Swipe to Unlock" a swipe leaves the step alone and a tap low
+// on the screen still ends it.
+TEST_F(ClassicLockScreenTest, SwipeToUnlockLeavesTheClassicScreenToItsTap) {
     ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
-    const QStringList transitions = {"Fade", "Slide Left", "Slide Right", "Slide Up", "Slide Down"};
-    const Case cases[] = {
-        {"Slide Left", {40, 420}, {350, 420}},
-        {"Slide Down", {195, 800}, {195, 100}},
-        {"Fade", {195, 100}, {195, 800}},
+    ScreenStage stage({lockCue("A", {setting("Swipe to Unlock", toggle(true))}), makeCue("Instructions", "other")}, Appearance::os15);
+    stage.start();
+    stage.fingers().pan({195, 700}, {195, 100}, 0.15);
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), QStringLiteral("A"));
+    stage.tap({195, 800});
+    stage.pump(1);
+    EXPECT_EQ(stage.current(), QStringLiteral("other"));
+}
+
+// On a Face-ID phone (where the oldest themes come as os11) the hint line is unseen as the step begins and
+// rises into view between the fourth and the seventh second of its eight-second loop.
+TEST_F(ClassicLockScreenTest, OnAFaceIDPhoneTheHintLineRisesIntoViewLaterInItsLoop) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    ScreenStage stage({lockCue("A"), makeCue("Instructions", "other")}, Appearance::os11);
+    stage.start();
+    const auto screen = stage.shown<LockScreenSceneViewController>();
+    ASSERT_TRUE(screen);
+    const auto litRows = [&] {
+        const QImage shot = stage.render();
+        const double scale = shot.width() / stage.window()->bounds().width();
+        const double height = stage.window()->bounds().height();
+        int lit = 0;
+        for (double y = height - 60; y < height - 40; y += 1)
+            for (int x = shot.width() / 3; x < shot.width() * 2 / 3; x += 2) lit += QColor(shot.pixel(x, int(y * scale))).lightness() > 220;
+        return lit;
     };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.transition);
-        for (const bool along : {false, true}) {
-            const auto next = makeCue("Instructions", "other", {setting("Transition Type", choice(QString::fromLatin1(c.transition), transitions))});
-            ScreenStage stage({lockCue("A", {setting("Swipe to Unlock", toggle(true))}), next}, Appearance::os15);
-            stage.start();
-            stage.fingers().pan({195, 420}, along ? c.to : c.against, 0.15);
-            stage.pump(1);
-            EXPECT_EQ(stage.current(), along ? QStringLiteral("other") : QStringLiteral("A"));
-        }
-    }
+    EXPECT_EQ(litRows(), 0) << "unseen as the step begins";
+    stage.pump(5);
+    EXPECT_GT(litRows(), 20) << "risen into view";
 }
 
 }  // namespace

@@ -234,8 +234,9 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
             }
             return count;
         };
-        EXPECT_EQ(swipes(), 1);
-        EXPECT_FALSE(screen->tapGesture->isEnabled());
+        // Only the OS16 screen takes "Swipe to Unlock"; the classic one keeps its tap.
+        EXPECT_EQ(swipes(), os16 ? 1 : 0);
+        EXPECT_EQ(screen->tapGesture->isEnabled(), !os16);
         stage.next();
         ASSERT_EQ(stage.current(), "B");
         EXPECT_EQ(stage.shown<LockScreenSceneBase>(), screen);
@@ -246,17 +247,48 @@ TEST_F(LockScreenTest, ThreeCuesInARowKeepTheirSettingsAndTheSwipeIsReplaced) {
         EXPECT_TRUE(statusBar->lockScreenMode());
         stage.next();
         ASSERT_EQ(stage.current(), "C");
-        EXPECT_EQ(swipes(), 1);
+        EXPECT_EQ(swipes(), os16 ? 1 : 0);
         screen->showPasscodeKeypad(screen->passcode);
         EXPECT_EQ(keypadConstraints(), placed);
-        // The swipe ends the step.
+        // The swipe ends the OS16 step, a tap low on the screen the classic one.
         const ui::Size size = stage.window()->bounds().size;
-        stage.fingers().pan({size.width / 2, size.height * 0.8}, {size.width / 2, size.height * 0.3}, 0.15);
+        if (os16) {
+            stage.fingers().pan({size.width / 2, size.height * 0.8}, {size.width / 2, size.height * 0.3}, 0.15);
+        } else {
+            stage.tap({size.width / 2, size.height * 0.9});
+        }
         stage.pump(0.5);
         EXPECT_EQ(stage.current(), "other");
         EXPECT_FALSE(statusBar->lockScreenMode());
         if (os16) {
             EXPECT_NE(screen->topRightSlideView->superview(), bar);
+        }
+    }
+}
+
+// "Swipe to Unlock" takes the swipe the way the next screen slides in, and only that way.
+TEST_F(LockScreenTest, TheSwipeGoesTheWayTheNextScreenSlidesIn) {
+    struct Case {
+        const char* transition;
+        ui::Point to;
+        ui::Point against;
+    };
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
+    const QStringList transitions = {"Fade", "Slide Left", "Slide Right", "Slide Up", "Slide Down"};
+    const Case cases[] = {
+        {"Slide Left", {40, 420}, {350, 420}},
+        {"Slide Down", {195, 800}, {195, 100}},
+        {"Fade", {195, 100}, {195, 800}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.transition);
+        for (const bool along : {false, true}) {
+            const auto next = makeCue("Instructions", "other", {setting("Transition Type", choice(QString::fromLatin1(c.transition), transitions))});
+            ScreenStage stage({lockCue("A", {setting("Swipe to Unlock", toggle(true)), setting("Disable Unlock", toggle(true))}), next}, Appearance::os16);
+            stage.start();
+            stage.fingers().pan({195, 420}, along ? c.to : c.against, 0.15);
+            stage.pump(1);
+            EXPECT_EQ(stage.current(), along ? QStringLiteral("other") : QStringLiteral("A"));
         }
     }
 }

@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_look.h"
 #include "Velkaro/uikit/image_helpers.h"
 
+#include <QBrush>
 #include <QPainter>
 #include <QPainterPath>
 
@@ -61,15 +62,22 @@ ui::Image makePhotoStackPicture(const std::vector<ui::Image>& pictures, Appearan
             const QRectF rect(card.rect.origin.x, card.rect.origin.y, card.rect.size.width, card.rect.size.height);
             painter.save();
             painter.setTransform(tiltOf(card), true);
-            QPainterPath clip;
-            clip.addRoundedRect(rect, cardCornerRadius, cardCornerRadius);
-            painter.setClipPath(clip);
-            // Aspect fill: the picture covers the card, centred.
+            // Aspect fill: the picture covers the card, centred. The card is filled with the picture as its
+            // brush rather than clipped to, so its tilted edges are smoothed like any drawn shape.
             const ui::Size size = usable[i].size();
             const double fill = std::max(rect.width() / size.width, rect.height() / size.height);
             const QSizeF drawn(size.width * fill, size.height * fill);
             const QRectF target(rect.center().x() - drawn.width() / 2, rect.center().y() - drawn.height() / 2, drawn.width(), drawn.height());
-            usable[i].draw(painter, {target.x(), target.y(), target.width(), target.height()});
+            // In pixels: the brush's transform below does the scaling.
+            QImage pixels = usable[i].uprightPixels();
+            pixels.setDevicePixelRatio(1);
+            QBrush picture(pixels);
+            picture.setTransform(QTransform::fromTranslate(target.x(), target.y()).scale(target.width() / pixels.width(), target.height() / pixels.height()));
+            QPainterPath shape;
+            shape.addRoundedRect(rect, cardCornerRadius, cardCornerRadius);
+            painter.setPen(Qt::NoPen);
+            painter.setBrush(picture);
+            painter.drawPath(shape);
             painter.restore();
         }
     });

@@ -533,7 +533,7 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
     // In the title's final font, so the chevron sits level with the name.
     if (read.recipientNameForTitle) appendImage(*title, shown.picture(PlayerAssets::asset(look().titleChevron)));
-    toolBarCenterView->imageView()->setImage(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, shown.kit()));
+    toolBarCenterView->imageView()->setImage(makeScreenContactInitialsImage(initials, ui::Device::current().scale(), shown.kit()));
     if (const auto image = read.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
         if (!picture.isNull()) toolBarCenterView->imageView()->setImage(ui::Image(picture));

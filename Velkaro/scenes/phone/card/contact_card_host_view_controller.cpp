@@ -41,8 +41,7 @@ void ContactCardHostViewController::viewDidLayoutSubviews() {
 void ContactCardHostViewController::play(const Step& step) {
     const ScreenLook& look = step.screenLook;
     setPhoneSelectedTitleColor(look.color(phoneTabSelectedTitleColor));
-    fakeTabBarController->setSelectedIndex(static_cast<int>(PhoneTab::recents));
-    fakeTabBarController->setSelectedIndex(static_cast<int>(PhoneTab::contacts));
+    fakeTabBarController->selectPage(PhoneTab::contacts, PhoneTab::recents);
     fakeTabBarController->tabBar()->setBarStyle(look.isDark() ? ui::BarStyle::Black : ui::BarStyle::Default);
     setupCard({.settings = step.settings, .screenLook = look, .metrics = step.metrics, .hidesTexts = step.host.hidesTexts()});
 }

@@ -10,6 +10,7 @@
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -248,7 +249,7 @@ void ContactCardMainViewController::setupContent(const ContactCardStep& step) {
     tableView->setBackgroundColor(calibrated(look.isDark() ? darkGroupedBackground : groupedBackground));
     const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
     const auto initialsPicture = [&](const QString& initials) {
-        return look.picture(makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, look.kit()));
+        return look.picture(makeScreenContactInitialsImage(initials, ui::Device::current().scale(), look.kit()));
     };
     if (picture.nameInitials) userIcon = initialsPicture(*picture.nameInitials);
     if (picture.generic) userIcon = initialsPicture(contactInitials(genericContactPictureText));

@@ -14,6 +14,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/transaction.h"
+#include "platform/ui/values/device.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -115,7 +116,7 @@ ui::Image makeContactCard27InitialsImage(const QString& name, const ScreenLook& 
     const QString initials = contactInitials(name);
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[a-zA-Z]+")).match(initials);
     const ui::Image disc = look.picture(initialsDisc);
-    if (!match.hasMatch() || disc.isNull()) return makeContactInitialsImage(std::nullopt, std::nullopt, initials, 1, look.kit());
+    if (!match.hasMatch() || disc.isNull()) return makeScreenContactInitialsImage(initials, ui::Device::current().scale(), look.kit());
     const QString letters = hidesTexts ? QString() : match.captured();
     constexpr double scale = 3;
     QImage pixels(QSize(static_cast<int>(avatarSide * scale), static_cast<int>(avatarSide * scale)), QImage::Format_ARGB32_Premultiplied);
@@ -315,7 +316,7 @@ void ContactCard27MainViewController::setupContent(const ContactCardStep& step) 
     useFaceTime = !read.faceTimeAvailable || read.faceTimeAvailable.on();
 
     ui::Image contact = makeContactCard27InitialsImage(contactName, screenLook(), step.hidesTexts);
-    if (read.genericUserIcon.on()) contact = makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(genericContactPictureText), 1, step.screenLook.kit());
+    if (read.genericUserIcon.on()) contact = makeScreenContactInitialsImage(contactInitials(genericContactPictureText), ui::Device::current().scale(), step.screenLook.kit());
     if (const auto custom = read.customIcon.as<ImageFileSetting>())
         if (const QImage loaded = custom->loadImage(); !loaded.isNull()) contact = ui::Image(loaded);
     avatarView->setImage(look(contact));

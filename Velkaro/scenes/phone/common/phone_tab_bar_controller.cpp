@@ -42,6 +42,11 @@ void PhoneTabBarController::setSelectedIndex(int index) {
     showSelectedPage();
 }
 
+void PhoneTabBarController::selectPage(PhoneTab page, PhoneTab comingFrom) {
+    setSelectedIndex(static_cast<int>(comingFrom));
+    setSelectedIndex(static_cast<int>(page));
+}
+
 void PhoneTabBarController::showSelectedPage() {
     for (std::size_t position = 0; position < pages_.size(); ++position) {
         const auto& page = pages_[position];

@@ -22,6 +22,8 @@ public:
     int selectedIndex() const { return selected_; }
     const std::shared_ptr<ui::ViewController>& selectedPage() const { return pages_.at(static_cast<std::size_t>(selected_)); }
     void setSelectedIndex(int index);
+    // The app comes to a page from another one: that one is selected first, then the page.
+    void selectPage(PhoneTab page, PhoneTab comingFrom);
     std::shared_ptr<ui::TabBarItem> item(PhoneTab tab) const;
 
     void viewDidLoad() override;

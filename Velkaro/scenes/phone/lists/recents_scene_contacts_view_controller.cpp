@@ -14,6 +14,7 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/text/attributed_string.h"
+#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -136,7 +137,7 @@ void RecentsSceneContactsViewController::applyLook(const PhoneListStep& step) {
     if (metrics.showsMyCard) {
         if (const auto name = step.settings.userName.as<TextSetting>()) {
             headerTitleLabel->setText(name->text);
-            headerIconView->setImage(screenLook.picture(makeContactInitialsImage(std::nullopt, std::nullopt, contactInitials(name->text), 1, screenLook.kit())));
+            headerIconView->setImage(screenLook.picture(makeScreenContactInitialsImage(contactInitials(name->text), ui::Device::current().scale(), screenLook.kit())));
         }
     }
     loadViewIfNeeded();

@@ -93,7 +93,10 @@ void RecentsSceneViewController::play(const Step& step) {
     const bool dark = look.isDark();
     setPhoneSelectedTitleColor(look.color(phoneTabSelectedTitleColor));
     if (read.sortByFirstName) contactsList()->sortByFirstName = read.sortByFirstName.on();
-    if (const auto page = RecentsCue::pageOf(read)) fakeTabBarController->setSelectedIndex(static_cast<int>(tabOf(*page)));
+    if (const auto page = RecentsCue::pageOf(read)) {
+        const PhoneTab tab = tabOf(*page);
+        fakeTabBarController->selectPage(tab, tab == PhoneTab::recents ? PhoneTab::favorites : PhoneTab::recents);
+    }
     fakeTabBarController->tabBar()->setBarStyle(dark ? ui::BarStyle::Black : ui::BarStyle::Default);
     if (read.voicemailBadge) {
         const QString badge = read.voicemailBadge.text();

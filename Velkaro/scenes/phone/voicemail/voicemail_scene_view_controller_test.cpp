@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
@@ -16,6 +17,7 @@
 #include "platform/media/test_audio_fixture.h"
 #include "platform/ui/bars/tab_bar_item.h"
 #include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/layers/make.h"
 
 #include "testsupport/temp_folder.h"
 
@@ -99,6 +101,17 @@ TEST_F(VoicemailSceneTest, TheBadgeCountsUnreadMessagesAndOpeningOneLowersIt) {
         screen->list()->selectMessage(2, true);
         EXPECT_EQ(badge(*screen), std::nullopt);
     }
+}
+
+// The voicemail scene's own tab carries the short voicemail title, which French words apart from the page title.
+TEST_F(VoicemailSceneTest, TheVoicemailTabCarriesTheShortTitleOfTheLanguage) {
+    const auto& player = ScenePlayer::sharedPlayer();
+    const auto language = std::exchange(player->language, std::make_shared<FrenchLanguage>());
+    const auto screen = ui::make<Screen>();
+    screen->loadViewIfNeeded();
+    player->language = language;
+    ASSERT_NE(FrenchLanguage().voicemail(), FrenchLanguage().voicemailTitle());
+    EXPECT_EQ(screen->fakeTabBarController->item(PhoneTab::voicemail)->title(), FrenchLanguage().voicemail());
 }
 
 TEST_F(VoicemailSceneTest, StartOnMessageOpensThatRowInPlaceAndTheNextTapClosesIt) {
