@@ -173,11 +173,15 @@ INSTANTIATE_TEST_SUITE_P(
                                     {// The "#+=" key's caption keeps the inset of the letter whose pooled key view it
                                      // takes, and which letter that was depends on the order of the layout passes.
                                      "iPhone16,1 041-Messages", "iPhone12,8 041-Messages",
-                                     // Not traced yet; 047 and 049 since the render gives their camera and recorder the
-                                     // touches they wait for.
-                                     "iPhone16,1 045-Messages", "iPhone12,8 045-Messages", "iPhone16,1 047-Messages",
-                                     "iPhone16,1 049-Messages", "iPhone12,8 047-Messages", "iPhone12,8 049-Messages",
-                                     // Not traced yet either: the caret's blink since 045's strip lifts its last rows.
+                                     // Not traced yet: from the fifth key picture on.
+                                     "iPhone16,1 045-Messages", "iPhone12,8 045-Messages",
+                                     // The camera's shot is the test-pattern frame at the shot's clock time, whose
+                                     // marker runs with the clock; every picture after it shows the shot.
+                                     "iPhone16,1 047-Messages", "iPhone12,8 047-Messages",
+                                     // Not traced yet: a few rows of the recording panel and of the sent voice
+                                     // message's waveform.
+                                     "iPhone16,1 049-Messages", "iPhone12,8 049-Messages",
+                                     // The caret's blink since the strip lifts the last rows.
                                      "iPhone12,8 051-Messages"}}),
                        ::testing::Values("iPhone16,1", "iPhone12,8")));
 
@@ -210,8 +214,10 @@ INSTANTIATE_TEST_SUITE_P(
 // The lock screens and the now-playing screens of every look. The classic lock screen outlines its clock as it
 // comes on screen and sets it plain at each set-up, so a cue that follows on the same screen shows the plain clock.
 // On the home-button phone the hint's frames loop from when its screen came up, so the other screen puts the
-// loop at another frame (007 and 008 from os16 on); the passcode keypad's first touch picture (005) differs at the
-// top edge there too from os13 on, not traced yet.
+// loop at another frame (007 and 008 from os16 on; in the os26 looks 006 and 008, after the passcode step the
+// render types in full). The passcode step there from os13 on (005): the small padlock at the top still shows
+// the automatic unlock's open padlock of the step before when its screen comes back after another screen, and
+// the closed one when the same screen goes on.
 INSTANTIATE_TEST_SUITE_P(
     LockScreens, ScreenComesBackTest,
     ::testing::Combine(::testing::Values(ComesBackCase{"lock-screens/lock_screens_os9.vkosceneproj",
@@ -232,16 +238,16 @@ INSTANTIATE_TEST_SUITE_P(
                                                        {"iPhone12,8 005-LockScreen", "iPhone12,8 007-LockScreen", "iPhone12,8 008-LockScreen"}},
                                          ComesBackCase{"lock-os26/lock_os9.vkosceneproj", {}},
                                          ComesBackCase{"lock-os26/lock_os16.vkosceneproj", {}},
-                                         ComesBackCase{"lock-os26/lock_os26.vkosceneproj", {}},
-                                         ComesBackCase{"lock-os26/lock_os27.vkosceneproj", {}},
-                                         ComesBackCase{"lock-os26/lock_mouse.vkosceneproj", {}}),
+                                         ComesBackCase{"lock-os26/lock_os26.vkosceneproj", {"iPhone12,8 006-LockScreen", "iPhone12,8 008-LockScreen"}},
+                                         ComesBackCase{"lock-os26/lock_os27.vkosceneproj", {"iPhone12,8 006-LockScreen", "iPhone12,8 008-LockScreen"}},
+                                         ComesBackCase{"lock-os26/lock_mouse.vkosceneproj", {"iPhone12,8 006-LockScreen", "iPhone12,8 008-LockScreen"}}),
                        ::testing::Values("iPhone16,1", "iPhone12,8")));
 
 // The families that came after: photos and video, web and mail, the social feeds, the system screens, the
 // notifications, FaceTime, the home screens, Instagram and the other messaging apps; an older look and the newest.
 // What still differs:
-// - the camera screens, the Snapchat recorder and the live streams: the test-pattern camera's marker runs along the
-//   picture with the clock;
+// - the video recording and the live streams: the test-pattern camera's marker runs along the picture with the
+//   clock, and the recording's time with it (a camera screen is pictured a fixed time after its first frame);
 // - the scrolling web page scrolls on from its start, which the other screen's transition moves later;
 // - the os26 alarm's animated bell and the power-off slider's gleam run on from a start the other screen moves;
 // - the classic lock screen under the notifications outlines its clock only as it comes on screen (as in the lock
@@ -249,14 +255,17 @@ INSTANTIATE_TEST_SUITE_P(
 // - FaceTime and Signal: the pattern camera's picture and the call's clock run on while the other screen stands;
 // - the app switcher that follows itself: its background is the screen before it, blurred;
 // - the live streams' comments, four a second, run on from when the stream came up;
-// - not traced yet: the os26 notification with a passcode on the home-button phone (008), and the conversations
-//   the render now drives with touches (the camera, the recorder and the photo viewer: 004 and 005).
+// - the os26 notification screen on the home-button phone (008): the unlock hint's frames loop from when the screen
+//   came up, as on the lock screens above;
+// - the conversation's camera step (os18 005): the shot is the test-pattern frame at the shot's clock time;
+// - not traced yet: the photo panel's selection mark over a picture in the os26 photo step (004), shown in one
+//   render's key pictures and not yet in the other's.
 INSTANTIATE_TEST_SUITE_P(
     Families, ScreenComesBackTest,
     ::testing::Combine(
         ::testing::Values(
-            ComesBackCase{"media/media_os18.vkosceneproj", {"iPhone16,1 014-Camera", "iPhone16,1 015-VideoRecord", "iPhone16,1 017-VideoCamera", "iPhone12,8 014-Camera", "iPhone12,8 015-VideoRecord"}},
-            ComesBackCase{"media/media_os26.vkosceneproj", {"iPhone16,1 014-Camera", "iPhone16,1 015-VideoRecord", "iPhone16,1 017-VideoCamera", "iPhone12,8 014-Camera", "iPhone12,8 015-VideoRecord"}},
+            ComesBackCase{"media/media_os18.vkosceneproj", {"iPhone16,1 015-VideoRecord", "iPhone12,8 015-VideoRecord"}},
+            ComesBackCase{"media/media_os26.vkosceneproj", {"iPhone16,1 015-VideoRecord", "iPhone12,8 015-VideoRecord"}},
             ComesBackCase{"media/photos_os18.vkosceneproj", {}},
             ComesBackCase{"media/photos_os26.vkosceneproj", {}},
             ComesBackCase{"web-mail/web_mail_os17.vkosceneproj", {"iPhone16,1 004-ScrollingWebPage", "iPhone16,1 005-ScrollingWebPage", "iPhone12,8 004-ScrollingWebPage", "iPhone12,8 005-ScrollingWebPage"}},
@@ -267,12 +276,12 @@ INSTANTIATE_TEST_SUITE_P(
             ComesBackCase{"system/system_os26.vkosceneproj", {"iPhone16,1 004-Alarm", "iPhone16,1 005-Alarm", "iPhone16,1 007-PowerOff", "iPhone12,8 004-Alarm", "iPhone12,8 005-Alarm", "iPhone12,8 007-PowerOff"}},
             ComesBackCase{"notifications/notifications_os15.vkosceneproj", {"iPhone16,1 004-Notification", "iPhone16,1 005-Notification", "iPhone16,1 006-Notification", "iPhone16,1 007-Notification", "iPhone16,1 008-Notification", "iPhone16,1 009-MultipleNotification", "iPhone12,8 004-Notification", "iPhone12,8 005-Notification", "iPhone12,8 006-Notification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},
             ComesBackCase{"notifications/notifications_os26.vkosceneproj", {"iPhone12,8 008-Notification"}},
-            ComesBackCase{"facetime/facetime_os17.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
-            ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 015-Signal", "iPhone16,1 016-Signal", "iPhone16,1 017-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 015-Signal", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
+            ComesBackCase{"facetime/facetime_os17.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 016-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 013-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
+            ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 013-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 016-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}},
             ComesBackCase{"home/home_os17.vkosceneproj", {"iPhone16,1 007-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
             ComesBackCase{"home/home_os26.vkosceneproj", {"iPhone16,1 007-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
-            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}},
-            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}},
+            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {"iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}},
+            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {"iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}},
             ComesBackCase{"messages-input/messages_input_os18.vkosceneproj", {"iPhone16,1 005-Messages", "iPhone12,8 005-Messages"}},
             ComesBackCase{"messages-input/messages_input_os26.vkosceneproj", {"iPhone16,1 004-Messages"}},
             ComesBackCase{"messaging-apps/messaging_apps.vkosceneproj", {}}),

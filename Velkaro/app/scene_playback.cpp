@@ -224,9 +224,11 @@ public:
     }
 
     // Until the screen and the chrome around it have done what the cue started, and at least long enough
-    // for them to come up; a screen that moves for ever is pictured at the limit.
+    // for them to come up; a running camera a while after its first frame, and a screen that moves for ever
+    // at the limit.
     void settle() {
         double passed = 0;
+        motion_.restart();
         do {
             awaitSetUp(clock_.clock(), *root_);
             pump(ScenePlayback::settleStep);

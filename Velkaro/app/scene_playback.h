@@ -32,8 +32,8 @@ struct ScenePlayback {
     static constexpr double settleLimit = 3;
     static constexpr double settleStep = 0.1;
     // A screen shown passed seconds ago is still coming up: within the time it and the chrome around it
-    // take at least, in a transition, setting up, animating to an end, moving frame by frame, or with a
-    // video waiting for its first picture.
+    // take at least, in a transition, setting up, animating to an end, moving frame by frame, with a
+    // video waiting for its first picture, or with a camera before its first frame or just after it.
     // Motion is what the root's window did since the last call.
     static bool stillComingUp(double passed, const ScenePlayerRootViewController& root, ScreenMotion& motion);
     // Real time a set-up that waits for a worker is given with the clock standing still.

@@ -1,5 +1,7 @@
 #include "Velkaro/app/screen_motion.h"
 
+#include "Velkaro/camera/render_container_view.h"
+#include "Velkaro/camera/render_view.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layers/layer.h"
@@ -31,13 +33,49 @@ bool awaitsVideo(const ui::View& view) {
     return std::ranges::any_of(view.subviews(), [](const auto& subview) { return awaitsVideo(*subview); });
 }
 
+bool showsThrough(const ui::View& view) { return !view.isHidden() && view.alpha() > 0; }
+
+// The first camera view on show in the view or below it.
+std::shared_ptr<const RenderView> cameraOnShow(const ui::View& view) {
+    if (!showsThrough(view)) return nullptr;
+    if (const auto camera = std::dynamic_pointer_cast<const RenderView>(view.shared_from_this())) return camera;
+    for (const auto& subview : view.subviews())
+        if (auto camera = cameraOnShow(*subview)) return camera;
+    return nullptr;
+}
+
+// A camera view shows its frame once it has one and its container's blank cover is off it.
+bool showsFrame(const RenderView& camera) {
+    if (!camera.currentFrameSize()) return false;
+    const auto container = std::dynamic_pointer_cast<const RenderContainerView>(camera.superview());
+    const auto cover = container ? container->blankView() : std::shared_ptr<ui::View>();
+    return !cover || cover->superview() != container || !showsThrough(*cover);
+}
+
 }  // namespace
 
 ScreenMotion::ScreenMotion() : framesSeen_(ui::DisplayLink::framesDelivered()) {}
 
+void ScreenMotion::restart() { camera_.reset(); }
+
 bool ScreenMotion::stillMoving(const ui::View& window, double horizon) {
+    const double now = foundation::Clock::shared().now();
     const bool framesMoved = std::exchange(framesSeen_, ui::DisplayLink::framesDelivered()) != framesSeen_;
-    return framesMoved || animatesToAnEnd(*window.layer(), foundation::Clock::shared().now(), horizon) || awaitsVideo(window);
+    const auto camera = cameraOnShow(window);
+    bool cameraRuns = false;
+    bool cameraHolds = false;
+    if (!camera || !showsFrame(*camera)) {
+        camera_.reset();
+        cameraHolds = camera != nullptr;
+    } else {
+        if (camera_.lock() != camera) {
+            camera_ = camera;
+            cameraShownAt_ = now;
+        }
+        cameraRuns = true;
+        cameraHolds = now < cameraShownAt_ + cameraRunTime;
+    }
+    return cameraHolds || (framesMoved && !cameraRuns) || animatesToAnEnd(*window.layer(), now, horizon) || awaitsVideo(window);
 }
 
 }  // namespace velkaro

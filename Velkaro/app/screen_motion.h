@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <memory>
 
 namespace ui {
 class View;
@@ -8,19 +9,31 @@ class View;
 
 namespace velkaro {
 
+class RenderView;
+
 // Watches whether what a window shows is still on its way somewhere.
 class ScreenMotion {
 public:
+    // Clock time a running camera is pictured after its first frame shows: its preview never settles.
+    static constexpr double cameraRunTime = 0.5;
+
     ScreenMotion();
 
     // Since the last call (or since made): something moved frame by frame; or now: an animation that
-    // comes to an end by the clock time `horizon` has not reached it, or a video waits for its first
-    // picture. An animation that repeats for ever or ends later does not count: it is the screen's own
-    // motion (a hint that rises and fades over seconds, again and again), which no picture waits for.
+    // comes to an end by the clock time `horizon` has not reached it, a video waits for its first
+    // picture, or a camera on show has not shown its first frame yet. An animation that repeats for ever
+    // or ends later does not count: it is the screen's own motion (a hint that rises and fades over
+    // seconds, again and again), which no picture waits for. Once a camera on show has shown its first
+    // frame, what moves frame by frame is its preview, waited for only cameraRunTime more.
     bool stillMoving(const ui::View& window, double horizon);
+    // A new picture is waited for: a camera on show counts from its next frame shown.
+    void restart();
 
 private:
     std::uint64_t framesSeen_;
+    // The camera view that has shown its first frame, and the clock time it was first seen so.
+    std::weak_ptr<const RenderView> camera_;
+    double cameraShownAt_ = 0;
 };
 
 }  // namespace velkaro

@@ -1,5 +1,7 @@
 #include "Velkaro/app/screen_motion.h"
 
+#include "Velkaro/camera/render_container_view.h"
+#include "Velkaro/camera/render_view.h"
 #include "platform/foundation/clock.h"
 #include "platform/media/fake_video_system.h"
 #include "platform/ui/layers/animation.h"
@@ -120,6 +122,55 @@ TEST_F(ScreenMotionTest, AVideoHoldsTheScreenUntilItsFirstPictureShows) {
     EXPECT_TRUE(moving());
     pass(0);
     EXPECT_FALSE(moving());
+}
+
+// A camera on show holds the screen until its first frame shows through its container's cover; then its
+// feed, frame by frame for ever, holds it only a fixed time more, counted afresh for each picture. A hidden
+// camera holds nothing.
+TEST_F(ScreenMotionTest, ACameraHoldsTheScreenUntilItsFirstFrameAndAFixedTimeAfter) {
+    const auto container = ui::make<RenderContainerView>();
+    container->setFrame({0, 0, 100, 150});
+    const auto camera = ui::make<RenderView>();
+    container->setRenderView(camera);
+    screen->addSubview(container);
+    const auto owner = std::make_shared<int>();
+    const auto feed = ui::DisplayLink::create(owner, [](ui::DisplayLink&) {});
+    feed->start();
+    EXPECT_TRUE(moving()) << "no frame yet";
+    pass(1);
+    EXPECT_TRUE(moving()) << "no frame after a second";
+    QImage frame(64, 48, QImage::Format_RGB32);
+    frame.fill(Qt::green);
+    camera->showFrame(frame);
+    pass(0.1);
+    EXPECT_TRUE(moving()) << "the frame still under the cover";
+    container->blankView()->setHidden(true);
+    pass(0.1);
+    EXPECT_TRUE(moving()) << "the first frame shows";
+    pass(ScreenMotion::cameraRunTime - 0.1);
+    EXPECT_TRUE(moving());
+    pass(0.2);
+    EXPECT_FALSE(moving()) << "the feed runs on; the time after the first frame has passed";
+    motion.restart();
+    EXPECT_TRUE(moving()) << "a new picture counts afresh";
+    pass(ScreenMotion::cameraRunTime + 0.1);
+    EXPECT_FALSE(moving());
+    // A fade to an end still holds a running camera's screen.
+    auto fade = std::make_shared<ui::BasicAnimation>(QStringLiteral("opacity"));
+    fade->fromValue = 0.0;
+    fade->toValue = 1.0;
+    fade->duration = 0.5;
+    screen->layer()->addAnimation(fade, QStringLiteral("fade"));
+    EXPECT_TRUE(moving());
+    pass(0.6);
+    EXPECT_FALSE(moving());
+    feed->invalidate();
+    const auto hidden = ui::make<RenderView>();
+    hidden->setHidden(true);
+    container->removeFromSuperview();
+    screen->addSubview(hidden);
+    pass(0.1);
+    EXPECT_FALSE(moving()) << "a hidden camera without a frame";
 }
 
 }  // namespace

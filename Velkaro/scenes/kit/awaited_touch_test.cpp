@@ -3,6 +3,7 @@
 
 #include "platform/ui/controls/button.h"
 #include "platform/ui/gestures/long_press_gesture_recognizer.h"
+#include "platform/ui/views/window.h"
 
 #include <gtest/gtest.h>
 
@@ -78,6 +79,26 @@ TEST(AwaitedTouchTest, TheAwaitedTouchLandsOnTheControlAndMovesTheStepOn) {
         EXPECT_EQ(screen->moves, TouchAwaitingScreen::touchesToMoveOn);
         EXPECT_FALSE(screen->awaitedTouch());
     }
+}
+
+// A photo scrolled mostly off the top of its list, the rest under a bar, still takes a finger on the strip
+// of it that shows; one wholly covered takes none.
+TEST(AwaitedTouchTest, ATapReachesTheStripOfAViewThatShowsBelowABar) {
+    const auto window = ui::make<ui::Window>(ui::Rect(0, 0, 200, 400));
+    const auto list = ui::make<ui::View>(ui::Rect(0, 0, 200, 400));
+    list->setClipsToBounds(true);
+    window->addSubview(list);
+    const auto photo = ui::make<ui::View>(ui::Rect(40, -150, 120, 200));
+    list->addSubview(photo);
+    const auto bar = ui::make<ui::View>(ui::Rect(0, 0, 200, 40));
+    window->addSubview(bar);
+    const auto tap = AwaitedTouch::tapReaching(*photo);
+    ASSERT_TRUE(tap);
+    EXPECT_EQ(window->hitTest(tap->location).get(), photo.get());
+    EXPECT_GT(tap->location.y, 40);
+    EXPECT_LT(tap->location.y, 50);
+    bar->setFrame({0, 0, 200, 60});
+    EXPECT_FALSE(AwaitedTouch::tapReaching(*photo));
 }
 
 }  // namespace

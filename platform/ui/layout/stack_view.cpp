@@ -4,6 +4,8 @@
 #include "platform/ui/layout/layout_engine.h"
 
 #include <algorithm>
+#include <optional>
+#include <utility>
 
 namespace ui {
 
@@ -22,8 +24,9 @@ AxisAnchors axisAnchors(const LayoutAnchors& a, LayoutAxis axis) {
 
 // What makes the stack's cross size follow its tallest item when alignment does not fix it.
 constexpr float crossFitPriority = 49;
-// Proportional sizes yield to anything required.
-constexpr float proportionalPriority = 999;
+// Proportional sizes stretch items past their hugging (250 by default) but do not squeeze them against
+// their resistance (750).
+constexpr float proportionalPriority = 300;
 
 }  // namespace
 
@@ -137,11 +140,9 @@ void StackView::rebuild() {
     // Along the axis.
     add(items.front().start.constraintEqualTo(stack.start));
     add(items.back().end.constraintEqualTo(stack.end));
-    double totalGaps = 0;
     std::optional<AxisAnchors> firstSpacer;
     for (std::size_t i = 1; i < items.size(); ++i) {
         const double gap = customSpacing(visible[i - 1]);
-        totalGaps += gap;
         switch (distribution_) {
         case StackViewDistribution::Fill:
         case StackViewDistribution::FillEqually:
@@ -173,17 +174,23 @@ void StackView::rebuild() {
     if (distribution_ == StackViewDistribution::FillEqually)
         for (std::size_t i = 1; i < items.size(); ++i) add(items[i].size.constraintEqualTo(items[0].size));
     if (distribution_ == StackViewDistribution::FillProportionally) {
-        std::vector<double> natural;
-        for (const auto& view : visible) {
-            const Size size = view->intrinsicContentSize();
-            natural.push_back(std::max(0.0, axis_ == LayoutAxis::Horizontal ? size.width : size.height));
+        // The items of a natural size keep their sizes in its proportions and share what the others leave.
+        // One without takes what its own constraints or contents give it (a fixed mark, a nested stack);
+        // an empty one (a spacer) takes no room.
+        std::optional<std::pair<std::size_t, double>> first;
+        for (std::size_t i = 0; i < items.size(); ++i) {
+            const Size size = visible[i]->intrinsicContentSize();
+            const double natural = axis_ == LayoutAxis::Horizontal ? size.width : size.height;
+            if (natural <= 0) {
+                if (visible[i]->subviews().empty()) {
+                    add(items[i].size.constraintGreaterThanOrEqualToConstant(0));
+                    add(items[i].size.constraintEqualToConstant(0), proportionalPriority);
+                }
+                continue;
+            }
+            if (!first) first = std::pair{i, natural};
+            else add(items[i].size.constraintEqualTo(items[first->first].size, natural / first->second, 0), proportionalPriority);
         }
-        double total = 0;
-        for (double n : natural) total += n;
-        if (total > 0)
-            for (std::size_t i = 0; i < items.size(); ++i)
-                add(items[i].size.constraintEqualTo(stack.size, natural[i] / total, -totalGaps * natural[i] / total),
-                    proportionalPriority);
     }
 
     // Across the axis.

@@ -105,6 +105,31 @@ TEST_F(StackViewTest, DistributionsShareAFixedWidth) {
     EXPECT_NEAR(items[1]->frame().width(), 280.0 * 60 / 120, 1e-9);
 }
 
+// In proportion, an item without a natural size keeps the size its own constraints give it (a fixed mark;
+// an empty spacer gets none), and the items of a natural size share the rest in their proportions.
+TEST_F(StackViewTest, FillProportionallyLeavesAnItemWithoutANaturalSizeItsOwn) {
+    const auto mark = ui::make<View>();
+    mark->setTranslatesAutoresizingMaskIntoConstraints(false);
+    stack->insertArrangedSubview(mark, 0);
+    const auto spacer = ui::make<View>();
+    stack->addArrangedSubview(spacer);
+    const auto markWidth = anchors(mark).width.constraintEqualToConstant(50);
+    markWidth->setActive(true);
+    stack->setDistribution(StackViewDistribution::FillProportionally);
+    pinWidth(330);
+    root->layoutIfNeeded();
+    // 330 less four gaps and the mark leave 240 for 40 : 60 : 20.
+    EXPECT_EQ(mark->frame().width(), 50);
+    EXPECT_NEAR(items[0]->frame().width(), 80, 1e-6);
+    EXPECT_NEAR(items[1]->frame().width(), 120, 1e-6);
+    EXPECT_NEAR(items[2]->frame().width(), 40, 1e-6);
+    EXPECT_NEAR(spacer->frame().width(), 0, 1e-6);
+    EXPECT_NEAR(spacer->frame().maxX(), 330, 1e-6);
+    markWidth->setActive(false);
+    stack->removeArrangedSubview(mark);
+    stack->removeArrangedSubview(spacer);
+}
+
 TEST_F(StackViewTest, HiddenViewsCollapseWithTheirSpacing) {
     root->layoutIfNeeded();
     items[1]->setHidden(true);

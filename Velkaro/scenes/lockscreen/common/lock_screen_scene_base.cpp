@@ -486,8 +486,18 @@ std::optional<AwaitedTouch> LockScreenSceneBase::awaitedTouch() const {
     if (tapOpensKeypad()) {
         // High on the screen, where a tap neither ends the step nor reaches a shortcut.
         const ui::Rect bounds = shown->bounds();
-        return AwaitedTouch::tapAt(shown->convertPoint({bounds.midX(), bounds.height() * tapRegion / 2}, nullptr))
-            .resultingAfter(std::max(keypadArrivalTime(), AwaitedTouch::defaultResultTime));
+        const ui::Point high = shown->convertPoint({bounds.midX(), bounds.height() * tapRegion / 2}, nullptr);
+        const double arrival = std::max(keypadArrivalTime(), AwaitedTouch::defaultResultTime);
+        if (!swipeGesture || !swipeGesture->isEnabled()) return AwaitedTouch::tapAt(high).resultingAfter(arrival);
+        // With "Swipe to Unlock" only a swipe leaves the lock face: a third of the screen the way it goes.
+        const unsigned way = swipeGesture->direction();
+        const double across = bounds.width() / 3, down = bounds.height() / 3;
+        const ui::Point stroke = way & ui::SwipeDirectionUp      ? ui::Point{0, -down}
+                                 : way & ui::SwipeDirectionDown  ? ui::Point{0, down}
+                                 : way & ui::SwipeDirectionLeft  ? ui::Point{-across, 0}
+                                                                 : ui::Point{across, 0};
+        const ui::Point middle = shown->convertPoint({bounds.midX(), bounds.midY()}, nullptr);
+        return AwaitedTouch::swipe(middle, middle + stroke).resultingAfter(arrival);
     }
     if (!passcodeMode || faceIDMode || !keypadView->isViewLoaded() || !keypadView->viewIfLoaded()->superview()) return std::nullopt;
     const auto digit = entry->awaitedDigit();

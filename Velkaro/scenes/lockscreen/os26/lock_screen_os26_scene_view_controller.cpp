@@ -679,7 +679,8 @@ std::vector<ui::Image> Screen::faceIDFrames() const {
 }
 
 double Screen::keypadArrivalTime() const {
-    const double entrance = PasscodeKeypadMotion::entranceDuration(useFaceID);
+    // The keypad has come once its title has faded out and back in with the hint.
+    const double entrance = 3 * keypadFadeDuration;
     return useFaceID ? double(faceIDFrames().size()) / islandFramesPerSecond / 2 + entrance : entrance;
 }
 
@@ -816,16 +817,16 @@ void Screen::animateKeypadIn(double lockFaceFade) {
     const std::weak_ptr<ui::Label> title = keypadEnterLabel;
     const auto weak = weakSelf<Screen>();
     ui::View::animate(
-        0.3, 0, interactiveAnimation,
+        keypadFadeDuration, 0, interactiveAnimation,
         [labels] {
             for (const auto& label : labels) label->setAlpha(1);
         },
         [title, weak](bool) {
-            ui::View::animate(0.3, foundation::guard(title, [](ui::Label& shown) { shown.setAlpha(0); }),
+            ui::View::animate(keypadFadeDuration, foundation::guard(title, [](ui::Label& shown) { shown.setAlpha(0); }),
                               foundation::guard(weak, [title](Screen& screen, bool) {
                                   foundation::guard(title, [&screen, title](ui::Label& shown) {
                                       shown.setText(screen.swipeUpHintText());
-                                      ui::View::animate(0.3, foundation::guard(title, [](ui::Label& back) { back.setAlpha(1); }));
+                                      ui::View::animate(keypadFadeDuration, foundation::guard(title, [](ui::Label& back) { back.setAlpha(1); }));
                                   })();
                               }));
         });

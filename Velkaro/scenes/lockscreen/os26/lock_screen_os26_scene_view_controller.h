@@ -48,6 +48,8 @@ public:
     static constexpr double faceIDUnlockEndDelay = 1.0;
     static constexpr double faceIDHoldFrames = 15;
     static constexpr double faceIDGapWidth = 250;
+    // Each fade of the keypad's labels as it comes: in, then the title out and back with the hint.
+    static constexpr double keypadFadeDuration = 0.3;
 
     explicit LockScreenOS26SceneViewController(FaceLayouts layouts = FaceLayouts::common);
 

@@ -182,6 +182,53 @@ TEST_F(LockScreenOS26Test, FaceIDBringsTheKeypadHalfwayThroughTheFramesItLoaded)
     }
 }
 
+// The touches a performer gives to a passcode step: the stroke "Swipe to Unlock" waits for (a tap without
+// it) brings the keypad, whole with its hint, and then each touch lands on the next key of the code until
+// the step ends.
+TEST_F(LockScreenOS26Test, TheAwaitedTouchesBringTheKeypadAndTypeTheCode) {
+    struct Case {
+        const char* device;
+        bool swipe;
+    };
+    for (const Case& c : {Case{"iPhone16,1", true}, Case{"iPhone12,8", true}, Case{"iPhone16,1", false}}) {
+        SCOPED_TRACE(std::string(c.device) + (c.swipe ? " swipe" : " tap"));
+        ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(c.device)));
+        ScreenStage stage({lockCue("A", {setting("Use Passcode", toggle(true)), setting("Passcode", number(2580, 999999)),
+                                         setting("Use FaceID", toggle(true)), setting("Swipe to Unlock", toggle(c.swipe))}),
+                           makeCue("Instructions", "other")},
+                          Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto opening = screen->awaitedTouch();
+        ASSERT_TRUE(opening);
+        EXPECT_EQ(opening->kind, c.swipe ? AwaitedTouch::Kind::swipe : AwaitedTouch::Kind::tap);
+        if (c.swipe) {
+            EXPECT_LT(opening->end.y, opening->location.y - ui::SwipeGestureRecognizer::minimumDistance) << "up, far enough";
+        }
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        ASSERT_EQ(screen->keypadView->view()->superview(), screen->view());
+        EXPECT_EQ(screen->keypadEnterLabel->text(), screen->swipeUpHintText());
+        EXPECT_DOUBLE_EQ(screen->keypadEnterLabel->alpha(), 1) << "pictured once it has come";
+        const int digits = int(screen->keypadDotsStackView->arrangedSubviews().size());
+        int touches = 0;
+        while (stage.current() == "A" && touches < digits) {
+            const auto touch = screen->awaitedTouch();
+            ASSERT_TRUE(touch) << touches;
+            const auto digit = screen->entry->awaitedDigit();
+            ASSERT_TRUE(digit) << touches;
+            const auto key = screen->keypadView->keyButton(*digit);
+            EXPECT_TRUE(key->convertRect(key->bounds(), nullptr).contains(touch->location)) << touches;
+            ASSERT_TRUE(stage.giveAwaitedTouch());
+            ++touches;
+        }
+        EXPECT_EQ(touches, digits);
+        EXPECT_FALSE(screen->awaitedTouch()) << "the code is in";
+        stage.pump(2);
+        EXPECT_EQ(stage.current(), "other");
+    }
+}
+
 TEST_F(LockScreenOS26Test, TheAutomaticUnlockWaitsForItsDelayAndGoesWithAnUpperTapOrPreloading) {
     struct Case {
         const char* name;

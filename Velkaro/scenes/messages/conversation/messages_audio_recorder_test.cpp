@@ -151,6 +151,39 @@ TEST_F(AudioRecordPanelTest, EachLookHasItsPanelPillAndSpacing) {
     }
 }
 
+// Stopped, the panel shows the close button beside the pill and every control of the pill within the
+// panel's side insets, on the widest and the narrowest phone of each look.
+TEST_F(AudioRecordPanelTest, TheStoppedPanelKeepsTheSendButtonOnScreen) {
+    for (const Appearance look : {Appearance::os27, Appearance::os26, Appearance::os18}) {
+        for (const char* phone : {"iPhone16,1", "iPhone12,8"}) {
+            SCOPED_TRACE(std::to_string(int(look)) + " " + phone);
+            ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(phone)));
+            ui::Device::current().setSystemVersion(QVersionNumber(26));
+            const AudioRecordStyle style = AudioRecordStyle::of(look);
+            const auto recorder = ui::make<AudioRecordViewController>(style);
+            const double width = ui::Device::current().screenSize().width;
+            const auto holder = ui::make<ui::View>(ui::Rect(0, 0, width, 200));
+            holder->addSubview(recorder->view());
+            recorder->view()->setFrame({0, 0, width, style.panelHeight()});
+            recorder->startRecording(3);
+            holder->layoutIfNeeded();
+            pump(3.5);
+            holder->layoutIfNeeded();
+            ASSERT_TRUE(recorder->isStopped());
+            const auto inHolder = [&](const ui::View& view) { return view.convertRect(view.bounds(), holder.get()); };
+            const ui::Rect close = inHolder(*recorder->closeButton), pill = inHolder(*recorder->innerStackView);
+            const ui::Rect send = inHolder(*recorder->stopButton);
+            EXPECT_NEAR(close.minX(), AudioRecordViewController::sideInset, 0.5);
+            EXPECT_NEAR(pill.minX(), close.maxX() + style.outerSpacing(), 0.5);
+            EXPECT_NEAR(pill.maxX(), width - AudioRecordViewController::sideInset, 0.5);
+            EXPECT_GT(send.width(), 0);
+            EXPECT_GE(send.minX(), pill.minX());
+            EXPECT_LE(send.maxX(), pill.maxX());
+            EXPECT_GT(recorder->waveImageView->frame().width(), 0);
+        }
+    }
+}
+
 // A voice message of 10 s stopped by the performer after 3 s: the panel jumps to 0:10 and the row says 00:10.
 class MessagesRecorderRoadTest : public MessagesConversationTest {};
 

@@ -670,7 +670,7 @@ TEST_F(MessagesMediaTest, TheAwaitedTouchesGoFromTheMenusCameraItemThroughTheShu
 }
 
 // The voice message's touches: the menu's audio item brings the recorder up, its stop button stops it at
-// the message's length.
+// the message's length, and the same button then sends it.
 TEST_F(MessagesMediaTest, TheAwaitedTouchesOpenTheRecorderFromTheMenuAndStopIt) {
     for (const Appearance look : {Appearance::os18, Appearance::os27}) {
         SCOPED_TRACE(int(look));
@@ -690,6 +690,12 @@ TEST_F(MessagesMediaTest, TheAwaitedTouchesOpenTheRecorderFromTheMenuAndStopIt) 
         ASSERT_TRUE(stage.giveAwaitedTouch());
         EXPECT_TRUE(recorder.isStopped());
         EXPECT_EQ(recorder.timeLabel->text(), AudioRecordViewController::timeText(3));
+        // The same button, now the send button, sends the voice message.
+        const auto onSend = screen->awaitedTouch();
+        ASSERT_TRUE(onSend);
+        EXPECT_TRUE(liesOn(*recorder.stopButton, onSend->location));
+        ASSERT_TRUE(stage.giveAwaitedTouch());
+        EXPECT_FALSE(steps.isRecorderVisible());
     }
 }
 
