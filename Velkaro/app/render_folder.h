@@ -22,7 +22,7 @@ public:
     // are put back.
     std::expected<void, QString> putInPlace();
 
-    // What a render writes: "NNN-TypeTag.png", "NNN-TypeTag_PPP.png" and the list of unresolved pictures.
+    // What a render writes: "NNN-TypeTag.png", "NNN-TypeTag_PPP.png" (NNN three digits or more) and the list of unresolved pictures.
     static bool isRenderFile(const QString& fileName);
     static inline const QString unresolvedListName = QStringLiteral("unresolved-assets.txt");
 
