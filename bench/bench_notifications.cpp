@@ -15,15 +15,14 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 #include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
+#include "platform/foundation/main_loop_pump.h"
 #include "platform/ui/hosts/offscreen_host.h"
 
-#include <QElapsedTimer>
 #include <QFile>
 #include <QGuiApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QTemporaryDir>
-#include <QThread>
 
 #include <benchmark/benchmark.h>
 
@@ -68,19 +67,17 @@ struct NotificationStage {
         scene->root->setLockImage(wallpaper(QSize(1179, 2556)));
         window = scene->showInWindow();
         scene->start();
-        // The glass clock is drawn on a worker of its own before the screen comes up: wait for it in real time.
-        QElapsedTimer waited;
-        waited.start();
-        while (scene->root->isSettingUpScene() && waited.elapsed() < 10000) {
-            scene->pump();
-            QThread::msleep(1);
-        }
+        // The glass clock is drawn on a worker of its own before the screen comes up: the clock moves only once
+        // the queues are idle, so the drawing lands first however long it takes, and the set-up never waits on
+        // a wall-clock limit that a loaded machine or an earlier stage's leftover work could run out.
+        foundation::pumpMainLoopUntil(scene->clock.clock(), [this] { return !scene->root->isSettingUpScene(); }, setUpStep, setUpLimit);
         scene->pump(1);
         shown = scene->root->currentViewController();
         screen = std::dynamic_pointer_cast<Screen>(shown);
         host = std::make_unique<ui::OffscreenHost>(window);
         host->render();
     }
+    static constexpr double setUpStep = 1.0 / 60, setUpLimit = 5;
     ui::ScopedDevice scoped;
     std::unique_ptr<PreparedScene> scene;
     std::shared_ptr<ui::Window> window;

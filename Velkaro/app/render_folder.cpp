@@ -40,7 +40,8 @@ std::expected<void, QString> moveFiles(const QStringList& names, const QDir& fro
 }  // namespace
 
 bool RenderFolder::isRenderFile(const QString& fileName) {
-    static const QRegularExpression picture(QStringLiteral("^\\d{3}-\\w+\\.png$"));
+    // Steps count from three digits up: a scene of a thousand steps or more writes longer numbers.
+    static const QRegularExpression picture(QStringLiteral("^\d{3,}-\w+\.png$"));
     return fileName == unresolvedListName || fileName == StatusBarReport::fileName || picture.match(fileName).hasMatch();
 }
 

@@ -22,8 +22,8 @@ public:
     // are put back.
     std::expected<void, QString> putInPlace();
 
-    // What a render writes: "NNN-TypeTag.png", "NNN-TypeTag_PPP.png", the list of unresolved pictures and
-    // the status bar's report.
+    // What a render writes: "NNN-TypeTag.png", "NNN-TypeTag_PPP.png" (NNN three digits or more), the list of
+    // unresolved pictures and the status bar's report.
     static bool isRenderFile(const QString& fileName);
     static inline const QString unresolvedListName = QStringLiteral("unresolved-assets.txt");
 

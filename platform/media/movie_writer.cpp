@@ -1,6 +1,7 @@
 #include "platform/media/movie_writer.h"
 
 #include "platform/foundation/dispatch_queues_idle.h"
+#include "platform/foundation/painting_stays_on_this_thread.h"
 
 #include <QPainter>
 
@@ -208,8 +209,11 @@ constexpr int rowsPerBand = 360;
 
 // Paints the picture's rows black and the frame scaled onto target over them; a painter of its own on the
 // shared pixels, so that bands of other rows can be painted at the same time. Each pixel comes from its
-// own place in the frame, so a band paints what one painter over the whole picture would.
+// own place in the frame, so a band paints what one painter over the whole picture would. The band is
+// already one of the picture's threads: handing its scale on to Qt's pool would make it wait for that
+// pool, whose threads may be the very callers waiting for the bands (one pool thread on one core).
 void paintBand(uchar* pixels, const QImage& picture, const QImage& frame, const QRect& target, const QRect& rows) {
+    const foundation::PaintingStaysOnThisThread ownPainting;
     std::fill_n(reinterpret_cast<QRgb*>(pixels + qsizetype(rows.top()) * picture.bytesPerLine()),
                 qsizetype(rows.height()) * picture.bytesPerLine() / qsizetype(sizeof(QRgb)), qRgb(0, 0, 0));
     if (frame.isNull()) return;

@@ -6,10 +6,12 @@
 #include "testsupport/temp_folder.h"
 
 #include <QPainter>
+#include <QThreadPool>
 #include <QUrl>
 
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -70,6 +72,25 @@ TEST(MovieWriterTest, AFittedPictureIsTheOnePainterPicture) {
     QImage black(1080, 1920, QImage::Format_RGB32);
     black.fill(Qt::black);
     EXPECT_EQ(MovieWriter::fitted(QImage(), black.size()), black) << "no frame";
+}
+
+// A recording's pictures may come from a thread of Qt's global pool, and on one core that pool has one
+// thread: fitting the picture in bands then may not wait for the pool. Raising the pool's room afterwards
+// frees a fitting caught waiting, so that a failure ends.
+TEST(MovieWriterTest, APictureFittedOnTheOnlyPoolThreadIsFinished) {
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    const int threads = pool.maxThreadCount();
+    pool.setMaxThreadCount(1);
+    const QImage frame = PatternCameraSystem::frame(1920, 1080, 7, 0.3);
+    std::promise<QImage> fitted;
+    auto picture = fitted.get_future();
+    pool.start([&] { fitted.set_value(MovieWriter::fitted(frame, {2160, 3840})); });
+    const bool finished = picture.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
+    pool.setMaxThreadCount(std::max(threads, 2));
+    EXPECT_TRUE(finished) << "the fitting waits for the pool it runs on";
+    EXPECT_EQ(picture.get(), MovieWriter::fitted(frame, {2160, 3840}));
+    pool.waitForDone();
+    pool.setMaxThreadCount(threads);
 }
 
 // Large pictures handed over faster than the encoder takes them wait for room, rather than piling up in memory.

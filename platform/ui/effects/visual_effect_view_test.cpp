@@ -8,7 +8,7 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/effects/vibrancy_effect.h"
 #include "platform/ui/rendering/frame_renderer.h"
-#include "platform/ui/rendering/painting_stays_on_this_thread.h"
+#include "platform/foundation/painting_stays_on_this_thread.h"
 #include "platform/ui/rendering/render_tree.h"
 
 #include <gtest/gtest.h>
@@ -129,7 +129,7 @@ TEST(VisualEffectViewTest, AMovingShadowedCardPaintsWhatAFullRepaintPaints) {
 // A glass rim is drawn for one card, then for others of another place within the pixel, size, corner or scale,
 // and for the first moved by whole pixels: each comes out as its own rim stroked afresh (a clipped painter's).
 TEST(VisualEffectViewTest, EachGlassRimDrawsAsItsOwnStrokeWouldWhereverItLies) {
-    const ui::PaintingStaysOnThisThread guard;
+    const foundation::PaintingStaysOnThisThread guard;
     ui::ScopedDevice device(ui::Device::current().profile());
     ui::Device::current().setSystemVersion(QVersionNumber(26));
     struct Case {

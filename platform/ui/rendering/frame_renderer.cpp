@@ -2,7 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/layer.h"
-#include "platform/ui/rendering/painting_stays_on_this_thread.h"
+#include "platform/foundation/painting_stays_on_this_thread.h"
 #include "platform/ui/rendering/render_paint.h"
 #include "platform/ui/rendering/render_workers.h"
 #include "platform/ui/rendering/scroll_shift.h"
@@ -219,7 +219,7 @@ void FrameRenderer::render(const Layer& root, Size size, double scale, const Col
 }
 
 void FrameRenderer::render(const Layer& root, Size size, double scale, const Color& background, double time) {
-    const PaintingStaysOnThisThread ownPainting;
+    const foundation::PaintingStaysOnThisThread ownPainting;
     scale = std::isfinite(scale) && scale > 0 ? scale : 1;
     QSize pixels(int(std::ceil(std::max(0.0, size.width) * scale)), int(std::ceil(std::max(0.0, size.height) * scale)));
     bool everything = invalid_ || pixels != frame_.size() || scale != scale_ || background != background_;

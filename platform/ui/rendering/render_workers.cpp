@@ -1,6 +1,6 @@
 #include "platform/ui/rendering/render_workers.h"
 
-#include "platform/ui/rendering/painting_stays_on_this_thread.h"
+#include "platform/foundation/painting_stays_on_this_thread.h"
 
 #include <algorithm>
 #include <chrono>
@@ -59,7 +59,7 @@ void RenderWorkers::work() {
     // painting, and the worker runs on a free core or, where none is free, finds the job done.
     sched_param batch{};
     pthread_setschedparam(pthread_self(), SCHED_BATCH, &batch);
-    const PaintingStaysOnThisThread ownPainting;
+    const foundation::PaintingStaysOnThisThread ownPainting;
     std::uint32_t seen = 0;
     while (true) {
         {

@@ -1,6 +1,6 @@
 #pragma once
 
-namespace ui {
+namespace foundation {
 
 // While one lives on a thread, Qt's raster engine and picture code do their work on that thread alone
 // instead of handing pieces of a long fill, conversion or scale to the global pool. A frame's painting is
@@ -18,4 +18,4 @@ public:
     static bool holds();
 };
 
-}  // namespace ui
+}  // namespace foundation

@@ -1,4 +1,4 @@
-#include "platform/ui/rendering/painting_stays_on_this_thread.h"
+#include "platform/foundation/painting_stays_on_this_thread.h"
 
 #include <QImage>
 #include <QPainter>
@@ -12,7 +12,7 @@
 #include <semaphore>
 #include <thread>
 
-namespace ui {
+namespace foundation {
 namespace {
 
 using namespace std::chrono_literals;
@@ -71,4 +71,4 @@ TEST(PaintingStaysOnThisThreadTest, APainterThatKeepsItsPaintingNeverWaitsForThe
 }
 
 }  // namespace
-}  // namespace ui
+}  // namespace foundation
