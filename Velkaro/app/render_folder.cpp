@@ -41,7 +41,7 @@ std::expected<void, QString> moveFiles(const QStringList& names, const QDir& fro
 
 bool RenderFolder::isRenderFile(const QString& fileName) {
     // Steps count from three digits up: a scene of a thousand steps or more writes longer numbers.
-    static const QRegularExpression picture(QStringLiteral("^\d{3,}-\w+\.png$"));
+    static const QRegularExpression picture(QStringLiteral("^\\d{3,}-\\w+\\.png$"));
     return fileName == unresolvedListName || fileName == StatusBarReport::fileName || picture.match(fileName).hasMatch();
 }
 

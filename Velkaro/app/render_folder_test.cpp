@@ -29,7 +29,7 @@ TEST(RenderFolderTest, ASceneOfAThousandStepsRenderedTwiceIntoOneFolderLeavesThe
     const testsupport::TempFolder work;
     const QString output = work.filePath(QStringLiteral("render"));
     work.write(QStringLiteral("render/notes.txt"), "the user's");
-    for (const QByteArray render : {QByteArray("first"), QByteArray("second")}) {
+    for (const QByteArray& render : {QByteArray("first"), QByteArray("second")}) {
         auto folder = RenderFolder::beside(output);
         ASSERT_TRUE(folder) << folder.error().toStdString();
         QStringList expected = writeRender(*folder, 1000, render);
