@@ -99,6 +99,16 @@ TEST_F(NotificationScreenOS16Test, TheRowArrivesWithTheLooksAnimation) {
     }
 }
 
+// On the looks before os26 an arriving row shows scaling and fading in over half a second.
+TEST_F(NotificationScreenOS16Test, AnArrivingRowShowsScalingAndFadingInOverHalfASecond) {
+    for (const Appearance look : {Appearance::os16, Appearance::os17, Appearance::os18}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, look);
+        stage.scene().start();
+        expectFirstRowScalesAndFadesIn<Screen>(stage);
+    }
+}
+
 // "Enable Animation" off and the records before the start index come without any animation, in one arrival.
 TEST_F(NotificationScreenOS16Test, RecordsBeforeTheStartIndexOrWithAnimationOffArriveStill) {
     struct Row {
