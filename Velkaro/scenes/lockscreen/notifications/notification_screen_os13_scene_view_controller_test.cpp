@@ -44,6 +44,16 @@ protected:
     ui::ScopedDevice device{ui::Device::profileFor(QStringLiteral("iPhone16,1"))};
 };
 
+// On the os13 to os15 looks too an arriving row shows scaling and fading in over half a second.
+TEST_F(NotificationScreenOS13Test, AnArrivingRowShowsScalingAndFadingInOverHalfASecond) {
+    for (const Appearance look : {Appearance::os13, Appearance::os15}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, look);
+        stage.scene().start();
+        expectFirstRowScalesAndFadesIn<Screen>(stage);
+    }
+}
+
 // Each look's row: its prototype, its class, and what its title and sender lines show; every arrival of
 // the same cue vibrates and shows its row again, first, again right after, and back after another screen.
 TEST_F(NotificationScreenOS13Test, EachLookShowsItsRowAndTexts) {

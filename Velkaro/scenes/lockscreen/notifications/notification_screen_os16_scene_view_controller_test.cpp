@@ -99,6 +99,16 @@ TEST_F(NotificationScreenOS16Test, TheRowArrivesWithTheLooksAnimation) {
     }
 }
 
+// On the looks before os26 an arriving row shows scaling and fading in over half a second.
+TEST_F(NotificationScreenOS16Test, AnArrivingRowShowsScalingAndFadingInOverHalfASecond) {
+    for (const Appearance look : {Appearance::os16, Appearance::os17, Appearance::os18}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({notification(QStringLiteral("A")), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, look);
+        stage.scene().start();
+        expectFirstRowScalesAndFadesIn<Screen>(stage);
+    }
+}
+
 // "Enable Animation" off and the records before the start index come without any animation, in one arrival.
 TEST_F(NotificationScreenOS16Test, RecordsBeforeTheStartIndexOrWithAnimationOffArriveStill) {
     struct Row {
@@ -259,17 +269,34 @@ TEST_F(NotificationScreenOS16Test, ARowSwipesBetweenItsButtonsAndClearRemovesIt)
         State state;
         double slide;
     };
+    const auto platter = [&] {
+        stage.render();
+        return cell->platterView->convertRect(cell->platterView->bounds(), stage.window().get());
+    };
+    const ui::Rect resting = platter();
     for (const Step& step : {Step{100, 200, State::leftButton, 110}, Step{250, 150, State::normal, 0}, Step{300, 150, State::rightButton, -210},
                              Step{100, 200, State::normal, 0}, Step{300, 150, State::rightButton, -210}}) {
+        SCOPED_TRACE(step.from * 1000 + step.to);
         drag(step.from, step.to);
         EXPECT_EQ(cell->state, step.state);
-        EXPECT_EQ(cell->leftSlideConstraint->constant(), step.slide);
+        // The platter shows moved aside by the slide, its size kept.
+        const ui::Rect shown = platter();
+        EXPECT_NEAR(shown.minX(), resting.minX() + step.slide, 1e-6);
+        EXPECT_EQ(shown.size, resting.size);
     }
     EXPECT_EQ(cell->rightButtonView->alpha(), 1);
     EXPECT_EQ(cell->button3->currentTitle(), QStringLiteral("Clear"));
     stage.tap(*cell->button3);
     stage.pump(0.5);
     EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("A")});
+    // The table shows one row, A's.
+    stage.render();
+    ASSERT_EQ(screen->tableView->numberOfRowsInSection(0), 1);
+    const auto left = screen->tableView->visibleCells();
+    ASSERT_EQ(left.size(), 1u);
+    const auto kept = std::dynamic_pointer_cast<NotificationScreenSceneCell>(left.front());
+    ASSERT_TRUE(kept);
+    EXPECT_EQ(kept->titleLabel->text(), QStringLiteral("A"));
     EXPECT_EQ(stage.current(), QStringLiteral("B"));
 }
 

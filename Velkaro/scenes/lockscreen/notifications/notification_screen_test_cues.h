@@ -3,6 +3,9 @@
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/scrolling/table_view.h"
 
 #include <QFile>
 #include <QStringList>
@@ -43,6 +46,35 @@ struct NotificationScreenTestCues {
         QStringList shown;
         for (const auto& record : screen.notifications) shown << record->senderName;
         return shown;
+    }
+
+    // The first row, on the looks before os26, from the moment it starts to arrive: scaled in from a quarter and
+    // faded in over half a second, easing in and out, so halfway it shows at five eighths of its size, half
+    // opaque, and after it whole and opaque.
+    template <class Screen>
+    static void expectFirstRowScalesAndFadesIn(ScreenStage& stage) {
+        std::shared_ptr<ui::TableViewCell> cell;
+        for (int step = 0; step < 300 && !cell; ++step) {
+            stage.pump(0.01);
+            const auto screen = stage.shown<Screen>();
+            const auto row = screen ? screen->tableView->cellForRow({0, 0}) : nullptr;
+            if (row && !row->contentView()->layer()->animationKeys().isEmpty()) cell = row;
+        }
+        ASSERT_TRUE(cell) << "no row began to arrive";
+        struct Moment {
+            double after, scale, opacity;
+        };
+        double at = 0;
+        for (const Moment& moment : {Moment{0.25, 0.625, 0.5}, Moment{0.6, 1, 1}}) {
+            SCOPED_TRACE(moment.after);
+            stage.pump(moment.after - at);
+            at = moment.after;
+            const auto shown = cell->contentView()->layer()->presentationLayer();
+            ASSERT_TRUE(shown);
+            EXPECT_NEAR(shown->transform().m11, moment.scale, 0.03);
+            EXPECT_NEAR(shown->transform().m22, moment.scale, 0.03);
+            EXPECT_NEAR(shown->opacity(), moment.opacity, 0.04);
+        }
     }
 
     QTemporaryDir folder;

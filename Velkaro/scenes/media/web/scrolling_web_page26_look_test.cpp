@@ -66,10 +66,11 @@ TEST(ScrollingWebPage26LookTest, RowsByLookAndRunningSystem) {
     EXPECT_FALSE(lookFor(Appearance::os27, {setting("Right Icon Type", choice("Refresh"))}).rightIconIsMic);
     EXPECT_TRUE(os27.collapses);
     EXPECT_FALSE(lookFor(Appearance::os27, {}, false).collapses);
-    ui::Device::current().setSystemVersion(QVersionNumber(18));
-    EXPECT_FALSE(ScrollingWebPage26Metrics::forDevice(ui::Device::current()).systemHasGlass);
-    ui::Device::current().setSystemVersion(QVersionNumber(26));
-    EXPECT_TRUE(ScrollingWebPage26Metrics::forDevice(ui::Device::current()).systemHasGlass);
+    const ui::ScopedDevice device(ui::Device::current().profile());
+    for (const auto& [system, glass] : {std::pair{18, false}, std::pair{26, true}}) {
+        ui::Device::current().setSystemVersion(QVersionNumber(system));
+        EXPECT_EQ(ScrollingWebPage26Metrics::forDevice(ui::Device::current()).systemHasGlass, glass) << system;
+    }
 }
 
 }  // namespace

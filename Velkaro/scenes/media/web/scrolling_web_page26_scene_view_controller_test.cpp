@@ -3,6 +3,7 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/ui/scrolling/scroll_view.h"
 #include "testsupport/temp_folder.h"
 
 #include <QImage>
@@ -46,6 +47,8 @@ protected:
         screen.view()->layoutIfNeeded();
     }
 
+    // Restores the system version a case sets.
+    ui::ScopedDevice device{ui::Device::current().profile()};
     testsupport::TempFolder folder;
 };
 
@@ -119,12 +122,59 @@ TEST_F(ScrollingWebPage26Test, ThePillIsACapsuleAndALongAddressKeepsClearOfItsIc
     }
 }
 
+// A finger pushing the page up scrolls it under the bar by about the distance moved, and the bar shrinks
+// around the address; pulling it down brings the top of the page and the whole bar back.
+TEST_F(ScrollingWebPage26Test, AFingerPanScrollsThePageAndTheBarFollows) {
+    // A long page: red above 100 of its pixels, blue below.
+    QImage tall(100, 1000, QImage::Format_RGB32);
+    tall.fill(Qt::blue);
+    for (int y = 0; y < 100; ++y)
+        for (int x = 0; x < 100; ++x) tall.setPixel(x, y, qRgb(255, 0, 0));
+    ASSERT_TRUE(tall.save(folder.filePath("page.png"), "PNG"));
+    ScreenStage stage({page("a")}, Appearance::os26);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    const auto scroll = screen->webView->scrollView();
+    const ui::Rect bounds = stage.window()->bounds();
+    const ui::Point fixed{bounds.midX(), bounds.midY()};
+    const auto shownAt = [&](ui::Point point) {
+        const QImage frame = stage.render();
+        const double scale = frame.width() / bounds.width();
+        return frame.pixelColor(int(point.x * scale), int(point.y * scale));
+    };
+    // The page's top, below the status bar's room.
+    const double top = scroll->contentOffset().y;
+    EXPECT_EQ(shownAt({fixed.x, bounds.width() - top - 10}), QColor(Qt::red));
+    EXPECT_EQ(shownAt({fixed.x, bounds.width() - top + 10}), QColor(Qt::blue));
+
+    // Slowly, so the page stops where the finger lifts.
+    stage.fingers().pan({fixed.x, bounds.maxY() - 150}, {fixed.x, bounds.maxY() - 450}, 1.5, 30, 1, 0.2);
+    stage.pump(1);
+    EXPECT_GT(scroll->contentOffset().y - top, 250);
+    EXPECT_TRUE(screen->animator->isCollapsed);
+    screen->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 50);
+    // The page's line between red and blue, a page's width down it, has come up by the distance scrolled.
+    const double pageLine = bounds.width() - scroll->contentOffset().y;
+    ASSERT_GT(pageLine, 20);
+    ASSERT_LT(pageLine, bounds.maxY() - 20);
+    EXPECT_EQ(shownAt({fixed.x, pageLine - 10}), QColor(Qt::red));
+    EXPECT_EQ(shownAt({fixed.x, pageLine + 10}), QColor(Qt::blue));
+
+    stage.fingers().pan({fixed.x, 200}, {fixed.x, 700}, 1.5, 30, 1, 0.2);
+    stage.pump(1);
+    EXPECT_DOUBLE_EQ(scroll->contentOffset().y, top);
+    EXPECT_FALSE(screen->animator->isCollapsed);
+    screen->view()->layoutIfNeeded();
+    EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 80);
+}
+
 TEST_F(ScrollingWebPage26Test, BelowSystem26ThePanMovesOnlyThePage) {
     ui::Device::current().setSystemVersion(QVersionNumber(18));
     ScreenStage stage({page("a")}, Appearance::os26);
     stage.start();
     const auto screen = arrive(stage);
-    ui::Device::current().setSystemVersion(QVersionNumber(26));
     ASSERT_TRUE(screen);
     drag(*screen, 150, 0, stage);
     EXPECT_DOUBLE_EQ(screen->bottomView->frame().size.height, 80);
@@ -161,7 +211,6 @@ TEST_F(ScrollingWebPage26Test, OnASystemWithGlassTheSideButtonsSitOnGlassCircles
             EXPECT_EQ(inside != page, c.glass) << inside.name().toStdString() << " " << page.name().toStdString();
         }
     }
-    ui::Device::current().setSystemVersion(QVersionNumber(26));
 }
 
 TEST_F(ScrollingWebPage26Test, EveryArrivalShowsThePageWithoutAPictureNothingShows) {

@@ -282,18 +282,29 @@ TEST_F(MessagingAppsTest, AppHeadersShowTheirNamesOverTheHiddenMessagesHeader) {
     }
 }
 
+// The field's icon row gives way to the send button as the first letter is typed through the keyboard, and
+// comes back once the message is sent.
 TEST_F(MessagingAppsTest, TheInstagramIconRowGivesWayToTheSendButtonWhileThereIsTextToSend) {
-    ScreenStage stage({app("InstagramMessages", "a")}, Appearance::os18);
+    ScreenStage stage({messagesConversationCue(folder, "a", "Me\tHi!\nAnn\tHello there\n", {}, "InstagramMessages")}, Appearance::os18);
     stage.start();
     const auto screen = stage.shown<InstagramMessagesSceneViewController>();
     ASSERT_TRUE(screen);
-    const auto send = screen->inputView->sendButton();
-    send->setEnabled(false);
-    EXPECT_FALSE(screen->textFieldStackView->isHidden());
-    EXPECT_EQ(screen->inputView->attachButton()->image(ui::ControlStateNormal).assetName(), "icon_instagram_messages_sub_camera");
-    send->setEnabled(true);
-    EXPECT_TRUE(screen->textFieldStackView->isHidden());
-    EXPECT_EQ(screen->inputView->attachButton()->image(ui::ControlStateNormal).assetName(), "icon_instagram_messages_sub_search");
+    const auto showsIconRow = [&](bool shown, const char* attachIcon) {
+        EXPECT_EQ(!screen->textFieldStackView->isHidden(), shown);
+        EXPECT_EQ(screen->inputView->sendButton()->isEnabled(), !shown);
+        EXPECT_EQ(screen->inputView->attachButton()->image(ui::ControlStateNormal).assetName(), attachIcon);
+    };
+    ASSERT_TRUE(screen->inputView->text().isEmpty());
+    showsIconRow(true, "icon_instagram_messages_sub_camera");
+    ASSERT_EQ(screen->awaitedKey(), Qt::Key_Down);
+    stage.key(Qt::Key_Down);
+    ASSERT_EQ(screen->inputView->text(), "H");
+    showsIconRow(false, "icon_instagram_messages_sub_search");
+    while (screen->awaitedKey() == Qt::Key_Down) stage.key(Qt::Key_Down);
+    stage.key(Qt::Key_Return);
+    stage.pump(0.5);
+    ASSERT_TRUE(screen->inputView->text().isEmpty());
+    showsIconRow(true, "icon_instagram_messages_sub_camera");
 }
 
 }  // namespace

@@ -125,7 +125,7 @@ TEST(KvtMessagesInputViewTest, TheNewestLooksPutTheFieldAndTheSubIconOnGlassOrTh
         {mouse, 25, {}, true, true, false, false, {}, false, false},      {mouse, 26, regular, true, true, false, false, {}, false, false},
         {mouse, 27, regular, true, false, false, false, {}, false, false},
     };
-    const QVersionNumber before = ui::Device::current().systemVersion();
+    const ui::ScopedDevice restores(ui::Device::current().profile());
     for (const auto& c : cases) {
         SCOPED_TRACE(appearanceRawValue(c.look) * 100 + c.system);
         ui::Device::current().setSystemVersion(QVersionNumber(c.system, 0));
@@ -171,7 +171,6 @@ TEST(KvtMessagesInputViewTest, TheNewestLooksPutTheFieldAndTheSubIconOnGlassOrTh
         EXPECT_TRUE(holder->isHidden());
         EXPECT_TRUE(bar->fieldGlassView()->superview()->isHidden());
     }
-    ui::Device::current().setSystemVersion(before);
 }
 
 }  // namespace

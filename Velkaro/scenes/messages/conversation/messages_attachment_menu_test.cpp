@@ -123,8 +123,8 @@ TEST(AudioRecordViewControllerTest, CapsuleBackgroundFollowsTheRealSystemVersion
         bool glass;
     };
     const Case cases[] = {{18, false, 0, false}, {18, true, 1, false}, {26, true, 2, true}, {27, true, 1, true}};
+    const ui::ScopedDevice restores(ui::Device::current().profile());
     auto& device = ui::Device::current();
-    const QVersionNumber before = device.systemVersion();
     QImage pixels(66, 66, QImage::Format_ARGB32);
     pixels.fill(Qt::gray);
     for (const auto& c : cases) {
@@ -137,7 +137,6 @@ TEST(AudioRecordViewControllerTest, CapsuleBackgroundFollowsTheRealSystemVersion
             EXPECT_EQ(bool(std::dynamic_pointer_cast<ui::VisualEffectView>(capsule->subviews().front())), c.glass);
         }
     }
-    device.setSystemVersion(before);
 }
 
 }  // namespace

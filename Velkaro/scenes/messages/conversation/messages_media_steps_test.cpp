@@ -513,7 +513,7 @@ TEST_F(MessagesMediaTest, WithoutSkipPreviewTheOlderPreviewShowsTheShotAndItsSen
         Appearance look;
         int system;
     };
-    const QVersionNumber system = ui::Device::current().systemVersion();
+    const ui::ScopedDevice restores(ui::Device::current().profile());
     for (const auto& c : {Case{Appearance::os18, 26}, Case{Appearance::os26, 25}}) {
         SCOPED_TRACE(int(c.look));
         ui::Device::current().setSystemVersion(QVersionNumber(c.system, 0));
@@ -556,7 +556,6 @@ TEST_F(MessagesMediaTest, WithoutSkipPreviewTheOlderPreviewShowsTheShotAndItsSen
         sendShotAndCaption(stage, *screen);
         QFile::remove(*preview->imageURL);
     }
-    ui::Device::current().setSystemVersion(system);
 }
 
 // A file that is missing, empty or no picture attaches nothing and posts nothing; the message waits for
@@ -625,7 +624,7 @@ TEST_F(MessagesMediaTest, AnOS26ShotIsPreviewedOnTheCamerasStackAndItsSendAttach
 // A render's touches take a camera message on from the open menu: the camera item, the shutter, and the
 // preview's send, the older preview's (os18) and the os26 one's.
 TEST_F(MessagesMediaTest, TheAwaitedTouchesGoFromTheMenusCameraItemThroughTheShutterToThePreviewsSend) {
-    const QVersionNumber system = ui::Device::current().systemVersion();
+    const ui::ScopedDevice restores(ui::Device::current().profile());
     ui::Device::current().setSystemVersion(QVersionNumber(26, 0));
     for (const Appearance look : {Appearance::os18, Appearance::os26}) {
         SCOPED_TRACE(int(look));
@@ -666,7 +665,6 @@ TEST_F(MessagesMediaTest, TheAwaitedTouchesGoFromTheMenusCameraItemThroughTheShu
         // The caption is typed on keys again.
         EXPECT_EQ(screen->awaitedKey(), Qt::Key_Down);
     }
-    ui::Device::current().setSystemVersion(system);
 }
 
 // The voice message's touches: the menu's audio item brings the recorder up, its stop button stops it at

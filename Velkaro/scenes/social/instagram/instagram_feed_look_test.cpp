@@ -47,26 +47,5 @@ TEST(InstagramFeedLookTest, LegacyModePicksTheClassicSetAndItsAbsenceTheNewerOne
     }
 }
 
-TEST(InstagramFeedLookTest, TheNewestRowsKeepTheirIconsAndTakeTheOlderPictureSizeInLegacyMode) {
-    struct Case {
-        bool v2;
-        const char* unlikedHeart;
-        double profileSide, captionBottomInset;
-    };
-    for (const Case& c : {Case{true, "instagram_icon_favorite_v2", 32, 7}, Case{false, "instagram_icon_favorite", 50, 8}}) {
-        SCOPED_TRACE(c.v2);
-        const InstagramPostCellLook rows = InstagramPostCellLook::forNewestLook(c.v2);
-        EXPECT_EQ(rows.heart, "instagram_icon_favorite_v2");
-        EXPECT_EQ(rows.comment, "instagram_icon_message_v2");
-        EXPECT_EQ(rows.share, "instagram_tab_send_os26");
-        EXPECT_EQ(rows.bookmark, "instagram_icon_bookmark_v2");
-        EXPECT_EQ(rows.locationArrow, "instagram_icon_disclosure");
-        EXPECT_EQ(rows.likedHeart, "instagram_icon_favorite_on");
-        EXPECT_EQ(rows.unlikedHeart, c.unlikedHeart);
-        EXPECT_DOUBLE_EQ(rows.profileSide, c.profileSide);
-        EXPECT_DOUBLE_EQ(rows.captionBottomInset, c.captionBottomInset);
-    }
-}
-
 }  // namespace
 }  // namespace velkaro

@@ -127,6 +127,37 @@ TEST_F(InstagramFeedTest, TheNewestLookShowsItsOwnBarsWhateverLegacyModeSays) {
     }
 }
 
+// The newest look's rows show the same icons in either set, but "Legacy Mode" gives them the older, larger
+// profile picture and the older unliked heart.
+TEST_F(InstagramFeedTest, TheNewestLookRowsShowTheOlderPictureAndHeartInLegacyMode) {
+    struct Case {
+        bool legacy;
+        double profileSide;
+        const char* unlikedHeart;
+    };
+    for (const Case& c : {Case{false, 32, "instagram_icon_favorite_v2"}, Case{true, 50, "instagram_icon_favorite"}}) {
+        SCOPED_TRACE(c.legacy);
+        ScreenStage stage({feed("a", {setting("Legacy Mode", toggle(c.legacy))})}, Appearance::os26);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto cell = row26(*screen, 1);
+        ASSERT_TRUE(cell);
+        cell->setFrame({0, 0, 390, cell->sizeThatFits({390, 0}).height});
+        cell->layoutIfNeeded();
+        EXPECT_DOUBLE_EQ(cell->profileImageView->frame().size.width, c.profileSide);
+        EXPECT_DOUBLE_EQ(cell->profileImageView->frame().size.height, c.profileSide);
+        const auto shows = [](const ui::ImageView& view, const char* asset) {
+            const QImage shown = view.image().pixels(), named = ui::AssetCatalog::shared().image(QString::fromLatin1(asset)).pixels();
+            return !shown.isNull() && shown == named;
+        };
+        EXPECT_TRUE(shows(*cell->likeImageView, c.unlikedHeart));
+        EXPECT_TRUE(shows(*cell->commentImageView, "instagram_icon_message_v2"));
+        EXPECT_TRUE(shows(*cell->shareImageView, "instagram_tab_send_os26"));
+        EXPECT_TRUE(shows(*cell->bookmarkImageView, "instagram_icon_bookmark_v2"));
+    }
+}
+
 TEST_F(InstagramFeedTest, ADragMovesTheBarAndTheReleaseSnapsItByDirection) {
     const ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
     ScreenStage stage({feed("a")});

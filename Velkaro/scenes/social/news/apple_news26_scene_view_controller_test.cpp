@@ -48,6 +48,7 @@ TEST(AppleNews26LookTest, TheTopFadeAndTheStatusBarFollowTheScroll) {
 
 TEST(AppleNews26LookTest, TheSearchTabComesWithSystem26) {
     const auto settings = ScrollingPageCue::newsTable().read(SettingsByName{});
+    const ui::ScopedDevice restores(ui::Device::current().profile());
     ui::Device::current().setSystemVersion(QVersionNumber(18));
     EXPECT_FALSE(Look::forLook(Appearance::os26, Look::Metrics::forDevice(ui::Device::current()), settings).hasSearchTab);
     ui::Device::current().setSystemVersion(QVersionNumber(26));

@@ -27,31 +27,38 @@ protected:
     int removals = 0;
 };
 
-// The card's origin is the translation itself while the finger moves; released at no more than 1 point
-// a second upwards it goes back in 0.3 s and stays.
-TEST_F(AppSwitcherCardTest, ASlowReleaseSpringsBackInAThirdOfASecond) {
+// The card's origin is the translation itself while the finger moves; the release's speed decides: at no more
+// than 1 point a second upwards it goes back in 0.3 s and stays, quicker it leaves off the top in 0.3 s, hidden,
+// and says so once.
+struct Release {
+    const char* name;
+    double velocityY;
+    double restingY;
+    bool hidden;
+    int removals;
+};
+
+class AppSwitcherCardReleaseTest : public AppSwitcherCardTest, public ::testing::WithParamInterface<Release> {};
+
+TEST_P(AppSwitcherCardReleaseTest, TheCardFollowsTheFingerThenRestsOrLeaves) {
+    const Release& release = GetParam();
     card->handlePan(State::Began, -1, 0);
     EXPECT_EQ(y(), -1);
-    card->handlePan(State::Changed, -40, -20);
+    card->handlePan(State::Changed, -40, release.velocityY);
     EXPECT_EQ(y(), -40);
-    card->handlePan(State::Ended, -40, -1);
+    card->handlePan(State::Ended, -40, release.velocityY);
     pump(0.31);
-    EXPECT_EQ(y(), 0);
-    EXPECT_FALSE(card->isHidden());
-    EXPECT_EQ(removals, 0);
+    EXPECT_EQ(y(), release.restingY);
+    EXPECT_EQ(card->isHidden(), release.hidden);
+    pump(1);
+    EXPECT_EQ(y(), release.restingY);
+    EXPECT_EQ(removals, release.removals);
 }
 
-// A quick upward swipe sends the card off the top in 0.3 s, hides it and says so once.
-TEST_F(AppSwitcherCardTest, AQuickSwipeRemovesTheCardOnce) {
-    card->handlePan(State::Began, -2, 0);
-    card->handlePan(State::Changed, -120, -900);
-    card->handlePan(State::Ended, -120, -900);
-    pump(0.31);
-    EXPECT_EQ(y(), -800);
-    EXPECT_TRUE(card->isHidden());
-    pump(1);
-    EXPECT_EQ(removals, 1);
-}
+INSTANTIATE_TEST_SUITE_P(Releases, AppSwitcherCardReleaseTest,
+                         ::testing::Values(Release{"slow", -1, 0, false, 0}, Release{"still", 0, 0, false, 0},
+                                           Release{"quick", -900, -800, true, 1}),
+                         [](const ::testing::TestParamInfo<Release>& info) { return std::string(info.param.name); });
 
 // A drag that starts downwards moves nothing, its release included.
 TEST_F(AppSwitcherCardTest, ADragThatStartsDownwardsMovesNothing) {

@@ -3,14 +3,10 @@
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/system/switcher/app_switcher_collection_view_cell.h"
-#include "Velkaro/scenes/system/switcher/app_switcher_look.h"
-#include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/scrolling/scroll_indicators.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/test_images.h"
-
-#include <cstring>
 
 #include <gtest/gtest.h>
 
@@ -189,6 +185,73 @@ TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
     EXPECT_EQ(stage.current(), QStringLiteral("next"));
 }
 
+// A finger swipes the card up quickly from the middle of the part of its picture on the screen.
+void swipeUp(ScreenStage& stage, const AppSwitcherCollectionViewCell& card) {
+    const ui::Rect shown = card.imageView->convertRect(card.imageView->bounds(), stage.window().get());
+    const double x = (std::max(shown.minX(), 0.0) + std::min(shown.maxX(), stage.window()->bounds().maxX())) / 2;
+    stage.fingers().pan({x, shown.midY()}, {x, shown.midY() - 300}, 0.1);
+    stage.pump(1);
+}
+
+// A card swiped up by a finger leaves off the top and the list holds one card less, the next first.
+TEST_F(AppSwitcherTest, ACardSwipedUpByAFingerLeaves) {
+    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto thrown = card(*screen, 0);
+    ASSERT_TRUE(thrown);
+    swipeUp(stage, *thrown);
+    EXPECT_TRUE(thrown->isHidden());
+    EXPECT_LE(thrown->convertRect(thrown->bounds(), stage.window().get()).maxY(), 0);
+    ASSERT_EQ(screen->listVC->apps.size(), 4u);
+    const auto next = card(*screen, 0);
+    ASSERT_TRUE(next);
+    EXPECT_EQ(next->centralTitleView->text(), QStringLiteral("Maps"));
+    EXPECT_EQ(stage.current(), QStringLiteral("cards"));
+}
+
+// Once a card has left, the row closes up: the next card comes to where the thrown one stood. Today the
+// others keep their places and the middle stays empty.
+TEST_F(AppSwitcherTest, DISABLED_TheRowClosesUpAfterASwipe) {
+    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto thrown = card(*screen, 0);
+    ASSERT_TRUE(thrown);
+    const ui::Rect stood = thrown->convertRect(thrown->bounds(), stage.window().get());
+    swipeUp(stage, *thrown);
+    stage.pump(1);
+    const auto next = card(*screen, 0);
+    ASSERT_TRUE(next);
+    const ui::Rect now = next->convertRect(next->bounds(), stage.window().get());
+    EXPECT_NEAR(now.minX(), stood.minX(), 1);
+    EXPECT_NEAR(now.minY(), stood.minY(), 1);
+}
+
+// A card tapped by a finger, where it shows beside the one before it, grows to the whole screen with its
+// own picture and the step ends. Today no touch reaches the collection view's selection, so nothing happens.
+TEST_F(AppSwitcherTest, DISABLED_ATappedCardGrowsToTheScreenAndTheStepEnds) {
+    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next"), makeCue("Instructions", "after")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto chosen = card(*screen, 1), before = card(*screen, 0);
+    ASSERT_TRUE(chosen && before);
+    const auto& picture = *chosen->imageView;
+    const ui::Rect shown = picture.convertRect(picture.bounds(), stage.window().get());
+    const double left = std::max(shown.minX(), 0.0), right = std::min(shown.maxX(), before->convertRect(before->bounds(), stage.window().get()).minX());
+    ASSERT_LT(left, right);
+    stage.tap(ui::Point{(left + right) / 2, shown.midY()});
+    stage.pump(0.6);
+    const QImage grown = stage.render();
+    // The middle of the screen shows the chosen app's screenshot.
+    EXPECT_EQ(grown.pixelColor(grown.width() / 2, grown.height() / 2).rgb(), qRgb(50, 80, 160));
+    stage.pump(2);
+    EXPECT_EQ(stage.current(), QStringLiteral("next"));
+}
+
 // A tap on the initial picture while the list is on its way pushes nothing more.
 TEST_F(AppSwitcherTest, ATapDuringThePushPushesOnce) {
     ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
@@ -219,24 +282,61 @@ TEST_F(AppSwitcherTest, EveryCardThrownAwayEndsTheStepOnce) {
     EXPECT_EQ(screen->navi->topViewController(), screen->listVC);
 }
 
-// Home mode's background is the snapshot blurred as one pixel a point, shown at the snapshot's own ratio; an
-// empty snapshot gives an empty background.
-TEST(AppSwitcherHomeModeBackground, IsTheSnapshotBlurredAtOnePixelAPointShownAtItsOwnRatio) {
-    QImage snapshot(120, 260, QImage::Format_ARGB32_Premultiplied);
+// A sharp upright edge from black to white at edgeX pixels, blurred with a sigma of 25 pixels, becomes the
+// Gaussian's mix: Φ(d / 25) of white d pixels into the white (0.841 one sigma in, half at the edge).
+void expectEdgeBlurredWithSigma25(const QImage& shown, double edgeX) {
+    const int y = shown.height() / 2;
+    // (pixels from the edge, the mix of white there)
+    const std::pair<double, double> mixes[] = {{-50, 0.023}, {-25, 0.159}, {0, 0.5}, {25, 0.841}, {50, 0.977}};
+    for (const auto& [distance, mix] : mixes) {
+        SCOPED_TRACE(distance);
+        const int x = int(std::lround(edgeX + distance - 0.5));
+        EXPECT_NEAR(shown.pixelColor(x, y).green(), 255 * mix, 6);
+    }
+}
+
+// In home mode the list's background shows the screen as it was, blurred with a sigma of 25 of its pixels.
+// Today the screen is not yet in a window when it plays, so no picture is taken and the background is empty.
+TEST_F(AppSwitcherTest, DISABLED_HomeModeShowsTheScreenBeforeBlurredWithASigmaOf25Pixels) {
+    ScreenStage stage({makeCue("Instructions", "before"), switcher("cards", fiveApps, "icon0.png", true), makeCue("Instructions", "next")});
+    stage.start();
+    // The screen before the switcher: black left of a line at 100 points, white right of it.
+    const ui::Rect bounds = stage.window()->bounds();
+    const auto black = ui::make<ui::View>(ui::Rect{0, 0, 100, bounds.height()});
+    const auto white = ui::make<ui::View>(ui::Rect{100, 0, bounds.width() - 100, bounds.height()});
+    black->setBackgroundColor(ui::Color::black());
+    white->setBackgroundColor(ui::Color::whiteColor());
+    stage.window()->addSubview(black);
+    stage.window()->addSubview(white);
+    stage.next();
+    black->removeFromSuperview();
+    white->removeFromSuperview();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const auto& background = *screen->listVC->backgroundImageView;
+    ASSERT_TRUE(stage.turnUntil([&] { return !background.image().isNull(); }));
+    const QImage shown = background.image().pixels();
+    const double scale = shown.width() / bounds.width();
+    EXPECT_DOUBLE_EQ(background.image().scale(), scale);
+    expectEdgeBlurredWithSigma25(shown, 100 * scale);
+}
+
+// Home mode's background is the snapshot blurred with a sigma of 25 of its own pixels, whatever its ratio,
+// and keeps that ratio; an empty snapshot gives an empty background.
+TEST(AppSwitcherHomeModeBackground, IsTheSnapshotBlurredWithASigmaOf25OfItsPixels) {
+    QImage snapshot(390, 200, QImage::Format_ARGB32_Premultiplied);
+    snapshot.fill(Qt::white);
     for (int y = 0; y < snapshot.height(); ++y)
-        for (int x = 0; x < snapshot.width(); ++x) snapshot.setPixel(x, y, qRgb(2 * x, y % 256, (x * y) % 256));
+        for (int x = 0; x < 150; ++x) snapshot.setPixel(x, y, qRgb(0, 0, 0));
     snapshot.setDevicePixelRatio(3);
-    QImage atOne = snapshot.copy();
-    atOne.setDevicePixelRatio(1);
-    const QImage expected = gaussianBlurredPixels(atOne, AppSwitcherLook::homeBlurSigma);
 
     const QImage background = Screen::homeModeBackground(snapshot);
     ASSERT_EQ(background.size(), snapshot.size());
     EXPECT_DOUBLE_EQ(background.devicePixelRatio(), 3);
-    ASSERT_EQ(background.format(), expected.format());
-    for (int y = 0; y < background.height(); ++y)
-        ASSERT_EQ(0, std::memcmp(background.constScanLine(y), expected.constScanLine(y), std::size_t(4 * background.width()))) << y;
-    EXPECT_NE(background.pixel(10, 10), snapshot.pixel(10, 10));
+    expectEdgeBlurredWithSigma25(background, 150);
+    // The clamped borders stay their own colours.
+    EXPECT_EQ(background.pixelColor(0, 100).green(), 0);
+    EXPECT_EQ(background.pixelColor(389, 100).green(), 255);
 
     EXPECT_TRUE(Screen::homeModeBackground(QImage()).isNull());
 }
