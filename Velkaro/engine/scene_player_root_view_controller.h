@@ -137,6 +137,7 @@ public:
     QImage homeImage() const override { return homeImage_; }
     QImage lockBlurImage() const override { return lockBlurImage_; }
     QImage homeBlurImage() const override { return homeBlurImage_; }
+    QImage shownPicture() const override { return isViewLoaded() ? viewIfLoaded()->snapshot() : QImage(); }
 
     // Status bar and island.
     const StatusBarState& statusBarState() const override { return statusBarState_; }

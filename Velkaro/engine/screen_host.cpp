@@ -31,6 +31,7 @@ public:
     QImage homeImage() const override { return {}; }
     QImage lockBlurImage() const override { return {}; }
     QImage homeBlurImage() const override { return {}; }
+    QImage shownPicture() const override { return {}; }
     void setRotation(bool, ForceOrientation) override {}
     bool isProximityEnabled() const override { return false; }
     void setProximityEnabled(bool) override {}

@@ -63,6 +63,8 @@ public:
     virtual QImage homeImage() const = 0;
     virtual QImage lockBlurImage() const = 0;
     virtual QImage homeBlurImage() const = 0;
+    // What the root shows now, as a picture at the screen's scale; empty without a root.
+    virtual QImage shownPicture() const = 0;
 
     // Rotation: whether the screen turns with the device, and the orientation it is held in.
     virtual void setRotation(bool enabled, ForceOrientation orientation) = 0;

@@ -9,6 +9,7 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/main_loop_pump.h"
+#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/values/device.h"
 
 #include <gtest/gtest.h>
@@ -154,6 +155,8 @@ TEST_F(AudioRecordPanelTest, EachLookHasItsPanelPillAndSpacing) {
 // Stopped, the panel shows the close button beside the pill and every control of the pill within the
 // panel's side insets, on the widest and the narrowest phone of each look.
 TEST_F(AudioRecordPanelTest, TheStoppedPanelKeepsTheSendButtonOnScreen) {
+    // The finished waveform's picture, which takes its room on the pill.
+    ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     for (const Appearance look : {Appearance::os27, Appearance::os26, Appearance::os18}) {
         for (const char* phone : {"iPhone16,1", "iPhone12,8"}) {
             SCOPED_TRACE(std::to_string(int(look)) + " " + phone);

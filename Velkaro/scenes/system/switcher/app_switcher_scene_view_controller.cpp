@@ -89,9 +89,8 @@ void AppSwitcherSceneViewController::play(const Step& step) {
     const QImage homeImage = step.host.homeImage();
     listVC->loadViewIfNeeded();
     if (homeMode) {
-        // The screen shown now, as the cards come in over it.
-        const auto window = view()->window();
-        const QImage current = window ? window->snapshot() : QImage();
+        // The screen shown now, as the cards come in over it: the root's, since this screen is not yet in a window.
+        const QImage current = step.host.shownPicture();
         initialVC->imageView->setImage(current.isNull() ? ui::Image() : ui::Image(current, current.devicePixelRatio()));
         listVC->backgroundImageView->setImage({});
         if (!current.isNull()) {

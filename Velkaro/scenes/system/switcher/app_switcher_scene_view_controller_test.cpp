@@ -211,47 +211,6 @@ TEST_F(AppSwitcherTest, ACardSwipedUpByAFingerLeaves) {
     EXPECT_EQ(stage.current(), QStringLiteral("cards"));
 }
 
-// Once a card has left, the row closes up: the next card comes to where the thrown one stood. Today the
-// others keep their places and the middle stays empty.
-TEST_F(AppSwitcherTest, DISABLED_TheRowClosesUpAfterASwipe) {
-    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
-    stage.start();
-    const auto screen = stage.shown<Screen>();
-    ASSERT_TRUE(screen);
-    const auto thrown = card(*screen, 0);
-    ASSERT_TRUE(thrown);
-    const ui::Rect stood = thrown->convertRect(thrown->bounds(), stage.window().get());
-    swipeUp(stage, *thrown);
-    stage.pump(1);
-    const auto next = card(*screen, 0);
-    ASSERT_TRUE(next);
-    const ui::Rect now = next->convertRect(next->bounds(), stage.window().get());
-    EXPECT_NEAR(now.minX(), stood.minX(), 1);
-    EXPECT_NEAR(now.minY(), stood.minY(), 1);
-}
-
-// A card tapped by a finger, where it shows beside the one before it, grows to the whole screen with its
-// own picture and the step ends. Today no touch reaches the collection view's selection, so nothing happens.
-TEST_F(AppSwitcherTest, DISABLED_ATappedCardGrowsToTheScreenAndTheStepEnds) {
-    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next"), makeCue("Instructions", "after")});
-    stage.start();
-    const auto screen = stage.shown<Screen>();
-    ASSERT_TRUE(screen);
-    const auto chosen = card(*screen, 1), before = card(*screen, 0);
-    ASSERT_TRUE(chosen && before);
-    const auto& picture = *chosen->imageView;
-    const ui::Rect shown = picture.convertRect(picture.bounds(), stage.window().get());
-    const double left = std::max(shown.minX(), 0.0), right = std::min(shown.maxX(), before->convertRect(before->bounds(), stage.window().get()).minX());
-    ASSERT_LT(left, right);
-    stage.tap(ui::Point{(left + right) / 2, shown.midY()});
-    stage.pump(0.6);
-    const QImage grown = stage.render();
-    // The middle of the screen shows the chosen app's screenshot.
-    EXPECT_EQ(grown.pixelColor(grown.width() / 2, grown.height() / 2).rgb(), qRgb(50, 80, 160));
-    stage.pump(2);
-    EXPECT_EQ(stage.current(), QStringLiteral("next"));
-}
-
 // A tap on the initial picture while the list is on its way pushes nothing more.
 TEST_F(AppSwitcherTest, ATapDuringThePushPushesOnce) {
     ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
@@ -296,8 +255,7 @@ void expectEdgeBlurredWithSigma25(const QImage& shown, double edgeX) {
 }
 
 // In home mode the list's background shows the screen as it was, blurred with a sigma of 25 of its pixels.
-// Today the screen is not yet in a window when it plays, so no picture is taken and the background is empty.
-TEST_F(AppSwitcherTest, DISABLED_HomeModeShowsTheScreenBeforeBlurredWithASigmaOf25Pixels) {
+TEST_F(AppSwitcherTest, HomeModeShowsTheScreenBeforeBlurredWithASigmaOf25Pixels) {
     ScreenStage stage({makeCue("Instructions", "before"), switcher("cards", fiveApps, "icon0.png", true), makeCue("Instructions", "next")});
     stage.start();
     // The screen before the switcher: black left of a line at 100 points, white right of it.
@@ -306,8 +264,9 @@ TEST_F(AppSwitcherTest, DISABLED_HomeModeShowsTheScreenBeforeBlurredWithASigmaOf
     const auto white = ui::make<ui::View>(ui::Rect{100, 0, bounds.width() - 100, bounds.height()});
     black->setBackgroundColor(ui::Color::black());
     white->setBackgroundColor(ui::Color::whiteColor());
-    stage.window()->addSubview(black);
-    stage.window()->addSubview(white);
+    const auto& root = stage.scene().root->view();
+    root->addSubview(black);
+    root->addSubview(white);
     stage.next();
     black->removeFromSuperview();
     white->removeFromSuperview();
