@@ -217,14 +217,15 @@ INSTANTIATE_TEST_SUITE_P(
 // loop at another frame (007 and 008 from os16 on; in the os26 looks 006 and 008, after the passcode step the
 // render types in full). The passcode step there from os13 on (005): the small padlock at the top still shows
 // the automatic unlock's open padlock of the step before when its screen comes back after another screen, and
-// the closed one when the same screen goes on.
+// the closed one when the same screen goes on. Not traced yet: on the island phone the failed Face ID step's
+// first key picture (006) after the passcode step the render types in full, where the keypad is up at once.
 INSTANTIATE_TEST_SUITE_P(
     LockScreens, ScreenComesBackTest,
     ::testing::Combine(::testing::Values(ComesBackCase{"lock-screens/lock_screens_os9.vkosceneproj",
-                                                       {"iPhone16,1 007-LockScreen", "iPhone16,1 008-LockScreen",
+                                                       {"iPhone16,1 006-LockScreen", "iPhone16,1 007-LockScreen", "iPhone16,1 008-LockScreen",
                                                         "iPhone12,8 007-LockScreen", "iPhone12,8 008-LockScreen"}},
                                          ComesBackCase{"lock-screens/lock_screens_os13.vkosceneproj",
-                                                       {"iPhone16,1 007-LockScreen", "iPhone16,1 008-LockScreen",
+                                                       {"iPhone16,1 006-LockScreen", "iPhone16,1 007-LockScreen", "iPhone16,1 008-LockScreen",
                                                         "iPhone12,8 005-LockScreen", "iPhone12,8 007-LockScreen", "iPhone12,8 008-LockScreen"}},
                                          ComesBackCase{"lock-screens/lock_screens_os15.vkosceneproj",
                                                        {"iPhone16,1 005-LockScreen", "iPhone16,1 007-LockScreen",

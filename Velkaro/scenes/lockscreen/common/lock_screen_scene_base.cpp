@@ -699,7 +699,12 @@ bool LockScreenSceneBase::readPasscode(const LockScreenSettings& read) {
     if (LockScreenLook::forLook(look().look()).passcodeKeypadAtOnce) {
         timeLabel->setHidden(true);
         dateLabel->setHidden(true);
-        if (!failedFaceID) showPasscodeKeypad(passcode);
+        // A keypad up at once takes the first touch as a digit, not as the tap that would bring it up again
+        // and forget what was typed.
+        if (!failedFaceID) {
+            showPasscodeKeypad(passcode);
+            passcodeMode = true;
+        }
     }
     return true;
 }

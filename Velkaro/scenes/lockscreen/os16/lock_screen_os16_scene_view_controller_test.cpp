@@ -11,6 +11,7 @@
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/views/gesture_recognizer.h"
 
@@ -37,6 +38,7 @@ const ScreenClass os16Island{"OS16 on an island phone", Appearance::os16, "iPhon
 const ScreenClass os18Notch{"OS16 on a notched phone", Appearance::os18, "iPhone14,2", scene_keys::lockScreenOS16};
 const ScreenClass classicNotch{"classic on a notched phone", Appearance::os15, "iPhone14,2", scene_keys::lockScreen};
 const ScreenClass classicHomeButton{"classic on a home-button phone", Appearance::os13, "iPhone12,8", scene_keys::lockScreen};
+const ScreenClass classicIsland{"classic on an island phone", Appearance::os13, "iPhone16,1", scene_keys::lockScreen};
 
 class LockScreenTest : public ::testing::Test {
 protected:
@@ -79,13 +81,15 @@ TEST_F(LockScreenTest, TouchesTypeThePasscodeOnBothClassesAndTheStepEndsATenthLa
         const auto screen = stage.shown<LockScreenSceneBase>();
         ASSERT_TRUE(screen);
         EXPECT_EQ(stage.scene().root->currentViewController()->view(), screen->view());
-        // The first tap, anywhere, brings the keypad and the clock goes.
+        // The first tap, anywhere, brings the keypad and the clock goes; a look whose keypad is up at once
+        // takes it as the first digit.
+        const bool atOnce = LockScreenLook::forLook(kind.look).passcodeKeypadAtOnce;
         stage.tap(at(stage, 0.3));
         ASSERT_TRUE(screen->passcodeMode);
         EXPECT_EQ(screen->keypadView->view()->superview(), screen->view());
         EXPECT_TRUE(screen->timeLabel->isHidden());
         ASSERT_EQ(screen->keypadDotsStackView->arrangedSubviews().size(), 4u);
-        for (int touch = 0; touch < 2; ++touch) stage.tap(at(stage, 0.1));
+        for (int touch = atOnce ? 1 : 0; touch < 2; ++touch) stage.tap(at(stage, 0.1));
         EXPECT_EQ(filledDots(*screen), 2);
         stage.pump(0.5);
         const QString picture = QDir::temp().filePath(QStringLiteral("lock-passcode-%1.png").arg(QString::fromLatin1(kind.name).replace(' ', '-')));
@@ -113,6 +117,7 @@ TEST_F(LockScreenTest, TheAwaitedTouchesBringTheKeypadUpAndTypeTheCodeOnItsKeys)
         {"keys, island", os16Island, passcodeSettings(true)},
         {"touch path, classic", classicNotch, passcodeSettings()},
         {"keys, home button", classicHomeButton, passcodeSettings(true)},
+        {"touch path, classic at once on an island", classicIsland, passcodeSettings()},
         {"failed Face ID, keys", os18Notch, passcodeSettings(true) << setting("Failed Unlock", toggle(true)) << setting("Use FaceID", toggle(true))},
     };
     const int code[] = {4, 0, 2, 1};
@@ -123,7 +128,10 @@ TEST_F(LockScreenTest, TheAwaitedTouchesBringTheKeypadUpAndTypeTheCodeOnItsKeys)
         stage.start();
         const auto screen = stage.shown<LockScreenSceneBase>();
         ASSERT_TRUE(screen);
-        ASSERT_TRUE(stage.giveAwaitedTouch());
+        // A look whose keypad is up at once awaits the first digit; the others a touch that brings it up.
+        if (!LockScreenLook::forLook(c.kind.look).passcodeKeypadAtOnce) {
+            ASSERT_TRUE(stage.giveAwaitedTouch());
+        }
         ASSERT_TRUE(screen->passcodeMode);
         ASSERT_EQ(screen->keypadView->view()->superview(), screen->view());
         for (int typed = 0; typed < 4; ++typed) {
