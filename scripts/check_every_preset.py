@@ -12,6 +12,8 @@ import subprocess
 import sys
 import tempfile
 
+from exported_scene import export_scene
+
 # Renders at once: each keeps a few threads busy, and the case counts as three processors.
 PARALLEL_RENDERS = 3
 
@@ -43,11 +45,7 @@ def main(arguments):
     orbisk, velkaro, source_root, project, seconds, *skipped = arguments
     devices = [device for device in presets(source_root) if device not in skipped]
     with tempfile.TemporaryDirectory(prefix="every-preset-") as work:
-        scene = os.path.join(work, "scene.vkoscene")
-        exported = subprocess.run([orbisk, "--export", project, scene], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, text=True)
-        if exported.returncode != 0:
-            raise SystemExit(f"export failed: {exported.stderr.strip()}")
+        scene = export_scene(orbisk, project, work)
         with concurrent.futures.ThreadPoolExecutor(PARALLEL_RENDERS) as pool:
             outcomes = list(pool.map(lambda device: render(velkaro, scene, os.path.join(work, device), device,
                                                            float(seconds)), devices))

@@ -12,6 +12,8 @@ import subprocess
 import sys
 import tempfile
 
+from exported_scene import export_scene
+
 
 def keep_busy(stop):
     # At the lowest priority the load takes only what other work leaves: CTest runs many of these cases and
@@ -59,11 +61,7 @@ def main(arguments):
         raise SystemExit(__doc__)
     orbisk, velkaro, project, *devices = arguments
     with tempfile.TemporaryDirectory(prefix="render-determinism-") as work:
-        scene = os.path.join(work, "scene.vkoscene")
-        exported = subprocess.run([orbisk, "--export", project, scene], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, text=True)
-        if exported.returncode != 0:
-            raise SystemExit(f"export failed: {exported.stderr.strip()}")
+        scene = export_scene(orbisk, project, work)
         failed = []
         for device in devices:
             quiet = os.path.join(work, device, "quiet")

@@ -16,6 +16,8 @@ import subprocess
 import sys
 import tempfile
 
+from exported_scene import export_scene
+
 MINIMUM_CONTRAST = 3.0
 SHOW_ALL = False
 
@@ -23,10 +25,10 @@ SHOW_ALL = False
 # frame reaches under the bar while what it shows does not, as the phone does: (project, device, picture,
 # "contrast" or "under", the reason). Patterns as the shell's.
 EXCEPTIONS = [
-    ("social/*", "*", "*-Tiktok*", "contrast", "Part 21.113: the clip fills the screen under the bar"),
-    ("facetime/*", "iPhone12,8", "*-FaceTime*", "contrast", "Part 15.101: the camera's picture fills the screen under the bar"),
-    ("incoming/*", "*", "*-Incoming*", "contrast", "Part 14.205: the caller's picture fills the screen under the bar"),
-    ("*", "*", "*-PowerOff*", "under", "Part 20.201: the slider's label frame is the track's square; its text lies below the bar"),
+    ("social/*", "*", "*-Tiktok*", "contrast", "the clip fills the screen under the bar"),
+    ("facetime/*", "iPhone12,8", "*-FaceTime*", "contrast", "the camera's picture fills the screen under the bar"),
+    ("incoming/*", "*", "*-Incoming*", "contrast", "the caller's picture fills the screen under the bar"),
+    ("*", "*", "*-PowerOff*", "under", "the slider's label frame is the track's square; its text lies below the bar"),
 ]
 
 # Faults seen and not mended yet, each to be taken off this list with its mend: (project, device, picture,
@@ -94,11 +96,7 @@ def main(arguments):
     orbisk, velkaro, project_file, *devices = arguments
     project = os.path.relpath(project_file, os.path.dirname(os.path.dirname(os.path.abspath(project_file))))
     with tempfile.TemporaryDirectory(prefix="status-bar-") as work:
-        scene = os.path.join(work, "scene.vkoscene")
-        exported = subprocess.run([orbisk, "--export", project_file, scene], stdout=subprocess.DEVNULL,
-                                  stderr=subprocess.PIPE, text=True)
-        if exported.returncode != 0:
-            raise SystemExit(f"export failed: {exported.stderr.strip()}")
+        scene = export_scene(orbisk, project_file, work)
         failed = []
         for device in devices:
             out = os.path.join(keep or work, os.path.splitext(os.path.basename(project_file))[0], device)
