@@ -246,6 +246,7 @@ void Screen::handlePan(ui::PanGestureRecognizer& pan) {
 void Screen::webViewValueChanged(QStringView keyPath) {
     if (keyPath != web::loadingKeyPath || webView->isLoading()) return;
     if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
+    clearCoverPictureAfter(loadingDelay);
 }
 
 }  // namespace velkaro

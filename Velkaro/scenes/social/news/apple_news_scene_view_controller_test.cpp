@@ -85,6 +85,25 @@ TEST_F(AppleNewsTest, TheTabBarsBackgroundReachesTheBottomEdge) {
     EXPECT_EQ(pixel(stage, *screen->view(), {2, bounds.maxY() - 4}), underBar);
 }
 
+// The root's cover picture stands over the article until the loading delay has passed since it loaded;
+// the screen comes up some seconds after the first load, well within a delay of thirty.
+TEST_F(AppleNewsTest, TheCoverPictureGoesTheLoadingDelayAfterTheArticleHasLoaded) {
+    for (const std::optional<double> delay : {std::optional<double>(30), std::optional<double>()}) {
+        SCOPED_TRACE(delay.value_or(0));
+        QStringList settings;
+        if (delay) settings << setting("Loading Delay", decimal(*delay));
+        ScreenStage stage({news("a", settings)}, Appearance::os18);
+        stage.layCoverPicture();
+        stage.start();
+        ASSERT_TRUE(arrive<Screen>(stage));
+        if (delay) {
+            EXPECT_TRUE(stage.showsCoverPicture());
+            stage.pump(*delay);
+        }
+        EXPECT_FALSE(stage.showsCoverPicture());
+    }
+}
+
 TEST_F(AppleNewsTest, WithoutAPictureNothingShowsAndTheNextCommandStillMovesOn) {
     ScreenStage stage({makeCue("Instructions", "before"), news("a", {}, false), makeCue("Instructions", "after")}, Appearance::os18);
     stage.start();
