@@ -85,17 +85,22 @@ TEST_F(AppleNewsTest, TheTabBarsBackgroundReachesTheBottomEdge) {
     EXPECT_EQ(pixel(stage, *screen->view(), {2, bounds.maxY() - 4}), underBar);
 }
 
-// The root's cover picture stands over the article until the loading delay has passed since it loaded;
+// The root's cover picture stands over the article until the loading delay has passed since it loaded, in
+// both looks of the app;
 // the screen comes up some seconds after the first load, well within a delay of thirty.
 TEST_F(AppleNewsTest, TheCoverPictureGoesTheLoadingDelayAfterTheArticleHasLoaded) {
-    for (const std::optional<double> delay : {std::optional<double>(30), std::optional<double>()}) {
-        SCOPED_TRACE(delay.value_or(0));
+    const struct {
+        Appearance look;
+        std::optional<double> delay;
+    } cases[] = {{Appearance::os18, 30}, {Appearance::os18, std::nullopt}, {Appearance::os26, 30}, {Appearance::os27, std::nullopt}};
+    for (const auto& [look, delay] : cases) {
+        SCOPED_TRACE(appearanceRawValue(look) * 100 + int(delay.value_or(0)));
         QStringList settings;
         if (delay) settings << setting("Loading Delay", decimal(*delay));
-        ScreenStage stage({news("a", settings)}, Appearance::os18);
+        ScreenStage stage({news("a", settings)}, look);
         stage.layCoverPicture();
         stage.start();
-        ASSERT_TRUE(arrive<Screen>(stage));
+        ASSERT_TRUE(arrive<ScenePlayerViewController>(stage));
         if (delay) {
             EXPECT_TRUE(stage.showsCoverPicture());
             stage.pump(*delay);
