@@ -119,20 +119,6 @@ public:
         pump(1);
     }
     QImage render() const { return ui::OffscreenHost(window_).render(); }
-    // A plain picture of coverColor laid over the scene screens, as the root's cover view holds one; and
-    // whether it still stands there, in the view and in the middle of a picture of the screen.
-    void layCoverPicture() {
-        QImage cover(10, 10, QImage::Format_RGB32);
-        cover.fill(coverColor);
-        scene_.root->coverView()->setImage(ui::Image(cover));
-    }
-    bool showsCoverPicture() const {
-        const QImage frame = render();
-        const bool inMiddle = (frame.pixel(frame.width() / 2, frame.height() / 2) & 0xffffff) == coverColor;
-        EXPECT_EQ(inMiddle, !scene_.root->coverView()->image().isNull());
-        return inMiddle;
-    }
-    static constexpr QRgb coverColor = 0x00ff00;
     // Fingers for gestures beyond a tap (swipes, holds, several fingers).
     ui::TouchInjector& fingers() { return fingers_; }
 

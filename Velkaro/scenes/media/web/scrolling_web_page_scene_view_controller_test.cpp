@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/cover_picture_check.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page26_scene_view_controller.h"
 #include "platform/ui/controls/text_field.h"
@@ -294,16 +295,16 @@ TEST_F(ScrollingWebPageTest, TheCoverPictureGoesTheLoadingDelayAfterThePageHasLo
         QStringList settings;
         if (c.delay) settings << setting("Loading Delay", decimal(*c.delay));
         ScreenStage stage({page("a", settings)}, c.look);
-        stage.layCoverPicture();
+        layCoverPicture(stage);
         stage.start();
         EXPECT_TRUE(stage.turnUntil([&] { return stage.shown<ScenePlayerViewController>() != nullptr; }));
         stage.pump(1);
         if (c.delay) {
             // At most two seconds have passed since the page loaded.
-            EXPECT_TRUE(stage.showsCoverPicture());
+            EXPECT_TRUE(showsCoverPicture(stage));
             stage.pump(*c.delay);
         }
-        EXPECT_FALSE(stage.showsCoverPicture());
+        EXPECT_FALSE(showsCoverPicture(stage));
     }
 }
 

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
 
+#include "Velkaro/scenes/kit/cover_picture_check.h"
 #include "Velkaro/scenes/social/news/apple_news_page.h"
 #include "Velkaro/scenes/social/news/apple_news_test_fixture.h"
 #include "platform/web/page_reader.h"
@@ -98,14 +99,14 @@ TEST_F(AppleNewsTest, TheCoverPictureGoesTheLoadingDelayAfterTheArticleHasLoaded
         QStringList settings;
         if (delay) settings << setting("Loading Delay", decimal(*delay));
         ScreenStage stage({news("a", settings)}, look);
-        stage.layCoverPicture();
+        layCoverPicture(stage);
         stage.start();
         ASSERT_TRUE(arrive<ScenePlayerViewController>(stage));
         if (delay) {
-            EXPECT_TRUE(stage.showsCoverPicture());
+            EXPECT_TRUE(showsCoverPicture(stage));
             stage.pump(*delay);
         }
-        EXPECT_FALSE(stage.showsCoverPicture());
+        EXPECT_FALSE(showsCoverPicture(stage));
     }
 }
 
