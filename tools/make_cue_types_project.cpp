@@ -28,22 +28,25 @@ using namespace orbisk::project_building;
 namespace {
 
 // Every cue type the player runs with its own preparation or run, in scene order. The pop-up follows
-// a screen so it has one to lie over, and the call in progress follows it.
+// a screen so it has one to lie over, and the call in progress follows it. The video series comes late:
+// each screen after it takes the render about a second more.
 const QStringList tags = {
     "HomeScreen", "Signal", "AudioPlayerLockScreen", "TiktokLive", "Special", "Flashlight", "Alert", "OverlayImage",
     "NotificationOverlay", "VideoRecord", "ImageStack", "EmailList", "ScrollingImage", "ScrollingImageSeries",
-    "ScrollingVideoSeries", "AnimatedScrollingImage", "VideoCamera", "Camera", "SnapchatRecord", "InstagramPost",
+    "AnimatedScrollingImage", "VideoCamera", "Camera", "SnapchatRecord", "InstagramPost",
     "ContactCard", "Dialer", "TypeOn", "HingeMessages", "InstagramMessages", "LockScreen", "ScrollingHomeScreen",
     "FullscreenImage", "InstagramLive", "CallWaiting", "MultipleNotification", "FaceTime", "PowerOff", "Email",
     "WriteOnImage", "Alarm", "Photos", "Stopwatch", "Tiktok", "AppSwitcher", "Photo", "Sleep", "Instructions",
     "SwipeRight", "PagedImages", "OnlyFanMessages", "CustomMessages", "Incoming", "IncomingCallPopup", "Progress",
-    "MultipleCallInProgress", "CallFailed", "FullscreenVideo", "ScrollingWebPage", "AppleNews",
+    "MultipleCallInProgress", "CallFailed", "FullscreenVideo", "ScrollingWebPage", "ScrollingVideoSeries", "AppleNews",
 };
 
 // The folders of media beside the project: pictures, the video cues' clips, the feed's clip and poster,
 // and the app switcher's icons and app pictures.
 struct MediaFolders {
-    QString assets, clips, feed, switcher;
+    QString project, assets, clips, feed, switcher;
+
+    std::optional<QUrl> url(const QString& path) const { return besideProjectUrl(path, project); }
 };
 
 const QStringList clipNames = {"sea.mov", "dusk.mov"};
@@ -96,12 +99,9 @@ void setTable(const Cue& cue, const QString& name, const QList<QStringList>& row
     if (auto table = valueOf<TableDataSetting>(cue, name)) table->setDataList(rows);
 }
 
-void setFile(const Cue& cue, const QString& name, const QString& path) {
-    if (auto file = valueOf<FileSetting>(cue, name)) file->setAuthoringPath(fileUrl(path));
-}
-
-void setFolder(const Cue& cue, const QString& name, const QString& path) {
-    if (auto folder = valueOf<AssetFolderSetting>(cue, name)) folder->setAuthoringPath(fileUrl(path));
+// A file or folder setting.
+void setFile(const Cue& cue, const QString& name, std::optional<QUrl> url) {
+    if (auto file = valueOf<FileSetting>(cue, name)) file->setAuthoringPath(std::move(url));
 }
 
 void setSwitch(const Cue& cue, const QString& name, bool on) {
@@ -111,7 +111,7 @@ void setSwitch(const Cue& cue, const QString& name, bool on) {
 // The files and texts of the cues that read them.
 void fill(const Cue& cue, const QString& tag, const MediaFolders& folders) {
     const QString& assets = folders.assets;
-    if (auto folder = valueOf<AssetFolderSetting>(cue, "Asset Files")) folder->setAuthoringPath(fileUrl(assets));
+    setFile(cue, "Asset Files", folders.url(assets));
     setText(cue, "Caller name", "Ann Lee");
     if (tag == "Alert") {
         setText(cue, "Title", "Low Battery");
@@ -124,22 +124,22 @@ void fill(const Cue& cue, const QString& tag, const MediaFolders& folders) {
         // The render pictures a screen before the first timed card lands, so the first card comes at once.
         if (auto first = valueOf<NumberSetting>(cue, "Starting Notification Number")) first->setDefaultValue(1);
     } else if (tag == "FullscreenImage") {
-        setFile(cue, "Image file", QDir(assets).filePath("photo.png"));
+        setFile(cue, "Image file", folders.url(QDir(assets).filePath("photo.png")));
     } else if (tag == "AnimatedScrollingImage") {
         // The screens that show only the pictures they are given.
-        setFile(cue, "Scrolling Image", QDir(assets).filePath("photo.png"));
+        setFile(cue, "Scrolling Image", folders.url(QDir(assets).filePath("photo.png")));
     } else if (tag == "WriteOnImage") {
-        setFile(cue, "Background Image", QDir(assets).filePath("photo.png"));
+        setFile(cue, "Background Image", folders.url(QDir(assets).filePath("photo.png")));
     } else if (tag == "SwipeRight") {
-        setFile(cue, "Background Image", QDir(assets).filePath("photo.png"));
-        setFolder(cue, "Stack of Images", assets);
+        setFile(cue, "Background Image", folders.url(QDir(assets).filePath("photo.png")));
+        setFile(cue, "Stack of Images", folders.url(assets));
     } else if (tag == "ImageStack" || tag == "PagedImages") {
-        setFolder(cue, "Image Assets", assets);
+        setFile(cue, "Image Assets", folders.url(assets));
     } else if (tag == "ScrollingImageSeries") {
-        setFolder(cue, "Contents", assets);
+        setFile(cue, "Contents", folders.url(assets));
     } else if (tag == "TypeOn") {
-        setFile(cue, "Background Image", QDir(assets).filePath("page.png"));
-        setText(cue, "Hero Text", "See you at 9");
+        setFile(cue, "Background Image", folders.url(QDir(assets).filePath("page.png")));
+        setText(cue, "Hero Text", "On my way");
         setSwitch(cue, "Show Keyboard at Start", true);
         // Light text in a band below the status bar, over the dark page.
         if (auto colour = valueOf<ColorSetting>(cue, "Text Color")) colour->setColor(ColorValue::rgb(1, 1, 1, 1));
@@ -147,19 +147,19 @@ void fill(const Cue& cue, const QString& tag, const MediaFolders& folders) {
                                                        {"Text Frame Size Width", 90}, {"Text Frame Size Height", 20}};
         for (const auto& [name, percent] : frame) valueOf<FloatSetting>(cue, name)->setDefaultValue(percent);
     } else if (tag == "FullscreenVideo") {
-        setFile(cue, "Video file", QDir(folders.clips).filePath(clipNames[0]));
+        setFile(cue, "Video file", folders.url(QDir(folders.clips).filePath(clipNames[0])));
         setSwitch(cue, "Autoplay", true);
     } else if (tag == "ScrollingVideoSeries") {
         if (auto contents = valueOf<OrderedAssetFolderSetting>(cue, "Contents")) {
-            contents->setAuthoringPath(fileUrl(folders.clips));
+            contents->setAuthoringPath(folders.url(folders.clips));
             contents->setOrder(clipNames);
         }
     } else if (tag == "Tiktok") {
-        setFolder(cue, "Assets", folders.feed);
+        setFile(cue, "Assets", folders.url(folders.feed));
         setTable(cue, "Contents", {{"feed.mov", "avatar.png", "12.4K", "342", "annlee", "Sunrise over the harbour",
                                     "Harbour Lights - Ann Lee", "avatar.png", "1,024", "88"}});
     } else if (tag == "AppSwitcher") {
-        setFolder(cue, "Asset Files", folders.switcher);
+        setFile(cue, "Asset Files", folders.url(folders.switcher));
         QList<QStringList> apps;
         for (const QString& app : switcherApps) apps.append({app, {}, app.toLower() + "_icon.png", app.toLower() + "_shot.png"});
         setTable(cue, "App Data", apps);
@@ -178,7 +178,7 @@ int main(int argc, char** argv) {
         return 2;
     }
     const QDir out(QString::fromLocal8Bit(argv[1]));
-    const MediaFolders folders{out.filePath("media/assets"), out.filePath("media/clips"), out.filePath("media/feed"),
+    const MediaFolders folders{out.path(), out.filePath("media/assets"), out.filePath("media/clips"), out.filePath("media/feed"),
                                out.filePath("media/switcher")};
     if (!writeMedia(folders)) {
         std::printf("make_cue_types_project: cannot write the media below %s\n", qPrintable(out.path()));

@@ -15,6 +15,7 @@
 #include "Orbisk/model/scene.h"
 
 #include <QColor>
+#include <QDir>
 #include <QFileInfo>
 #include <QImage>
 #include <QPainter>
@@ -56,6 +57,13 @@ inline std::shared_ptr<GroupSetting> addTheme(Scene& scene, const QString& look,
 }
 
 inline std::optional<QUrl> fileUrl(const QString& path) { return QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()); }
+
+// The file address of path relative to the project folder ("media/x.png"). A project stores it as both of
+// its places, so it finds its media beside itself wherever the clone stands, and a copy with a file removed
+// finds none rather than the file in the folder it was generated in.
+inline std::optional<QUrl> besideProjectUrl(const QString& path, const QString& projectFolder) {
+    return QUrl::fromLocalFile(QDir(QFileInfo(projectFolder).absoluteFilePath()).relativeFilePath(QFileInfo(path).absoluteFilePath()));
+}
 
 // A PNG of a vertical gradient; band (0 to 7) darkens one eighth of it, so frames of a sequence differ.
 inline bool writeGradientPicture(const QString& path, QSize size, QColor top, QColor bottom, int band = -1) {
