@@ -1,9 +1,9 @@
 #include "Velkaro/model/video_file_cache.h"
 
+#include "Velkaro/model/reads_together.h"
+
 #include <QUrl>
 
-#include <algorithm>
-#include <atomic>
 #include <condition_variable>
 #include <deque>
 #include <future>
@@ -108,14 +108,7 @@ std::shared_ptr<const VideoFileCache> VideoFileCache::open(const QString& path, 
 std::vector<std::shared_ptr<const VideoFileCache>> VideoFileCache::openEach(const QStringList& paths,
                                                                              const CalibrationContext& context) {
     std::vector<Opened> opened(std::size_t(paths.size()));
-    std::atomic<qsizetype> next = 0;
-    const auto openNext = [&] {
-        for (qsizetype index = next++; index < paths.size(); index = next++) opened[std::size_t(index)] = open(paths[index], context);
-    };
-    std::vector<std::thread> helpers;
-    for (qsizetype helper = 1; helper < std::min<qsizetype>(paths.size(), readsAtOnce); ++helper) helpers.emplace_back(openNext);
-    openNext();
-    for (auto& helper : helpers) helper.join();
+    readTogether(opened.size(), [&](std::size_t index) { opened[index] = open(paths[qsizetype(index)], context); });
     std::erase(opened, nullptr);
     return opened;
 }
@@ -127,7 +120,7 @@ void VideoFileCache::openAhead(const QStringList& paths) {
     for (const QString& path : paths) {
         if (shared.files.try_emplace(path).second) shared.ahead.push_back(path);
     }
-    for (auto waiting = qsizetype(shared.ahead.size()); shared.readers < readsAtOnce && waiting > 0; --waiting) {
+    for (auto waiting = qsizetype(shared.ahead.size()); shared.readers < mediaReadsAtOnce && waiting > 0; --waiting) {
         ++shared.readers;
         std::thread(readAhead).detach();
     }

@@ -34,9 +34,6 @@ public:
     // later waits only for that one; outside any scope nothing happens.
     static void openAhead(const QStringList& paths);
 
-    // Reads at once, within a scope and in openEach: each waits on a decoder thread of its own.
-    static constexpr int readsAtOnce = 4;
-
     // Takes the pictures at the start and at the end, upright and calibrated like every shown picture.
     // Without an asset nothing happens; when the start cannot be taken neither picture is set; when only the
     // end cannot, lastImage keeps what it held. Decodes synchronously, but never waits on the main queue.
