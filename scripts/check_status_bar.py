@@ -34,7 +34,6 @@ EXCEPTIONS = [
 # Faults seen and not mended yet, each to be taken off this list with its mend: (project, device, picture,
 # what, the fault).
 NOT_YET_MENDED = [
-    ("chrome-cues/*", "*", "*", "contrast", "white glyphs over the project's light grey screens and overlays"),
     ("cue-types/*", "iPhone12,8", "*-Photo*", "under", "the camera's header item under the bar on a home-button phone"),
     ("instagram/*", "iPhone12,8", "*-SnapchatRecord*", "contrast", "white glyphs over the record screen's light top"),
     ("media/*", "*", "*-ScrollingImageSeries*", "contrast", "white glyphs over the series' light picture"),
