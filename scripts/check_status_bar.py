@@ -42,8 +42,6 @@ NOT_YET_MENDED = [
     ("messages/*", "*", "*-Messages*", "contrast", "black glyphs over the conversations' dark header pictures"),
     ("messages/*", "iPhone12,8", "*-Messages*", "under", "the landscape header's button under the bar"),
     ("messages-input/messages_input_mouse*", "*", "*-Messages*", "contrast", "the mouse look's toolbar picture under the bar"),
-    ("phone/*", "*", "*-ContactCard*", "contrast", "white glyphs over the contact card's light header"),
-    ("phone/*", "*", "*-Voicemail*", "contrast", "white glyphs over the voicemail list's light header"),
     ("social/*", "*", "*-Twitter.png", "contrast", "white glyphs over the profile's light header picture"),
     ("social/*", "*", "*-Twitter_*", "contrast", "white glyphs over the profile's light header picture"),
 ]
