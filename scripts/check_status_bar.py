@@ -44,7 +44,6 @@ NOT_YET_MENDED = [
     ("messag*", "*", "*-OnlyFanMessages*", "contrast", "black glyphs over the skinned header's colour"),
     ("messages/*", "*", "*-Messages*", "contrast", "black glyphs over the conversations' dark header pictures"),
     ("messages/*", "iPhone12,8", "*-Messages*", "under", "the landscape header's button under the bar"),
-    ("messages-input/messages_input_mouse*", "*", "*-Messages*", "contrast", "the mouse look's toolbar picture under the bar"),
 ]
 
 
