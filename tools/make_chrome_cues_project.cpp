@@ -41,7 +41,7 @@ int main(int argc, char** argv) {
     const QString introPath = out.filePath("media/intro"), loopPath = out.filePath("media/loop");
     bool written = QDir().mkpath(introPath) && QDir().mkpath(loopPath) &&
                    // Dark enough at its top for the bar's white glyphs over it.
-                   writeGradientPicture(stillPath, {390, 160}, QColor(150, 50, 20), QColor(230, 90, 30)) &&
+                   writeGradientPicture(stillPath, {390, 160}, QColor(190, 40, 30), QColor(230, 90, 30)) &&
                    writeGradientPicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) &&
                    writeGradientPicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60));
     for (int i = 0; i < 3 && written; ++i) {
@@ -76,9 +76,9 @@ int main(int argc, char** argv) {
         }
         // A dark blue under the white glyphs; the channels are percentages.
         auto screen = makeCue<SolidColorCue>();
-        valueOf<NumberSetting>(*screen, "Red")->setDefaultValue(19);
-        valueOf<NumberSetting>(*screen, "Green")->setDefaultValue(34);
-        valueOf<NumberSetting>(*screen, "Blue")->setDefaultValue(55);
+        valueOf<NumberSetting>(*screen, "Red")->setDefaultValue(20);
+        valueOf<NumberSetting>(*screen, "Green")->setDefaultValue(38);
+        valueOf<NumberSetting>(*screen, "Blue")->setDefaultValue(62);
         valueOf<EnumSetting>(*screen, "StatusBar")->setSelectedTitle("White");
         scene->insertCues(screen);
 
