@@ -1,7 +1,8 @@
 // Writes the web page and mail projects (testdata/web-mail), one per look (os13, os17, os18, os26, os27):
 // a tall picture as a looping page with an address, then shown once under another address; an e-mail with
 // an HTML body, a sender picture and a body picture, then a plain one without pictures; and an inbox of
-// five messages, once as it is and once looping. Beside them the scene file editable_list.vkoscene: the
+// five messages, once as it is and once looping; last, the page once more under an address too long for the
+// field, which must stop short of the field's icons. Beside them the scene file editable_list.vkoscene: the
 // editable list of the three pictures in media/list, pulled to refresh. The authoring program offers no such
 // cue, so that scene goes out as an export only, with no project to open.
 //
@@ -38,17 +39,25 @@ struct Pictures {
     QString page, sender, body;
 };
 
+// Under an address of 86 characters the lock and the text reach both of the field's icons.
+const char* const longAddress = "www.harbour-lights-photography.example.com/galleries/2026/sunrise-over-the-old-harbour";
+
+bool addWebPage(Scene& scene, const Pictures& pictures, const QString& url, bool loop) {
+    auto cue = CueData::makeCueForTypeTag("ScrollingWebPage");
+    if (!cue) return false;
+    valueOf<ImageFileSetting>(*cue, "Scrolling image file")->setAuthoringPath(fileUrl(pictures.page));
+    valueOf<TextSetting>(*cue, "URL")->setText(url);
+    valueOf<SwitchSetting>(*cue, "Loop")->setIsOn(loop);
+    valueOf<SwitchSetting>(*cue, "Encrypt Icon")->setIsOn(true);
+    // The page is light: the phone draws dark status glyphs over it.
+    valueOf<EnumSetting>(*cue, "StatusBar")->setSelectedTitle("Black");
+    scene.insertCues(cue);
+    return true;
+}
+
 bool addWebPages(Scene& scene, const Pictures& pictures) {
     for (const auto& [url, loop] : {std::pair{"example.com", true}, std::pair{"news.example.org", false}}) {
-        auto cue = CueData::makeCueForTypeTag("ScrollingWebPage");
-        if (!cue) return false;
-        valueOf<ImageFileSetting>(*cue, "Scrolling image file")->setAuthoringPath(fileUrl(pictures.page));
-        valueOf<TextSetting>(*cue, "URL")->setText(url);
-        valueOf<SwitchSetting>(*cue, "Loop")->setIsOn(loop);
-        valueOf<SwitchSetting>(*cue, "Encrypt Icon")->setIsOn(true);
-        // The page is light: the phone draws dark status glyphs over it.
-        valueOf<EnumSetting>(*cue, "StatusBar")->setSelectedTitle("Black");
-        scene.insertCues(cue);
+        if (!addWebPage(scene, pictures, QString::fromLatin1(url), loop)) return false;
     }
     return true;
 }
@@ -179,6 +188,7 @@ int main(int argc, char** argv) {
         }
         addEmails(*scene, pictures);
         addInboxes(*scene);
+        addWebPage(*scene, pictures, QString::fromLatin1(longAddress), false);
         const QString projectPath = out.filePath(QStringLiteral("web_mail_%1.vkosceneproj").arg(look.file));
         if (auto written = writeProjectFile(scene, projectPath); !written) {
             std::printf("make_web_mail_project: %s\n", qPrintable(written.error().message));

@@ -594,6 +594,8 @@ void ScenePlayerRootViewController::showFakeHomeBar(bool autoHide) {
     });
 }
 
+void ScenePlayerRootViewController::clearCoverPicture() { dummyScreenView_->setImage({}); }
+
 void ScenePlayerRootViewController::setHomeBarHidden(bool hidden) {
     isHomeBarHidden = hidden;
     setNeedsUpdateOfHomeIndicatorAutoHidden();

@@ -138,6 +138,9 @@ public:
     QImage lockBlurImage() const override { return lockBlurImage_; }
     QImage homeBlurImage() const override { return homeBlurImage_; }
     QImage shownPicture() const override { return isViewLoaded() ? viewIfLoaded()->snapshot() : QImage(); }
+    void clearCoverPicture() override;
+    // The still picture over the scene screens.
+    const std::shared_ptr<ui::ImageView>& coverView() const { return dummyScreenView_; }
 
     // Status bar and island.
     const StatusBarState& statusBarState() const override { return statusBarState_; }

@@ -215,6 +215,14 @@ void ScenePlayerViewController::removeCallOverlay() {
 
 void ScenePlayerViewController::endStep() { std::exchange(step_, std::make_unique<foundation::Lifetime>())->end(); }
 
+void ScenePlayerViewController::clearCoverPictureAfter(double seconds) {
+    foundation::DispatchQueue::main().asyncAfter(
+        seconds, foundation::guard(weakSelf<ScenePlayerViewController>(), [](ScenePlayerViewController& screen) {
+            screen.host()->clearCoverPicture();
+        }),
+        lifetime());
+}
+
 void ScenePlayerViewController::afterDelay(double seconds, std::function<void()> work) {
     foundation::DispatchQueue::main().asyncAfter(seconds, std::move(work), stepLifetime());
 }

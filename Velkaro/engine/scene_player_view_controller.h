@@ -107,6 +107,8 @@ public:
     foundation::LifetimeToken stepLifetime() const { return step_->token(); }
     // Work for later that is dropped when the screen's step ends.
     void afterDelay(double seconds, std::function<void()> work);
+    // The root's cover picture goes that many seconds from now, while the screen lasts, whatever its step.
+    void clearCoverPictureAfter(double seconds);
     // fn(screen) after a delay while the step lasts; the screen is held weakly.
     template <class Screen, class F>
     void after(double seconds, F fn) {

@@ -32,6 +32,7 @@ public:
     QImage lockBlurImage() const override { return {}; }
     QImage homeBlurImage() const override { return {}; }
     QImage shownPicture() const override { return {}; }
+    void clearCoverPicture() override {}
     void setRotation(bool, ForceOrientation) override {}
     bool isProximityEnabled() const override { return false; }
     void setProximityEnabled(bool) override {}

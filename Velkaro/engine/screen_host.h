@@ -65,6 +65,9 @@ public:
     virtual QImage homeBlurImage() const = 0;
     // What the root shows now, as a picture at the screen's scale; empty without a root.
     virtual QImage shownPicture() const = 0;
+    // The still picture the root lays over its scene screens goes: a screen whose page loads late clears
+    // it once the page stands.
+    virtual void clearCoverPicture() = 0;
 
     // Rotation: whether the screen turns with the device, and the orientation it is held in.
     virtual void setRotation(bool enabled, ForceOrientation orientation) = 0;

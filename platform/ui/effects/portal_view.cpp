@@ -2,10 +2,10 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/ui/layers/make.h"
 #include "platform/ui/rendering/renderer.h"
 #include "platform/ui/values/device.h"
 
-#include <QPainter>
 
 #include <atomic>
 #include <deque>
@@ -43,7 +43,9 @@ public:
             for (const Entry& entry : entries_)
                 if (entry.layer == source.identifier() && entry.stamp == stamp && entry.scale == scale) return entry.picture;
         }
-        const QImage picture = Renderer::snapshot(source, scale);
+        // One pixel per unit: laid on as the source's own pixels, the frame's.
+        QImage picture = Renderer::snapshot(source, scale);
+        picture.setDevicePixelRatio(1);
         made_.fetch_add(1);
         std::lock_guard lock(mutex_);
         std::erase_if(entries_, [&](const Entry& entry) { return entry.layer == source.identifier(); });
@@ -68,9 +70,18 @@ private:
 
 }  // namespace
 
+PortalView::PortalView(const Rect& frame) : View(frame), picture_(ui::make<Layer>()) {
+    for (const QString& key : {QStringLiteral("contents"), QStringLiteral("bounds"), QStringLiteral("position"), QStringLiteral("anchorPoint"),
+                               QStringLiteral("transform"), QStringLiteral("opacity"), QStringLiteral("hidden")})
+        picture_->setActionDisabled(key, true);
+    picture_->setAnchorPoint({0, 0});
+    picture_->setPosition({0, 0});
+    picture_->setHidden(true);
+    layer()->addSublayer(picture_);
+}
+
 void PortalView::setSourceView(const std::shared_ptr<View>& source) {
     source_ = source;
-    shown_ = 0;
     setNeedsDisplay();
 }
 
@@ -78,36 +89,22 @@ std::uint64_t PortalView::picturesMade() { return SourcePictures::shared().made(
 
 void PortalView::layerWillDisplay(const Layer& layer) {
     const auto source = source_.lock();
-    if (!source) {
-        if (!picture_.isNull()) setNeedsDisplay();
-        picture_ = {};
-        shown_ = 0;
+    const double alpha = !source || source->isHidden() ? 0 : source->alpha();
+    if (!(alpha > 0)) {
+        picture_->setHidden(true);
+        picture_->setContents({});
         return;
     }
     const Layer& sourceLayer = *source->layer();
-    const double scale = Device::current().scale();
-    const std::uint64_t look = lookStamp(sourceLayer, foundation::Clock::shared().now());
-    const QTransform place = Layer::transformBetween(&sourceLayer, &layer).toQt();
-    const double alpha = source->isHidden() ? 0 : source->alpha();
-    std::uint64_t shown = mix(look, std::uint64_t(std::llround(scale * 1000)));
-    for (const double value : {place.m11(), place.m12(), place.m21(), place.m22(), place.dx(), place.dy(), place.m13(), place.m23(), alpha})
-        shown = mix(shown, std::hash<double>{}(value));
-    if (shown == shown_) return;
-    shown_ = shown;
-    picture_ = alpha > 0 ? SourcePictures::shared().pictureOf(sourceLayer, look, scale) : QImage();
-    sourceToHere_ = place;
-    alpha_ = alpha;
-    setNeedsDisplay();
-}
-
-void PortalView::draw(QPainter& painter, const Rect&) {
-    const auto source = source_.lock();
-    if (!source || picture_.isNull() || alpha_ <= 0) return;
-    painter.save();
-    painter.setTransform(sourceToHere_, true);
-    painter.setOpacity(painter.opacity() * alpha_);
-    painter.drawImage(source->bounds().toQt(), picture_);
-    painter.restore();
+    const Rect bounds = sourceLayer.bounds();
+    const QImage picture = SourcePictures::shared().pictureOf(sourceLayer, lookStamp(sourceLayer, foundation::Clock::shared().now()),
+                                                              Device::current().scale());
+    if (picture.cacheKey() != picture_->contents().cacheKey()) picture_->setContents(picture);
+    picture_->setBounds(Rect(0, 0, bounds.width(), bounds.height()));
+    // Placed in this layer's own space, which its sublayers share.
+    picture_->setTransform(Transform3D::translation(bounds.x(), bounds.y()).concatenating(Layer::transformBetween(&sourceLayer, &layer)));
+    picture_->setOpacity(alpha);
+    picture_->setHidden(false);
 }
 
 }  // namespace ui

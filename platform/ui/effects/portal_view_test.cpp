@@ -1,8 +1,13 @@
 #include "platform/ui/effects/portal_view.h"
 
+#include "platform/ui/effects/blur_effect.h"
+#include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/rendering/frame_renderer.h"
 
+#include <QLinearGradient>
+#include <QPainter>
 #include <gtest/gtest.h>
 
 namespace {
@@ -81,6 +86,67 @@ TEST(PortalViewTest, PaintsItsSourceOncePerChangeForEveryPortal) {
     const QImage changed = scene.render();
     EXPECT_EQ(ui::PortalView::picturesMade() - before, 2u);
     EXPECT_EQ(QColor(changed.pixel(90, 60)), QColor(255, 255, 0));
+}
+
+// Glass cards over a still wallpaper, as a lock screen's list shows them: each card a rounded clip holding a
+// portal onto the wallpaper under a blur, the cards in a clipping list that scrolls while one card slides
+// sideways. Every frame painted over the last, on one thread and on several, shows what a fresh frame shows.
+TEST(PortalViewTest, FramesOfGlassCardsMovingOverAStillWallpaperShowWhatAFreshFrameShows) {
+    const ui::Size screen{120, 200};
+    constexpr double scale = 3;
+    auto root = ui::make<ui::View>(Rect(0, 0, screen.width, screen.height));
+    auto wallpaper = ui::make<ui::View>(root->bounds());
+    QImage picture(int(screen.width * scale), int(screen.height * scale), QImage::Format_ARGB32_Premultiplied);
+    {
+        QPainter painter(&picture);
+        QLinearGradient gradient(0, 0, picture.width(), picture.height());
+        gradient.setColorAt(0, QColor(200, 30, 90));
+        gradient.setColorAt(0.5, QColor(20, 160, 60));
+        gradient.setColorAt(1, QColor(30, 40, 220));
+        painter.fillRect(picture.rect(), gradient);
+        painter.fillRect(QRect(40, 100, 150, 7), Qt::white);
+    }
+    wallpaper->layer()->setContents(picture);
+    root->addSubview(wallpaper);
+    auto list = ui::make<ui::View>(Rect(0, 20, screen.width, 170));
+    list->setClipsToBounds(true);
+    root->addSubview(list);
+    std::vector<std::shared_ptr<ui::View>> cards;
+    for (int i = 0; i < 6; ++i) {
+        auto card = ui::make<ui::View>(Rect(8, 10 + 45 * i, 104, 38));
+        card->layer()->setCornerRadius(14);
+        card->setClipsToBounds(true);
+        auto shape = ui::make<ui::View>(card->bounds());
+        shape->setClipsToBounds(true);
+        shape->layer()->setCornerRadius(14);
+        auto portal = ui::make<ui::PortalView>(shape->bounds());
+        portal->setSourceView(wallpaper);
+        shape->addSubview(portal);
+        card->addSubview(shape);
+        auto glass = ui::make<ui::VisualEffectView>(std::make_shared<ui::BlurEffect>(ui::BlurEffectStyle::SystemThinMaterial), card->bounds());
+        card->addSubview(glass);
+        list->addSubview(card);
+        cards.push_back(card);
+    }
+    for (const int threads : {0, 3}) {
+        SCOPED_TRACE(threads == 0 ? "one thread" : "on workers");
+        ui::OffscreenHost host(root, screen, scale);
+        host.renderer().setThreads(threads);
+        int apart = 0;
+        // Whole pixels, a third of a point and uneven steps; the slid card's place changes with every frame.
+        for (const double step : {1.0, 1.0, 1.0 / 3, 0.37, 2.5, 0.0, -1.25, -0.5, 4.0, 0.0}) {
+            ui::View::performWithoutAnimation([&] {
+                ui::Rect b = list->bounds();
+                list->setBounds(ui::Rect(b.x(), b.y() + step, b.width(), b.height()));
+                ui::Rect f = cards[1]->frame();
+                cards[1]->setFrame(ui::Rect(f.x() + step * 1.5, f.y(), f.width(), f.height()));
+            });
+            const QImage kept = host.renderFrame(ui::Color::black()).copy();
+            const QImage fresh = ui::OffscreenHost(root, screen, scale).render(ui::Color::black());
+            apart += kept != fresh;
+        }
+        EXPECT_EQ(apart, 0) << "frames unlike a fresh one";
+    }
 }
 
 }  // namespace

@@ -495,6 +495,18 @@ bool largerThanFrame(const QTransform& device, const QRectF& bounds, const QRect
     return qint64(placed.width()) * placed.height() > 2 * qint64(frame.width()) * frame.height();
 }
 
+// Where a picture maps pixel for pixel onto whole frame pixels, the frame pixel its (0, 0) lands on: drawn
+// there, it would be copied as it is.
+std::optional<QPoint> pixelForPixel(const QTransform& toFrame) {
+    // Far below a pixel's 1/256 steps of placement and sampling.
+    constexpr double tolerance = 1e-6;
+    const auto whole = [](double v) { return std::abs(v - std::round(v)) <= tolerance; };
+    if (toFrame.type() > QTransform::TxScale || std::abs(toFrame.m11() - 1) > tolerance || std::abs(toFrame.m22() - 1) > tolerance ||
+        !whole(toFrame.dx()) || !whole(toFrame.dy()))
+        return std::nullopt;
+    return QPoint(int(std::lround(toFrame.dx())), int(std::lround(toFrame.dy())));
+}
+
 // The pixels of `image` outside `kept` made transparent.
 void clearAround(QImage& image, const QRect& kept) {
     const auto clearRow = [&](int y, int from, int to) {
@@ -559,14 +571,20 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
     const QTransform& device = node.deviceTransform;
     // Only where a canvas would be far larger than the frame: others keep their canvas, which tells what is
     // opaque on whole pixels.
-    if (drawsOnlyStretchedContents(model, p) && largerThanFrame(device, p.bounds().standardized().toQt(), tree_.frame)) {
+    if (drawsOnlyStretchedContents(model, p)) {
         const QImage& contents = p.contents();
         const Rect bounds = p.bounds().standardized();
-        node.drawing = contents;
-        node.drawingTransform = QTransform::fromScale(bounds.width() / contents.width(), bounds.height() / contents.height()) *
-                                QTransform::fromTranslate(bounds.x(), bounds.y()) * device;
-        if (memory_) memory_->drawings.remove(node.key);
-        return;
+        const QTransform toFrame = QTransform::fromScale(bounds.width() / contents.width(), bounds.height() / contents.height()) *
+                                   QTransform::fromTranslate(bounds.x(), bounds.y()) * device;
+        // A picture laid on pixel for pixel needs no canvas of its own: a wallpaper mirrored under moving cards is
+        // neither drawn again nor held twice.
+        const std::optional<QPoint> at = contents.format() == QImage::Format_ARGB32_Premultiplied ? pixelForPixel(toFrame) : std::nullopt;
+        if (at || largerThanFrame(device, bounds.toQt(), tree_.frame)) {
+            node.drawing = contents;
+            node.drawingTransform = at ? QTransform::fromTranslate(at->x(), at->y()) : toFrame;
+            if (memory_) memory_->drawings.remove(node.key);
+            return;
+        }
     }
     const bool upright = isUpright(device);
     RenderMemory::KeptDrawing* kept = memory_ ? &memory_->drawings[node.key] : nullptr;

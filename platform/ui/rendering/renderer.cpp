@@ -1208,6 +1208,7 @@ private:
         const QImage* drawing;
         QPoint at;
         QRect pixels;
+        bool ownPicture;  // the layer's contents laid on pixel for pixel, with no antialiased edge
     };
 
     void addDrawing(const RenderNode& node) {
@@ -1218,9 +1219,11 @@ private:
             return;
         }
         const QPoint at(int(t.dx()), int(t.dy()));
-        const QRect pixels = drawing.rect().adjusted(1, 1, -1, -1).translated(at) & innerClip(node);
+        const bool ownPicture = drawing.cacheKey() == node.look->contents().cacheKey();
+        const int edge = ownPicture ? 0 : 1;
+        const QRect pixels = drawing.rect().adjusted(edge, edge, -edge, -edge).translated(at) & innerClip(node);
         if (pixels.isEmpty()) return;
-        maybeCovers_.push_back({&drawing, at, pixels});
+        maybeCovers_.push_back({&drawing, at, pixels, ownPicture});
         // The largest few are enough, as for the covers.
         if (maybeCovers_.size() > mostCovers)
             maybeCovers_.erase(std::min_element(maybeCovers_.begin(), maybeCovers_.end(), [](const MaybeCover& a, const MaybeCover& b) {
@@ -1229,7 +1232,10 @@ private:
     }
 
     // The frame pixels the drawing covers with opaque pixels.
-    QRect opaquePixels(const MaybeCover& maybe) const { return drawings_->interior(*maybe.drawing).translated(maybe.at) & maybe.pixels; }
+    QRect opaquePixels(const MaybeCover& maybe) const {
+        const QRect opaque = maybe.ownPicture ? drawings_->whole(*maybe.drawing) : drawings_->interior(*maybe.drawing);
+        return opaque.translated(maybe.at) & maybe.pixels;
+    }
 
     void forgetCovers() {
         covers_.clear();

@@ -179,17 +179,17 @@ void ScrollView::setTopEdgeEffectHidden(bool hidden) {
         topEdgeLayer_->setZPosition(topEdgeZPosition);
         layer()->addSublayer(topEdgeLayer_);
     }
-    placeTopEdgeEffect();
+    placeEdgeEffects();
 }
 
 void ScrollView::setTopEdgeEffectStyle(ScrollEdgeEffectStyle style) {
     topEdgeStyle_ = style;
-    placeTopEdgeEffect();
+    placeEdgeEffects();
 }
 
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
-    placeTopEdgeEffect();
+    placeEdgeEffects();
     indicators_->place(*this);
 }
 
@@ -244,13 +244,46 @@ std::shared_ptr<Layer> ScrollView::scrollIndicatorLayer(bool vertical) const {
     return indicators_->layer(vertical ? ScrollIndicators::Axis::Vertical : ScrollIndicators::Axis::Horizontal);
 }
 
-void ScrollView::placeTopEdgeEffect() {
-    if (!topEdgeLayer_) return;
-    // It follows the content at once, never easing behind a scroll.
+void ScrollView::placeEdgeEffects() {
+    if (!topEdgeLayer_ && !bottomEdgeLayer_) return;
+    // They follow the content at once, never easing behind a scroll.
     Transaction::begin();
     Transaction::setDisableActions(true);
-    updateTopEdgeEffect();
+    if (topEdgeLayer_) updateTopEdgeEffect();
+    if (bottomEdgeLayer_) updateBottomEdgeEffect();
     Transaction::commit();
+}
+
+Color ScrollView::edgeGround() const {
+    const auto& own = backgroundColor();
+    if (own && own->resolved(traitCollection()).alpha() > 0) return own->resolved(traitCollection());
+    return traitCollection().isDark() ? Color::black() : Color::whiteColor();
+}
+
+void ScrollView::setBottomEdgeElements(std::weak_ptr<View> container) {
+    bottomEdgeElements_ = std::move(container);
+    if (!bottomEdgeLayer_ && !bottomEdgeElements_.expired()) {
+        bottomEdgeLayer_ = ui::make<GradientLayer>();
+        bottomEdgeLayer_->setZPosition(topEdgeZPosition);
+        layer()->addSublayer(bottomEdgeLayer_);
+    }
+    placeEdgeEffects();
+}
+
+void ScrollView::updateBottomEdgeEffect() {
+    const auto elements = bottomEdgeElements_.lock();
+    bottomEdgeLayer_->setHidden(!elements);
+    if (!elements) return;
+    const Point offset = contentOffset();
+    const double visibleBottom = offset.y + bounds().height();
+    const double elementsTop = elements->convertRect(elements->bounds(), this).minY();
+    const double extent = std::max(0.0, visibleBottom - elementsTop) + softEdgeExtent;
+    const Color ground = edgeGround().withAlpha(1);
+    bottomEdgeLayer_->setColors({ground.withAlpha(0), ground});
+    bottomEdgeLayer_->setLocations({0, 1});
+    bottomEdgeLayer_->setFrame({offset.x, visibleBottom - extent, bounds().width(), extent});
+    const double below = maximumContentOffset().y - offset.y;
+    bottomEdgeLayer_->setOpacity(std::clamp(below / extent, 0.0, 1.0));
 }
 
 void ScrollView::updateTopEdgeEffect() {
@@ -259,10 +292,7 @@ void ScrollView::updateTopEdgeEffect() {
     const bool hard = topEdgeStyle_ == ScrollEdgeEffectStyle::Hard;
     const double inset = std::max(0.0, adjustedContentInset().top);
     const double extent = inset + (hard ? hardEdgeExtent : softEdgeExtent);
-    const auto& own = backgroundColor();
-    const Color ground = own && own->resolved(traitCollection()).alpha() > 0 ? own->resolved(traitCollection())
-                         : traitCollection().isDark()                         ? Color::black()
-                                                                              : Color::whiteColor();
+    const Color ground = edgeGround();
     const Color opaque = ground.withAlpha(1), clear = ground.withAlpha(0);
     if (hard) {
         topEdgeLayer_->setColors({opaque, opaque, clear});

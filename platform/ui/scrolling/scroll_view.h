@@ -127,6 +127,11 @@ public:
     // Above the content at the visible top; none until the effect is first shown.
     const std::shared_ptr<GradientLayer>& topEdgeEffectLayer() const { return topEdgeLayer_; }
     static constexpr double softEdgeExtent = 24, hardEdgeExtent = 8;
+    // Content under the elements a ScrollEdgeElementContainerInteraction binds at the bottom (a bar of
+    // glass buttons laid over the view) fades into the same background, from a soft extent above their
+    // top down to the visible bottom, while more content lies below; at the end of the content it is gone.
+    // None until a container is first bound; hidden while none is.
+    const std::shared_ptr<GradientLayer>& bottomEdgeEffectLayer() const { return bottomEdgeLayer_; }
 
     // The bars showing where the visible part lies, while the content moves under a finger or glides;
     // they fade out after it rests. Shown unless a screen turns them off.
@@ -179,9 +184,13 @@ private:
     void finishMotion();
     std::shared_ptr<View> zoomView();
     void applyZoom(double scale, Point anchor);
-    void placeTopEdgeEffect();
+    void placeEdgeEffects();
     void updateTopEdgeEffect();
+    void updateBottomEdgeEffect();
+    void setBottomEdgeElements(std::weak_ptr<View> container);
+    Color edgeGround() const;
     friend class ScrollIndicators;
+    friend class ScrollEdgeElementContainerInteraction;
     // Dragged, gliding or animating to an offset.
     bool movesContent() const { return dragging_ || motion_ != Motion::None; }
 
@@ -219,6 +228,8 @@ private:
     bool topEdgeHidden_ = true;
     ScrollEdgeEffectStyle topEdgeStyle_ = ScrollEdgeEffectStyle::Automatic;
     std::shared_ptr<GradientLayer> topEdgeLayer_;
+    std::weak_ptr<View> bottomEdgeElements_;
+    std::shared_ptr<GradientLayer> bottomEdgeLayer_;
 
     bool showsVertical_ = true, showsHorizontal_ = true;
     EdgeInsets verticalIndicatorInsets_, horizontalIndicatorInsets_;

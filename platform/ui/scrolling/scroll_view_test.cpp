@@ -3,6 +3,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/gradient_layer.h"
+#include "platform/ui/scrolling/scroll_edge_element_container_interaction.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/touch_injector.h"
 
@@ -335,6 +336,55 @@ TEST_F(ScrollViewTest, TheTopEdgeEffectFadesContentScrolledUnderTheTopInset) {
         EXPECT_TRUE(edge->isHidden());
         EXPECT_EQ(qGray(ui::OffscreenHost(root, {300, 500}, 1).render(ui::Color::black()).pixel(150, 1)), 0);
     }
+}
+
+// Content under a bar bound at the bottom fades into the background beneath it while more content lies
+// below, and shows plainly once the bar's interaction is removed or the content has reached its end.
+TEST_F(ScrollViewTest, TheBottomEdgeEffectFadesContentUnderTheBoundElements) {
+    auto root = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
+    auto list = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+    root->addSubview(list);
+    list->setBackgroundColor(ui::Color::whiteColor());
+    list->setContentSize({300, 2000});
+    auto content = ui::make<ui::View>(ui::Rect(0, 0, 300, 2000));
+    content->setBackgroundColor(ui::Color::black());
+    list->addSubview(content);
+    auto bar = ui::make<ui::View>(ui::Rect(0, 420, 300, 80));
+    root->addSubview(bar);
+    const auto pictured = [&] { return ui::OffscreenHost(root, {300, 500}, 1).render(ui::Color::black()); };
+    ui::ScrollEdgeElementContainerInteraction interaction(list);
+    EXPECT_EQ(list->bottomEdgeEffectLayer(), nullptr);
+    EXPECT_EQ(qGray(pictured().pixel(150, 498)), 0);
+
+    interaction.addTo(bar);
+    root->layoutIfNeeded();
+    EXPECT_EQ(interaction.view(), bar);
+    const auto edge = list->bottomEdgeEffectLayer();
+    ASSERT_TRUE(edge);
+    const double extent = 80 + ui::ScrollView::softEdgeExtent;
+    EXPECT_EQ(edge->frame(), ui::Rect(0, 500 - extent, 300, extent));
+    EXPECT_EQ(edge->opacity(), 1);
+    EXPECT_EQ(edge->colors().front().alpha(), 0);
+    EXPECT_EQ(edge->colors().back(), ui::Color::whiteColor());
+    QImage image = pictured();
+    EXPECT_GT(qGray(image.pixel(150, 498)), 230);
+    EXPECT_EQ(qGray(image.pixel(150, int(500 - extent) - 2)), 0);
+
+    // Scrolled, it keeps to the visible bottom; at the end of the content nothing lies below.
+    list->setContentOffset({0, 700});
+    root->layoutIfNeeded();
+    EXPECT_EQ(edge->frame(), ui::Rect(0, 1200 - extent, 300, extent));
+    list->setContentOffset({0, 1500});
+    root->layoutIfNeeded();
+    EXPECT_EQ(edge->opacity(), 0);
+    EXPECT_EQ(qGray(pictured().pixel(150, 498)), 0);
+
+    list->setContentOffset({0, 0});
+    interaction.remove();
+    root->layoutIfNeeded();
+    EXPECT_EQ(interaction.view(), nullptr);
+    EXPECT_TRUE(edge->isHidden());
+    EXPECT_EQ(qGray(pictured().pixel(150, 498)), 0);
 }
 
 TEST_F(ScrollViewTest, ZoomScalesTheViewWithinItsLimitsAroundTheAnchor) {

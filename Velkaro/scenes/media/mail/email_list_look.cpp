@@ -24,6 +24,7 @@ EmailListLook EmailListLook::forLook(Appearance look, const Metrics& metrics, co
     rows.backLeftConstant = os17Family ? -6 : -8;
     if (os17Family) {
         rows.backTitleInsets = ui::EdgeInsets{0, -18, 0, -6};
+        rows.backPictureRightPadding = 10;
     } else if (!newest && metrics.isIphoneX) {
         rows.backTitleInsets = ui::EdgeInsets{0, 6, 0, -6};
     }

@@ -37,6 +37,9 @@ struct EmailListLook {
     QString backPicture = QStringLiteral("messages_navigation_back");
     double backLeftConstant = -8;
     std::optional<ui::EdgeInsets> backTitleInsets;
+    // Clear room to the right of the back picture: the title's insets draw it back over the picture, and
+    // the os17 chevron fills its narrow picture to the edge.
+    double backPictureRightPadding = 0;
     double separatorLeftInset = 26;
     double separatorRightInset = 0;
     // The bottom bar with "Updated Just Now" (the looks before os26), and the text as the bar's subtitle

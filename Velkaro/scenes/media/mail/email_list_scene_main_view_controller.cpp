@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/media/mail/email_list_scene_main_view_controller.h"
 
 #include "Velkaro/scenes/media/mail/email_list_table_view_cell.h"
+#include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/table_row_taps.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/bars/bar_button_item.h"
@@ -187,7 +188,8 @@ void List::installBackButton(const ScreenLook& shown) {
         leftButton->sizeToFit();
         return;
     }
-    leftButton->setImage(shown.picture(look_->backPicture), ui::ControlStateNormal);
+    leftButton->setImage(paddedWithInsets(shown.picture(look_->backPicture), {0, 0, 0, look_->backPictureRightPadding}),
+                         ui::ControlStateNormal);
     leftButton->setTitleColor(shown.color(backBlue), ui::ControlStateNormal);
     leftButton->titleLabel()->setFont(ui::Font::systemFont(18));
     if (look_->backTitleInsets) leftButton->setTitleEdgeInsets(*look_->backTitleInsets);

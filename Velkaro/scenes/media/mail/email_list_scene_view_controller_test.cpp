@@ -117,6 +117,45 @@ TEST_F(EmailListSceneTest, TheBackTitleIsICloudWithoutTheSettingAndFollowsEachCu
     EXPECT_EQ(screen->mainViewController->title(), "VIP");
 }
 
+// The back button's chevron stands clear of its title: across the button's middle, the blue of the
+// chevron ends and a gap of a few points follows before the title's first letter.
+TEST_F(EmailListSceneTest, TheBackChevronStandsClearOfItsTitle) {
+    const struct {
+        Appearance look;
+        const char* model;
+    } cases[] = {{Appearance::os13, "iPhone16,1"}, {Appearance::os17, "iPhone16,1"}, {Appearance::os18, "iPhone16,1"},
+                 {Appearance::os18, "iPhone14,2"}, {Appearance::os18, "iPhone12,8"}};
+    constexpr double chevronWidest = 12, leastGap = 3;
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::to_string(appearanceRawValue(c.look)) + " " + c.model);
+        const ui::ScopedDevice device(*ui::Device::preset(c.model));
+        ScreenStage stage({inbox("A", {setting("Back button title", text("Mailboxes"))})}, c.look);
+        stage.start();
+        const QImage shown = stage.render();
+        const auto& back = *stage.shown<Screen>()->mainViewController->leftButton;
+        const double scale = ui::Device::current().scale();
+        const ui::Rect frame = back.convertRect(back.bounds(), nullptr);
+        const int top = int(frame.midY() * scale) - int(4 * scale), bottom = int(frame.midY() * scale) + int(4 * scale);
+        const auto inked = [&](int x) {
+            for (int y = top; y <= bottom; ++y) {
+                const QColor pixel = shown.pixelColor(x, y);
+                if (pixel.blue() - pixel.red() > 80) return true;
+            }
+            return false;
+        };
+        int x = std::max(0, int(frame.minX() * scale));
+        const int end = std::min(shown.width(), int(frame.maxX() * scale));
+        while (x < end && !inked(x)) ++x;
+        const int chevronStart = x;
+        while (x < end && inked(x)) ++x;
+        const int chevronEnd = x;
+        while (x < end && !inked(x)) ++x;
+        ASSERT_LT(x, end) << "no title after the chevron";
+        EXPECT_LE((chevronEnd - chevronStart) / scale, chevronWidest);
+        EXPECT_GE((x - chevronEnd) / scale, leastGap);
+    }
+}
+
 TEST_F(EmailListSceneTest, UpdatedJustNowTheSearchFieldAndTheLinesStandWhereTheLookAndSystemPutThem) {
     const struct {
         Appearance look;

@@ -63,7 +63,11 @@ void Screen::viewDidLoad() {
     scroll->setContentInset({});
     scroll->setDirectionalLockEnabled(false);
     buildBar();
-    if (metrics().systemHasGlass) setBarCallbacks();
+    if (metrics().systemHasGlass) {
+        edgeInteraction = std::make_unique<ui::ScrollEdgeElementContainerInteraction>(scroll);
+        edgeInteraction->addTo(bottomView);
+        setBarCallbacks();
+    }
 }
 
 void Screen::buildBar() {
@@ -137,6 +141,8 @@ void Screen::setBarCallbacks() {
     animator->onLayout = foundation::guard(weak, [](Screen& screen) { screen.view()->layoutIfNeeded(); });
     animator->onUpdateParam = foundation::guard(weak, [](Screen& screen, double x) { screen.fadeBars(x); });
     animator->onComplete = foundation::guard(weak, [](Screen& screen, bool collapsed) {
+        if (collapsed) screen.edgeInteraction->remove();
+        else screen.edgeInteraction->addTo(screen.bottomView);
         screen.searchIcon->setImage(tinted(screen.screenLook(), collapsed ? QStringLiteral("icon_web_search_small_os27")
                                                                           : QStringLiteral("icon_web_search_os27")));
     });
@@ -227,6 +233,7 @@ void Screen::resetBars() {
     animator->reset();
     if (animator->onUpdate) animator->onUpdate(0);
     if (animator->onUpdateParam) animator->onUpdateParam(0);
+    if (edgeInteraction && !edgeInteraction->view()) edgeInteraction->addTo(bottomView);
     view()->layoutIfNeeded();
 }
 
@@ -246,6 +253,7 @@ void Screen::handlePan(ui::PanGestureRecognizer& pan) {
 void Screen::webViewValueChanged(QStringView keyPath) {
     if (keyPath != web::loadingKeyPath || webView->isLoading()) return;
     if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
+    clearCoverPictureAfter(loadingDelay);
 }
 
 }  // namespace velkaro

@@ -13,6 +13,7 @@
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layout/layout_constraint.h"
+#include "platform/ui/scrolling/scroll_edge_element_container_interaction.h"
 #include "platform/web/web_view.h"
 
 #include <functional>
@@ -47,6 +48,8 @@ public:
     std::shared_ptr<ScrollAnimator> animator = ScrollAnimator::make();
     ui::LayoutConstraintPtr bottomHeight, buttonHeight, leftSpace, rightSpace;
     std::shared_ptr<ui::View> bottomView;
+    // The page fades under the expanded bar; on a system with glass only.
+    std::unique_ptr<ui::ScrollEdgeElementContainerInteraction> edgeInteraction;
     ui::LayoutConstraintPtr readerLeft, rightIconRight, rightIconCenterX, titleCenterX, titleCenterY;
     ui::LayoutConstraintPtr titleLeftToGroup, titleLeftToSearchIcon, searchIconCenterY;
     ui::LayoutConstraintPtr titleWidthLimit;

@@ -80,6 +80,35 @@ TEST_F(ScrollingWebPage26Test, TheBarCollapsesAroundTheAddressAndEverySetUpExpan
     EXPECT_DOUBLE_EQ(screen->backButton->layer()->opacity(), 1);
 }
 
+// On a system with glass the page fades under the expanded bar, beside its buttons, and shows plainly
+// there once the bar has collapsed; an older system never fades it.
+TEST_F(ScrollingWebPage26Test, ThePageFadesUnderTheExpandedBarOnASystemWithGlass) {
+    const struct {
+        int system;
+        bool fadesExpanded;
+    } cases[] = {{26, true}, {18, false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.system);
+        ui::Device::current().setSystemVersion(QVersionNumber(c.system));
+        ScreenStage stage({page("a", {setting("Loop", toggle(true))})}, Appearance::os26);
+        stage.start();
+        const auto screen = arrive(stage);
+        ASSERT_TRUE(screen);
+        const ui::Size size = screen->view()->bounds().size;
+        // Left of the back button, within the bar and above the home indicator.
+        const auto greenBesideTheButtons = [&] {
+            const QImage frame = stage.render();
+            const double scale = frame.width() / size.width;
+            return qGreen(frame.pixel(int(5 * scale), int((size.height - 40) * scale)));
+        };
+        EXPECT_EQ(greenBesideTheButtons() > 100, c.fadesExpanded);
+        if (!c.fadesExpanded) continue;
+        drag(*screen, 120, 0, stage);
+        ASSERT_TRUE(screen->animator->isCollapsed);
+        EXPECT_LT(greenBesideTheButtons(), 20);
+    }
+}
+
 TEST_F(ScrollingWebPage26Test, Os27CollapsesToItsOwnSizes) {
     ScreenStage stage({page("a", {setting("URL", text("a.io"))})}, Appearance::os27);
     stage.start();

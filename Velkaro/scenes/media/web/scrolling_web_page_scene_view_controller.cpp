@@ -275,6 +275,7 @@ void Screen::webViewValueChanged(QStringView keyPath) {
             return;
         }
         if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
+        clearCoverPictureAfter(loadingDelay);
         return;
     }
     const double progress = webView->estimatedProgress();

@@ -2,7 +2,9 @@
 
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/cover_picture_check.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/media/web/scrolling_web_page26_scene_view_controller.h"
 #include "platform/ui/controls/text_field.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/scrolling/scroll_view.h"
@@ -280,6 +282,32 @@ TEST_F(ScrollingWebPageTest, TheRotationIsFreeWhileLoadingAndTheToolbarReachesTh
 }
 
 // Each look draws its own reader icon: os16 and os17, os18, and the newest browser's.
+// The root's cover picture stands over the page until the loading delay has passed since the page
+// loaded, in both browsers; without the setting the delay is three tenths of a second.
+TEST_F(ScrollingWebPageTest, TheCoverPictureGoesTheLoadingDelayAfterThePageHasLoaded) {
+    ScrollingWebPage26SceneViewController::registerScreen();
+    const struct {
+        Appearance look;
+        std::optional<double> delay;
+    } cases[] = {{Appearance::os18, 5}, {Appearance::os26, 5}, {Appearance::os18, std::nullopt}, {Appearance::os27, std::nullopt}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(appearanceRawValue(c.look) * 100 + int(c.delay.value_or(0)));
+        QStringList settings;
+        if (c.delay) settings << setting("Loading Delay", decimal(*c.delay));
+        ScreenStage stage({page("a", settings)}, c.look);
+        layCoverPicture(stage);
+        stage.start();
+        EXPECT_TRUE(stage.turnUntil([&] { return stage.shown<ScenePlayerViewController>() != nullptr; }));
+        stage.pump(1);
+        if (c.delay) {
+            // At most two seconds have passed since the page loaded.
+            EXPECT_TRUE(showsCoverPicture(stage));
+            stage.pump(*c.delay);
+        }
+        EXPECT_FALSE(showsCoverPicture(stage));
+    }
+}
+
 TEST_F(ScrollingWebPageTest, EachLookHasItsOwnReaderIcon) {
     const QStringList names{"icon_web_reader_os16", "icon_web_reader_os18", "icon_web_reader_os27"};
     QList<QImage> pictures;

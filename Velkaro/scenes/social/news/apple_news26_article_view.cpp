@@ -63,6 +63,7 @@ double Article::scrollPosition() const {
 
 void Article::configure(const ScrollingPageCue::Settings& settings, const ui::Color& page, bool darkMode,
                         const foundation::LifetimeToken& step) {
+    if (const auto delay = settings.loadingDelay.numberIfSet()) loadingDelay = *delay;
     dark = darkMode;
     pageColor = dark ? ui::Color::black() : page;
     if (const auto color = settings.headerColor.as<ColorSetting>()) headerColor = ui::Color(color->red, color->green, color->blue, color->alpha);
@@ -120,6 +121,7 @@ void Article::scrollViewDidScroll(ui::ScrollView& scrolled) {
 void Article::webViewValueChanged(QStringView keyPath) {
     if (keyPath != web::loadingKeyPath || webView->isLoading()) return;
     if (auto finished = std::exchange(onLoadFinished, nullptr)) finished();
+    if (onPageStands) onPageStands(loadingDelay);
 }
 
 }  // namespace velkaro

@@ -32,8 +32,12 @@ public:
     ui::Color headerColor = ui::Color::black();
     ui::Color pageColor = ui::Color::whiteColor();
     bool dark = false;
+    // Seconds from each load's end to the cover picture's going; a set-up without the setting keeps it.
+    double loadingDelay = 0.3;
 
     std::function<void()> onLoadFinished;
+    // Each time a load has ended, with the loading delay: the owner clears the cover picture then.
+    std::function<void(double delay)> onPageStands;
     std::function<void()> onTapToContinue;
     std::function<void(StatusBarState::Content)> onStatusBarStyleChanged;
     // Shows the owner's navigation bar again once the page is back at its top.

@@ -36,6 +36,7 @@ void Screen::viewDidLoad() {
     articleView->onStatusBarStyleChanged = foundation::guard(
         weak, [](Screen& screen, StatusBarState::Content style) { screen.applyArticleStatusBarStyle(style); });
     articleView->onScrolledToTop = foundation::guard(weak, [](Screen& screen) { screen.navigationBar->setHidden(false); });
+    articleView->onPageStands = foundation::guard(weak, [](Screen& screen, double delay) { screen.clearCoverPictureAfter(delay); });
     articleView->onSwiped = foundation::guard(weak, [](Screen& screen, bool up) { screen.navigationBar->setHidden(up); });
     buildNavigationBar();
     buildTabBar();

@@ -190,6 +190,7 @@ void Screen::play(const Step& step) {
             },
             page);
     }
+    if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
     tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) { page.moveToNextCue(); }));
 }
@@ -227,6 +228,7 @@ void Screen::webViewValueChanged(QStringView keyPath) {
             return;
         }
         if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
+        clearCoverPictureAfter(loadingDelay);
         return;
     }
     const double progress = webView->estimatedProgress();

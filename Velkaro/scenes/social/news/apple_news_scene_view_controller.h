@@ -54,6 +54,8 @@ public:
     double lastVelocity = 0;
     double bottomBarHeight = 44;
     double topBarHeight = 64;
+    // Seconds from the page's load to the cover picture's going; a set-up without the setting keeps it.
+    double loadingDelay = 0.3;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
 
     AppleNewsSceneViewController() : SceneScreen(ScrollingPageCue::newsTable()) {}

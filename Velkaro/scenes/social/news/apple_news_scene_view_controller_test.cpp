@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/social/news/apple_news_scene_view_controller.h"
 
+#include "Velkaro/scenes/kit/cover_picture_check.h"
 #include "Velkaro/scenes/social/news/apple_news_page.h"
 #include "Velkaro/scenes/social/news/apple_news_test_fixture.h"
 #include "platform/web/page_reader.h"
@@ -83,6 +84,30 @@ TEST_F(AppleNewsTest, TheTabBarsBackgroundReachesTheBottomEdge) {
     const QRgb underBar = pixel(stage, *screen->view(), {2, bar.minY() + 4});
     EXPECT_NE(underBar, red);
     EXPECT_EQ(pixel(stage, *screen->view(), {2, bounds.maxY() - 4}), underBar);
+}
+
+// The root's cover picture stands over the article until the loading delay has passed since it loaded, in
+// both looks of the app;
+// the screen comes up some seconds after the first load, well within a delay of thirty.
+TEST_F(AppleNewsTest, TheCoverPictureGoesTheLoadingDelayAfterTheArticleHasLoaded) {
+    const struct {
+        Appearance look;
+        std::optional<double> delay;
+    } cases[] = {{Appearance::os18, 30}, {Appearance::os18, std::nullopt}, {Appearance::os26, 30}, {Appearance::os27, std::nullopt}};
+    for (const auto& [look, delay] : cases) {
+        SCOPED_TRACE(appearanceRawValue(look) * 100 + int(delay.value_or(0)));
+        QStringList settings;
+        if (delay) settings << setting("Loading Delay", decimal(*delay));
+        ScreenStage stage({news("a", settings)}, look);
+        layCoverPicture(stage);
+        stage.start();
+        ASSERT_TRUE(arrive<ScenePlayerViewController>(stage));
+        if (delay) {
+            EXPECT_TRUE(showsCoverPicture(stage));
+            stage.pump(*delay);
+        }
+        EXPECT_FALSE(showsCoverPicture(stage));
+    }
 }
 
 TEST_F(AppleNewsTest, WithoutAPictureNothingShowsAndTheNextCommandStillMovesOn) {
