@@ -27,26 +27,23 @@ SHOW_ALL = False
 EXCEPTIONS = [
     ("social/*", "*", "*-Tiktok*", "contrast", "the clip fills the screen under the bar"),
     ("facetime/*", "iPhone12,8", "*-FaceTime*", "contrast", "the camera's picture fills the screen under the bar"),
+    ("media/*", "iPhone1[46],*", "*-VideoRecord*", "contrast", "the camera's picture fills the screen under the bar"),
+    ("instagram/*", "iPhone12,8", "*-SnapchatRecord*", "contrast", "the camera's picture fills the screen under light glyphs"),
     ("incoming/*", "*", "*-Incoming*", "contrast", "the caller's picture fills the screen under the bar"),
     ("*", "*", "*-PowerOff*", "under", "the slider's label frame is the track's square; its text lies below the bar"),
+    # The profile turns its glyphs as each slide of the reply composer starts, and the composer takes 0.3 s:
+    # the pictures of the tap and the first key still show the header, the one of the sending key the composer.
+    ("social/*", "*", "*-Twitter_0[01][12].png", "contrast", "dark glyphs as the composer starts to slide up over the header"),
+    ("social/*", "*", "*-Twitter_009.png", "contrast", "light glyphs as the composer starts to slide down from under the bar"),
+    ("social/*", "*", "*-Twitter_025.png", "contrast", "light glyphs as the composer starts to slide down from under the bar"),
 ]
 
 # Faults seen and not mended yet, each to be taken off this list with its mend: (project, device, picture,
 # what, the fault).
 NOT_YET_MENDED = [
-    ("chrome-cues/*", "*", "*", "contrast", "white glyphs over the project's light grey screens and overlays"),
-    ("cue-types/*", "iPhone12,8", "*-Photo*", "under", "the camera's header item under the bar on a home-button phone"),
-    ("instagram/*", "iPhone12,8", "*-SnapchatRecord*", "contrast", "white glyphs over the record screen's light top"),
-    ("media/*", "*", "*-ScrollingImageSeries*", "contrast", "white glyphs over the series' light picture"),
-    ("media/*", "*", "*-VideoRecord*", "contrast", "the record screen's top under the bar"),
     ("messag*", "*", "*-OnlyFanMessages*", "contrast", "black glyphs over the skinned header's colour"),
     ("messages/*", "*", "*-Messages*", "contrast", "black glyphs over the conversations' dark header pictures"),
     ("messages/*", "iPhone12,8", "*-Messages*", "under", "the landscape header's button under the bar"),
-    ("messages-input/messages_input_mouse*", "*", "*-Messages*", "contrast", "the mouse look's toolbar picture under the bar"),
-    ("phone/*", "*", "*-ContactCard*", "contrast", "white glyphs over the contact card's light header"),
-    ("phone/*", "*", "*-Voicemail*", "contrast", "white glyphs over the voicemail list's light header"),
-    ("social/*", "*", "*-Twitter.png", "contrast", "white glyphs over the profile's light header picture"),
-    ("social/*", "*", "*-Twitter_*", "contrast", "white glyphs over the profile's light header picture"),
 ]
 
 

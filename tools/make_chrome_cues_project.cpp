@@ -40,7 +40,8 @@ int main(int argc, char** argv) {
     const QString attachmentPath = out.filePath("media/attachment.png");
     const QString introPath = out.filePath("media/intro"), loopPath = out.filePath("media/loop");
     bool written = QDir().mkpath(introPath) && QDir().mkpath(loopPath) &&
-                   writeGradientPicture(stillPath, {390, 160}, QColor(250, 200, 40), QColor(230, 90, 30)) &&
+                   // Dark enough at its top for the bar's white glyphs over it.
+                   writeGradientPicture(stillPath, {390, 160}, QColor(190, 40, 30), QColor(230, 90, 30)) &&
                    writeGradientPicture(avatarPath, {96, 96}, QColor(120, 170, 250), QColor(40, 70, 200)) &&
                    writeGradientPicture(attachmentPath, {120, 80}, QColor(90, 200, 120), QColor(20, 110, 60));
     for (int i = 0; i < 3 && written; ++i) {
@@ -73,10 +74,11 @@ int main(int argc, char** argv) {
             valueOf<TextSetting>(*group, "Time")->setText("9:41");
             valueOf<TextSetting>(*group, "CarrierName")->setText("Velkaro");
         }
+        // A dark blue under the white glyphs; the channels are percentages.
         auto screen = makeCue<SolidColorCue>();
-        valueOf<NumberSetting>(*screen, "Red")->setDefaultValue(48);
-        valueOf<NumberSetting>(*screen, "Green")->setDefaultValue(86);
-        valueOf<NumberSetting>(*screen, "Blue")->setDefaultValue(140);
+        valueOf<NumberSetting>(*screen, "Red")->setDefaultValue(20);
+        valueOf<NumberSetting>(*screen, "Green")->setDefaultValue(38);
+        valueOf<NumberSetting>(*screen, "Blue")->setDefaultValue(62);
         valueOf<EnumSetting>(*screen, "StatusBar")->setSelectedTitle("White");
         scene->insertCues(screen);
 

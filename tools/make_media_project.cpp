@@ -267,6 +267,8 @@ bool addVideoAndSeriesCues(Scene& scene, const QDir& files) {
 
     setFolder(*imageSeries, "Contents", QDir(files.filePath("Pages")), {"1.png", "2.png", "3.png"});
     setSwitch(*imageSeries, "Loop", true);
+    // Its first page is a light sky under the bar.
+    setChoice(*imageSeries, "StatusBar", "Black");
 
     setFolder(*imageStack, "Image Assets", stack, {"1.png", "2.png", "3.png"});
     // The light skies of the stack: the phone draws dark status glyphs over them.

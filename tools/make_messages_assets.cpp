@@ -473,10 +473,11 @@ void headerAndInputPictures() {
     draw(QStringLiteral("messages_add_bg_os27"), 38, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 37, 37}); });
     draw(QStringLiteral("messages_input_field_os27"), 60, 38, [glass](QPainter& p) { glass(p, {0.5, 0.5, 59, 37}); });
     draw(QStringLiteral("messages_input_audio_os27"), 22, 22, [](QPainter& p) { waveGlyph(p, 22, 22, Qt::black); });
+    // Light under the status bar's dark glyphs, dark under the white name below the middle.
     draw(QStringLiteral("mouse_bg_messages_toolbar_x"), 2, 64, [](QPainter& p) {
         QLinearGradient shade(0, 0, 0, 64);
-        shade.setColorAt(0, QColor(64, 68, 74));
-        shade.setColorAt(1, QColor(40, 43, 48));
+        shade.setColorAt(0, QColor(176, 186, 198));
+        shade.setColorAt(1, QColor(60, 68, 82));
         p.fillRect(QRectF(0, 0, 2, 64), shade);
     });
 }

@@ -28,11 +28,18 @@ using namespace orbisk::project_building;
 
 namespace {
 
+// What lies under a screen's status bar: the theme's page, or a ground of its own in either theme.
+enum class Ground { theme, light, dark };
+
 struct Look {
     const char* title;
     const char* file;
     // The newer keypad is a white page in either theme.
     bool whiteKeypad;
+    // The classic card's header is a light grey gradient, the newest one's a dark picture.
+    Ground cardHeader;
+    // The older list opens a message in place, under a light grey bar in either theme.
+    bool voicemailOpensInPlace;
 };
 
 struct Dialed {
@@ -49,6 +56,8 @@ void addTheme(Scene& scene, const Look& look, bool dark) {
 
 // Black status texts on a light page, white ones on a dark page.
 void setStatusBar(Cue& cue, bool dark) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle(dark ? "White" : "Black"); }
+
+void setStatusBar(Cue& cue, Ground ground, bool dark) { setStatusBar(cue, ground == Ground::theme ? dark : ground == Ground::dark); }
 
 void addDialers(Scene& scene, const Look& look, bool dark) {
     for (const Dialed dialed : {Dialed{"5551234567", false}, Dialed{"+1 (555) 123-4567", true}, Dialed{"*#25#", false}}) {
@@ -98,10 +107,11 @@ void addRecents(Scene& scene, const QString& assets, bool dark) {
 }
 
 // Five messages: one unread, one without sound, one with a phone number for a name.
-void addVoicemails(Scene& scene, const QString& assets, bool dark) {
+void addVoicemails(Scene& scene, const Look& look, const QString& assets, bool dark) {
     auto cue = makeCue<VoicemailCue>();
     scene.insertCues(cue);
-    setStatusBar(*cue, dark);
+    // It starts on a message.
+    setStatusBar(*cue, look.voicemailOpensInPlace ? Ground::light : Ground::theme, dark);
     valueOf<AssetFolderSetting>(*cue, "Asset Files")->setAuthoringPath(fileUrl(assets));
     valueOf<TableDataSetting>(*cue, "Data")->setDataList({
         {"Anna Zeller", "mobile", "0:05", "Today", "true", "Call me back when you land.", "message_short.wav", "9:41 AM", "caller.png"},
@@ -119,14 +129,14 @@ bool writeSound(const QString& path, double seconds) {
     return file.open(QIODevice::WriteOnly) && file.write(media::testing::wavBytes(media::testing::tone(seconds), 44100)) > 0;
 }
 
-void addContactCards(Scene& scene, const QString& assets, bool dark) {
+void addContactCards(Scene& scene, const Look& look, const QString& assets, bool dark) {
     struct Card {
         bool full, phone;
     };
     for (const Card card : {Card{true, true}, Card{false, true}, Card{true, false}}) {
         auto cue = makeCue<ContactCardCue>();
         scene.insertCues(cue);
-        setStatusBar(*cue, dark);
+        setStatusBar(*cue, look.cardHeader, dark);
         if (!card.full) continue;
         valueOf<TextSetting>(*cue, "Contact Name")->setText("Anna Maria");
         valueOf<TextSetting>(*cue, "Phone Label")->setText("mobile");
@@ -162,8 +172,11 @@ int main(int argc, char** argv) {
         return 1;
     }
     registerCoreCueClasses();
-    const Look looks[] = {{"iOS 15", "os15", false}, {"iOS 17", "os17", false}, {"iOS 18", "os18", false},
-                          {"iOS 26", "os26", true},  {"iOS 27", "os27", true}};
+    const Look looks[] = {{"iOS 15", "os15", false, Ground::light, true},
+                          {"iOS 17", "os17", false, Ground::light, false},
+                          {"iOS 18", "os18", false, Ground::light, false},
+                          {"iOS 26", "os26", true, Ground::theme, false},
+                          {"iOS 27", "os27", true, Ground::dark, false}};
     for (const Look& look : looks) {
         auto scene = Scene::make();
         if (const auto current = scene->groupSettingManager()->groupSettingNamed("currentTheme")) setBatteryLevel(*current);
@@ -175,8 +188,8 @@ int main(int argc, char** argv) {
             addTheme(*scene, look, dark);
             addDialers(*scene, look, dark);
             addRecents(*scene, assets, dark);
-            addVoicemails(*scene, assets, dark);
-            addContactCards(*scene, assets, dark);
+            addVoicemails(*scene, look, assets, dark);
+            addContactCards(*scene, look, assets, dark);
         }
         const QString projectPath = out.filePath(QStringLiteral("phone_%1.vkosceneproj").arg(look.file));
         if (auto written = writeProjectFile(scene, projectPath); !written) {

@@ -86,7 +86,7 @@ void addProfile(Scene& scene, const QString& assets) {
     setFeed(*profile, assets, false);
     const QDir media(assets);
     valueOf<ImageFileSetting>(*profile, "User Icon")->setAuthoringPath(fileUrl(media.filePath("avatar.png")));
-    valueOf<ImageFileSetting>(*profile, "Header Image")->setAuthoringPath(fileUrl(media.filePath("harbour.png")));
+    valueOf<ImageFileSetting>(*profile, "Header Image")->setAuthoringPath(fileUrl(media.filePath("header.png")));
     valueOf<TextSetting>(*profile, "User Name")->setText("Dana Rivers");
     valueOf<TextSetting>(*profile, "Screen Name")->setText("@danarivers");
     valueOf<TextSetting>(*profile, "Location")->setText("Lisbon");
@@ -240,6 +240,8 @@ int main(int argc, char** argv) {
     const bool written = QDir().mkpath(assets) && QDir().mkpath(photos) &&
                          writeGradientPicture(media.filePath("avatar.png"), {120, 120}, QColor(240, 160, 90), QColor(90, 40, 120)) &&
                          writeGradientPicture(media.filePath("harbour.png"), {600, 400}, QColor(250, 200, 120), QColor(40, 90, 160)) &&
+                         // A night harbour: the profile's bar shows white glyphs over it.
+                         writeGradientPicture(media.filePath("header.png"), {600, 200}, QColor(25, 40, 75), QColor(70, 100, 150)) &&
                          writeGradientPicture(media.filePath("background.png"), {390, 844}, QColor(245, 245, 250), QColor(225, 225, 235)) &&
                          writeGradientPicture(cards.filePath("1.png"), {600, 900}, QColor(230, 120, 100), QColor(120, 40, 60)) &&
                          writeGradientPicture(cards.filePath("2.png"), {600, 900}, QColor(120, 200, 160), QColor(20, 80, 90)) &&

@@ -18,8 +18,8 @@ constexpr double bandHeight = 148;
 ui::Image drawnBand(const QString&) {
     return ui::Image::drawn({bandWidth, bandHeight}, 3, true, [](QPainter& painter) {
         QLinearGradient shade(0, 0, 0, bandHeight);
-        shade.setColorAt(0, QColor(150, 160, 172));
-        shade.setColorAt(1, QColor(104, 114, 129));
+        shade.setColorAt(0, QColor(176, 186, 198));
+        shade.setColorAt(1, QColor(60, 68, 82));
         painter.fillRect(QRectF(0, 0, bandWidth, bandHeight), shade);
     });
 }

@@ -22,8 +22,8 @@ public:
     const std::shared_ptr<ui::Label>& titleLabel() const { return titleLabel_; }
     const std::shared_ptr<ui::ImageView>& iconView() const { return iconView_; }
 
-    // The catalogue's picture; until one is drawn for it, a grey-blue band of our own, dark enough for
-    // the white name and light enough for the status bar.
+    // The catalogue's picture; until one is drawn for it, a grey-blue band of our own, light under the
+    // status bar and dark enough below for the white name.
     static ui::Image picture();
 
     void layoutSubviews() override;
