@@ -185,6 +185,62 @@ TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
     EXPECT_EQ(stage.current(), QStringLiteral("next"));
 }
 
+// The box of the pixels that show a colour (within a few steps a channel), in points of the window.
+ui::Rect shownArea(const QImage& rendered, QRgb colour, double scale) {
+    QRect box;
+    for (int y = 0; y < rendered.height(); y += 2)
+        for (int x = 0; x < rendered.width(); x += 2) {
+            const QRgb pixel = rendered.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) + std::abs(qBlue(pixel) - qBlue(colour)) <= 12)
+                box |= QRect(x, y, 2, 2);
+        }
+    return {box.x() / scale, box.y() / scale, box.width() / scale, box.height() / scale};
+}
+
+// The part of a card's picture on the screen, in the window.
+ui::Rect shownPicture(ScreenStage& stage, const AppSwitcherCollectionViewCell& card) {
+    const ui::Rect shown = card.imageView->convertRect(card.imageView->bounds(), stage.window().get());
+    return shown.intersected(stage.window()->bounds());
+}
+
+// A finger taps a card: that card's picture grows from where it lay to the whole screen, and the step ends
+// once it fills it. The front card and the one half hidden behind it, each tapped where it shows.
+TEST_F(AppSwitcherTest, ATappedCardGrowsToTheWholeScreenAndTheStepEnds) {
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto tapped = card(*screen, row);
+        ASSERT_TRUE(tapped);
+        // The picture beside the front card where no other card lies over it.
+        const ui::Rect picture = shownPicture(stage, *tapped);
+        const ui::Rect front = shownPicture(stage, *card(*screen, 0));
+        const double x = row == 0 ? picture.midX() : (picture.minX() + std::min(picture.maxX(), front.minX())) / 2;
+        stage.fingers().tap({x, picture.midY()});
+        // The tapped app's picture in frames a tenth of a second apart, until the step ends.
+        const QRgb shot = qRgb(50 * row, 80, 160);
+        const ui::Rect bounds = stage.window()->bounds();
+        std::vector<ui::Rect> areas;
+        while (stage.current() == QStringLiteral("cards") && areas.size() < 20) {
+            const QImage rendered = stage.render();
+            areas.push_back(shownArea(rendered, shot, rendered.width() / bounds.width()));
+            stage.pump(0.1);
+        }
+        EXPECT_EQ(stage.current(), QStringLiteral("next"));
+        ASSERT_GE(areas.size(), 3u);
+        EXPECT_NEAR(areas.front().width(), picture.width(), 4);
+        EXPECT_NEAR(areas.front().height(), picture.height(), 4);
+        for (std::size_t frame = 1; frame < areas.size(); ++frame) {
+            EXPECT_GE(areas[frame].width(), areas[frame - 1].width() - 1) << frame;
+            EXPECT_GE(areas[frame].height(), areas[frame - 1].height() - 1) << frame;
+        }
+        EXPECT_NEAR(areas.back().width(), bounds.width(), 4);
+        EXPECT_NEAR(areas.back().height(), bounds.height(), 4);
+    }
+}
+
 // A finger swipes the card up quickly from the middle of the part of its picture on the screen.
 void swipeUp(ScreenStage& stage, const AppSwitcherCollectionViewCell& card) {
     const ui::Rect shown = card.imageView->convertRect(card.imageView->bounds(), stage.window().get());
