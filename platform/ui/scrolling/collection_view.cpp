@@ -140,7 +140,17 @@ void CollectionView::prepareLayoutIfNeeded() {
     if (layout_->prepared_) return;
     layout_->prepared_ = true;
     layout_->prepare();
+    const Point reachBefore = maximumContentOffset();
     setContentSize(layout_->collectionViewContentSize());
+    // Content that shrank under an offset resting within it (items deleted at the end) brings the offset back
+    // to the new end, so the items left close up; inside a batch that moves with the batch's animation.
+    if (isDragging() || isDecelerating()) return;
+    const Point offset = contentOffset(), minimum = minimumContentOffset(), reach = maximumContentOffset();
+    const auto pulledBack = [](double at, double before, double now, double least) {
+        return at <= before + 0.5 && at > now ? std::max(now, least) : at;
+    };
+    const Point within{pulledBack(offset.x, reachBefore.x, reach.x, minimum.x), pulledBack(offset.y, reachBefore.y, reach.y, minimum.y)};
+    if (within != offset) setContentOffset(within);
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItem(const IndexPath& path) const {

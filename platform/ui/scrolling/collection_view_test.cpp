@@ -265,4 +265,19 @@ TEST_F(CollectionViewTest, AFingerSelectsTheItemDrawnUnderIt) {
     }
 }
 
+// Items deleted at the end under a resting offset: the offset comes back within the content, so the last
+// item left rests on the bottom edge.
+TEST_F(CollectionViewTest, DeletingAtTheEndBringsTheOffsetBackWithinTheContent) {
+    view->setContentOffset({0, 5000 - 450});
+    view->layoutIfNeeded();
+    source->sections[0].resize(47);
+    view->deleteItems({{0, 47}, {0, 48}, {0, 49}});
+    clock.advance(1);
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->contentOffset().y, 4700 - 450);
+    const auto last = view->cellForItem({0, 46});
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->frame().maxY() - view->contentOffset().y, 450);
+}
+
 }  // namespace

@@ -267,6 +267,30 @@ TEST_F(AppSwitcherTest, ACardSwipedUpByAFingerLeaves) {
     EXPECT_EQ(stage.current(), QStringLiteral("cards"));
 }
 
+// Once a card has been swiped away the cards after it close up: each comes to where the one before it lay.
+TEST_F(AppSwitcherTest, TheRowClosesUpAfterASwipe) {
+    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    const ui::Rect bounds = stage.window()->bounds();
+    const auto pictureOf = [&](int app) {
+        const QImage rendered = stage.render();
+        return shownArea(rendered, qRgb(50 * app, 80, 160), rendered.width() / bounds.width());
+    };
+    const ui::Rect front = pictureOf(0), behind = pictureOf(1);
+    ASSERT_GT(front.width(), 100);
+    swipeUp(stage, *card(*screen, 0));
+    stage.pump(1);
+    for (const auto& [app, place] : {std::pair{1, front}, std::pair{2, behind}}) {
+        SCOPED_TRACE(app);
+        const ui::Rect shown = pictureOf(app);
+        EXPECT_NEAR(shown.minX(), place.minX(), 4);
+        EXPECT_NEAR(shown.maxX(), place.maxX(), 4);
+        EXPECT_NEAR(shown.midY(), place.midY(), 4);
+    }
+}
+
 // A tap on the initial picture while the list is on its way pushes nothing more.
 TEST_F(AppSwitcherTest, ATapDuringThePushPushesOnce) {
     ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
