@@ -291,16 +291,34 @@ TEST_F(AppSwitcherTest, TheRowClosesUpAfterASwipe) {
     }
 }
 
-// A tap on the initial picture while the list is on its way pushes nothing more.
+// A finger's tap on the initial picture, down as it shows and lifted while the list is on its way, changes
+// nothing: the frames of the push and the list at rest are those without the finger.
 TEST_F(AppSwitcherTest, ATapDuringThePushPushesOnce) {
-    ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
-    stage.start();
-    const auto screen = stage.shown<Screen>();
-    ASSERT_TRUE(screen);
-    screen->initialVC->didEndAction();
-    screen->initialVC->didEndAction();
-    stage.pump(2);
-    EXPECT_EQ(screen->navi->viewControllers().size(), 2u);
+    std::vector<QImage> frames[2];
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped);
+        ScreenStage stage({switcher("cards", fiveApps, "icon0.png", true), makeCue("Instructions", "next")});
+        stage.scene().player->playNextCue(true);
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const ui::Rect bounds = stage.window()->bounds();
+        const ui::Point middle{bounds.midX(), bounds.midY()};
+        ASSERT_EQ(stage.window()->hitTest(middle), screen->initialVC->imageView);
+        const int finger = tapped ? stage.fingers().down(middle) : 0;
+        stage.pump(0.05);
+        if (tapped) stage.fingers().up(finger, middle);
+        for (int frame = 0; frame < 2; ++frame) {
+            stage.pump(0.2);
+            frames[tapped].push_back(stage.render());
+        }
+        stage.pump(2);
+        frames[tapped].push_back(stage.render());
+        EXPECT_EQ(screen->navi->viewControllers().size(), 2u);
+        EXPECT_EQ(screen->navi->topViewController(), screen->listVC);
+    }
+    for (std::size_t frame = 0; frame < frames[0].size(); ++frame) {
+        EXPECT_EQ(testsupport::largestChannelDifference(frames[0][frame], frames[1][frame]), 0) << frame;
+    }
 }
 
 // Throwing every card away ends the step once, without the final screen.
