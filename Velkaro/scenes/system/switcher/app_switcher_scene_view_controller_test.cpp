@@ -321,7 +321,7 @@ TEST_F(AppSwitcherTest, ATapDuringThePushPushesOnce) {
     }
 }
 
-// Throwing every card away ends the step once, without the final screen.
+// A finger throwing every card away ends the step once, without the final screen.
 TEST_F(AppSwitcherTest, EveryCardThrownAwayEndsTheStepOnce) {
     ScreenStage stage({switcher("cards", "Mail\t\ticon0.png\tshot0.png\nMaps\t\ticon1.png\tshot1.png\n", ""), makeCue("Instructions", "next"),
                        makeCue("Instructions", "after")});
@@ -331,8 +331,7 @@ TEST_F(AppSwitcherTest, EveryCardThrownAwayEndsTheStepOnce) {
     for (int thrown = 0; thrown < 2; ++thrown) {
         const auto top = card(*screen, 0);
         ASSERT_TRUE(top);
-        top->handlePan(ui::GestureRecognizerState::Began, -2, 0);
-        top->handlePan(ui::GestureRecognizerState::Ended, -100, -900);
+        swipeUp(stage, *top);
         stage.pump(1);
     }
     EXPECT_EQ(stage.current(), QStringLiteral("next"));
