@@ -160,7 +160,13 @@ TEST_F(AppSwitcherTest, TheDockDarkensInDarkMode) {
     EXPECT_LT(shown[true].lightness() + 20, shown[false].lightness()) << shown[false].name().toStdString() << " " << shown[true].name().toStdString();
 }
 
-// Choosing the card in row 3 sends its neighbours two screens aside, stacked by row, grows it to full
+// The part of a card's picture on the screen, in the window.
+ui::Rect shownPicture(ScreenStage& stage, const AppSwitcherCollectionViewCell& card) {
+    const ui::Rect shown = card.imageView->convertRect(card.imageView->bounds(), stage.window().get());
+    return shown.intersected(stage.window()->bounds());
+}
+
+// A finger choosing the card in row 3 sends its neighbours two screens aside, stacked by row, grows it to full
 // screen and ends the step once the final screen shows.
 TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
     ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
@@ -171,7 +177,9 @@ TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
     cards.scrollToItem({0, 3}, ui::CollectionViewScrollPosition::CenteredHorizontally, false);
     cards.layoutIfNeeded();
     ASSERT_TRUE(card(*screen, 2) && card(*screen, 3) && card(*screen, 4));
-    screen->listVC->didSelectItem(cards, {0, 3});
+    // A finger on the part of the card's picture left of the cards before it, which lie over it.
+    const ui::Rect picture = shownPicture(stage, *card(*screen, 3)), before = shownPicture(stage, *card(*screen, 2));
+    stage.fingers().tap({(picture.minX() + before.minX()) / 2, picture.midY()});
     const double width = ui::Device::current().screenSize().width;
     const std::pair<int, double> expected[] = {{2, 2 * width}, {3, 0}, {4, -2 * width}};
     for (const auto& [row, x] : expected) {
@@ -195,12 +203,6 @@ ui::Rect shownArea(const QImage& rendered, QRgb colour, double scale) {
                 box |= QRect(x, y, 2, 2);
         }
     return {box.x() / scale, box.y() / scale, box.width() / scale, box.height() / scale};
-}
-
-// The part of a card's picture on the screen, in the window.
-ui::Rect shownPicture(ScreenStage& stage, const AppSwitcherCollectionViewCell& card) {
-    const ui::Rect shown = card.imageView->convertRect(card.imageView->bounds(), stage.window().get());
-    return shown.intersected(stage.window()->bounds());
 }
 
 // A finger taps a card: that card's picture grows from where it lay to the whole screen, and the step ends
