@@ -140,16 +140,16 @@ void CollectionView::prepareLayoutIfNeeded() {
     if (layout_->prepared_) return;
     layout_->prepared_ = true;
     layout_->prepare();
-    const Point reachBefore = maximumContentOffset();
     setContentSize(layout_->collectionViewContentSize());
-    // Content that shrank under an offset resting within it (items deleted at the end) brings the offset back
-    // to the new end, so the items left close up; inside a batch that moves with the batch's animation.
-    if (isDragging() || isDecelerating()) return;
+    // A batch that took items from the end under an offset resting within the content brings the offset back
+    // to the new end, so the items left close up, moving with the batch's animation.
+    const auto reachBefore = std::exchange(reachBeforeBatch_, std::nullopt);
+    if (!reachBefore || isDragging() || isDecelerating()) return;
     const Point offset = contentOffset(), minimum = minimumContentOffset(), reach = maximumContentOffset();
     const auto pulledBack = [](double at, double before, double now, double least) {
         return at <= before + 0.5 && at > now ? std::max(now, least) : at;
     };
-    const Point within{pulledBack(offset.x, reachBefore.x, reach.x, minimum.x), pulledBack(offset.y, reachBefore.y, reach.y, minimum.y)};
+    const Point within{pulledBack(offset.x, reachBefore->x, reach.x, minimum.x), pulledBack(offset.y, reachBefore->y, reach.y, minimum.y)};
     if (within != offset) setContentOffset(within);
 }
 
@@ -459,6 +459,7 @@ void CollectionView::applyBatch(std::function<void(bool)> completion) {
     selected_ = std::move(remap.selected);
     itemCounts_ = std::move(resolved->newCounts);
     parkSupplementaries();
+    reachBeforeBatch_ = maximumContentOffset();
     if (layout_) layout_->prepared_ = false;
     tileAfterBatch(*this, &CollectionView::tile, animated, std::move(remap.kept), std::move(completion));
 }

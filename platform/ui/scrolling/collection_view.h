@@ -150,6 +150,8 @@ private:
     std::map<IndexPath, std::weak_ptr<CollectionViewCell>> reloadedCells_;  // what each row showed before the last reload
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> visibleSupplementaries_;
     std::set<IndexPath> selected_;
+    // The far end of the offsets before a batch's changes, until the layout that follows them.
+    std::optional<Point> reachBeforeBatch_;
     int pressingIdentifier_ = -1;
     std::optional<IndexPath> pressed_;
 
