@@ -1,6 +1,7 @@
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/status_bar_chrome.h"
 #include "Velkaro/chrome/chrome_test_support.h"
+#include "Velkaro/scenes/lockscreen/notifications/notification_screen_test_cues.h"
 #include "Velkaro/scenes/media/camera/camera_scene_test_support.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
 #include "platform/foundation/preferences.h"
@@ -64,6 +65,40 @@ TEST(StatusBarSteps, TheBarAHidingStepTookComesBackWithTheNextCue) {
         }
     }
     foundation::Preferences::setStandard(nullptr);
+}
+
+// With "Use Transition" the OS13 notification screen's end, by a tap or by the next-step command, hands the
+// bar to the next screen at once: that cue's "None" takes the bar away in its first frame. Without the switch
+// the bar fades out.
+TEST(StatusBarSteps, AfterAnOS13TransitionTheNextScreensBarChangesAtOnce) {
+    const ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+    installPlayerScreens();
+    for (const bool transition : {true, false}) {
+        for (const bool byTap : {true, false}) {
+            SCOPED_TRACE(std::string(transition ? "with" : "without") + " the transition, " + (byTap ? "a tap" : "the command"));
+            ScreenStage stage({NotificationScreenTestCues::notification("list", {setting("Use Transition", toggle(transition)),
+                                                                                setting("Tap to continue", toggle(true))}),
+                               makeCue("Instructions", "next", {setting("StatusBar", choice("None"))})},
+                              Appearance::os13);
+            stage.start();
+            const auto host = std::dynamic_pointer_cast<ChromeStatusBarHost>(stage.scene().root->statusBar());
+            ASSERT_TRUE(host);
+            const auto opacity = [&] { return host->bar()->layer()->presentationLayer()->opacity(); };
+            ASSERT_EQ(opacity(), 1);
+            const ui::Rect bounds = stage.window()->bounds();
+            if (byTap) stage.fingers().tap({bounds.midX(), bounds.midY()});
+            else stage.scene().root->goToNextStep();
+            stage.pump(0.02);
+            ASSERT_EQ(stage.current(), "next");
+            if (transition) {
+                EXPECT_EQ(opacity(), 0);
+            } else {
+                EXPECT_GT(opacity(), 0.5);
+            }
+            stage.pump(1);
+            EXPECT_EQ(opacity(), 0);
+        }
+    }
 }
 
 }  // namespace

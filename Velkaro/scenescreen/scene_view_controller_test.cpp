@@ -86,6 +86,8 @@ protected:
         stack->settle();
     }
 
+    // A test that runs the program as another system puts the version back however it ends.
+    ui::ScopedDevice device{ui::Device::current().profile()};
     testsupport::TempFolder folder;
     std::shared_ptr<devices::FakeDeviceServices> services = std::make_shared<devices::FakeDeviceServices>();
     devices::ScopedDeviceServices scopedServices{services};
@@ -315,7 +317,6 @@ TEST_F(SceneScreenTest, AStartShowsTheFirstScreenAndTheScenesEndBringsTheScreenB
     stack->settle();
     EXPECT_EQ(stack->navigation->topViewController(), screen);
     EXPECT_FALSE(stack->navigation->isNavigationBarHidden());
-    ui::Device::current().setSystemVersion(QVersionNumber(26, 0));
 }
 
 // A front end that notes the calibration colour it had when the preparation chose the camera.
@@ -403,7 +404,6 @@ TEST_F(SceneScreenTest, TheThemeAlertNamesBothSystemsAndItsCancelLeavesTheSceneS
     answer("Cancel");
     EXPECT_FALSE(screen->isPreparingScene);
     EXPECT_EQ(stack->navigation->topViewController(), screen);
-    ui::Device::current().setSystemVersion(QVersionNumber(26, 0));
 }
 
 TEST_F(SceneScreenTest, ALongDescriptionKeepsInsideTheBarOnTheNewestSystem) {

@@ -44,6 +44,9 @@ struct SharedElementModifiers {
     // values (where running animations are taking it), so a view still settling morphs as it will rest.
     enum class Snapshot { normal, layerRender };
     std::optional<Snapshot> snapshot;
+    // A matched view morphs without the cross-fade's dip: the outgoing look stays opaque while the incoming
+    // one comes in over it.
+    std::optional<bool> forceNoFade;
 
     static SharedElementModifiers fade() {
         SharedElementModifiers modifiers;

@@ -273,7 +273,11 @@ void SharedElementTransition::morph(MatchedElement& element, const QImage& sourc
     animate(*overlay, QStringLiteral("opacity"), source.alpha(), destination.alpha(), timing);
     for (const auto& look : {sourceView, destinationView})
         animateFrame(*look, boundsOfSize(sourceFrame.size), boundsOfSize(destinationFrame.size), timing);
-    animate(*sourceView, QStringLiteral("opacity"), 1.0, 0.0, timing);
+    const auto forcesNoFade = [](const View& view) {
+        const auto* modifiers = SharedElementTransition::modifiers(view);
+        return modifiers && modifiers->forceNoFade.value_or(false);
+    };
+    if (!forcesNoFade(source) && !forcesNoFade(destination)) animate(*sourceView, QStringLiteral("opacity"), 1.0, 0.0, timing);
     animate(*destinationView, QStringLiteral("opacity"), 0.0, 1.0, timing);
 
     for (const auto& original : {element.source, element.destination}) {

@@ -168,6 +168,30 @@ TEST_F(SharedElementTransitionTest, MatchedElementsMorphFrameCornerAndOpacity) {
     EXPECT_EQ(element.overlay->superview(), nullptr);
 }
 
+// Without the fade, forced on either side, the outgoing look stays opaque under the incoming one, so the
+// morph never thins; the incoming look comes in as in a cross-fade.
+TEST_F(SharedElementTransitionTest, AForcedNoFadeKeepsTheOutgoingLookOpaque) {
+    for (const bool onSource : {true, false}) {
+        SCOPED_TRACE(onSource);
+        auto source = addBox(from, {20, 20, 40, 40});
+        auto destination = addBox(to, {0, 0, 400, 800});
+        SharedElementTransition::setIdentifier(*source, QStringLiteral("Picture"));
+        SharedElementTransition::setIdentifier(*destination, QStringLiteral("Picture"));
+        SharedElementModifiers kept;
+        kept.forceNoFade = true;
+        SharedElementTransition::setModifiers(onSource ? *source : *destination, kept);
+        auto transition = start(Type::Fade);
+        ASSERT_EQ(transition->matchedElements().size(), 1u);
+        const auto looks = transition->matchedElements().front().overlay->subviews();
+        ASSERT_EQ(looks.size(), 2u);
+        EXPECT_DOUBLE_EQ(at(looks[0], 0.5)->opacity(), 1);
+        EXPECT_NEAR(at(looks[1], 0.5)->opacity(), 0.5, 1e-9);
+        clock.advance(1.1);
+        source->removeFromSuperview();
+        destination->removeFromSuperview();
+    }
+}
+
 // A matched view's look is taken as it shows now, or with the layer-render snapshot as its layers'
 // model values have it: a fill still fading from red to blue is purple in the one and blue in the other.
 TEST_F(SharedElementTransitionTest, ALayerRenderSnapshotTakesTheLookWhereItsAnimationsAreGoing) {

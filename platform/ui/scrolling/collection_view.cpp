@@ -3,6 +3,7 @@
 #include "platform/ui/scrolling/reusable_views.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace ui {
 
@@ -140,6 +141,16 @@ void CollectionView::prepareLayoutIfNeeded() {
     layout_->prepared_ = true;
     layout_->prepare();
     setContentSize(layout_->collectionViewContentSize());
+    // A batch that took items from the end under an offset resting within the content brings the offset back
+    // to the new end, so the items left close up, moving with the batch's animation.
+    const auto reachBefore = std::exchange(reachBeforeBatch_, std::nullopt);
+    if (!reachBefore || isDragging() || isDecelerating()) return;
+    const Point offset = contentOffset(), minimum = minimumContentOffset(), reach = maximumContentOffset();
+    const auto pulledBack = [](double at, double before, double now, double least) {
+        return at <= before + 0.5 && at > now ? std::max(now, least) : at;
+    };
+    const Point within{pulledBack(offset.x, reachBefore->x, reach.x, minimum.x), pulledBack(offset.y, reachBefore->y, reach.y, minimum.y)};
+    if (within != offset) setContentOffset(within);
 }
 
 std::optional<CollectionViewLayoutAttributes> CollectionView::layoutAttributesForItem(const IndexPath& path) const {
@@ -325,24 +336,87 @@ void CollectionView::deselectItem(const IndexPath& path, bool animated) {
     if (auto cell = cellForItem(path)) cell->setSelected(false);
 }
 
+std::optional<IndexPath> CollectionView::indexPathForItemShownAt(Point point) const {
+    // Cells are drawn by their layers' z order, later siblings above earlier ones on a tie.
+    const CollectionViewCell* top = nullptr;
+    std::optional<IndexPath> found;
+    double topZ = 0;
+    std::size_t topOrder = 0;
+    const auto& order = subviews();
+    for (const auto& [path, cell] : visible_) {
+        if (!takesTouches(*cell) || !cell->pointInside(cell->convertPointFrom(point, this))) continue;
+        const double z = cell->layer()->zPosition();
+        const std::size_t at = std::size_t(std::find(order.begin(), order.end(), cell) - order.begin());
+        if (top && (z < topZ || (z == topZ && at < topOrder))) continue;
+        top = cell.get(), topZ = z, topOrder = at, found = path;
+    }
+    return found ? found : indexPathForItemAtPoint(point);
+}
+
 void CollectionView::tapAt(Point point) {
-    auto path = indexPathForItemAtPoint(point);
-    if (!path || !allowsSelection_ || !isValid(*path)) return;
+    if (auto path = indexPathForItemShownAt(point)) selectByTap(*path);
+}
+
+void CollectionView::selectByTap(const IndexPath& path) {
+    if (!allowsSelection_ || !isValid(path)) return;
     auto d = collectionDelegate();
-    if (selected_.contains(*path)) {
+    if (selected_.contains(path)) {
         if (!allowsMultipleSelection_) return;
-        deselectItem(*path, false);
-        if (d) d->didDeselectItem(*this, *path);
+        deselectItem(path, false);
+        if (d) d->didDeselectItem(*this, path);
         return;
     }
-    if (d && !d->shouldSelectItem(*this, *path)) return;
+    if (d && !d->shouldSelectItem(*this, path)) return;
     if (!allowsMultipleSelection_)
         for (const auto& old : std::set<IndexPath>(selected_)) {
             deselectItem(old, false);
             if (d) d->didDeselectItem(*this, old);
         }
-    selectItem(*path, false);
-    if (d) d->didSelectItem(*this, *path);
+    selectItem(path, false);
+    if (d) d->didSelectItem(*this, path);
+}
+
+const TouchPtr* CollectionView::pressingTouch(const Touches& touches) const {
+    auto it = std::ranges::find_if(touches, [this](const auto& touch) { return touch->identifier() == pressingIdentifier_; });
+    return it == touches.end() ? nullptr : &*it;
+}
+
+Touches CollectionView::othersThanPressing(const Touches& touches) const {
+    Touches others;
+    std::ranges::copy_if(touches, std::back_inserter(others), [this](const auto& touch) { return touch->identifier() != pressingIdentifier_; });
+    return others;
+}
+
+void CollectionView::touchesBegan(const Touches& touches, const Event& event) {
+    if (pressingIdentifier_ < 0 && !touches.empty()) {
+        const auto& touch = touches.front();
+        if (auto path = indexPathForItemShownAt(touch->location(this))) {
+            pressingIdentifier_ = touch->identifier();
+            pressed_ = path;
+        }
+    }
+    if (const Touches others = othersThanPressing(touches); !others.empty()) Responder::touchesBegan(others, event);
+}
+
+void CollectionView::touchesMoved(const Touches& touches, const Event& event) {
+    if (const Touches others = othersThanPressing(touches); !others.empty()) Responder::touchesMoved(others, event);
+}
+
+void CollectionView::touchesEnded(const Touches& touches, const Event& event) {
+    if (const Touches others = othersThanPressing(touches); !others.empty()) Responder::touchesEnded(others, event);
+    const TouchPtr* touch = pressingTouch(touches);
+    if (!touch) return;
+    const auto lifted = indexPathForItemShownAt((*touch)->location(this));
+    const auto pressed = std::exchange(pressed_, std::nullopt);
+    pressingIdentifier_ = -1;
+    if (lifted && lifted == pressed) selectByTap(*lifted);
+}
+
+void CollectionView::touchesCancelled(const Touches& touches, const Event& event) {
+    if (const Touches others = othersThanPressing(touches); !others.empty()) Responder::touchesCancelled(others, event);
+    if (!pressingTouch(touches)) return;
+    pressingIdentifier_ = -1;
+    pressed_.reset();
 }
 
 void CollectionView::performBatchUpdates(const std::function<void()>& updates, std::function<void(bool)> completion) {
@@ -385,6 +459,7 @@ void CollectionView::applyBatch(std::function<void(bool)> completion) {
     selected_ = std::move(remap.selected);
     itemCounts_ = std::move(resolved->newCounts);
     parkSupplementaries();
+    reachBeforeBatch_ = maximumContentOffset();
     if (layout_) layout_->prepared_ = false;
     tileAfterBatch(*this, &CollectionView::tile, animated, std::move(remap.kept), std::move(completion));
 }

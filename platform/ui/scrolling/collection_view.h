@@ -6,6 +6,7 @@
 #include "platform/ui/scrolling/reusable_views.h"
 #include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/scrolling/scroll_view_reuse_queue.h"
+#include "platform/ui/views/responder.h"
 
 #include <functional>
 #include <map>
@@ -39,8 +40,10 @@ public:
     virtual void didDeselectItem(CollectionView&, const IndexPath&) {}
 };
 
-// Items placed by a layout object, built on demand by the data source and reused off screen.
-class CollectionView : public ScrollView {
+// Items placed by a layout object, built on demand by the data source and reused off screen. A finger
+// lifted on the item it went down on selects it; one that scrolls, or that a recognizer takes, selects
+// nothing. Touches beside the items go on up the chain.
+class CollectionView : public ScrollView, public Responder {
 public:
     CollectionView(const Rect& frame, std::shared_ptr<CollectionViewLayout> layout);
     ~CollectionView() override;
@@ -88,6 +91,14 @@ public:
     void deselectItem(const IndexPath& path, bool animated);
     // A tap at a point of the bounds: selects through the delegate.
     void tapAt(Point point);
+    // The item drawn at a point of the bounds: the topmost shown cell there, as transformed, else the layout's.
+    std::optional<IndexPath> indexPathForItemShownAt(Point point) const;
+
+    std::shared_ptr<Responder> nextResponder() const override { return responderAfterView(*this); }
+    void touchesBegan(const Touches& touches, const Event& event) override;
+    void touchesMoved(const Touches& touches, const Event& event) override;
+    void touchesEnded(const Touches& touches, const Event& event) override;
+    void touchesCancelled(const Touches& touches, const Event& event) override;
 
     // Changes, animated together inside performBatchUpdates; counts that do not add up log one
     // line and reload everything.
@@ -103,6 +114,7 @@ public:
     void layoutSubviews() override;
 
 protected:
+    std::shared_ptr<Responder> sharedResponder() override { return std::dynamic_pointer_cast<Responder>(shared_from_this()); }
     // The layout's snapping target.
     Point targetContentOffset(Point natural, Point velocity) const override;
 
@@ -117,6 +129,11 @@ private:
     void park(const std::shared_ptr<CollectionViewCell>& cell, const IndexPath& path, bool fade);
     void parkSupplementaries();
     bool isValid(const IndexPath& path) const;
+    // Selection as a user's tap makes it, through the delegate.
+    void selectByTap(const IndexPath& path);
+    // The finger that went down on an item (pressingIdentifier_), and that item.
+    const TouchPtr* pressingTouch(const Touches& touches) const;
+    Touches othersThanPressing(const Touches& touches) const;
     void problem(const QString& message) const;
 
     std::shared_ptr<CollectionViewLayout> layout_;
@@ -133,6 +150,10 @@ private:
     std::map<IndexPath, std::weak_ptr<CollectionViewCell>> reloadedCells_;  // what each row showed before the last reload
     std::map<SupplementaryKey, std::shared_ptr<CollectionReusableView>> visibleSupplementaries_;
     std::set<IndexPath> selected_;
+    // The far end of the offsets before a batch's changes, until the layout that follows them.
+    std::optional<Point> reachBeforeBatch_;
+    int pressingIdentifier_ = -1;
+    std::optional<IndexPath> pressed_;
 
     IndexPathBatch batch_;
 };

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/scrolling/flow_layout.h"
+#include "platform/ui/views/touch_injector.h"
 
 #include <gtest/gtest.h>
 
@@ -218,6 +219,65 @@ TEST_F(CollectionViewTest, ScrollToItemAndTapToSelect) {
     view->tapAt({10, 2050});
     EXPECT_EQ(view->indexPathsForSelectedItems(), std::vector<IndexPath>{IndexPath::forItem(20, 0)});
     EXPECT_TRUE(view->cellForItem({0, 20})->isSelected());
+}
+
+// Records the items a user's touch selects.
+class SelectionLog : public ui::CollectionViewDelegate {
+public:
+    std::vector<int> selected;
+    void didSelectItem(ui::CollectionView&, const IndexPath& path) override { selected.push_back(path.item); }
+};
+
+// A finger lifted where it went down selects the item drawn there: the topmost cell as moved by its transform.
+// A finger that scrolls selects nothing.
+TEST_F(CollectionViewTest, AFingerSelectsTheItemDrawnUnderIt) {
+    auto root = ui::make<ui::View>(Rect(0, 0, 300, 450));
+    root->addSubview(view);
+    auto log = std::make_shared<SelectionLog>();
+    view->setCollectionDelegate(log);
+    view->layoutIfNeeded();
+    ui::TouchInjector fingers(ui::EventDispatcher::create(root), clock.clock());
+    const struct {
+        const char* name;
+        std::function<void()> touch;
+        std::vector<int> selected;
+    } cases[] = {
+        {"tap", [&] { fingers.tap({150, 250}); }, {2}},
+        // Row 0 drawn 150 points lower and above row 1 there.
+        {"tap on a moved cell",
+         [&] {
+             const auto moved = view->cellForItem({0, 0});
+             moved->setTransform3D(ui::Transform3D::translation(0, 150));
+             moved->layer()->setZPosition(1);
+             fingers.tap({150, 160});
+         },
+         {0}},
+        {"scroll", [&] { fingers.pan({150, 350}, {150, 150}, 0.2); }, {}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        log->selected.clear();
+        c.touch();
+        clock.advance(1);
+        EXPECT_EQ(log->selected, c.selected);
+        view->setContentOffset({0, 0});
+        view->layoutIfNeeded();
+    }
+}
+
+// Items deleted at the end under a resting offset: the offset comes back within the content, so the last
+// item left rests on the bottom edge.
+TEST_F(CollectionViewTest, DeletingAtTheEndBringsTheOffsetBackWithinTheContent) {
+    view->setContentOffset({0, 5000 - 450});
+    view->layoutIfNeeded();
+    source->sections[0].resize(47);
+    view->deleteItems({{0, 47}, {0, 48}, {0, 49}});
+    clock.advance(1);
+    view->layoutIfNeeded();
+    EXPECT_EQ(view->contentOffset().y, 4700 - 450);
+    const auto last = view->cellForItem({0, 46});
+    ASSERT_TRUE(last);
+    EXPECT_EQ(last->frame().maxY() - view->contentOffset().y, 450);
 }
 
 }  // namespace

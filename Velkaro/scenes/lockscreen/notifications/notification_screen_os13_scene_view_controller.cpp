@@ -165,6 +165,11 @@ void Screen::viewDidAppear(bool animated) {
     }
 }
 
+void Screen::callDidEndAction() {
+    if (const auto shown = host(); useTransition && shown) shown->changeStatusBar([](StatusBarState& bar) { bar.disableAnimation = true; });
+    LockScreenSceneViewController::callDidEndAction();
+}
+
 void Screen::handleTap(ui::GestureRecognizer&) {
     if (enableTapToContinue) callDidEndAction();
 }

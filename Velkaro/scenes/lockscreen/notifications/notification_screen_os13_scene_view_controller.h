@@ -44,6 +44,8 @@ public:
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void handleTap(ui::GestureRecognizer& sender) override;
+    // With the transition on, the bar follows the next screen's set-up at once rather than fading.
+    void callDidEndAction() override;
     void screenDidTurnBackOn() override;
     void viewWillLayoutSubviews() override;
 

@@ -433,13 +433,12 @@ TEST_F(NotificationScreenOS26Test, TheClockComesBackWithTheListFromPastTheScreen
 }
 
 TEST_F(NotificationScreenOS26Test, TheRunningSystemChoosesTheClass) {
-    const QVersionNumber before = ui::Device::current().systemVersion();
     for (const int system : {25, 26}) {
+        const ui::ScopedDevice running(ui::Device::current().profile());
         ui::Device::current().setSystemVersion(QVersionNumber(system, 0));
         const auto made = SceneScreenRegistry::make(Screen::sceneKey, Appearance::os26);
         EXPECT_EQ(std::dynamic_pointer_cast<Screen>(made) != nullptr, system >= 26) << system;
     }
-    ui::Device::current().setSystemVersion(before);
 }
 
 }  // namespace

@@ -127,9 +127,9 @@ TEST_F(AudioPlayerLockScreenOS26Test, TheRemainingTimeShowsWholeAndTheLabelsNarr
 
 TEST_F(AudioPlayerLockScreenOS26Test, GlassOnlyOnASystemOfVersion26OrLater) {
     for (const auto& [version, glass] : {std::pair{25, false}, std::pair{26, true}}) {
+        const ui::ScopedDevice running(ui::Device::current().profile());
         ui::Device::current().setSystemVersion(QVersionNumber(version));
         const auto screen = start({nowPlaying("A", "10")});
-        ui::Device::current().setSystemVersion(QVersionNumber(26));
         ASSERT_TRUE(screen);
         for (const auto& view : {screen->panelGlassView, screen->leftGlassView, screen->rightGlassView}) {
             EXPECT_EQ(std::dynamic_pointer_cast<ui::GlassEffect>(view->effect()) != nullptr, glass) << version;

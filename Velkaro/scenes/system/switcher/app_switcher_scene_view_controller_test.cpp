@@ -160,7 +160,13 @@ TEST_F(AppSwitcherTest, TheDockDarkensInDarkMode) {
     EXPECT_LT(shown[true].lightness() + 20, shown[false].lightness()) << shown[false].name().toStdString() << " " << shown[true].name().toStdString();
 }
 
-// Choosing the card in row 3 sends its neighbours two screens aside, stacked by row, grows it to full
+// The part of a card's picture on the screen, in the window.
+ui::Rect shownPicture(ScreenStage& stage, const AppSwitcherCollectionViewCell& card) {
+    const ui::Rect shown = card.imageView->convertRect(card.imageView->bounds(), stage.window().get());
+    return shown.intersected(stage.window()->bounds());
+}
+
+// A finger choosing the card in row 3 sends its neighbours two screens aside, stacked by row, grows it to full
 // screen and ends the step once the final screen shows.
 TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
     ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
@@ -171,7 +177,9 @@ TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
     cards.scrollToItem({0, 3}, ui::CollectionViewScrollPosition::CenteredHorizontally, false);
     cards.layoutIfNeeded();
     ASSERT_TRUE(card(*screen, 2) && card(*screen, 3) && card(*screen, 4));
-    screen->listVC->didSelectItem(cards, {0, 3});
+    // A finger on the part of the card's picture left of the cards before it, which lie over it.
+    const ui::Rect picture = shownPicture(stage, *card(*screen, 3)), before = shownPicture(stage, *card(*screen, 2));
+    stage.fingers().tap({(picture.minX() + before.minX()) / 2, picture.midY()});
     const double width = ui::Device::current().screenSize().width;
     const std::pair<int, double> expected[] = {{2, 2 * width}, {3, 0}, {4, -2 * width}};
     for (const auto& [row, x] : expected) {
@@ -183,6 +191,56 @@ TEST_F(AppSwitcherTest, ChoosingACardSendsTheOthersAsideAndEndsTheStep) {
     EXPECT_EQ(ui::SharedElementTransition::identifier(*card(*screen, 3)->imageView), QStringLiteral("SelectedImage"));
     stage.pump(2);
     EXPECT_EQ(stage.current(), QStringLiteral("next"));
+}
+
+// The box of the pixels that show a colour (within a few steps a channel), in points of the window.
+ui::Rect shownArea(const QImage& rendered, QRgb colour, double scale) {
+    QRect box;
+    for (int y = 0; y < rendered.height(); y += 2)
+        for (int x = 0; x < rendered.width(); x += 2) {
+            const QRgb pixel = rendered.pixel(x, y);
+            if (std::abs(qRed(pixel) - qRed(colour)) + std::abs(qGreen(pixel) - qGreen(colour)) + std::abs(qBlue(pixel) - qBlue(colour)) <= 12)
+                box |= QRect(x, y, 2, 2);
+        }
+    return {box.x() / scale, box.y() / scale, box.width() / scale, box.height() / scale};
+}
+
+// A finger taps a card: that card's picture grows from where it lay to the whole screen, and the step ends
+// once it fills it. The front card and the one half hidden behind it, each tapped where it shows.
+TEST_F(AppSwitcherTest, ATappedCardGrowsToTheWholeScreenAndTheStepEnds) {
+    for (const int row : {0, 1}) {
+        SCOPED_TRACE(row);
+        ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const auto tapped = card(*screen, row);
+        ASSERT_TRUE(tapped);
+        // The picture beside the front card where no other card lies over it.
+        const ui::Rect picture = shownPicture(stage, *tapped);
+        const ui::Rect front = shownPicture(stage, *card(*screen, 0));
+        const double x = row == 0 ? picture.midX() : (picture.minX() + std::min(picture.maxX(), front.minX())) / 2;
+        stage.fingers().tap({x, picture.midY()});
+        // The tapped app's picture in frames a tenth of a second apart, until the step ends.
+        const QRgb shot = qRgb(50 * row, 80, 160);
+        const ui::Rect bounds = stage.window()->bounds();
+        std::vector<ui::Rect> areas;
+        while (stage.current() == QStringLiteral("cards") && areas.size() < 20) {
+            const QImage rendered = stage.render();
+            areas.push_back(shownArea(rendered, shot, rendered.width() / bounds.width()));
+            stage.pump(0.1);
+        }
+        EXPECT_EQ(stage.current(), QStringLiteral("next"));
+        ASSERT_GE(areas.size(), 3u);
+        EXPECT_NEAR(areas.front().width(), picture.width(), 4);
+        EXPECT_NEAR(areas.front().height(), picture.height(), 4);
+        for (std::size_t frame = 1; frame < areas.size(); ++frame) {
+            EXPECT_GE(areas[frame].width(), areas[frame - 1].width() - 1) << frame;
+            EXPECT_GE(areas[frame].height(), areas[frame - 1].height() - 1) << frame;
+        }
+        EXPECT_NEAR(areas.back().width(), bounds.width(), 4);
+        EXPECT_NEAR(areas.back().height(), bounds.height(), 4);
+    }
 }
 
 // A finger swipes the card up quickly from the middle of the part of its picture on the screen.
@@ -211,19 +269,61 @@ TEST_F(AppSwitcherTest, ACardSwipedUpByAFingerLeaves) {
     EXPECT_EQ(stage.current(), QStringLiteral("cards"));
 }
 
-// A tap on the initial picture while the list is on its way pushes nothing more.
-TEST_F(AppSwitcherTest, ATapDuringThePushPushesOnce) {
+// Once a card has been swiped away the cards after it close up: each comes to where the one before it lay.
+TEST_F(AppSwitcherTest, TheRowClosesUpAfterASwipe) {
     ScreenStage stage({switcher("cards", fiveApps, "icon0.png"), makeCue("Instructions", "next")});
     stage.start();
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
-    screen->initialVC->didEndAction();
-    screen->initialVC->didEndAction();
-    stage.pump(2);
-    EXPECT_EQ(screen->navi->viewControllers().size(), 2u);
+    const ui::Rect bounds = stage.window()->bounds();
+    const auto pictureOf = [&](int app) {
+        const QImage rendered = stage.render();
+        return shownArea(rendered, qRgb(50 * app, 80, 160), rendered.width() / bounds.width());
+    };
+    const ui::Rect front = pictureOf(0), behind = pictureOf(1);
+    ASSERT_GT(front.width(), 100);
+    swipeUp(stage, *card(*screen, 0));
+    stage.pump(1);
+    for (const auto& [app, place] : {std::pair{1, front}, std::pair{2, behind}}) {
+        SCOPED_TRACE(app);
+        const ui::Rect shown = pictureOf(app);
+        EXPECT_NEAR(shown.minX(), place.minX(), 4);
+        EXPECT_NEAR(shown.maxX(), place.maxX(), 4);
+        EXPECT_NEAR(shown.midY(), place.midY(), 4);
+    }
 }
 
-// Throwing every card away ends the step once, without the final screen.
+// A finger's tap on the initial picture, down as it shows and lifted while the list is on its way, changes
+// nothing: the frames of the push and the list at rest are those without the finger.
+TEST_F(AppSwitcherTest, ATapDuringThePushPushesOnce) {
+    std::vector<QImage> frames[2];
+    for (const bool tapped : {false, true}) {
+        SCOPED_TRACE(tapped);
+        ScreenStage stage({switcher("cards", fiveApps, "icon0.png", true), makeCue("Instructions", "next")});
+        stage.scene().player->playNextCue(true);
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const ui::Rect bounds = stage.window()->bounds();
+        const ui::Point middle{bounds.midX(), bounds.midY()};
+        ASSERT_EQ(stage.window()->hitTest(middle), screen->initialVC->imageView);
+        const int finger = tapped ? stage.fingers().down(middle) : 0;
+        stage.pump(0.05);
+        if (tapped) stage.fingers().up(finger, middle);
+        for (int frame = 0; frame < 2; ++frame) {
+            stage.pump(0.2);
+            frames[tapped].push_back(stage.render());
+        }
+        stage.pump(2);
+        frames[tapped].push_back(stage.render());
+        EXPECT_EQ(screen->navi->viewControllers().size(), 2u);
+        EXPECT_EQ(screen->navi->topViewController(), screen->listVC);
+    }
+    for (std::size_t frame = 0; frame < frames[0].size(); ++frame) {
+        EXPECT_EQ(testsupport::largestChannelDifference(frames[0][frame], frames[1][frame]), 0) << frame;
+    }
+}
+
+// A finger throwing every card away ends the step once, without the final screen.
 TEST_F(AppSwitcherTest, EveryCardThrownAwayEndsTheStepOnce) {
     ScreenStage stage({switcher("cards", "Mail\t\ticon0.png\tshot0.png\nMaps\t\ticon1.png\tshot1.png\n", ""), makeCue("Instructions", "next"),
                        makeCue("Instructions", "after")});
@@ -233,8 +333,7 @@ TEST_F(AppSwitcherTest, EveryCardThrownAwayEndsTheStepOnce) {
     for (int thrown = 0; thrown < 2; ++thrown) {
         const auto top = card(*screen, 0);
         ASSERT_TRUE(top);
-        top->handlePan(ui::GestureRecognizerState::Began, -2, 0);
-        top->handlePan(ui::GestureRecognizerState::Ended, -100, -900);
+        swipeUp(stage, *top);
         stage.pump(1);
     }
     EXPECT_EQ(stage.current(), QStringLiteral("next"));

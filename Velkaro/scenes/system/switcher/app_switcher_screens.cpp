@@ -189,6 +189,7 @@ void AppSwitcherListViewController::didSelectItem(ui::CollectionView& view, cons
         foldTransform(*card);
         Transition::setIdentifier(*card->imageView, selectedIdentifier);
         Modifiers grows = lasting(chosenLength);
+        grows.forceNoFade = true;
         grows.zPosition = topZ - chosen;
         Transition::setModifiers(*card->imageView, grows);
     }
