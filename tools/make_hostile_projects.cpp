@@ -77,6 +77,22 @@ bool addManyNotifications(Scene& scene, const QString& look) {
     return true;
 }
 
+// A call on a look whose audio-route list names one small picture on every row.
+bool addManyRoutes(Scene& scene, const QString& media, const QString& look, const QString& tag, int count) {
+    addTheme(scene, look);
+    auto cue = CueData::makeCueForTypeTag(tag);
+    if (!cue || !writeSmallPicture(QDir(media).filePath("car.png"))) return false;
+    scene.insertCues(cue);
+    const auto group = groupOf(scene, *cue, "Call data");
+    if (!group) return false;
+    valueOf<TextSetting>(*group, "Caller name")->setText("Routes");
+    valueOf<AssetFolderSetting>(*group, "Asset Files")->setAuthoringPath(fileUrl(media));
+    valueOf<TableDataSetting>(*group, "Audio Output List")->setDataList(scriptRows(count, [](int i) {
+        return QStringList{QStringLiteral("Car %1").arg(i), "car", "car", "car", "Car"};
+    }));
+    return true;
+}
+
 const QList<Hostile> hostiles = {
     {"script_one_picture",
      [](Scene& scene, const QString& media) {
@@ -94,21 +110,11 @@ const QList<Hostile> hostiles = {
                                           return QStringList{"Ann", QStringLiteral("<large-%1> hi").arg(i)};
                                       })));
      }},
-    {"routes_100000",
-     [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18");
-         auto cue = CueData::makeCueForTypeTag("Progress");
-         if (!cue || !writeSmallPicture(QDir(media).filePath("car.png"))) return false;
-         scene.insertCues(cue);
-         const auto group = groupOf(scene, *cue, "Call data");
-         if (!group) return false;
-         valueOf<TextSetting>(*group, "Caller name")->setText("Routes");
-         valueOf<AssetFolderSetting>(*group, "Asset Files")->setAuthoringPath(fileUrl(media));
-         valueOf<TableDataSetting>(*group, "Audio Output List")->setDataList(scriptRows(100000, [](int i) {
-             return QStringList{QStringLiteral("Car %1").arg(i), "car", "car", "car", "Car"};
-         }));
-         return true;
-     }},
+    {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},
+    {"routes_100000_os27", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 27", "Progress", 100000); }},
+    {"routes_100000_mouse", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "MouseOS", "Progress", 100000); }},
+    {"two_calls_routes_100000",
+     [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "MultipleCallInProgress", 100000); }},
     {"contacts_100000",
      [](Scene& scene, const QString& media) {
          addTheme(scene, "iOS 18");
