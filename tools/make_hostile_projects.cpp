@@ -1,6 +1,6 @@
 // Writes one project per kind of hostile scene, each small on disk and costly to play if the player
 // does not bound its work: a picture named by thousands of script lines, pictures past the scene's
-// bound, huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
+// bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
 // and reactions, a folder of twenty thousand files, thousands of cues and an overlong script.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
@@ -37,6 +37,13 @@ bool writeLargePicture(const QString& path, int seed) {
         auto* line = reinterpret_cast<QRgb*>(image.scanLine(y));
         for (int x = 0; x < image.width(); ++x) line[x] = qRgb((x * 7 + seed * 31) & 255, (y * 3 + seed) & 255, (x ^ y) & 255);
     }
+    return image.save(path, "PNG");
+}
+
+// A phone-sized picture of one colour: a few kilobytes on disk, its full size once decoded.
+bool writeLargePlainPicture(const QString& path, int seed) {
+    QImage image(1320, 2868, QImage::Format_RGB32);
+    image.fill(QColor((seed * 37) & 255, (seed * 11) & 255, 128));
     return image.save(path, "PNG");
 }
 
@@ -108,6 +115,16 @@ const QList<Hostile> hostiles = {
              if (!writeLargePicture(QDir(media).filePath(QStringLiteral("large-%1.png").arg(i)), i)) return false;
          return insert(scene, tableCue("Messages", media, "Message Thread Data", scriptRows(70, [](int i) {
                                           return QStringList{"Ann", QStringLiteral("<large-%1> hi").arg(i)};
+                                      })));
+     }},
+    // Far past the scene's picture bound: all but the first seventy are left out.
+    {"script_1000_pictures",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         for (int i = 0; i < 1000; ++i)
+             if (!writeLargePlainPicture(QDir(media).filePath(QStringLiteral("plain-%1.png").arg(i)), i)) return false;
+         return insert(scene, tableCue("Messages", media, "Message Thread Data", scriptRows(1000, [](int i) {
+                                          return QStringList{"Ann", QStringLiteral("<plain-%1> hi").arg(i)};
                                       })));
      }},
     {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},
