@@ -1,7 +1,8 @@
 // Writes one project per kind of hostile scene, each small on disk and costly to play if the player
 // does not bound its work: a picture named by thousands of script lines, pictures past the scene's
 // bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
-// and reactions, a folder of twenty thousand files, thousands of cues and an overlong script.
+// and reactions, a folder of twenty thousand files, thousands of cues, an overlong script and a hundred
+// feed rows naming one video.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -16,12 +17,14 @@
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/cues/notification_cues.h"
 #include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/cues/social_cues.h"
 #include "Orbisk/model/asset_folder_setting.h"
 #include "Orbisk/model/group_setting_manager.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "platform/media/test_video_fixture.h"
 #include "tools/messaging_project_parts.h"
 #include "tools/project_building.h"
 
@@ -126,6 +129,22 @@ const QList<Hostile> hostiles = {
          return insert(scene, tableCue("Messages", media, "Message Thread Data", scriptRows(1000, [](int i) {
                                           return QStringList{"Ann", QStringLiteral("<plain-%1> hi").arg(i)};
                                       })));
+     }},
+    {"tiktok_100_rows_one_video",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         const media::testing::VideoFixture clip{.size = {180, 320}, .firstColor = QColor(250, 160, 80),
+                                                 .lastColor = QColor(60, 90, 170), .framesPerColour = 10};
+         if (!media::testing::makeVideoFixture(QDir(media).filePath("clip.mov"), clip)) return false;
+         auto feed = makeCue<TiktokCue>();
+         scene.insertCues(feed);
+         valueOf<AssetFolderSetting>(*feed, "Assets")->setAuthoringPath(fileUrl(media));
+         QList<QStringList> rows = scriptRows(100, [](int i) {
+             return QStringList{"clip.mov", "", "1K", "2", QStringLiteral("user%1").arg(i), "again", "", "", "3", "4"};
+         });
+         rows << QStringList{};
+         valueOf<TableDataSetting>(*feed, "Contents")->setDataList(rows);
+         return true;
      }},
     {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},
     {"routes_100000_os27", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 27", "Progress", 100000); }},
