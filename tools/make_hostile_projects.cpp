@@ -1,8 +1,8 @@
 // Writes one project per kind of hostile scene, each small on disk and costly to play if the player
 // does not bound its work: a picture named by thousands of script lines, pictures past the scene's
 // bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
-// and reactions, a folder of twenty thousand files, thousands of cues, an overlong script and a hundred
-// feed rows naming one video.
+// and reactions, a folder of twenty thousand files, thousands of cues, an overlong script, and a hundred
+// feed rows or a thousand posts naming one video.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -48,6 +48,13 @@ bool writeLargePlainPicture(const QString& path, int seed) {
     QImage image(1320, 2868, QImage::Format_RGB32);
     image.fill(QColor((seed * 37) & 255, (seed * 11) & 255, 128));
     return image.save(path, "PNG");
+}
+
+// Two seconds from one colour to another, small.
+bool writeSmallClip(const QString& path) {
+    const media::testing::VideoFixture clip{.size = {180, 320}, .firstColor = QColor(250, 160, 80),
+                                            .lastColor = QColor(60, 90, 170), .framesPerColour = 10};
+    return media::testing::makeVideoFixture(path, clip).has_value();
 }
 
 bool writeSmallPicture(const QString& path) {
@@ -133,9 +140,7 @@ const QList<Hostile> hostiles = {
     {"tiktok_100_rows_one_video",
      [](Scene& scene, const QString& media) {
          addTheme(scene, "iOS 18");
-         const media::testing::VideoFixture clip{.size = {180, 320}, .firstColor = QColor(250, 160, 80),
-                                                 .lastColor = QColor(60, 90, 170), .framesPerColour = 10};
-         if (!media::testing::makeVideoFixture(QDir(media).filePath("clip.mov"), clip)) return false;
+         if (!writeSmallClip(QDir(media).filePath("clip.mov"))) return false;
          auto feed = makeCue<TiktokCue>();
          scene.insertCues(feed);
          valueOf<AssetFolderSetting>(*feed, "Assets")->setAuthoringPath(fileUrl(media));
@@ -144,6 +149,20 @@ const QList<Hostile> hostiles = {
          });
          rows << QStringList{};
          valueOf<TableDataSetting>(*feed, "Contents")->setDataList(rows);
+         return true;
+     }},
+    {"instagram_1000_video_posts",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeSmallClip(QDir(media).filePath("clip.mov")) || !writeSmallPicture(QDir(media).filePath("avatar.png"))) return false;
+         auto feed = makeCue<InstagramCue>();
+         scene.insertCues(feed);
+         valueOf<AssetFolderSetting>(*feed, "Asset Files")->setAuthoringPath(fileUrl(media));
+         QList<QStringList> rows = scriptRows(1000, [](int i) {
+             return QStringList{QStringLiteral("user%1").arg(i), "", "avatar.png", "clip.mov", "48", "again", "5 HOURS AGO", "1", "", "", "", "3"};
+         });
+         rows << QStringList{};
+         valueOf<TableDataSetting>(*feed, "Thread Data")->setDataList(rows);
          return true;
      }},
     {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},
