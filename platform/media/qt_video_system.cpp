@@ -31,6 +31,8 @@ namespace {
 constexpr qint64 picturesPlayedBeforeTime = 2;
 // Frame times are rounded by the container: a picture this close before the requested time counts as at it.
 constexpr qint64 frameTimeToleranceMicroseconds = 1000;
+// How much faster than real time a clip plays through to find its last picture.
+constexpr double lastPictureRate = 16;
 // How long one picture stands when the stream does not say, for stepping.
 constexpr double defaultPictureSeconds = 1.0 / 30;
 
@@ -393,6 +395,8 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
                 wantsLast = time > 0 && time * 1000 >= grabber->player.duration();
                 if (!wantsLast) targetMicroseconds = qint64(time * 1e6);
                 skipPending = !wantsLast && targetMicroseconds > 0;
+                // Nobody watches this playing: a folder of clips need not wait their lengths out.
+                if (wantsLast) grabber->player.setPlaybackRate(lastPictureRate);
                 grabber->player.play();
             } else if (status == QMediaPlayer::EndOfMedia) {
                 chosen = latest;
