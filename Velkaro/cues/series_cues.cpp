@@ -103,9 +103,12 @@ std::vector<std::shared_ptr<const VideoFileCache>> ScrollingVideoSeriesCue::load
     std::vector<std::shared_ptr<const VideoFileCache>> videos;
     const auto folder = contents.as<AssetFolderSetting>();
     if (!folder) return videos;
+    QStringList clips;
     for (const QString& file : folder->fileURLs()) {
-        if (!isVideoFileName(file)) continue;
-        if (auto video = VideoFileCache::open(file, CalibrationContext{})) videos.push_back(std::move(video));
+        if (isVideoFileName(file)) clips << file;
+    }
+    for (auto& video : VideoFileCache::openAll(clips, CalibrationContext{})) {
+        if (video) videos.push_back(std::move(video));
     }
     return videos;
 }

@@ -1,5 +1,7 @@
 #include "Velkaro/model/video_file_cache.h"
 
+#include "platform/foundation/concurrent_each.h"
+
 #include <QUrl>
 
 namespace velkaro {
@@ -11,6 +13,12 @@ std::shared_ptr<const VideoFileCache> VideoFileCache::open(const QString& path, 
     video->asset = std::move(asset);
     video->loadFrames(context);
     return video;
+}
+
+std::vector<std::shared_ptr<const VideoFileCache>> VideoFileCache::openAll(const QStringList& paths, const CalibrationContext& context) {
+    std::vector<std::shared_ptr<const VideoFileCache>> videos(static_cast<std::size_t>(paths.size()));
+    foundation::forEachConcurrently(videos.size(), [&](std::size_t index) { videos[index] = open(paths[static_cast<qsizetype>(index)], context); });
+    return videos;
 }
 
 void VideoFileCache::loadFrames(const CalibrationContext& context) {

@@ -4,9 +4,11 @@
 #include "platform/media/video_asset.h"
 
 #include <QImage>
+#include <QStringList>
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace velkaro {
 
@@ -15,6 +17,9 @@ class VideoFileCache {
 public:
     // The video at path with its pictures taken; none when the file holds no video track that decodes.
     static std::shared_ptr<const VideoFileCache> open(const QString& path, const CalibrationContext& context);
+    // Each path's video as open gives it, in the paths' order, the files read side by side: each waits on
+    // its decoder far more than it works, and a folder of clips read one after another takes seconds a clip.
+    static std::vector<std::shared_ptr<const VideoFileCache>> openAll(const QStringList& paths, const CalibrationContext& context);
 
     // Takes the pictures at the start and at the end, upright and calibrated like every shown picture.
     // Without an asset nothing happens; when the start cannot be taken neither picture is set; when only the

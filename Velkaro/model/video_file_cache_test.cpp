@@ -48,5 +48,29 @@ TEST(VideoFileCacheTest, WithoutAPictureAtTheStartNothingIsSet) {
     EXPECT_EQ(cache.lastImage->size(), earlier.size());
 }
 
+// A folder of clips read side by side: each path gets its own clip's pictures, in the paths' order, and a
+// file that is no video gets none.
+TEST(VideoFileCacheTest, OpeningSeveralKeepsEachPathsOwnPicturesInOrder) {
+    testsupport::TempFolder folder;
+    const QColor colours[] = {{255, 0, 0}, {0, 200, 0}, {0, 0, 255}, {200, 200, 0}};
+    QStringList paths;
+    for (int clip = 0; clip < 4; ++clip) {
+        const media::testing::VideoFixture fixture{.firstColor = colours[clip], .lastColor = colours[3 - clip]};
+        const auto path = media::testing::makeVideoFixture(folder.filePath(QStringLiteral("clip-%1.mov").arg(clip)), fixture);
+        if (!path) GTEST_SKIP() << path.error().toStdString();
+        paths << *path;
+        if (clip == 1) paths << folder.write("notes.mov", "no video");
+    }
+    const auto videos = VideoFileCache::openAll(paths, {});
+    ASSERT_EQ(videos.size(), 5u);
+    EXPECT_FALSE(videos[2]);
+    for (const auto& [index, clip] : {std::pair{0, 0}, {1, 1}, {3, 2}, {4, 3}}) {
+        SCOPED_TRACE(index);
+        ASSERT_TRUE(videos[index] && videos[index]->firstImage && videos[index]->lastImage);
+        EXPECT_TRUE(media::testing::colourNear(centreColour(*videos[index]->firstImage), colours[clip]));
+        EXPECT_TRUE(media::testing::colourNear(centreColour(*videos[index]->lastImage), colours[3 - clip]));
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
