@@ -2,7 +2,7 @@
 // does not bound its work: a picture named by thousands of script lines, pictures past the scene's
 // bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
 // and reactions, a folder of twenty thousand files, thousands of cues, an overlong script, and a hundred
-// feed rows or a thousand posts naming one video.
+// feed rows or a thousand posts naming one video, and folders of twenty clips.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -51,10 +51,24 @@ bool writeLargePlainPicture(const QString& path, int seed) {
 }
 
 // Two seconds from one colour to another, small.
-bool writeSmallClip(const QString& path) {
-    const media::testing::VideoFixture clip{.size = {180, 320}, .firstColor = QColor(250, 160, 80),
+bool writeSmallClip(const QString& path, int seed = 0) {
+    const media::testing::VideoFixture clip{.size = {180, 320}, .firstColor = QColor(250, (160 + seed * 20) & 255, 80),
                                             .lastColor = QColor(60, 90, 170), .framesPerColour = 10};
     return media::testing::makeVideoFixture(path, clip).has_value();
+}
+
+// A cue of the tag whose folder setting holds twenty different small clips.
+bool addFolderOfClips(Scene& scene, const QString& media, const QString& tag, const QString& folderSetting) {
+    addTheme(scene, "iOS 18");
+    auto cue = CueData::makeCueForTypeTag(tag);
+    if (!cue) return false;
+    for (int i = 0; i < 20; ++i)
+        if (!writeSmallClip(QDir(media).filePath(QStringLiteral("clip-%1.mov").arg(i, 2, 10, QLatin1Char('0'))), i)) return false;
+    scene.insertCues(cue);
+    const auto folder = valueOf<AssetFolderSetting>(*cue, folderSetting);
+    if (!folder) return false;
+    folder->setAuthoringPath(fileUrl(media));
+    return true;
 }
 
 bool writeSmallPicture(const QString& path) {
@@ -165,6 +179,9 @@ const QList<Hostile> hostiles = {
          valueOf<TableDataSetting>(*feed, "Thread Data")->setDataList(rows);
          return true;
      }},
+    {"paged_20_videos", [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "PagedImages", "Image Assets"); }},
+    {"video_series_20_videos",
+     [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "ScrollingVideoSeries", "Contents"); }},
     {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},
     {"routes_100000_os27", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 27", "Progress", 100000); }},
     {"routes_100000_mouse", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "MouseOS", "Progress", 100000); }},
