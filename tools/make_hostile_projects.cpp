@@ -2,7 +2,8 @@
 // does not bound its work: a picture named by thousands of script lines, pictures past the scene's
 // bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
 // and reactions, a folder of twenty thousand files, thousands of cues, an overlong script, and a hundred
-// feed rows or a thousand posts naming one video, and folders of twenty clips.
+// feed rows or a thousand posts naming one video, folders of twenty clips, Photos
+// rows and live comments naming one picture.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -19,6 +20,7 @@
 #include "Orbisk/cues/scene_wide_cues.h"
 #include "Orbisk/cues/social_cues.h"
 #include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting_manager.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
@@ -182,6 +184,32 @@ const QList<Hostile> hostiles = {
     {"paged_20_videos", [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "PagedImages", "Image Assets"); }},
     {"video_series_20_videos",
      [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "ScrollingVideoSeries", "Contents"); }},
+    {"photos_300_rows_one_picture",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeLargePicture(QDir(media).filePath("photo.png"), 3)) return false;
+         auto cue = CueData::makeCueForTypeTag("Photos");
+         if (!cue) return false;
+         scene.insertCues(cue);
+         valueOf<AssetFolderSetting>(*cue, "Image Assets")->setAuthoringPath(fileUrl(media));
+         QList<QStringList> rows = scriptRows(300, [](int i) { return QStringList{"photo.png", QStringLiteral("Photo %1").arg(i), "9:41", "RAW"}; });
+         rows << QStringList{};
+         valueOf<TableDataSetting>(*cue, "Image Data")->setDataList(rows);
+         return true;
+     }},
+    {"live_100000_comments",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeSmallPicture(QDir(media).filePath("avatar.png")) || !writeSmallClip(QDir(media).filePath("clip.mov"))) return false;
+         auto live = makeCue<InstagramLiveCue>();
+         scene.insertCues(live);
+         QList<QStringList> rows = scriptRows(100000, [](int i) { return QStringList{"avatar.png", QStringLiteral("user%1").arg(i), "hello"}; });
+         rows << QStringList{};
+         valueOf<TableDataSetting>(*live, "Data")->setDataList(rows);
+         valueOf<AssetFolderSetting>(*live, "Assets")->setAuthoringPath(fileUrl(media));
+         valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(media).filePath("clip.mov")));
+         return true;
+     }},
     {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},
     {"routes_100000_os27", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 27", "Progress", 100000); }},
     {"routes_100000_mouse", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "MouseOS", "Progress", 100000); }},
