@@ -110,6 +110,21 @@ bool addManyNotifications(Scene& scene, const QString& look) {
     return true;
 }
 
+// An Instagram feed of posts that all show one file.
+bool addInstagramPosts(Scene& scene, const QString& media, const QString& shown, int count) {
+    addTheme(scene, "iOS 18");
+    if (!writeSmallPicture(QDir(media).filePath("avatar.png"))) return false;
+    auto feed = makeCue<InstagramCue>();
+    scene.insertCues(feed);
+    valueOf<AssetFolderSetting>(*feed, "Asset Files")->setAuthoringPath(fileUrl(media));
+    QList<QStringList> rows = scriptRows(count, [&shown](int i) {
+        return QStringList{QStringLiteral("user%1").arg(i), "", "avatar.png", shown, "48", "again", "5 HOURS AGO", "1", "", "", "", "3"};
+    });
+    rows << QStringList{};
+    valueOf<TableDataSetting>(*feed, "Thread Data")->setDataList(rows);
+    return true;
+}
+
 // A call on a look whose audio-route list names one small picture on every row.
 bool addManyRoutes(Scene& scene, const QString& media, const QString& look, const QString& tag, int count) {
     addTheme(scene, look);
@@ -169,17 +184,11 @@ const QList<Hostile> hostiles = {
      }},
     {"instagram_1000_video_posts",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18");
-         if (!writeSmallClip(QDir(media).filePath("clip.mov")) || !writeSmallPicture(QDir(media).filePath("avatar.png"))) return false;
-         auto feed = makeCue<InstagramCue>();
-         scene.insertCues(feed);
-         valueOf<AssetFolderSetting>(*feed, "Asset Files")->setAuthoringPath(fileUrl(media));
-         QList<QStringList> rows = scriptRows(1000, [](int i) {
-             return QStringList{QStringLiteral("user%1").arg(i), "", "avatar.png", "clip.mov", "48", "again", "5 HOURS AGO", "1", "", "", "", "3"};
-         });
-         rows << QStringList{};
-         valueOf<TableDataSetting>(*feed, "Thread Data")->setDataList(rows);
-         return true;
+         return writeSmallClip(QDir(media).filePath("clip.mov")) && addInstagramPosts(scene, media, "clip.mov", 1000);
+     }},
+    {"instagram_300_posts_one_picture",
+     [](Scene& scene, const QString& media) {
+         return writeLargePicture(QDir(media).filePath("photo.png"), 5) && addInstagramPosts(scene, media, "photo.png", 300);
      }},
     {"paged_20_videos", [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "PagedImages", "Image Assets"); }},
     {"video_series_20_videos",
