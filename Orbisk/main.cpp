@@ -47,6 +47,7 @@ public:
 class StderrErrors : public orbisk::ErrorReporter {
 public:
     void showError(const QString& message) override { printLine(stderr, QStringLiteral("Orbisk: ") + message); }
+    void showNotice(const QString& message) override { printLine(stderr, QStringLiteral("Orbisk: ") + message); }
 };
 
 std::shared_ptr<orbisk::Scene> openOrReport(const QString& path) {

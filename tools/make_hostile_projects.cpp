@@ -1,7 +1,9 @@
 // Writes one project per kind of hostile scene, each small on disk and costly to play if the player
 // does not bound its work: a picture named by thousands of script lines, pictures past the scene's
-// bound, huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
-// and reactions, a folder of twenty thousand files, thousands of cues and an overlong script.
+// bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
+// and reactions, a folder of twenty thousand files, thousands of cues, an overlong script, and a hundred
+// feed rows or a thousand posts naming one video, folders of twenty clips, Photos
+// rows and live comments naming one picture.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -16,12 +18,15 @@
 #include "Orbisk/cues/cue_catalog.h"
 #include "Orbisk/cues/notification_cues.h"
 #include "Orbisk/cues/scene_wide_cues.h"
+#include "Orbisk/cues/social_cues.h"
 #include "Orbisk/model/asset_folder_setting.h"
+#include "Orbisk/model/file_setting.h"
 #include "Orbisk/model/group_setting_manager.h"
 #include "Orbisk/model/plain_settings.h"
 #include "Orbisk/model/project_file.h"
 #include "Orbisk/model/scene.h"
 #include "Orbisk/model/table_data_setting.h"
+#include "platform/media/test_video_fixture.h"
 #include "tools/messaging_project_parts.h"
 #include "tools/project_building.h"
 
@@ -38,6 +43,34 @@ bool writeLargePicture(const QString& path, int seed) {
         for (int x = 0; x < image.width(); ++x) line[x] = qRgb((x * 7 + seed * 31) & 255, (y * 3 + seed) & 255, (x ^ y) & 255);
     }
     return image.save(path, "PNG");
+}
+
+// A phone-sized picture of one colour: a few kilobytes on disk, its full size once decoded.
+bool writeLargePlainPicture(const QString& path, int seed) {
+    QImage image(1320, 2868, QImage::Format_RGB32);
+    image.fill(QColor((seed * 37) & 255, (seed * 11) & 255, 128));
+    return image.save(path, "PNG");
+}
+
+// Two seconds from one colour to another, small.
+bool writeSmallClip(const QString& path, int seed = 0) {
+    const media::testing::VideoFixture clip{.size = {180, 320}, .firstColor = QColor(250, (160 + seed * 20) & 255, 80),
+                                            .lastColor = QColor(60, 90, 170), .framesPerColour = 10};
+    return media::testing::makeVideoFixture(path, clip).has_value();
+}
+
+// A cue of the tag whose folder setting holds twenty different small clips.
+bool addFolderOfClips(Scene& scene, const QString& media, const QString& tag, const QString& folderSetting) {
+    addTheme(scene, "iOS 18");
+    auto cue = CueData::makeCueForTypeTag(tag);
+    if (!cue) return false;
+    for (int i = 0; i < 20; ++i)
+        if (!writeSmallClip(QDir(media).filePath(QStringLiteral("clip-%1.mov").arg(i, 2, 10, QLatin1Char('0'))), i)) return false;
+    scene.insertCues(cue);
+    const auto folder = valueOf<AssetFolderSetting>(*cue, folderSetting);
+    if (!folder) return false;
+    folder->setAuthoringPath(fileUrl(media));
+    return true;
 }
 
 bool writeSmallPicture(const QString& path) {
@@ -77,6 +110,37 @@ bool addManyNotifications(Scene& scene, const QString& look) {
     return true;
 }
 
+// An Instagram feed of posts that all show one file.
+bool addInstagramPosts(Scene& scene, const QString& media, const QString& shown, int count) {
+    addTheme(scene, "iOS 18");
+    if (!writeSmallPicture(QDir(media).filePath("avatar.png"))) return false;
+    auto feed = makeCue<InstagramCue>();
+    scene.insertCues(feed);
+    valueOf<AssetFolderSetting>(*feed, "Asset Files")->setAuthoringPath(fileUrl(media));
+    QList<QStringList> rows = scriptRows(count, [&shown](int i) {
+        return QStringList{QStringLiteral("user%1").arg(i), "", "avatar.png", shown, "48", "again", "5 HOURS AGO", "1", "", "", "", "3"};
+    });
+    rows << QStringList{};
+    valueOf<TableDataSetting>(*feed, "Thread Data")->setDataList(rows);
+    return true;
+}
+
+// A call on a look whose audio-route list names one small picture on every row.
+bool addManyRoutes(Scene& scene, const QString& media, const QString& look, const QString& tag, int count) {
+    addTheme(scene, look);
+    auto cue = CueData::makeCueForTypeTag(tag);
+    if (!cue || !writeSmallPicture(QDir(media).filePath("car.png"))) return false;
+    scene.insertCues(cue);
+    const auto group = groupOf(scene, *cue, "Call data");
+    if (!group) return false;
+    valueOf<TextSetting>(*group, "Caller name")->setText("Routes");
+    valueOf<AssetFolderSetting>(*group, "Asset Files")->setAuthoringPath(fileUrl(media));
+    valueOf<TableDataSetting>(*group, "Audio Output List")->setDataList(scriptRows(count, [](int i) {
+        return QStringList{QStringLiteral("Car %1").arg(i), "car", "car", "car", "Car"};
+    }));
+    return true;
+}
+
 const QList<Hostile> hostiles = {
     {"script_one_picture",
      [](Scene& scene, const QString& media) {
@@ -94,21 +158,72 @@ const QList<Hostile> hostiles = {
                                           return QStringList{"Ann", QStringLiteral("<large-%1> hi").arg(i)};
                                       })));
      }},
-    {"routes_100000",
+    // Far past the scene's picture bound: all but the first seventy are left out.
+    {"script_1000_pictures",
      [](Scene& scene, const QString& media) {
          addTheme(scene, "iOS 18");
-         auto cue = CueData::makeCueForTypeTag("Progress");
-         if (!cue || !writeSmallPicture(QDir(media).filePath("car.png"))) return false;
-         scene.insertCues(cue);
-         const auto group = groupOf(scene, *cue, "Call data");
-         if (!group) return false;
-         valueOf<TextSetting>(*group, "Caller name")->setText("Routes");
-         valueOf<AssetFolderSetting>(*group, "Asset Files")->setAuthoringPath(fileUrl(media));
-         valueOf<TableDataSetting>(*group, "Audio Output List")->setDataList(scriptRows(100000, [](int i) {
-             return QStringList{QStringLiteral("Car %1").arg(i), "car", "car", "car", "Car"};
-         }));
+         for (int i = 0; i < 1000; ++i)
+             if (!writeLargePlainPicture(QDir(media).filePath(QStringLiteral("plain-%1.png").arg(i)), i)) return false;
+         return insert(scene, tableCue("Messages", media, "Message Thread Data", scriptRows(1000, [](int i) {
+                                          return QStringList{"Ann", QStringLiteral("<plain-%1> hi").arg(i)};
+                                      })));
+     }},
+    {"tiktok_100_rows_one_video",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeSmallClip(QDir(media).filePath("clip.mov"))) return false;
+         auto feed = makeCue<TiktokCue>();
+         scene.insertCues(feed);
+         valueOf<AssetFolderSetting>(*feed, "Assets")->setAuthoringPath(fileUrl(media));
+         QList<QStringList> rows = scriptRows(100, [](int i) {
+             return QStringList{"clip.mov", "", "1K", "2", QStringLiteral("user%1").arg(i), "again", "", "", "3", "4"};
+         });
+         rows << QStringList{};
+         valueOf<TableDataSetting>(*feed, "Contents")->setDataList(rows);
          return true;
      }},
+    {"instagram_1000_video_posts",
+     [](Scene& scene, const QString& media) {
+         return writeSmallClip(QDir(media).filePath("clip.mov")) && addInstagramPosts(scene, media, "clip.mov", 1000);
+     }},
+    {"instagram_300_posts_one_picture",
+     [](Scene& scene, const QString& media) {
+         return writeLargePicture(QDir(media).filePath("photo.png"), 5) && addInstagramPosts(scene, media, "photo.png", 300);
+     }},
+    {"paged_20_videos", [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "PagedImages", "Image Assets"); }},
+    {"video_series_20_videos",
+     [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "ScrollingVideoSeries", "Contents"); }},
+    {"photos_300_rows_one_picture",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeLargePicture(QDir(media).filePath("photo.png"), 3)) return false;
+         auto cue = CueData::makeCueForTypeTag("Photos");
+         if (!cue) return false;
+         scene.insertCues(cue);
+         valueOf<AssetFolderSetting>(*cue, "Image Assets")->setAuthoringPath(fileUrl(media));
+         QList<QStringList> rows = scriptRows(300, [](int i) { return QStringList{"photo.png", QStringLiteral("Photo %1").arg(i), "9:41", "RAW"}; });
+         rows << QStringList{};
+         valueOf<TableDataSetting>(*cue, "Image Data")->setDataList(rows);
+         return true;
+     }},
+    {"live_100000_comments",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeSmallPicture(QDir(media).filePath("avatar.png")) || !writeSmallClip(QDir(media).filePath("clip.mov"))) return false;
+         auto live = makeCue<InstagramLiveCue>();
+         scene.insertCues(live);
+         QList<QStringList> rows = scriptRows(100000, [](int i) { return QStringList{"avatar.png", QStringLiteral("user%1").arg(i), "hello"}; });
+         rows << QStringList{};
+         valueOf<TableDataSetting>(*live, "Data")->setDataList(rows);
+         valueOf<AssetFolderSetting>(*live, "Assets")->setAuthoringPath(fileUrl(media));
+         valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(media).filePath("clip.mov")));
+         return true;
+     }},
+    {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},
+    {"routes_100000_os27", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 27", "Progress", 100000); }},
+    {"routes_100000_mouse", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "MouseOS", "Progress", 100000); }},
+    {"two_calls_routes_100000",
+     [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "MultipleCallInProgress", 100000); }},
     {"contacts_100000",
      [](Scene& scene, const QString& media) {
          addTheme(scene, "iOS 18");

@@ -16,12 +16,27 @@
 #include <QTemporaryDir>
 #include <QThread>
 
+#include <algorithm>
+
 namespace orbisk {
 
 namespace {
 
 const QString descriptionEntry = QStringLiteral("output.json");
 const QString nameEntry = QStringLiteral("Name");
+// A folder of thousands of links is named by its first few.
+constexpr qsizetype namedLinks = 5;
+
+// One line for every linked file an export packed: the entries and the files they came from.
+QString followedLinksNotice(const QStringList& followed) {
+    QString notice = QStringLiteral("%1 linked %2 exported as what %3 to: %4")
+                 .arg(followed.size())
+                 .arg(followed.size() == 1 ? QStringLiteral("file is") : QStringLiteral("files are"))
+                 .arg(followed.size() == 1 ? QStringLiteral("it points") : QStringLiteral("they point"))
+                 .arg(followed.first(std::min(followed.size(), namedLinks)).join(QStringLiteral(", ")));
+    if (followed.size() > namedLinks) notice += QStringLiteral(" and %1 more").arg(followed.size() - namedLinks);
+    return notice;
+}
 
 }  // namespace
 
@@ -137,12 +152,15 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
 
     scenefile::EntryMap entries;
     scenefile::EntryBytes texts;
+    QStringList followed;
     for (const auto& [entry, source] : media) {
         if (const QByteArray* staged = scope.stagedBytes(source)) {
             texts.insert_or_assign(entry, *staged);
             continue;
         }
         if (isPackableFile(source)) {
+            // A link travels as the file it points to, as the author sees it in the folder.
+            if (QFileInfo(source).isSymLink()) followed << entry + QStringLiteral(" (") + QFileInfo(source).canonicalFilePath() + u')';
             entries.insert_or_assign(entry, source);
             continue;
         }
@@ -153,6 +171,8 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
             entries.insert_or_assign(entry, *answer.replacement);
         }
     }
+
+    if (!followed.isEmpty()) errorReporter_->showNotice(followedLinksNotice(followed));
 
     texts.insert_or_assign(descriptionEntry, description);
     texts.insert_or_assign(nameEntry, QFileInfo(destination).completeBaseName().toUtf8());

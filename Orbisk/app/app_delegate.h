@@ -39,6 +39,8 @@ class ErrorReporter {
 public:
     virtual ~ErrorReporter() = default;
     virtual void showError(const QString& message) = 0;
+    // Something the export did that its author should know of, though nothing failed.
+    virtual void showNotice(const QString& message) = 0;
 };
 
 // An export whose scene has been read and whose questions have been answered: what is left is packing the

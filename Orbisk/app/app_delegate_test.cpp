@@ -47,7 +47,8 @@ private:
 class CapturedErrors : public ErrorReporter {
 public:
     void showError(const QString& message) override { messages << message; }
-    QStringList messages;
+    void showNotice(const QString& message) override { notices << message; }
+    QStringList messages, notices;
 };
 
 // Unpacks a scene file with the system's unzip, independently of our own reader.
@@ -128,6 +129,24 @@ TEST_F(AppDelegateTest, ExportedSceneFileOpensWithTheArchivePassword) {
         EXPECT_EQ(description->toObject().string("ExportAppVersion"), orbiskBuildVersion());
     }
     EXPECT_TRUE(question->messages.isEmpty());
+    EXPECT_TRUE(errors->messages.isEmpty());
+}
+
+// A linked file in an asset folder travels as the file it points to, and the export says so in one line
+// naming the entry and its target; the folder's own files travel unchanged and are not named.
+TEST_F(AppDelegateTest, ALinkedFileInAnAssetFolderTravelsAsItsTargetAndIsSaid) {
+    temp.write("media/Photos/one.jpg", "1");
+    const QString target = temp.write("elsewhere/target.jpg", "far");
+    ASSERT_EQ(::symlink(target.toLocal8Bit().constData(), temp.filePath("media/Photos/link.jpg").toLocal8Bit().constData()), 0);
+    choose("Photos", temp.filePath("media/Photos"));
+    AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::cancel, {}});
+    const QString destination = temp.filePath("linked.vkoscene");
+    ASSERT_TRUE(delegate.exportScene(destination, *scene, false));
+    Unpacked unpacked(temp, destination, false);
+    EXPECT_EQ(unpacked.entry("Assets/Photos/link.jpg"), "far");
+    EXPECT_EQ(unpacked.entry("Assets/Photos/one.jpg"), "1");
+    EXPECT_EQ(errors->notices, QStringList{"1 linked file is exported as what it points to: Assets/Photos/link.jpg (" +
+                                           QFileInfo(target).canonicalFilePath() + ")"});
     EXPECT_TRUE(errors->messages.isEmpty());
 }
 

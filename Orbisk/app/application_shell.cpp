@@ -16,8 +16,11 @@
 #include <QMenuBar>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSet>
 #include <QSettings>
 #include <QUrl>
+
+#include <cstdio>
 
 namespace orbisk {
 
@@ -57,9 +60,16 @@ public:
     void showError(const QString& message) override {
         QMessageBox::warning(alertParent(shell_.focusedWindowController()), QString(), message);
     }
+    // The preview exports at every change: a notice is written once, where a dialog would come back each time.
+    void showNotice(const QString& message) override {
+        if (shown_.contains(message)) return;
+        shown_.insert(message);
+        std::fputs(("Orbisk: " + message + u'\n').toUtf8().constData(), stderr);
+    }
 
 private:
     const ApplicationShell& shell_;
+    QSet<QString> shown_;
 };
 
 }  // namespace

@@ -310,11 +310,11 @@ public:
             if (runs.size() != cueRuns) break;
             pump(resultTime);
             if (runs.size() != cueRuns) break;
-            auto frame = currentFrame();
+            const QString name = QString::asprintf("%03zu-", cueRuns - 1) + runs.back()->typeTag() + QString::asprintf("_%03d.png", press);
+            auto frame = currentFrame(name);
             if (!frame) return std::unexpected(frame.error());
             // A touch that moved nothing on would be asked for again and again.
             if (touched && *frame == lastPicture_) break;
-            const QString name = QString::asprintf("%03zu-", cueRuns - 1) + runs.back()->typeTag() + QString::asprintf("_%03d.png", press);
             if (auto written = keep(name, std::move(*frame)); !written) return written;
             pump(ScenePlayback::keyPressInterval);
         }
@@ -322,13 +322,14 @@ public:
     }
 
 private:
-    // What the screen shows now.
-    std::expected<QImage, QString> currentFrame() {
+    // What the screen shows now, to be kept under the name given.
+    std::expected<QImage, QString> currentFrame(const QString& name) {
         videos_.showCurrentPictures();
         // A screen that turned the window is pictured turned; the kept frame of the old shape is of no use.
         if (host_->size() != window_->bounds().size) host_ = std::make_unique<ui::OffscreenHost>(window_);
         QImage frame = host_->render();
-        if (frame.isNull()) return std::unexpected(QStringLiteral("nothing to render"));
+        // The window always has a size: a frame not made is one its pixels found no memory for.
+        if (frame.isNull()) return std::unexpected(QStringLiteral("out of memory: no room for the picture %1").arg(name));
         return frame;
     }
 
@@ -342,7 +343,7 @@ private:
     }
 
     std::expected<void, QString> picture(const QString& name) {
-        auto frame = currentFrame();
+        auto frame = currentFrame(name);
         if (!frame) return std::unexpected(frame.error());
         return keep(name, std::move(*frame));
     }

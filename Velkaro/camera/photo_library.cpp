@@ -11,6 +11,7 @@
 #include <QStandardPaths>
 #include <QUuid>
 
+#include <cerrno>
 #include <filesystem>
 #include <mutex>
 #include <system_error>
@@ -28,6 +29,14 @@ bool allowed() {
 }
 
 PhotoLibrary::Outcome failure(const QString& error) { return {false, error, {}}; }
+
+// A full disk reaches Qt's buffered writes as "Unknown error": the reason is read from what the write left.
+PhotoLibrary::Outcome writeFailure(const QFileDevice& file) {
+    const int error = errno;
+    if (error == ENOSPC || error == EDQUOT || error == EFBIG || file.error() == QFileDevice::ResourceError)
+        return failure(QStringLiteral("no space left on the disk"));
+    return failure(file.errorString());
+}
 
 // A fresh name in the folder, so no asset ever replaces another.
 QString newAssetPath(const QDir& folder, const QString& extension) {
@@ -56,7 +65,8 @@ void PhotoLibrary::save(const QString& what, std::function<Outcome()> work, Comp
     foundation::DispatchQueue::global().async([what, work = std::move(work), completion = std::move(completion), taken] {
         const Outcome outcome = allowed() ? work() : failure(refusedMessage);
         if (!taken.isEmpty()) QFile::remove(taken);
-        if (!outcome.success) writeDiagnosticLine(QStringLiteral("photo library: %1 is not saved: %2").arg(what, outcome.error));
+        // Shot after shot on a full disk fails alike: said once.
+        if (!outcome.success) writeDiagnosticLineOnce(QStringLiteral("photo library: %1 is not saved: %2").arg(what, outcome.error));
         foundation::DispatchQueue::main().async([completion, outcome] {
             if (completion) completion(outcome);
         });
@@ -69,8 +79,7 @@ PhotoLibrary::Outcome PhotoLibrary::writePhoto(const QString& library, const QBy
     if (!QDir().mkpath(folder.path())) return failure(QStringLiteral("The photo library folder cannot be made."));
     const QString path = newAssetPath(folder, QStringLiteral("JPG"));
     QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit())
-        return failure(file.errorString());
+    if (!file.open(QIODevice::WriteOnly) || file.write(jpeg) != jpeg.size() || !file.commit()) return writeFailure(file);
     return {true, {}, path};
 }
 
@@ -91,14 +100,14 @@ PhotoLibrary::Outcome PhotoLibrary::copyMovie(const QString& library, const QStr
     if (!source.open(QIODevice::ReadOnly)) return failure(source.errorString());
     // Copied through a save file, so a full disk or a crash leaves no half movie under the asset's name.
     QSaveFile target(path);
-    if (!target.open(QIODevice::WriteOnly)) return failure(target.errorString());
+    if (!target.open(QIODevice::WriteOnly)) return writeFailure(target);
     constexpr qint64 chunk = qint64(1) << 20;
     while (!source.atEnd()) {
         const QByteArray bytes = source.read(chunk);
         if (bytes.isEmpty() && source.error() != QFileDevice::NoError) return failure(source.errorString());
-        if (target.write(bytes) != bytes.size()) return failure(target.errorString());
+        if (target.write(bytes) != bytes.size()) return writeFailure(target);
     }
-    if (!target.commit()) return failure(target.errorString());
+    if (!target.commit()) return writeFailure(target);
     return {true, {}, path};
 }
 

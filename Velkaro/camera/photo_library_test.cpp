@@ -103,8 +103,8 @@ TEST(PhotoLibraryTest, RefusalsAndMissingDataSaveNothingAndSaySo) {
 namespace velkaro {
 namespace {
 
-// A disk that fills during a save: the saves fail with one line each, and the library holds only the whole
-// files saved before, so it reads as it did.
+// A disk that fills during a save: the saves fail, each kind said once as no space, and the library holds
+// only the whole files saved before, so it reads as it did.
 TEST(PhotoLibraryTest, AFullDiskSavesNothingHalfAndSaysSo) {
     Library fixture;
     fixture.services->setStatus(Permission::PhotoLibrary, AuthorizationStatus::Authorized);
@@ -117,12 +117,13 @@ TEST(PhotoLibraryTest, AFullDiskSavesNothingHalfAndSaysSo) {
         EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.savePhoto(big, done); }).success);
         EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.saveVideo(movie, done); }).success);
         EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.saveLivePhoto("jpeg", movie, done); }).success);
+        // A second shot on the full disk says nothing more.
+        EXPECT_FALSE(fixture.wait([&](auto done) { fixture.library.savePhoto(big, done); }).success);
     }
     const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
-    EXPECT_EQ(said.count(u'\n'), 3) << said.toStdString();
-    EXPECT_TRUE(said.startsWith(QStringLiteral("photo library: the photo is not saved: "))) << said.toStdString();
-    EXPECT_TRUE(said.contains(QStringLiteral("photo library: the movie is not saved: ")));
-    EXPECT_TRUE(said.contains(QStringLiteral("photo library: the live photo is not saved: ")));
+    EXPECT_EQ(said, QStringLiteral("photo library: the photo is not saved: no space left on the disk\n"
+                                   "photo library: the movie is not saved: no space left on the disk\n"
+                                   "photo library: the live photo is not saved: no space left on the disk\n"));
     EXPECT_EQ(fixture.files(PhotoLibrary::photosFolderName()), 1);
     EXPECT_EQ(fixture.files(PhotoLibrary::moviesFolderName()), 0);
     EXPECT_EQ(fixture.files(PhotoLibrary::livePhotosFolderName()), 0);

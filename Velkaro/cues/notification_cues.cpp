@@ -55,6 +55,14 @@ std::optional<ui::Image> loadedPicture(const ImageFileSetting& image, const CueP
     return ui::Image(player.calibratedImage(picture));
 }
 
+// The same, once for each file among the pictures already loaded.
+std::optional<ui::Image> loadedPicture(const ImageFileSetting& image, const CuePlayer& player,
+                                       std::map<QString, std::optional<ui::Image>>& loaded) {
+    if (image.path.isEmpty()) return loadedPicture(image, player);
+    if (const auto known = loaded.find(image.path); known != loaded.end()) return known->second;
+    return loaded.emplace(image.path, loadedPicture(image, player)).first->second;
+}
+
 std::optional<ui::Image> assetPicture(const QString& name, const CuePlayer& player) {
     const QImage picture = player.namedPicture(name);
     if (picture.isNull()) return std::nullopt;
@@ -95,12 +103,13 @@ void readNumber(const SettingRead& setting, double& into) {
 // The icon of a notification by its type and the player's look. The classic looks show the app's icon; the
 // newer ones a communication notification: the custom icon's own file cut round, else the sender's
 // initials, with the app's badge.
-void chooseIcon(const QString& type, const NotificationSettings& values, const CuePlayer& player, NotificationData& into) {
+void chooseIcon(const QString& type, const NotificationSettings& values, const CuePlayer& player,
+                std::map<QString, std::optional<ui::Image>>& loaded, NotificationData& into) {
     const auto custom = values.customIcon.as<ImageFileSetting>();
     const bool phone = type == QLatin1String("Phone");
     const QString app = phone ? QStringLiteral("Phone") : QStringLiteral("Messages");
     if (type == QLatin1String("Custom")) {
-        if (custom) into.icon = loadedPicture(*custom, player);
+        if (custom) into.icon = loadedPicture(*custom, player, loaded);
         return;
     }
     if (player.appearance() == Appearance::mouse) {
@@ -227,6 +236,7 @@ std::optional<SettingsByName> NotificationScreenCue::notificationTable() const {
 void NotificationScreenCue::calibrateSettings(CuePlayer& player) {
     notifications.clear();
     makeNotificationData(notificationTable().value_or(SettingsByName{}), player);
+    loadedPictures.clear();
 }
 
 void NotificationScreenCue::run(CuePlayer& player, bool, Completion completion) {
@@ -242,7 +252,7 @@ void NotificationScreenCue::makeNotificationData(const SettingsByName& settings,
     auto notification = std::make_shared<NotificationData>();
     if (const auto custom = values.customNotification.as<ImageFileSetting>()) {
         custom->calibrate(CalibrationContext{});
-        notification->customImage = loadedPicture(*custom, player);
+        notification->customImage = loadedPicture(*custom, player, loadedPictures);
     }
     if (values.message) {
         const QString message = withLineBreaks(values.message.text());
@@ -261,10 +271,10 @@ void NotificationScreenCue::makeNotificationData(const SettingsByName& settings,
         notification->senderName = withLineBreaks(values.senderName.text().replace(QStringLiteral("<br>"), QStringLiteral("\n")));
     }
     if (values.groupCount) notification->groupCount = wholeNumber(values.groupCount.number());
-    if (values.iconType) chooseIcon(values.iconType.text(), values, player, *notification);
+    if (values.iconType) chooseIcon(values.iconType.text(), values, player, loadedPictures, *notification);
     if (values.replyText) notification->replyText = values.replyText.text();
     if (const auto attachment = values.attachmentImage.as<ImageFileSetting>()) {
-        notification->attachment = loadedPicture(*attachment, player);
+        notification->attachment = loadedPicture(*attachment, player, loadedPictures);
     }
     readNumber(values.attachmentSize, notification->attachmentSize);
     notifications.push_back(std::move(notification));
@@ -295,6 +305,7 @@ void MultipleNotificationScreenCue::calibrateSettings(CuePlayer& player) {
     if (const auto file = values.notificationData.as<TextFileSetting>()) {
         for (const QString& line : readDataFileLines(file->path)) parseNotificationLine(line, player);
     }
+    loadedPictures.clear();
     if (values.startingNumber) startAnimationIndex = wholeNumber(values.startingNumber.number());
     notificationInterval.reset();
     if (const auto seconds = values.secondsBetween.as<FloatSetting>()) {

@@ -6,6 +6,7 @@
 #include "platform/ui/images/image.h"
 #include "platform/ui/text/attributed_string.h"
 
+#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -95,6 +96,11 @@ public:
 
     std::vector<std::shared_ptr<NotificationData>> notifications;
     int startAnimationIndex = 0;
+
+protected:
+    // The pictures the notifications of one preparation load, by file: thousands of lines often name one
+    // icon or attachment, and each would decode and calibrate its own copy.
+    std::map<QString, std::optional<ui::Image>> loadedPictures;
 };
 
 // "MultipleNotification": one notification per line of its "Notification Data" file.

@@ -12,6 +12,8 @@
 #include <QImage>
 #include <QTemporaryDir>
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 #include <functional>
@@ -398,6 +400,34 @@ TEST_F(NotificationRecordTest, MultipleNotificationLinesBuildRecordsAndSkipMalfo
     const auto& third = *cue->notifications[2];
     EXPECT_EQ(colourOf(third.icon), QColor(Qt::magenta)) << "a custom icon that is not there: the initials";
     EXPECT_EQ(colourOf(third.subIcon), QColor(Qt::green));
+}
+
+// Thousands of lines naming one icon and one attachment hold one picture of each, not a decoded and
+// calibrated copy a line.
+TEST_F(NotificationRecordTest, LinesNamingOnePictureShareIt) {
+    QFile data(scene.filePath("many.txt"));
+    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
+    for (int line = 0; line < 2000; ++line) data.write("Hi\tBob\tnow\tCustom\twide.png\twide\n");
+    data.close();
+    QDir(scene.path()).mkpath("assets");
+    ASSERT_TRUE(QFile::copy(scene.filePath("wide.png"), scene.filePath("assets/wide.png")));
+    auto cue = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(
+        makeCue("MultipleNotification", {},
+                {setting("Notification Data", R"({"TypeID": "TextFileSetting", "FileName": "many.txt"})"),
+                 setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})")}));
+    ASSERT_TRUE(cue);
+    placeFiles(cue->settings);
+    player.setAppearance(Appearance::os16);
+    cue->calibrateSettings(player);
+    ASSERT_EQ(cue->notifications.size(), 2000u);
+    std::set<qint64> pictures;
+    for (const auto& notification : cue->notifications) {
+        ASSERT_TRUE(notification->icon && notification->attachment);
+        pictures.insert(notification->icon->pixels().cacheKey());
+        pictures.insert(notification->attachment->pixels().cacheKey());
+    }
+    EXPECT_EQ(pictures.size(), 1u);
+    EXPECT_EQ(cue->notifications.back()->icon->size(), ui::Size(300, 200));
 }
 
 }  // namespace

@@ -108,7 +108,9 @@ QStringList ScrollingVideoSeriesCue::videoFiles(const SettingRead& contents) {
 }
 
 std::vector<std::shared_ptr<const VideoFileCache>> ScrollingVideoSeriesCue::loadVideos(const SettingRead& contents) {
-    return VideoFileCache::openEach(videoFiles(contents), CalibrationContext{});
+    auto videos = VideoFileCache::openEach(videoFiles(contents), CalibrationContext{});
+    std::erase(videos, nullptr);
+    return videos;
 }
 
 QStringList ScrollingVideoSeriesCue::videoFilesToOpen() const { return videoFiles(SeriesCue::videoSeriesTable().read(settings).contents); }

@@ -5,10 +5,12 @@
 
 #include <QDateTime>
 #include <QFileInfo>
+#include <QImageReader>
 
 #include <map>
 #include <mutex>
 #include <optional>
+#include <set>
 #include <tuple>
 
 namespace velkaro {
@@ -35,6 +37,8 @@ struct Store {
     quint64 preparation = 0;
     qsizetype bytes = 0;
     std::map<FileIdentity, QImage> pictures;
+    // The files left out past the bound: the first is named, the others counted when the scope ends.
+    std::set<QString> refused;
 };
 
 Store& store() {
@@ -44,6 +48,21 @@ Store& store() {
 
 // Kept at the size it is shown: a scene of a few dozen huge pictures must not hold gigabytes.
 QImage decodeFile(const QString& path) { return imaging::readShownPictureFile(path); }
+
+// What the picture will take once decoded, as its header announces; 0 when it announces nothing.
+qsizetype announcedBytes(const QString& path) {
+    const QSize shown = imaging::shownSize(QImageReader(path).size());
+    return shown.isValid() ? qsizetype(shown.width()) * shown.height() * 4 : 0;
+}
+
+// Past the bound a picture is left out: the first one with its name, and the others only counted, so
+// a scene of a thousand large pictures says it in two lines.
+void refuse(Store& shared, const QString& path) {
+    if (!shared.refused.insert(path).second || shared.refused.size() > 1) return;
+    writeDiagnosticLineOnce(QStringLiteral("%1 is left out: the scene's pictures already take %2 MB")
+                                .arg(QFileInfo(path).fileName())
+                                .arg(DecodedImageCache::byteLimit >> 20));
+}
 
 }  // namespace
 
@@ -56,6 +75,12 @@ DecodedImageCache::Scope::~Scope() {
     auto& shared = store();
     const std::lock_guard lock(shared.mutex);
     if (--shared.scopes > 0) return;
+    if (shared.refused.size() > 1) {
+        writeDiagnosticLine(QStringLiteral("%1 more pictures are left out past the scene's %2 MB")
+                                .arg(shared.refused.size() - 1)
+                                .arg(byteLimit >> 20));
+    }
+    shared.refused.clear();
     shared.pictures.clear();
     shared.bytes = 0;
 }
@@ -75,6 +100,15 @@ QImage DecodedImageCache::decode(const QString& path) {
         identity = FileIdentity::of(path);
         if (const auto found = shared.pictures.find(*identity); found != shared.pictures.end()) return found->second;
     }
+    // A picture that cannot fit is refused on its header, without the tens of milliseconds of decoding it.
+    const qsizetype announced = announcedBytes(path);
+    {
+        const std::lock_guard lock(shared.mutex);
+        if (shared.scopes > 0 && shared.bytes + announced > byteLimit) {
+            refuse(shared, path);
+            return {};
+        }
+    }
     // Decoded outside the lock: another thread may decode the same file meanwhile, and one of them is kept.
     QImage picture = decodeFile(path);
     const std::lock_guard lock(shared.mutex);
@@ -82,9 +116,7 @@ QImage DecodedImageCache::decode(const QString& path) {
     if (const auto found = shared.pictures.find(*identity); found != shared.pictures.end()) return found->second;
     // The passes walk the cues in one order, so the pictures kept are the first ones, found again.
     if (shared.bytes + picture.sizeInBytes() > byteLimit) {
-        writeDiagnosticLineOnce(QStringLiteral("%1 is left out: the scene's pictures already take %2 MB")
-                                    .arg(QFileInfo(path).fileName())
-                                    .arg(byteLimit >> 20));
+        refuse(shared, path);
         return {};
     }
     shared.pictures.emplace(*identity, picture);

@@ -10,9 +10,10 @@ namespace velkaro {
 // Pictures decoded from image files. While a Scope is alive each file is decoded once: a scene's preparation
 // prepares every cue twice and several cues often show one picture, and a large one takes tens of
 // milliseconds to decode. A file counts as the same while its path, size and time of change stay. The
-// pictures of one scope together are bounded in bytes: past the bound a further picture is left out, said
-// once with its name, so a scene of thousands of large pictures cannot exhaust memory. They go with the
-// last scope.
+// pictures of one scope together are bounded in bytes: past the bound a further picture is left out without
+// being decoded (its header gives its size); the first one is said with its name and the others counted in
+// one line when the scope ends, so a scene of thousands of large pictures cannot exhaust memory or time.
+// They go with the last scope.
 class DecodedImageCache {
 public:
     static constexpr qsizetype byteLimit = qsizetype(1) << 30;

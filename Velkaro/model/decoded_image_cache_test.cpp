@@ -56,29 +56,38 @@ TEST(DecodedImageCacheTest, AScopeDecodesEachFileOnceWhileItStaysTheSame) {
 namespace velkaro {
 namespace {
 
-// A scene of many large pictures keeps them up to the bound; past it each further picture is left out,
-// said once with its name, while the ones kept are still found.
-TEST(DecodedImageCacheTest, PicturesPastTheScenesBoundAreLeftOutAndSaid) {
+// A scene of many large pictures keeps them up to the bound; past it each further picture is left out on
+// the size its header declares, before it is decoded, while the ones kept are still found. The first one
+// left out is named, the others counted in one line when the scope ends.
+TEST(DecodedImageCacheTest, PicturesPastTheScenesBoundAreLeftOutOnTheirDeclaredSizeAndSaidOnce) {
     const testsupport::TempFolder folder;
     const QSize shown(1320, 2868);
     const qsizetype pictureBytes = qsizetype(shown.width()) * shown.height() * 4;
     const int fitting = int(DecodedImageCache::byteLimit / pictureBytes);
     // Files of one picture count apart: the bound is on what the scene holds, not on what it names.
     const QByteArray large = testsupport::solidPng(shown.width(), shown.height(), qRgb(90, 0, 0));
+    // A file whose header declares the large size and whose pixels stop a few bytes in: only the declared
+    // size can refuse it, since decoding it gives nothing.
+    const QByteArray declaredOnly = large.left(large.indexOf("IDAT") + 4 + 16);
     QStringList paths;
     for (int i = 0; i < fitting + 2; ++i) paths << folder.write(QStringLiteral("large-%1.png").arg(i), large);
-    const DecodedImageCache::Scope preparing;
+    for (int i = 0; i < 3; ++i) paths << folder.write(QStringLiteral("declared-%1.png").arg(i), declaredOnly);
     ::testing::internal::CaptureStderr();
     int decoded = 0;
-    for (const QString& path : paths) decoded += DecodedImageCache::decode(path).isNull() ? 0 : 1;
-    EXPECT_TRUE(DecodedImageCache::decode(paths.back()).isNull());
-    EXPECT_FALSE(DecodedImageCache::decode(paths.front()).isNull());
+    {
+        const DecodedImageCache::Scope preparing;
+        // Each cue is prepared twice: a picture left out twice counts once.
+        for (int pass = 0; pass < 2; ++pass) {
+            decoded = 0;
+            for (const QString& path : paths) decoded += DecodedImageCache::decode(path).isNull() ? 0 : 1;
+        }
+        EXPECT_FALSE(DecodedImageCache::decode(paths.front()).isNull());
+    }
     const std::string said = ::testing::internal::GetCapturedStderr();
     EXPECT_EQ(decoded, fitting);
     EXPECT_EQ(said, QStringLiteral("large-%1.png is left out: the scene's pictures already take 1024 MB\n"
-                                   "large-%2.png is left out: the scene's pictures already take 1024 MB\n")
+                                   "4 more pictures are left out past the scene's 1024 MB\n")
                         .arg(fitting)
-                        .arg(fitting + 1)
                         .toStdString());
 }
 

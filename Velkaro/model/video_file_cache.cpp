@@ -109,7 +109,6 @@ std::vector<std::shared_ptr<const VideoFileCache>> VideoFileCache::openEach(cons
                                                                              const CalibrationContext& context) {
     std::vector<Opened> opened(std::size_t(paths.size()));
     readTogether(opened.size(), [&](std::size_t index) { opened[index] = open(paths[qsizetype(index)], context); });
-    std::erase(opened, nullptr);
     return opened;
 }
 

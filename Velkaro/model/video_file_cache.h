@@ -28,7 +28,7 @@ public:
 
     // The video at path with its pictures taken; none when the file holds no video track that decodes.
     static std::shared_ptr<const VideoFileCache> open(const QString& path, const CalibrationContext& context);
-    // The videos at paths, in their order, opened together; a file without a video that decodes is left out.
+    // The videos at paths, in their order, opened together; none for a file without a video that decodes.
     static std::vector<std::shared_ptr<const VideoFileCache>> openEach(const QStringList& paths, const CalibrationContext& context);
     // Within a scope, starts opening the files in the background, uncalibrated, so that whoever opens one
     // later waits only for that one; outside any scope nothing happens.

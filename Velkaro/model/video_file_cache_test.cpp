@@ -131,7 +131,7 @@ TEST_F(VideoFileCacheScopeTest, AFileIsOpenedOncePerPreparation) {
 }
 
 // A read is mostly waiting on a decoder: the files of a series, and those asked for ahead, are read together,
-// in their order, a file that holds no video left out.
+// in their order, none for a file that holds no video.
 TEST_F(VideoFileCacheScopeTest, TheFilesOfASeriesAreReadTogether) {
     const struct {
         const char* name;
@@ -142,9 +142,10 @@ TEST_F(VideoFileCacheScopeTest, TheFilesOfASeriesAreReadTogether) {
         std::optional<VideoFileCache::Scope> scope;
         if (c.scoped) scope.emplace();
         const auto opened = VideoFileCache::openEach({path("c.mov"), path("none.mov"), path("a.mov"), path("b.mov")}, {});
-        ASSERT_EQ(opened.size(), 3u) << c.name;
+        ASSERT_EQ(opened.size(), 4u) << c.name;
         EXPECT_EQ(opened[0]->asset->url().fileName(), QStringLiteral("c.mov")) << c.name;
-        EXPECT_EQ(opened[2]->asset->url().fileName(), QStringLiteral("b.mov")) << c.name;
+        EXPECT_EQ(opened[1], nullptr) << c.name;
+        EXPECT_EQ(opened[3]->asset->url().fileName(), QStringLiteral("b.mov")) << c.name;
         EXPECT_GE(videos->mostAtOnce(), 3) << c.name;
     }
     {

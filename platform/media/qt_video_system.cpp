@@ -33,6 +33,8 @@ constexpr qint64 picturesPlayedBeforeTime = 2;
 constexpr qint64 frameTimeToleranceMicroseconds = 1000;
 // How far before the container's end a read for the last picture starts playing.
 constexpr qint64 lastPictureLeadMicroseconds = 500'000;
+// How much faster than real time a clip plays through to find its last picture.
+constexpr double lastPictureRate = 16;
 // How long one picture stands when the stream does not say, for stepping.
 constexpr double defaultPictureSeconds = 1.0 / 30;
 
@@ -407,6 +409,8 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
                 wantsLast = time > 0 && time * 1000 >= grabber->player.duration();
                 targetMicroseconds = wantsLast ? grabber->player.duration() * 1000 - lastPictureLeadMicroseconds : qint64(time * 1e6);
                 skipPending = targetMicroseconds > 0;
+                // Nobody watches this playing: a folder of clips need not wait their lengths out.
+                if (wantsLast) grabber->player.setPlaybackRate(lastPictureRate);
                 grabber->player.play();
             } else if (status == QMediaPlayer::EndOfMedia) {
                 if (skippedTo && !pictureAfterSkip) {

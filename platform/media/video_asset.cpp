@@ -2,10 +2,13 @@
 
 #include "platform/foundation/dispatch.h"
 
+#include <QFileInfo>
 #include <QRectF>
 
 #include <condition_variable>
+#include <map>
 #include <mutex>
+#include <tuple>
 
 namespace media {
 
@@ -34,10 +37,51 @@ struct VideoAsset::FirstPicture {
     std::optional<VideoPicture> picture;
 };
 
+namespace {
+
+// A file counts as the same while its path, size and time of change stay, read through one video system.
+struct OpenedFile {
+    QString url;
+    qint64 size = 0;
+    qint64 changed = 0;
+    const VideoSystem* system = nullptr;
+
+    static OpenedFile of(const QUrl& url, const VideoSystem* system) {
+        const QFileInfo info(url.toLocalFile());
+        return {url.toString(), info.size(), info.fileTime(QFileDevice::FileModificationTime).toMSecsSinceEpoch(), system};
+    }
+    bool operator<(const OpenedFile& other) const {
+        return std::tie(url, size, changed, system) < std::tie(other.url, other.size, other.changed, other.system);
+    }
+};
+
+struct OpenedAssets {
+    std::mutex mutex;
+    std::map<OpenedFile, std::weak_ptr<const VideoAsset>> assets;
+};
+
+OpenedAssets& openedAssets() {
+    static OpenedAssets shared;
+    return shared;
+}
+
+}  // namespace
+
 std::shared_ptr<const VideoAsset> VideoAsset::open(const QUrl& url) {
-    std::shared_ptr<VideoAsset> asset(new VideoAsset(url, VideoSystem::shared()));
+    const std::shared_ptr<VideoSystem> system = VideoSystem::shared();
+    const OpenedFile file = OpenedFile::of(url, system.get());
+    auto& opened = openedAssets();
+    // Rows naming one video share its asset while any of them holds it: its tracks are read and its first
+    // picture decoded once, not once a row.
+    const std::lock_guard lock(opened.mutex);
+    if (const auto found = opened.assets.find(file); found != opened.assets.end()) {
+        if (auto asset = found->second.lock()) return asset;
+    }
+    std::erase_if(opened.assets, [](const auto& entry) { return entry.second.expired(); });
+    std::shared_ptr<VideoAsset> asset(new VideoAsset(url, system));
     asset->firstPicture_ = std::make_shared<FirstPicture>();
     asset->tracks_ = asset->system_->readTracks(url);
+    opened.assets[file] = asset;
     return asset;
 }
 

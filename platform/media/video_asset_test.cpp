@@ -79,7 +79,10 @@ TEST(VideoAssetTest, RotatedRecordingsComeOutUpright) {
 // Counts the decodes asked of it and tells each picture by the thread that decoded it.
 class CountingVideoSystem : public VideoSystem {
 public:
-    VideoTracks readTracks(const QUrl&) const override { return {true, 1, {8, 8}, 0}; }
+    VideoTracks readTracks(const QUrl&) const override {
+        ++trackReads;
+        return {true, 1, {8, 8}, 0};
+    }
     std::optional<VideoPicture> pictureAt(const QUrl&, double seconds) const override {
         ++decodes;
         decoded.release();
@@ -90,7 +93,7 @@ public:
     std::unique_ptr<VideoPlayback> makePlayback(PlaybackHandover) override { return nullptr; }
 
     QThread* const mainThread = QThread::currentThread();
-    mutable std::atomic<int> decodes = 0;
+    mutable std::atomic<int> decodes = 0, trackReads = 0;
     mutable std::counting_semaphore<> decoded{0};
 };
 
@@ -104,7 +107,7 @@ protected:
 
 // Every row showing a video asks for its start; later times are decoded each time.
 TEST_F(VideoAssetFirstPictureTest, TheFirstPictureIsDecodedOnceAndKept) {
-    const auto asset = VideoAsset::open(QUrl::fromLocalFile(QStringLiteral("/clip.mov")));
+    auto asset = VideoAsset::open(QUrl::fromLocalFile(QStringLiteral("/clip.mov")));
     const auto first = asset->pictureAt(0);
     ASSERT_TRUE(first.has_value());
     EXPECT_EQ(asset->frameAt(0)->pixelColor(0, 0), QColor(Qt::red));
@@ -113,7 +116,21 @@ TEST_F(VideoAssetFirstPictureTest, TheFirstPictureIsDecodedOnceAndKept) {
     asset->pictureAt(0.5);
     asset->pictureAt(0.5);
     EXPECT_EQ(system->decodes, 3);
-    EXPECT_EQ(VideoAsset::open(asset->url())->pictureAt(0)->image, first->image);
+    // Opened again while held, as by a hundred rows naming one video: the same asset, its tracks and first
+    // picture not read again; once let go, a file opens anew.
+    for (int row = 0; row < 100; ++row) {
+        const auto again = VideoAsset::open(asset->url());
+        EXPECT_EQ(again, asset);
+        EXPECT_EQ(again->pictureAt(0)->image, first->image);
+    }
+    EXPECT_EQ(system->decodes, 3);
+    EXPECT_EQ(system->trackReads, 1);
+    const QUrl url = asset->url();
+    const std::weak_ptr<const VideoAsset> gone = asset;
+    asset.reset();
+    EXPECT_TRUE(gone.expired());
+    EXPECT_TRUE(VideoAsset::open(url)->pictureAt(0).has_value());
+    EXPECT_EQ(system->trackReads, 2);
     EXPECT_EQ(system->decodes, 4);
 }
 

@@ -24,6 +24,8 @@
 #include "platform/ui/layout/layout_guide.h"
 
 #include <QFileInfo>
+#include <algorithm>
+#include <cmath>
 
 namespace velkaro {
 
@@ -500,12 +502,21 @@ void MultipleCallInProgressSceneViewController::presentAudioList() {
     const auto presentation = popover.popoverPresentationController();
     const auto audio = audioButton();
     const ui::Rect frame = audio->frame();
-    const double listHeight = AudioOutputTableViewController::rowHeight * static_cast<double>(list->items.size());
+    const double rowHeight = AudioOutputTableViewController::rowHeight;
+    const double wholeHeight = rowHeight * static_cast<double>(list->items.size());
     const ui::Point below = audio->superview()->convertPoint({frame.midX(), frame.maxY() + audioListDrop}, view().get());
+    const ui::Point above = audio->superview()->convertPoint({frame.midX(), frame.minY() - audioListDrop}, view().get());
+    // A list taller than the room it has scrolls within it, whole rows high: its table then makes only the
+    // rows that show, not one for every route.
+    const auto rowsIn = [rowHeight](double room) { return std::max(rowHeight, std::floor(room / rowHeight) * rowHeight); };
+    const double roomBelow = rowsIn(view()->bounds().height() - view()->safeAreaInsets().bottom - below.y);
+    const double roomAbove = rowsIn(above.y - view()->safeAreaInsets().top);
     // Under a button low on the screen (the newest looks' grid) the list would run off the bottom edge and
-    // its last routes could not be seen or chosen: it stands above the button instead.
-    const bool fitsBelow = below.y + listHeight <= view()->bounds().height();
-    const ui::Point anchor = fitsBelow ? below : audio->superview()->convertPoint({frame.midX(), frame.minY() - audioListDrop}, view().get());
+    // its last routes could not be seen or chosen: it stands above the button instead, where it has more room.
+    const bool wholeBelow = below.y + wholeHeight <= view()->bounds().height();
+    const bool fitsBelow = wholeBelow || roomBelow >= roomAbove;
+    const ui::Point anchor = fitsBelow ? below : above;
+    const double listHeight = wholeBelow ? wholeHeight : std::min(wholeHeight, fitsBelow ? roomBelow : roomAbove);
     presentation->setSourceView(view());
     presentation->setSourceRect({anchor, {1, 1}});
     presentation->setArrowDirection(fitsBelow ? PopoverArrowDirection::Up : PopoverArrowDirection::Down);

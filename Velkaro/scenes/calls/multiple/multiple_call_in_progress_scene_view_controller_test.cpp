@@ -11,6 +11,8 @@
 #include <QFile>
 #include <QImage>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -346,6 +348,40 @@ TEST_F(MultipleCallTest, TheRouteListStaysOnTheScreenUnderOrAboveTheAudioButton)
         } else {
             EXPECT_LE(panel.maxY(), button.minY());
         }
+    }
+}
+
+// A list taller than the screen stands on the side of the button with the more room, whole rows high, and
+// scrolls: its table makes the rows that show, not one for each of thousands of routes.
+TEST_F(MultipleCallTest, ARouteListTallerThanTheScreenScrollsAndMakesOnlyTheRowsThatShow) {
+    const QStringList list = routesWithACar(QByteArray("Car\tcar.png\n").repeated(2000));
+    for (const Appearance look : {Appearance::os16, Appearance::os26}) {
+        SCOPED_TRACE(static_cast<int>(look));
+        const ui::ScopedDevice phone(*ui::Device::preset(QStringLiteral("iPhone16,1")));
+        ScreenStage stage({twoCalls("a", list)}, look);
+        stage.start();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        stage.window()->layoutIfNeeded();
+        stage.tap(*screen->audioButton());
+        stage.pump(1);
+        stage.window()->layoutIfNeeded();
+        const auto& outputs = screen->outputDeviceListViewController;
+        const auto& shown = outputs->view();
+        ASSERT_TRUE(shown->window());
+        const ui::Rect panel = shown->convertRect(shown->bounds(), nullptr);
+        const ui::Rect button = screen->audioButton()->convertRect(screen->audioButton()->bounds(), nullptr);
+        const double rowHeight = AudioOutputTableViewController::rowHeight;
+        // On the side of the button with the more room, within the screen's safe area.
+        EXPECT_GE(panel.minY(), screen->view()->safeAreaInsets().top);
+        EXPECT_LE(panel.maxY(), stage.window()->bounds().height() - screen->view()->safeAreaInsets().bottom);
+        EXPECT_TRUE(panel.maxY() <= button.minY() || panel.minY() >= button.maxY());
+        EXPECT_DOUBLE_EQ(std::fmod(panel.height(), rowHeight), 0);
+        EXPECT_GE(panel.height(), 6 * rowHeight);
+        ASSERT_TRUE(outputs->tableView);
+        EXPECT_DOUBLE_EQ(outputs->tableView->contentSize().height, 2002 * rowHeight);
+        EXPECT_LE(outputs->tableView->visibleCells().size(), static_cast<std::size_t>(panel.height() / rowHeight) + 1);
+        EXPECT_GE(outputs->tableView->visibleCells().size(), static_cast<std::size_t>(panel.height() / rowHeight));
     }
 }
 

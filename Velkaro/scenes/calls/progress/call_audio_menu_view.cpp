@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/calls/progress/call_audio_menu_view.h"
 
+#include "Velkaro/model/diagnostics.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/controls/label.h"
@@ -11,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 
 namespace velkaro {
 
@@ -105,7 +107,7 @@ void CallAudioMenuView::setPictures(const ui::Image& checkMark, const ui::Image&
     builtKey_.clear();
 }
 
-QString CallAudioMenuView::layoutKey(const std::vector<Row>& rows, const ui::Rect& anchorFrame) {
+QString CallAudioMenuView::layoutKey(std::span<const Row> rows, const ui::Rect& anchorFrame) {
     QString key;
     for (const Row& row : rows) {
         const ui::Size size = row.icon.isNull() ? ui::Size{} : row.icon.size();
@@ -114,16 +116,30 @@ QString CallAudioMenuView::layoutKey(const std::vector<Row>& rows, const ui::Rec
     return key + QStringLiteral("@%1,%2,%3,%4").arg(anchorFrame.x()).arg(anchorFrame.y()).arg(anchorFrame.width()).arg(anchorFrame.height());
 }
 
+std::size_t CallAudioMenuView::rowsThatFit(const ui::Rect& anchorFrame) const {
+    if (!(bounds().height() > 0)) return std::numeric_limits<std::size_t>::max();
+    const double room = anchorFrame.maxY() - bounds().minY() - 2 * rowsInset;
+    return room > 0 ? static_cast<std::size_t>(std::floor(room / rowHeight)) : 0;
+}
+
 void CallAudioMenuView::configure(const std::vector<Row>& rows, const ui::Rect& anchorFrame, Calibration calibrate) {
-    const QString key = layoutKey(rows, anchorFrame);
+    // The panel grows upwards from the button: rows past the screen's top could be neither seen nor
+    // chosen, and a long list would build and snapshot them all.
+    const std::span<const Row> kept(rows.data(), std::min(rows.size(), rowsThatFit(anchorFrame)));
+    if (kept.size() < rows.size()) {
+        // The room changes as the button settles: the line names only what does not.
+        writeDiagnosticLineOnce(failureLine(QStringLiteral("the audio menu shows the first of its %1 routes, as many as fit above its button")
+                                                .arg(rows.size())));
+    }
+    const QString key = layoutKey(kept, anchorFrame);
     if (key == builtKey_) return;
     builtKey_ = key;
-    rows_ = rows;
+    rows_.assign(kept.begin(), kept.end());
     calibrate_ = std::move(calibrate);
     anchorFrame_ = anchorFrame;
     for (const auto& row : std::vector(content->subviews())) row->removeFromSuperview();
 
-    const double height = rowHeight * static_cast<double>(rows.size()) + 2 * rowsInset;
+    const double height = rowHeight * static_cast<double>(rows_.size()) + 2 * rowsInset;
     panel->layer()->setTransform(ui::Transform3D::identity());
     panelFrame_ = {anchorFrame.minX(), anchorFrame.maxY() - height, panelWidth, height};
     panel->setFrame(panelFrame_);
@@ -141,7 +157,7 @@ void CallAudioMenuView::configure(const std::vector<Row>& rows, const ui::Rect& 
     pressVeil->setBackgroundColor(calibrate_(ui::Color::white(1, veilAlpha)));
     whiteWash->setFrame(shapeView->bounds());
     whiteWash->setBackgroundColor(calibrate_(ui::Color::white(1, 1)));
-    for (std::size_t i = 0; i < rows.size(); ++i) content->addSubview(makeRowView(rows[i], static_cast<int>(i)));
+    for (std::size_t i = 0; i < rows_.size(); ++i) content->addSubview(makeRowView(rows_[i], static_cast<int>(i)));
     const QImage snapshot = content->bounds().isEmpty() ? QImage() : content->snapshot(snapshotScale);
     contentBlur->setImage(snapshot.isNull() ? ui::Image() : ui::Image(snapshot, snapshotScale));
     panel->setAlpha(isPresented_ ? 1 : 0);

@@ -13,6 +13,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <span>
 #include <vector>
 
 namespace velkaro {
@@ -59,7 +60,8 @@ public:
     // The check mark and the stretched plate, already calibrated; kept for every later build.
     void setPictures(const ui::Image& checkMark, const ui::Image& plateImage);
     // Builds the panel for the rows over the button's frame (menu coordinates); the same rows and
-    // frame again change nothing, not even the calibration.
+    // frame again change nothing, not even the calibration. Only the rows that fit between the button
+    // and the menu's top are kept, and a cut is said once.
     void configure(const std::vector<Row>& rows, const ui::Rect& anchorFrame, Calibration calibrate);
     void present();
     // Closes without a choice; only didEndDismiss is told, when the closing has ended.
@@ -93,7 +95,9 @@ protected:
 private:
     enum class RowFade { fadeIn, fadeOut, none };
 
-    static QString layoutKey(const std::vector<Row>& rows, const ui::Rect& anchorFrame);
+    static QString layoutKey(std::span<const Row> rows, const ui::Rect& anchorFrame);
+    // How many rows the panel can hold above the button's lower edge and below the menu's top.
+    std::size_t rowsThatFit(const ui::Rect& anchorFrame) const;
     std::shared_ptr<ui::View> makeRowView(const Row& row, int index) const;
     ui::Image backgroundPlate(double height) const;
     void layoutBackdrop(bool expanded);

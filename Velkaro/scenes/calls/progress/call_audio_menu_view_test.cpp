@@ -10,6 +10,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -134,6 +136,42 @@ TEST_F(CallAudioMenuViewTest, RowsStartTenPointsDownAndEveryFortyTwo) {
     for (const Case& c : cases) EXPECT_EQ(menu->rowIndex(inPanel(100, c.y)), c.row) << c.y;
     EXPECT_EQ(menu->rowIndex(inPanel(250, 30)), std::nullopt);
     EXPECT_EQ(menu->rowIndex(inPanel(249, 30)), 0);
+}
+
+// The panel grows up from the button: a list taller than the room above it keeps the rows that fit under
+// the screen's top, builds and snapshots only those, says the cut once, and the last row it keeps is chosen by a tap.
+TEST_F(CallAudioMenuViewTest, ALongListKeepsTheRowsThatFitAboveTheButtonAndSaysTheCutOnce) {
+    struct Case {
+        ui::Rect button;
+        std::size_t routes, kept;
+    };
+    // 720 - 20 points hold 16 rows of 42; 180 - 20 hold 3.
+    const Case cases[] = {{button, 16, 16}, {button, 17, 16}, {button, 100000, 16}, {{30, 100, 80, 80}, 5, 3}};
+    for (const Case& c : cases) {
+        const std::vector<Row> many(c.routes, Row{"Car", icon(72, 57), false});
+        ::testing::internal::CaptureStderr();
+        menu->configure(many, c.button, [](const ui::Color& color) { return color; });
+        menu->configure(many, c.button, [](const ui::Color& color) { return color; });
+        const std::string said = ::testing::internal::GetCapturedStderr();
+        SCOPED_TRACE(c.routes);
+        EXPECT_EQ(menu->rows().size(), c.kept);
+        EXPECT_EQ(menu->content->subviews().size(), c.kept);
+        EXPECT_GE(menu->panelFrame().minY(), 0);
+        EXPECT_EQ(menu->panelFrame().maxY(), c.button.maxY());
+        EXPECT_LE(menu->contentBlur->image().pixels().height(), std::ceil(root->bounds().height() * 0.2));
+        const std::string line = QStringLiteral("the audio menu shows the first of its %1 routes, as many as fit above its button\n")
+                                     .arg(c.routes)
+                                     .toStdString();
+        if (c.kept < c.routes) {
+            EXPECT_NE(said.find(line), std::string::npos) << said;
+            EXPECT_EQ(said.find(line), said.rfind(line)) << said;
+        } else {
+            EXPECT_EQ(said, "");
+        }
+    }
+    open();
+    fingers.tap(inPanel(120, 10 + 84 + 5));
+    EXPECT_EQ(heard, QStringList{"select 2"});
 }
 
 TEST_F(CallAudioMenuViewTest, ATappedRowIsToldAtOnceAndTheEndWhenTheMorphHasRun) {

@@ -68,15 +68,19 @@ void PagedImagesViewController::loadFiles(const Step& step) {
     const auto folder = step.settings.imageAssets.as<AssetFolderSetting>();
     if (folder) files = folder->fileURLs();
     // Which files are pictures needs only their first bytes; the pictures themselves are decoded later.
-    QStringList picturePaths;
+    QStringList picturePaths, otherPaths;
     for (const QString& file : files) {
-        if (QImageReader(file).canRead()) {
+        const bool picture = QImageReader(file).canRead();
+        picturePaths << (picture ? file : QString());
+        if (!picture) otherPaths << file;
+    }
+    auto videos = VideoFileCache::openEach(otherPaths, CalibrationContext{});
+    for (std::size_t index = 0, other = 0; index < static_cast<std::size_t>(files.size()); ++index) {
+        if (!picturePaths[static_cast<qsizetype>(index)].isEmpty()) {
             dataFiles.emplace_back(PictureFile{});
-            picturePaths << file;
-            continue;
+        } else if (auto& video = videos[other++]) {
+            dataFiles.emplace_back(std::move(video));
         }
-        picturePaths << QString();
-        if (auto video = VideoFileCache::open(file, CalibrationContext{})) dataFiles.emplace_back(std::move(video));
     }
     pictures = std::make_unique<PagedImagesPictures>(std::move(picturePaths));
 }

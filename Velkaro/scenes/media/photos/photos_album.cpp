@@ -1,9 +1,9 @@
 #include "Velkaro/scenes/media/photos/photos_album.h"
 
+#include "Velkaro/cues/cue_asset_folder.h"
+#include "Velkaro/cues/picture_memo.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
-
-#include <QImageReader>
 
 namespace velkaro {
 
@@ -19,17 +19,17 @@ void PhotosAlbum::load(const PhotosCue::Settings& settings) {
     const auto folder = settings.imageAssets.as<AssetFolderSetting>();
     const auto table = settings.imageData.as<TextFileSetting>();
     if (!folder || !table) return;
+    // Rows naming one file share its picture, decoded once at the size it is shown.
+    PictureMemo pictures([](const QString& file) { return pictureAt(file); });
     for (const QStringList& row : table->lines()) {
         if (row.size() < fieldCount) continue;
         const std::optional<QString> file = folder->fileURLNamed(row[imageNameField]);
         if (!file) continue;
-        QImageReader reader(*file);
-        reader.setAutoTransform(true);
-        const QImage picture = reader.read();
-        if (picture.isNull()) continue;
+        const std::optional<ui::Image> picture = pictures.named(*file);
+        if (!picture) continue;
         files << *file;
         dataFiles.push_back(std::make_shared<const PhotosData>(
-            PhotosData{.image = ui::Image(picture), .date = row[titleField], .time = row[timeField], .type = row[typeField].toUpper()}));
+            PhotosData{.image = *picture, .date = row[titleField], .time = row[timeField], .type = row[typeField].toUpper()}));
     }
 }
 

@@ -51,6 +51,26 @@ TEST_F(PhotosSceneTest, EveryArrivalShowsTheTablesPhotosFromTheFirstWithItsInfoA
                    });
 }
 
+// Rows naming one file share one picture, and a picture larger than any screen is kept at the size it is
+// shown: three hundred rows of one phone-sized picture held three hundred copies.
+TEST_F(PhotosSceneTest, RowsNamingOneFileShareOnePictureKeptAtItsShownSize) {
+    album.pictures.write(QStringLiteral("photos/huge.png"), 2640, 5280, QColor(10, 120, 200));
+    QStringList rows;
+    for (int row = 0; row < 300; ++row) rows << QStringLiteral("%1\tPhoto\t1:00\tRAW").arg(row % 2 ? "0" : "huge.png");
+    album.writeTable(QStringLiteral("many.txt"), rows);
+    ScreenStage stage({album.cue("a", {}, QStringLiteral("many.txt"))});
+    stage.start();
+    const auto screen = screenOf(stage);
+    ASSERT_TRUE(screen);
+    const auto& photos = screen->album.dataFiles;
+    ASSERT_EQ(photos.size(), 300u);
+    std::set<qint64> pictures;
+    for (const auto& photo : photos) pictures.insert(photo->image.pixels().cacheKey());
+    EXPECT_EQ(pictures.size(), 2u);
+    EXPECT_EQ(photos[0]->image.pixels().size(), QSize(1320, 2640));
+    EXPECT_EQ(photos[1]->image.pixels().size(), QSize(90, 160));
+}
+
 TEST_F(PhotosSceneTest, TheStartIndexLoopAndReverseDecideTheFirstPhotoAndWhereSwipesGo) {
     struct Case {
         int start;

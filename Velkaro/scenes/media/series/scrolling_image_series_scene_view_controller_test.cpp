@@ -4,6 +4,8 @@
 #include "Velkaro/scenes/media/series/series_test_support.h"
 #include "platform/ui/scrolling/scroll_indicators.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -140,6 +142,23 @@ TEST_F(ScrollingImageSeriesTest, ANextCueButtonEndsTheStepAndAListWithoutAssetsG
     swipeRowOpen(stage, *row);
     EXPECT_FALSE(row->isOpen());
     EXPECT_FALSE(row->actionsView());
+}
+
+// Thousands of actions naming one picture hold one copy of it, not a decoded and calibrated one each.
+TEST_F(ScrollingImageSeriesTest, ActionsNamingOnePictureShareIt) {
+    QString lines;
+    for (int action = 0; action < 3000; ++action) lines += QStringLiteral("Hide\t255\t0\t0\t%1\tDelete\n").arg(action % 2 ? "trash" : "trash.png");
+    writeText(pictures.folder(), "many.txt", lines);
+    ScreenStage stage({seriesCue("many", {setting("Action Assets", R"({"TypeID": "AssetFolderSetting", "FileName": "."})"),
+                                          setting("Action List", textFile("many.txt"))})});
+    stage.start();
+    const auto screen = screenOf(stage);
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->actionList.size(), 3000u);
+    std::set<qint64> shared;
+    for (const auto& action : screen->actionList) shared.insert(action.image.cacheKey());
+    EXPECT_EQ(shared.size(), 1u);
+    EXPECT_FALSE(screen->actionList.front().image.isNull());
 }
 
 TEST_F(ScrollingImageSeriesTest, ALoopingListRepeatsThePicturesTenThousandRowsLong) {

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/media/series/scrolling_series_screen.h"
 
+#include "Velkaro/cues/cue_asset_folder.h"
+#include "Velkaro/cues/picture_memo.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
@@ -87,10 +89,15 @@ void ScrollingSeriesScreen::applyActionList(const Step& step) {
     const auto list = step.settings.actionList.as<TextFileSetting>();
     if (!assets || !list) return;
     const ScreenLook& look = step.screenLook;
+    // Actions naming one picture share it, decoded at its shown size and calibrated once.
+    PictureMemo pictures([&](const QString& file) -> std::optional<ui::Image> {
+        const auto picture = pictureAt(file);
+        return picture ? std::optional(look.picture(*picture)) : std::nullopt;
+    });
     actionList = parseSwipeButtonList(list->lines(), [&](const QString& name) {
         const auto file = assets->fileURLNamed(name);
-        const QImage picture = file ? QImage(*file) : QImage();
-        return picture.isNull() ? picture : look.picture(ui::Image(picture)).pixels();
+        const auto picture = file ? pictures.named(*file) : std::nullopt;
+        return picture ? picture->pixels() : QImage();
     });
 }
 

@@ -16,22 +16,25 @@ constexpr double badgeSize = 12, badgeGap = 4;
 const ui::Color linkColor(0, 0.2, 0.4, 1);
 constexpr double heartPopScale = 0.75, heartPopDuration = 0.2;
 
-// The post's read of the picture at the file address, begun now when it was not yet.
-const std::shared_ptr<ui::ImageReadAhead>& pictureRead(InstagramPost& post, const QString& file) {
+// The post's read of the picture at the file address: the feed's own when another post began it, else begun now.
+const std::shared_ptr<ui::ImageReadAhead>& pictureRead(InstagramPost& post, const QString& file, ReadsBegun* begun = nullptr) {
     auto kept = post.pictures.find(file);
-    if (kept == post.pictures.end()) {
-        const QUrl url(file);
-        kept = post.pictures.emplace(file, ui::ImageReadAhead::start(url.isLocalFile() ? url.toLocalFile() : file)).first;
+    if (kept != post.pictures.end()) return kept->second;
+    if (begun) {
+        if (const auto found = begun->find(file); found != begun->end()) return post.pictures.emplace(file, found->second).first->second;
     }
+    const QUrl url(file);
+    kept = post.pictures.emplace(file, ui::ImageReadAhead::start(url.isLocalFile() ? url.toLocalFile() : file)).first;
+    if (begun) begun->emplace(file, kept->second);
     return kept->second;
 }
 
 }  // namespace
 
-void readPicturesAhead(InstagramPost& post) {
+void readPicturesAhead(InstagramPost& post, ReadsBegun& begun) {
     const InstagramData& data = post.data;
     for (const auto& file : {data.thumbURL, data.customLikeImage, data.asset ? std::nullopt : data.mediaURL}) {
-        if (file && !file->isEmpty()) pictureRead(post, *file);
+        if (file && !file->isEmpty()) pictureRead(post, *file, &begun);
     }
 }
 

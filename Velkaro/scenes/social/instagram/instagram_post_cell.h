@@ -44,9 +44,11 @@ public:
 // What the rows of both feeds draw the same way.
 namespace instagram_cells {
 
+// The reads a feed has begun, by file address: posts naming one file share its picture, read once.
+using ReadsBegun = std::map<QString, std::shared_ptr<ui::ImageReadAhead>>;
 // Starts reading the pictures the post's rows show: its author's, its liker's and, for a picture post, the
-// picture itself.
-void readPicturesAhead(InstagramPost& post);
+// picture itself; a file another post of the feed began is shared.
+void readPicturesAhead(InstagramPost& post, ReadsBegun& begun);
 // The picture a post's file address names, read once for the post; empty for another address or a file
 // that does not read.
 ui::Image postPicture(InstagramPost& post, const std::optional<QString>& file);

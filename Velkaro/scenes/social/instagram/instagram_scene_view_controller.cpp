@@ -188,6 +188,7 @@ void InstagramSceneViewController::play(const Step& step) {
     const double extra = values.extraFontSize.numberIfSet().value_or(0);
     dataList.clear();
     if (const auto feed = std::dynamic_pointer_cast<InstagramCue>(cue)) {
+        instagram_cells::ReadsBegun begun;
         for (const InstagramData& data : feed->preparedData) {
             auto post = std::make_shared<InstagramPost>(
                 InstagramPost{.data = data, .isLiked = false, .extraSize = std::isfinite(extra) ? std::clamp(extra, -99.0, 99.0) : 0});
@@ -196,7 +197,7 @@ void InstagramSceneViewController::play(const Step& step) {
                 // Ready by the time a row loads it, the next turn waits on no decoder.
                 post->video->readFirstPictureAhead();
             }
-            instagram_cells::readPicturesAhead(*post);
+            instagram_cells::readPicturesAhead(*post, begun);
             dataList.push_back(std::move(post));
         }
     }

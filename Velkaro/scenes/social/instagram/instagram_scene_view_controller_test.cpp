@@ -12,6 +12,8 @@
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/values/device.h"
 
+#include <set>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -338,6 +340,27 @@ TEST_F(InstagramFeedTest, APostsPictureIsReadOnceAndKeptForItsRows) {
     EXPECT_EQ(other.pixels(), ui::Image::fromFile(folder.filePath("blue.png")).pixels());
     EXPECT_TRUE(instagram_cells::postPicture(post, folder.filePath("gone.png")).isNull());
     EXPECT_TRUE(instagram_cells::postPicture(post, std::nullopt).isNull());
+}
+
+// Posts naming one picture share its read: three hundred posts of one phone-sized picture held three
+// hundred decoded copies.
+TEST_F(InstagramFeedTest, PostsNamingOnePictureShareOneRead) {
+    QStringList lines;
+    for (int post = 0; post < 300; ++post) lines << line(QStringLiteral("p%1").arg(post), "red.png", "1", "1");
+    ScreenStage stage({feedCue(QStringLiteral("Instagram"), "many", lines, {})});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->dataList.size(), 300u);
+    const auto& first = *screen->dataList.front();
+    ASSERT_EQ(first.pictures.size(), 1u);
+    std::set<const ui::ImageReadAhead*> reads;
+    for (const auto& post : screen->dataList) {
+        for (const auto& [file, read] : post->pictures) reads.insert(read.get());
+    }
+    EXPECT_EQ(reads.size(), 1u);
+    EXPECT_EQ(instagram_cells::postPicture(*screen->dataList.back(), first.pictures.begin()->first).pixels().cacheKey(),
+              instagram_cells::postPicture(*screen->dataList.front(), first.pictures.begin()->first).pixels().cacheKey());
 }
 
 // A row filled takes its height from the video at once and loads it on the next turn; a row filled again or

@@ -1,10 +1,14 @@
 #include "Velkaro/scenes/social/live/live_viewer_count.h"
 
+#include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/test_scene_fixture.h"
 #include "Velkaro/scenes/social/live/live_comments.h"
+#include "testsupport/test_images.h"
 
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <set>
 #include <limits>
 
 namespace velkaro {
@@ -59,6 +63,24 @@ TEST(LiveCommentsTest, OnlyRowsOfThreeFieldsBecomeCommentsInFileOrder) {
     EXPECT_EQ(comments[2].comment, QStringLiteral("hello"));
     EXPECT_EQ(comments[4].comment, QStringLiteral("five"));
     EXPECT_TRUE(comments[0].image.isNull());
+}
+
+// Thousands of comments by a few people hold one picture each, at the 128-point side it is shown at.
+TEST(LiveCommentsTest, CommentsNamingOnePictureShareItScaledDown) {
+    testsupport::TempFolder temp;
+    temp.write("faces/ann.png", testsupport::solidPng(600, qRgb(200, 40, 40)));
+    temp.write("faces/ben.png", testsupport::solidPng(20, qRgb(40, 40, 200)));
+    AssetFolderSetting folder(testing::record(R"({"FileName": "faces"})"));
+    folder.path = temp.filePath("faces");
+    std::vector<QStringList> rows;
+    for (int row = 0; row < 3000; ++row) rows.push_back({row % 3 ? "ann" : "ben.png", "someone", "again"});
+    const auto comments = liveComments(rows, &folder);
+    ASSERT_EQ(comments.size(), 3000u);
+    std::set<qint64> pictures;
+    for (const auto& comment : comments) pictures.insert(comment.image.pixels().cacheKey());
+    EXPECT_EQ(pictures.size(), 2u);
+    EXPECT_LE(comments[1].image.pixels().width(), 128 * 3);
+    EXPECT_EQ(comments[1].image.pixels().pixel(0, 0), qRgb(200, 40, 40));
 }
 
 }  // namespace
