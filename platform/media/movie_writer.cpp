@@ -34,24 +34,46 @@ const char audioBranchDescription[] = " appsrc name=audio format=time ! audiocon
                                       "queue ! mux.";
 // How long a finishing pipeline may take before the file counts as incomplete.
 constexpr GstClockTime finishTimeout = 20 * GST_SECOND;
-// Pictures may wait for the encoder up to this many: a capture running ahead of it (a render's clock runs
-// faster than real time) waits for room instead of queuing every picture in memory, and a pipeline that
-// stopped taking pictures loses them after a while instead of holding the caller.
-constexpr guint64 queuedPictures = 2;
+// Pictures alive at once, from the one being fitted to the one the conversion still reads: a capture
+// running ahead of the encoder (a render's clock runs faster than real time) waits for room before it
+// fits the next, instead of holding every picture in memory, and a pipeline that stopped taking pictures
+// loses them after a while instead of holding the caller. Two keep the fitting of one beside the
+// conversion of the other.
+constexpr int heldPicturesBound = 2;
 constexpr auto roomPatience = std::chrono::seconds(2);
 // Threads the fitting and the conversion of one picture may take: at a movie's size more gain little.
 constexpr unsigned maximumConversionThreads = 4;
 
 unsigned conversionThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, maximumConversionThreads); }
 
-bool waitForRoom(GstAppSrc* source, guint64 bytes) {
-    const auto deadline = std::chrono::steady_clock::now() + roomPatience;
-    while (gst_app_src_get_current_level_bytes(source) + bytes > queuedPictures * bytes) {
-        if (std::chrono::steady_clock::now() >= deadline) return false;
-        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+// The pictures of one writer alive anywhere: fitted, queued or read by the pipeline. Shared with each
+// picture's buffer, which may be let go of after the writer.
+struct HeldPictures {
+    std::atomic<int> count = 0;
+    std::atomic<int> most = 0;
+
+    // Takes a place for one more picture, waiting for one to be let go of while all are taken.
+    bool reserve() {
+        const auto deadline = std::chrono::steady_clock::now() + roomPatience;
+        for (int held = count.load();;) {
+            if (held < heldPicturesBound) {
+                if (!count.compare_exchange_weak(held, held + 1)) continue;
+                for (int seen = most.load(); seen < held + 1 && !most.compare_exchange_weak(seen, held + 1);) {}
+                return true;
+            }
+            if (std::chrono::steady_clock::now() >= deadline) return false;
+            std::this_thread::sleep_for(std::chrono::milliseconds(1));
+            held = count.load();
+        }
     }
-    return true;
-}
+    void release() { --count; }
+};
+
+// A picture handed to the pipeline, with the place it takes.
+struct HeldPicture {
+    QImage picture;
+    std::shared_ptr<HeldPictures> places;
+};
 
 // Some builds of the MPEG-4 encoder stamp every picture it puts out with the same invalid time, which
 // leaves the movie's tables a frame long (and with a sound track, unplayable). It neither drops nor
@@ -134,6 +156,7 @@ struct MovieWriter::Pipeline {
     GstClockTime lastTimestamp = 0;
     std::atomic<int> frames = 0;
     std::uint64_t audioFrames = 0;
+    std::shared_ptr<HeldPictures> held = std::make_shared<HeldPictures>();
     // Outlives the pipeline: its probes point here.
     std::shared_ptr<EncoderTimes> encoderTimes = std::make_shared<EncoderTimes>();
 
@@ -264,16 +287,21 @@ void MovieWriter::appendFrame(const QImage& frame, double time) {
         if (state.frames > 0 && timestamp <= state.lastTimestamp) timestamp = state.lastTimestamp + 1;
         state.lastTimestamp = timestamp;
     }
-    auto picture = std::make_unique<QImage>(fitted(frame, settings_.size));
+    if (!state.held->reserve()) return;
+    auto held = std::make_unique<HeldPicture>(fitted(frame, settings_.size), state.held);
     // No memory for the picture: it is lost, as one the encoder never took.
-    if (picture->isNull()) return;
-    const gsize bytes = gsize(picture->sizeInBytes());
-    if (!waitForRoom(GST_APP_SRC(state.source), bytes)) return;
+    if (held->picture.isNull()) {
+        state.held->release();
+        return;
+    }
     // The buffer holds the picture's own pixels, and the picture with them until the pipeline lets go: a
     // movie picture is tens of megabytes to copy.
-    auto* pixels = const_cast<uchar*>(picture->constBits());
-    GstBuffer* buffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, pixels, bytes, 0, bytes, picture.release(),
-                                                    [](gpointer held) { delete static_cast<QImage*>(held); });
+    const gsize bytes = gsize(held->picture.sizeInBytes());
+    auto* pixels = const_cast<uchar*>(held->picture.constBits());
+    GstBuffer* buffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, pixels, bytes, 0, bytes, held.release(), [](gpointer data) {
+        const std::unique_ptr<HeldPicture> letGo(static_cast<HeldPicture*>(data));
+        letGo->places->release();
+    });
     GST_BUFFER_PTS(buffer) = timestamp;
     GST_BUFFER_DURATION(buffer) = GST_SECOND / GstClockTime(settings_.framesPerSecond);
     if (gst_app_src_push_buffer(GST_APP_SRC(state.source), buffer) == GST_FLOW_OK) ++state.frames;
@@ -333,7 +361,7 @@ void MovieWriter::finish(std::function<void(std::expected<void, QString>)> done)
 
 int MovieWriter::framesWritten() const { return pipeline_->frames; }
 
-std::uint64_t MovieWriter::waitingBytes() const { return gst_app_src_get_current_level_bytes(GST_APP_SRC(pipeline_->source)); }
+int MovieWriter::mostPicturesHeld() const { return pipeline_->held->most; }
 
 bool MovieWriter::hasAudio() const { return pipeline_->audio != nullptr; }
 

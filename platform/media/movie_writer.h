@@ -44,8 +44,9 @@ public:
     const QString& path() const { return settings_.path; }
     const QSize& size() const { return settings_.size; }
     int framesWritten() const;
-    // Bytes of pictures handed over and not yet taken by the encoder: at most two pictures' worth.
-    std::uint64_t waitingBytes() const;
+    // The most pictures alive at once so far, from the one being fitted to the one the conversion still
+    // reads: at most two.
+    int mostPicturesHeld() const;
     bool hasAudio() const;
 
     // The picture as it goes into the movie.

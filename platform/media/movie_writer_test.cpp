@@ -93,20 +93,19 @@ TEST(MovieWriterTest, APictureFittedOnTheOnlyPoolThreadIsFinished) {
     pool.setMaxThreadCount(threads);
 }
 
-// Large pictures handed over faster than the encoder takes them wait for room, rather than piling up in memory.
+// Large pictures handed over faster than the encoder takes them wait for room before they are fitted,
+// rather than piling up in memory: no more than two are alive at once, counting the one being fitted and
+// the one the conversion still reads, and none is lost.
 TEST(MovieWriterTest, PicturesFasterThanTheEncoderWaitForRoom) {
     testsupport::TempFolder folder;
     auto writer = MovieWriter::create({folder.filePath("movie.mov"), {3840, 2160}, 30});
     ASSERT_TRUE(writer) << writer.error().toStdString();
     QImage picture(3840, 2160, QImage::Format_RGB32);
-    const std::uint64_t pictureBytes = std::uint64_t(picture.sizeInBytes());
-    std::uint64_t most = 0;
     for (int index = 0; index < 24; ++index) {
         picture.fill(QColor::fromHsv(index * 15, 255, 255));
         (*writer)->appendFrame(picture, index / 30.0);
-        most = std::max(most, (*writer)->waitingBytes());
     }
-    EXPECT_LE(most, 2 * pictureBytes);
+    EXPECT_LE((*writer)->mostPicturesHeld(), 2);
     EXPECT_EQ((*writer)->framesWritten(), 24);
     std::atomic<bool> done = false;
     (*writer)->finish([&](std::expected<void, QString>) { done = true; });

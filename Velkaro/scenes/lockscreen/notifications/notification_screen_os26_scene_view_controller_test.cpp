@@ -295,6 +295,38 @@ TEST_F(NotificationScreenOS26Test, ACardSwipedLeftOpensOnItsButtonsAndClearRemov
     EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("A")});
 }
 
+// A card whose backdrop shows (the cards stacked below it at the foot of the list) swiped left as a finger
+// does: the wallpaper mirrored in its shape goes along with it, instead of staying where the card was.
+TEST_F(NotificationScreenOS26Test, ACardSwipedLeftTakesItsShownBackdropAlong) {
+    // Every card shown at once: the starting number lies past the last line.
+    ScreenStage stage({multiple(QStringLiteral("M"), 20, {setting("Starting Notification Number", number(20, 1000))}),
+                       makeCue(QStringLiteral("Instructions"), QStringLiteral("end"))},
+                      Appearance::os26);
+    stage.scene().start();
+    std::shared_ptr<Screen> screen;
+    for (int step = 0; step < 600 && (!screen || screen->notifications.size() < 20); ++step) {
+        stage.pump(0.005);
+        screen = stage.shown<Screen>();
+    }
+    ASSERT_TRUE(screen);
+    stage.render();
+    stage.pump(1);
+    std::shared_ptr<NotificationScreenSceneOS26Cell> card;
+    for (const auto& path : screen->tableView->indexPathsForVisibleRows()) {
+        const auto cell = std::dynamic_pointer_cast<NotificationScreenSceneOS26Cell>(screen->tableView->cellForRow(path));
+        if (cell && cell->showsBackdrop()) card = cell;
+    }
+    ASSERT_TRUE(card) << "no card stands over stacked ones";
+    ASSERT_FALSE(card->backdropShapes().empty());
+    const ui::Rect before = card->visualEffectView->frame();
+    const auto inWindow = [&](ui::Point inCard) { return card->convertPoint(inCard, stage.window().get()); };
+    const double middle = card->bounds().midY(), right = card->bounds().maxX() - 40;
+    stage.fingers().pan(inWindow({right, middle}), inWindow({right - 160, middle}), 0.2);
+    stage.pump(0.5);
+    ASSERT_NE(card->visualEffectView->frame(), before) << "the card did not move";
+    EXPECT_EQ(card->backdropShapes().front()->frame(), card->visualEffectView->frame());
+}
+
 // A running tap-to-advance overlay lets a touch on the list through and records where: a tap on a card at
 // that point runs the overlay's tap once; a tap the overlay did not let through runs nothing.
 TEST_F(NotificationScreenOS26Test, ATapTheOverlayLetThroughToACardRunsTheOverlaysTap) {

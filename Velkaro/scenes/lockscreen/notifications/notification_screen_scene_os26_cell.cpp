@@ -250,6 +250,8 @@ void Cell::setButtonTitles(const QString& options, const QString& clear) {
 void Cell::placeCard(double leading) {
     cardLeadingConstraint->setConstant(leading);
     cardTrailingConstraint->setConstant(leading - 2 * look_.rest);
+    // The shown backdrop follows the card at the next pass.
+    setNeedsLayout();
 }
 
 void Cell::setGroupCount(long long count) {
@@ -302,6 +304,9 @@ void Cell::setBackdropSources(const std::vector<std::shared_ptr<ui::View>>& sour
 }
 
 void Cell::setShowsBackdrop(bool shows) {
+    // Shown already, it follows the cards' shapes in each pass that lays them out: asked again in every
+    // frame of a scroll, a refresh would lay the window out once more for each card.
+    if (shows == showsBackdrop_) return;
     showsBackdrop_ = shows;
     backdropView->setHidden(!shows);
     if (shows) refreshBackdrop();
