@@ -29,7 +29,14 @@ class ScreenShapeCheckTest(unittest.TestCase):
         cases = [
             ('look', 'if (LookTests{look_}.os26AndLater()) x();'),
             ('look', 'const bool glass = look == Appearance::os26;'),
-            ('look', 'if (ui::Device::current().hasDynamicIsland()) y();'),
+            ('device', 'if (ui::Device::current().hasDynamicIsland()) y();'),
+            ('device', 'const double top = DeviceFamily().isIphoneX() ? 60 : 20;'),
+            ('device', 'const DeviceFamily device;'),
+            ('device', 'if (isFaceIDDevice()) buildFaceIDBranch();'),
+            ('device', 'label->setHidden(!family.isNotchedPhone());'),
+            ('device', 'if (device.isIphoneSE1()) return 180;'),
+            ('device', 'const bool tablet = profile.isPad();'),
+            ('device', 'if (LockScreenDevice::current().faceID) x();'),
             ('context', 'host = rootViewController();'),
             ('context', 'auto p = ScenePlayer::sharedPlayer();'),
             ('include', '#include "Velkaro/engine/scene_player.h"'),
@@ -102,6 +109,35 @@ class ScreenShapeCheckTest(unittest.TestCase):
         self.assertEqual(self.problems({metrics: reads}), [])
         self.assertEqual(len(self.problems({metrics: reads + 'if (lookAtLeast(look, Appearance::os26)) a();\n'})), 1)
         self.assertEqual(len(self.problems({'Velkaro/scenes/phone/dialer/dialer.cpp': reads})), 1)
+
+    def test_a_metric_read_from_the_step_is_no_device_test(self):
+        screen = 'Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.cpp'
+        reads = ('if (step.metrics.hasDynamicIsland) a();\n'
+                 'topRightSlideView->setHidden(!metrics_.isIphoneX);\n'
+                 'const auto shown = currentMetrics<AlarmMetrics>();\n')
+        self.assertEqual(self.problems({screen: reads}), [])
+
+    def test_the_baseline_holds_a_file_to_its_count_and_only_shrinks(self):
+        screen = 'Velkaro/scenes/messages/conversation/messages_view_controller.cpp'
+        two = 'if (DeviceFamily().isIphoneX()) a();\n'
+        listed = 'scripts/check_screen_shape_baseline.txt'
+        cases = [
+            # (baseline line, screen's text, problems expected)
+            (f'{screen} 2\n', two, 0),
+            (f'# a comment\n{screen} 2  # what stays\n', two, 0),
+            # One more test than listed.
+            (f'{screen} 1\n', two, 1),
+            # A file mended below its line: the line must come down.
+            (f'{screen} 3\n', two, 1),
+            (f'{screen} 2\n', '', 1),
+            # The baseline admits device tests only.
+            (f'{screen} 2\n', two + 'auto p = ScenePlayer::sharedPlayer();\n', 1),
+            (f'{screen} two\n', two, 2),
+        ]
+        for line, text, expected in cases:
+            with self.subTest(line=line, text=text):
+                problems = self.problems({listed: line, screen: text})
+                self.assertEqual(len(problems), expected, problems)
 
     def test_the_command_fails_on_a_finding_and_passes_a_clean_tree(self):
         screen = 'Velkaro/scenes/typeon/type_on.cpp'
