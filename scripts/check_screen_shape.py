@@ -204,7 +204,8 @@ def check(source_root):
     for relative, number in sorted(allowed.items()):
         now = found.get((relative, 'device'), 0)
         if now < number:
-            problems.append(f'{BASELINE}: {relative} now holds {now} device test(s), not {number}: lower its line')
+            mend = 'lower its line' if now else 'take its line out'
+            problems.append(f'{BASELINE}: {relative} now holds {now} device test(s), not {number}: {mend}')
     return problems
 
 

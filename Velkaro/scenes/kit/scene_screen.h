@@ -33,8 +33,8 @@ using MetricsOf = typename scene_screen_detail::MetricsOf<Look>::type;
 // touching a view.
 template <class Look, class Settings>
 concept LookRows = std::default_initializable<Look> && requires(Appearance look, const MetricsOf<Look>& metrics,
-                                                                  const Settings& settings) {
-    { MetricsOf<Look>::forDevice(ui::Device::current()) } -> std::same_as<MetricsOf<Look>>;
+                                                                  const Settings& settings, const ui::Device& device) {
+    { MetricsOf<Look>::forDevice(device) } -> std::same_as<MetricsOf<Look>>;
     { Look::forLook(look, metrics, settings) } -> std::same_as<Look>;
 };
 
@@ -72,7 +72,7 @@ public:
         Base::setupScene(values, setupCue);
         settings_ = table_->read(values);
         const ScreenLook screenLook = this->screenLook();
-        metrics_ = Metrics::forDevice(ui::Device::current());
+        metrics_ = currentMetrics<Metrics>();
         look_ = Look::forLook(screenLook.look(), metrics_, settings_);
         hasStep_ = true;
         run_ = Run{};
@@ -84,7 +84,7 @@ public:
 protected:
     // The table the cue type reads its settings with (a static of the cue, living as long as the program).
     explicit SceneScreen(const SettingsTable<Settings>& table)
-        : table_(&table), metrics_(Metrics::forDevice(ui::Device::current())) {}
+        : table_(&table), metrics_(currentMetrics<Metrics>()) {}
 
     // Shows the step whose settings, look and fresh Run were just set.
     virtual void play(const Step& step) = 0;

@@ -29,7 +29,7 @@ void AlarmSceneOS16ViewController::viewDidLoad() {
     snoozeButton->setTitle(AlarmLook::snoozeTitle, ui::ControlStateNormal);
     stopButton->setTitle(AlarmLook::stopTitle, ui::ControlStateNormal);
     visualEffectView->setAlpha(AlarmLook::stopBackingAlpha);
-    const AlarmLook look = AlarmLook::forLook(this->look().look(), AlarmMetrics::forDevice(ui::Device::current()), {});
+    const AlarmLook look = AlarmLook::forLook(this->look().look(), currentMetrics<AlarmMetrics>(), {});
     const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
     const auto message = ui::anchors(messageLabel), snooze = ui::anchors(snoozeButton), stop = ui::anchors(stopButton);
     const auto backing = ui::anchors(visualEffectView);

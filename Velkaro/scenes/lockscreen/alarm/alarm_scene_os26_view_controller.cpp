@@ -102,7 +102,7 @@ void AlarmSceneOS26ViewController::buildSlider() {
 
     stopDragGlassView->setUserInteractionEnabled(false);
     stopDragGlassView->setBackgroundColor(std::nullopt);
-    if (AlarmMetrics::forDevice(ui::Device::current()).glassSystem) {
+    if (currentMetrics<AlarmMetrics>().glassSystem) {
         stopDragGlassView->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
         stopDragGlassView->setEffect(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear));
     } else {
@@ -172,7 +172,7 @@ void AlarmSceneOS26ViewController::setupScene(const SettingsByName& settings, co
 }
 
 void AlarmSceneOS26ViewController::applyFakeHomeBarSwitch(const SettingsByName& settings) {
-    if (!AlarmMetrics::forDevice(ui::Device::current()).homeIndicator) return;
+    if (!currentMetrics<AlarmMetrics>().homeIndicator) return;
     const auto on = screenSettingsTable().read(settings).fakeHomeBar.onIfSet();
     if (!on) return;
     const auto shell = host();

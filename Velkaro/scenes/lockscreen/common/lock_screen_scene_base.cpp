@@ -3,7 +3,6 @@
 #include "Velkaro/scenes/lockscreen/common/slide_up_exit.h"
 
 #include "Velkaro/cues/cue_player.h"
-#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/screen_host.h"
@@ -65,7 +64,8 @@ LockScreenSceneBase::LockScreenSceneBase(PasscodeEntryRules rules)
       keypadRequiredLabel(ui::make<ui::Label>()),
       keypadDotsStackView(ui::make<ui::StackView>()),
       entry(PasscodeEntry::make(rules, {})),
-      rules_(rules) {}
+      rules_(rules),
+      lockDevice_(currentMetrics<LockScreenDevice>()) {}
 
 PasscodeEntry::Host LockScreenSceneBase::entryHost() {
     const auto weak = weakSelf<LockScreenSceneBase>();
@@ -235,7 +235,7 @@ void LockScreenSceneBase::placeTopRightSlideView() {
     const auto& root = view();
     root->addSubview(topRightSlideView);
     const double width = root->frame().width();
-    topRightSlideView->setFrame(DeviceFamily().isNewIPad() ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
+    topRightSlideView->setFrame(lockDevice_.newIPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
     topRightSlideView->layer()->setCornerRadius(1);
     topRightSlideView->setClipsToBounds(true);
 }
@@ -270,11 +270,11 @@ void LockScreenSceneBase::applyKeypadLook() {
 void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
     const ScreenLook shown = look();
     const bool black = isBlackText();
-    if (!isFaceIDDevice()) {
+    if (!lockDevice_.faceID) {
         loadHomeButtonUnlockFrames(black ? std::optional(ui::Color::black()) : std::nullopt);
         return;
     }
-    if (swipeFrames && !LockScreenDevice::current().dynamicIsland) {
+    if (swipeFrames && !lockDevice_.dynamicIsland) {
         unlockImages = LockFrames::sequence(shown, "unlock_swipe_os17_%04d", 0, 42, black ? std::optional(ui::Color(0, 0, 1, 1)) : std::nullopt);
     } else {
         unlockImages = LockFrames::sequence(shown, "unlock_plain_os16_%03d", 60, 120, black ? std::optional(ui::Color::black()) : std::nullopt);
@@ -317,14 +317,12 @@ void LockScreenSceneBase::hidePasscodeKeypad() {
     for (const auto& keypadPart : keypadViews()) keypadPart->setHidden(true);
 }
 
-bool LockScreenSceneBase::isFaceIDDevice() const { return LockScreenDevice::current().faceID; }
-
 bool LockScreenSceneBase::isBlackText() const { return host()->lockScreenTextColor() == ui::Color::black(); }
 
 ScreenLook LockScreenSceneBase::look() const { return screenLookOf(*this); }
 
 QString LockScreenSceneBase::unlockHintText() const {
-    return velkaro::unlockHintText(look().language(), LockScreenLook::forLook(look().look()), LockScreenDevice::current());
+    return velkaro::unlockHintText(look().language(), LockScreenLook::forLook(look().look()), lockDevice_);
 }
 
 void LockScreenSceneBase::prepareLockStep(bool blurredBackground) {
@@ -385,7 +383,7 @@ void LockScreenSceneBase::placeKeypad() {
         pad.bottom.constraintLessThanOrEqualTo(safe.bottom),
     });
     activate(pad.bottom.constraintEqualTo(safe.bottom, -placement.keypadBottom), 250);
-    if (!isFaceIDDevice() && !DeviceFamily().isIPad()) {
+    if (!lockDevice_.faceID && !lockDevice_.iPad) {
         topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
         topBar->setImage(ui::Image());
         // Goes with the title's placement when the keypad is placed again.
@@ -545,15 +543,16 @@ void LockScreenSceneBase::showUnlocked(bool animated) {
     useSwipe = true;
     const ScreenLook shown = look();
     const auto& language = shown.language();
-    currentHomeText = isFaceIDDevice() ? language.swipeUpToOpen() : language.pressHomeToOpen();
-    const auto& target = isFaceIDDevice() ? topLockImageView : topBar;
+    const bool faceID = lockDevice_.faceID;
+    currentHomeText = faceID ? language.swipeUpToOpen() : language.pressHomeToOpen();
+    const auto& target = faceID ? topLockImageView : topBar;
     target->setAnimationImages(unlockImages);
     target->setImage(unlockImages.empty() ? ui::Image() : unlockImages.back());
     if (!animated) return;
-    target->setAnimationDuration(isFaceIDDevice() ? 0.5 : 2.0);
+    target->setAnimationDuration(faceID ? 0.5 : 2.0);
     target->setAnimationRepeatCount(1);
     target->startAnimating();
-    if (isFaceIDDevice()) return;
+    if (faceID) return;
     pressHomeAnimationImageView->stopAnimating();
     pressHomeAnimationImageView->setAnimationImages(pressHomeToOpenImages);
     pressHomeAnimationImageView->startAnimating();
@@ -585,6 +584,7 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
 }
 
 void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    lockDevice_ = currentMetrics<LockScreenDevice>();
     hidePasscodeKeypad();
     endFaceIDAttempt();
     setStatusBarLockMode(true);
@@ -676,12 +676,12 @@ void LockScreenSceneBase::startUnlockHint(const LockScreenSettings& read, bool s
     currentHomeText = unlockHintText();
     pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
     pressHomeLabel->setText(currentHomeText);
-    if (!isFaceIDDevice()) {
+    if (!lockDevice_.faceID) {
         loadHintFrames();
         startHintFrames(read.delayForBottomText.number());
         return;
     }
-    const bool iPad = DeviceFamily().isIPad();
+    const bool iPad = lockDevice_.iPad;
     pressHomeLabel->setFont(ui::Font::boldSystemFont(iPad ? 20 : 13));
     if (iPad) pressHomeLabel->setNumberOfLines(0);
     pressHomeLabel->layer()->removeAllAnimations();
@@ -730,11 +730,10 @@ void LockScreenSceneBase::showStrokedClock() {
 }
 
 double LockScreenSceneBase::topSpace(const LockScreenSettings& read, double newIPadTop) {
-    const DeviceFamily device;
-    if (device.isNewIPad()) return newIPadTop;
-    if (device.isIphoneSE1()) return 180;
+    if (lockDevice_.newIPad) return newIPadTop;
+    if (lockDevice_.smallPhone) return 180;
     const double share = 0.2 * view()->frame().height();
-    if (device.isIphoneX()) return share + 40;
+    if (lockDevice_.notchedPhone) return share + 40;
     const QString blank = QStringLiteral(" ");
     if (read.removeSpaceOnTop.on() && timeLabel->text() == blank && dateLabel->text() == blank) return 20;
     return share;

@@ -4,6 +4,8 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/passcode_entry.h"
 #include "platform/ui/controls/image_view.h"
@@ -212,7 +214,8 @@ protected:
     // The pending automatic unlock goes: the padlock stays closed.
     void cancelScheduledUnlock();
     void applyTransitionModifiers();
-    bool isFaceIDDevice() const;
+    // The phone's parts, read when the screen is made and again at each set-up.
+    const LockScreenDevice& lockDevice() const { return lockDevice_; }
     bool isBlackText() const;
     void showFilledDots(int filled);
     void setStatusBarMiddleSpace(double width);
@@ -224,6 +227,7 @@ private:
     void placeKeypad();
     PasscodeEntry::Host entryHost();
     PasscodeEntryRules rules_;
+    LockScreenDevice lockDevice_;
     LockScreenSettings lockSettings_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
     std::optional<FramesMade> hintFramesMade_, homeButtonFramesMade_;

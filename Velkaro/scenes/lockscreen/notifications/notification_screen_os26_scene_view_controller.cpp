@@ -29,7 +29,7 @@ double mediaTime() { return foundation::Clock::shared().now(); }
 
 void Screen::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) -> std::shared_ptr<ScenePlayerViewController> {
-        if (runsOS26NotificationScreen(ui::Device::current())) return ui::make<Screen>();
+        if (currentMetrics<NotificationScreenOS26Look::Metrics>().runsGlassSystem) return ui::make<Screen>();
         // An older system has no glass: the key gets the OS16 screen with its plain cells.
         return ui::make<NotificationScreenOS16SceneViewController>();
     });
@@ -89,7 +89,7 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
 void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
     const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
     const ScreenLook shown = look();
-    look_ = NotificationScreenOS26Look::forLook(shown.look(), NotificationScreenOS26Look::Metrics::forDevice(ui::Device::current()));
+    look_ = NotificationScreenOS26Look::forLook(shown.look(), currentMetrics<NotificationScreenOS26Look::Metrics>());
     clockRenderedForSetUp = false;
     tableView->setAlpha(1);
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;

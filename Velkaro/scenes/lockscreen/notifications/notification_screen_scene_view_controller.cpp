@@ -10,7 +10,7 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/text/attributed_string.h"
-#include "platform/ui/values/device.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/values/font.h"
 
 #include <QImage>
@@ -27,7 +27,7 @@ using Screen = NotificationScreenSceneViewController;
 // The slide text's first character, "〉", is in none of our faces: it is drawn as a thin angle of the
 // text's own size and shown in its place, the rest of the text as it is.
 ui::AttributedString slideTextWithBracket(const QString& text, const ui::Font& font) {
-    const double height = font.capHeight() * 1.25, width = font.pointSize() * 0.5, scale = ui::Device::current().scale();
+    const double height = font.capHeight() * 1.25, width = font.pointSize() * 0.5, scale = currentMetrics<ScreenMetrics>().scale;
     QImage angle(int(std::ceil(width * scale)), int(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied);
     angle.fill(Qt::transparent);
     QPainter painter(&angle);

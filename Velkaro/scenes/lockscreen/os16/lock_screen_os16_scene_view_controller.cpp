@@ -33,7 +33,7 @@ void LockScreenOS16SceneViewController::registerScreen() {
 
 void LockScreenOS16SceneViewController::buildLook(const LockScreenSettings& settings) {
     settings_ = settings;
-    metrics_ = LockScreenOS16Look::Metrics::forDevice(ui::Device::current());
+    metrics_ = currentMetrics<LockScreenOS16Look::Metrics>();
     lockLook_ = LockScreenOS16Look::forLook(look().look(), metrics_, settings_);
 }
 
@@ -51,7 +51,7 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
     topViewHeight = stack.bottom;
     timeHeightConstraint = stack.timeHeight;
 
-    if (isFaceIDDevice()) buildFaceIDBranch();
+    if (lockDevice().faceID) buildFaceIDBranch();
     else placeHomeButtonPadlock(*pressHomeBottomConstraint);
 
     placeTopAndBottomBars();
@@ -178,7 +178,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     pressHomeLabel->setHidden(false);
     topBar->setImage(shown.picture(QStringLiteral("LockTopIcon")));
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
-    topBar->setHidden(isFaceIDDevice());
+    topBar->setHidden(lockDevice().faceID);
     bottomBarImageView->setImage(shown.picture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
@@ -246,7 +246,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     applyWallpapers(read);
     installSwipe(read.swipeToUnlock.on());
     if (autoUnlock && !passcodeAsked) scheduleUnlock(read.delayBeforeUnlock.number());
-    if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    if (!lockDevice().faceID) pressHomeLabel->setHidden(true);
     const StatusBarState& bar = step.host.statusBarState();
     topRightSlideView->setHidden(step.host.statusBar() ? !bar.visible || bar.enableAirplane : false);
     if (isVisible) layoutTopRightIndicator();
@@ -258,9 +258,9 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
 }
 
 void LockScreenOS16SceneViewController::showUnlocked(bool animated) {
-    if (!isFaceIDDevice() || !metrics_.hasDynamicIsland) {
+    if (!lockDevice().faceID || !metrics_.hasDynamicIsland) {
         LockScreenSceneBase::showUnlocked(animated);
-        if (isFaceIDDevice() && animated) {
+        if (lockDevice().faceID && animated) {
             const auto& frames = dynamicIslandImageView->animationImages();
             if (!frames.empty()) dynamicIslandImageView->setImage(frames.back());
         }

@@ -54,7 +54,7 @@ Screen::LockScreenOS26SceneViewController(FaceLayouts layouts)
 
 void Screen::buildLook(const LockScreenSettings& settings) {
     settings_ = settings;
-    metrics_ = LockScreenOS26Look::Metrics::forDevice(ui::Device::current());
+    metrics_ = currentMetrics<LockScreenOS26Look::Metrics>();
     lockLook_ = LockScreenOS26Look::forLook(look().look(), metrics_, settings_);
 }
 
@@ -90,7 +90,7 @@ void Screen::viewDidLoad() {
     fakeHomeBar->layer()->setCornerRadius(2.5);
     fakeHomeBar->setBackgroundColor(ui::Color::white(0.5));
 
-    if (isFaceIDDevice()) buildFaceIDBranch();
+    if (lockDevice().faceID) buildFaceIDBranch();
     else placeHomeButtonPadlock(*pressHomeBottomConstraint);
 
     placeTopAndBottomBars();
@@ -249,7 +249,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     topBar->setImage(shown.picture(QStringLiteral("LockTopIcon")));
     topBar->setFrame({{(root->frame().width() - 100) / 2, 6}, {100, 16}});
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
-    topBar->setHidden(isFaceIDDevice());
+    topBar->setHidden(lockDevice().faceID);
     bottomBarImageView->setImage(shown.picture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     const bool notification = std::dynamic_pointer_cast<NotificationScreenCue>(cue) != nullptr;
@@ -333,7 +333,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     topRightSlideView->setHidden(step.host.statusBar() ? !bar.visible || bar.enableAirplane : false);
     if (isVisible) layoutTopRightIndicator();
     startAutomaticUnlock(read);
-    if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    if (!lockDevice().faceID) pressHomeLabel->setHidden(true);
     didScrollContent(true);
     if (useTransition) {
         if (isAppeared) applyTransitionModifiers();
@@ -352,7 +352,7 @@ void Screen::startAutomaticUnlock(const LockScreenSettings& read) {
 }
 
 void Screen::applyFakeHomeBar(const ScreenSettings& own) {
-    if (isFaceIDDevice() && own.fakeHomeBar) {
+    if (lockDevice().faceID && own.fakeHomeBar) {
         host()->setHomeBarHidden(true);
         host()->hideFakeHomeBar();
         fakeHomeBar->setHidden(!own.fakeHomeBar.on());
@@ -446,7 +446,7 @@ void Screen::updateGlassClock(GlassClock::Completion completion) {
     scene.labelFont = timeLabel->font();
     scene.wallpaper = bgImageView->image().pixels();
     scene.viewBounds = root->bounds().toQt();
-    scene.scale = ui::Device::current().scale();
+    scene.scale = metrics_.scale;
     glassClock_->update(scene, std::move(completion));
 }
 
@@ -606,8 +606,8 @@ void Screen::showUnlocked(bool animated) {
     if (std::exchange(run_.unlocked, true)) return;
     hideDynamicIslandCharging(true);
     const auto& language = look().language();
-    currentHomeText = isFaceIDDevice() ? language.swipeUpToOpen() : language.pressHomeToOpen();
-    if (!isFaceIDDevice()) {
+    currentHomeText = lockDevice().faceID ? language.swipeUpToOpen() : language.pressHomeToOpen();
+    if (!lockDevice().faceID) {
         topBar->setAnimationImages(unlockImages);
         topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.back());
         if (!animated) return;
@@ -754,7 +754,7 @@ void Screen::layoutPasscodeKeypad(bool animated) {
     keypadView->poundKeyButton->setHidden(true);
     placeKeypadViews();
     keypadEmergencyLabel->layoutIfNeeded();
-    if (!isFaceIDDevice() && !metrics_.isIPad) {
+    if (!lockDevice().faceID && !metrics_.isIPad) {
         topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
         topBar->setImage(ui::Image());
         activate(ui::anchors(topLockImageView).bottom.constraintLessThanOrEqualTo(ui::anchors(keypadEnterLabel).top, -4));
