@@ -8,6 +8,7 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace velkaro {
 
@@ -82,9 +83,11 @@ public:
     }
 
 protected:
-    // The table the cue type reads its settings with (a static of the cue, living as long as the program).
-    explicit SceneScreen(const SettingsTable<Settings>& table)
-        : table_(&table), metrics_(currentMetrics<Metrics>()) {}
+    // The table the cue type reads its settings with (a static of the cue, living as long as the program),
+    // then what the family's base is made with.
+    template <class... BaseArguments>
+    explicit SceneScreen(const SettingsTable<Settings>& table, BaseArguments&&... arguments)
+        : Base(std::forward<BaseArguments>(arguments)...), table_(&table), metrics_(currentMetrics<Metrics>()) {}
 
     // Shows the step whose settings, look and fresh Run were just set.
     virtual void play(const Step& step) = 0;

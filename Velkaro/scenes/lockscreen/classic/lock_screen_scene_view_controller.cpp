@@ -92,7 +92,7 @@ void LockScreenSceneViewController::viewDidLoad() {
                                     ui::anchors(bottomBarImageView).bottom.constraintEqualTo(ui::anchors(slidingView).bottom, -10)});
     os9BarSize_ = {ui::anchors(bottomBarImageView).width.constraintEqualToConstant(134),
                    ui::anchors(bottomBarImageView).height.constraintEqualToConstant(7)};
-    timeLabel->setText(look().shortTime());
+    timeLabel->setText(screenLook().shortTime());
 
     placeFaceIDLabel();
 }
@@ -150,7 +150,7 @@ void LockScreenSceneViewController::viewDidLayoutSubviews() {
 }
 
 void LockScreenSceneViewController::loadUnlockFrames() {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const std::optional<ui::Color> tint = isBlackText() ? std::optional(ui::Color::black()) : std::nullopt;
     if (lockDevice().faceID) {
         if (framesOutOfDate(faceIDFramesMade_, tint)) unlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
@@ -167,15 +167,11 @@ void LockScreenSceneViewController::loadUnlockFrames() {
     }
 }
 
-void LockScreenSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+void LockScreenSceneViewController::play(const Step& step) {
     isVisible = true;
-    LockScreenSceneBase::setupScene(settings, cue);
-}
-
-void LockScreenSceneViewController::playLockStep(const LockStep& step) {
     const LockScreenSettings& read = step.settings;
     const ScreenLook& shown = step.screenLook;
-    const LockScreenClassicLook rows = LockScreenClassicLook::forLook(shown.look());
+    const LockScreenClassicLook& rows = step.look;
     const auto& root = view();
     const double width = root->frame().width();
 
@@ -205,7 +201,7 @@ void LockScreenSceneViewController::playLockStep(const LockStep& step) {
         part->setHidden(lockDevice().newIPad && rows.hidesShortcutsOnNewIPad);
     }
 
-    readUseTransition(step.cue);
+    readUseTransition(cue);
     const bool autoUnlock = !read.disableUnlock.on();
     readEntrySwitches(read);
     enableTapToContinue = true;
@@ -263,10 +259,10 @@ void LockScreenSceneViewController::viewWillAppear(bool animated) {
     adaptFontForMouseLook(*timeLabel, rows.look);
     adaptFontForMouseLook(*dateLabel, rows.look);
     showStrokedClock();
-    dateLabel->setText(look().date());
+    dateLabel->setText(screenLook().date());
 }
 
-LockScreenClassicLook LockScreenSceneViewController::classicLook() const { return LockScreenClassicLook::forLook(look().look()); }
+LockScreenClassicLook LockScreenSceneViewController::classicLook() const { return LockScreenClassicLook::forLook(screenLook().look()); }
 
 void LockScreenSceneViewController::viewDidAppear(bool animated) {
     LockScreenSceneBase::viewDidAppear(animated);

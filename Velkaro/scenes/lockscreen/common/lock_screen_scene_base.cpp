@@ -86,7 +86,7 @@ void LockScreenSceneBase::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     hasNextTransition = true;
     entry = PasscodeEntry::make(rules_, entryHost());
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     keypadView->useLook(shown.look(), shown.followingKit());
     const auto& language = shown.language();
     keypadEnterLabel->setText(language.enterPasscode());
@@ -205,7 +205,7 @@ void LockScreenSceneBase::placeHomeButtonPadlock(ui::LayoutConstraint& hintBotto
     belowTheTop->setPriority(ui::layout_priority::required - 1);
     belowTheTop->setActive(true);
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    pageImageView->setImage(look().picture(QStringLiteral("icon_lock_page_iphone_legacy")));
+    pageImageView->setImage(screenLook().picture(QStringLiteral("icon_lock_page_iphone_legacy")));
 }
 
 void LockScreenSceneBase::placeShortcutCircles(const std::shared_ptr<ui::View>& holder, const ui::LayoutAnchor& bottom,
@@ -254,13 +254,13 @@ void LockScreenSceneBase::placeBackgroundOverlay(const std::shared_ptr<ui::Image
         root->insertSubview(overlay, 0);
     }
     pinEdgesToSuperview(overlay);
-    overlay->setImage(look().picture(LockScreenAssets::notificationOverlay));
+    overlay->setImage(screenLook().picture(LockScreenAssets::notificationOverlay));
     overlay->setContentMode(ui::ContentMode::ScaleToFill);
     overlay->setAlpha(0);
 }
 
 void LockScreenSceneBase::applyKeypadLook() {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
     keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
     keypadImage = shown.picture(QStringLiteral("keypad_dot"));
@@ -268,7 +268,7 @@ void LockScreenSceneBase::applyKeypadLook() {
 }
 
 void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const bool black = isBlackText();
     if (!lockDevice_.faceID) {
         loadHomeButtonUnlockFrames(black ? std::optional(ui::Color::black()) : std::nullopt);
@@ -284,7 +284,7 @@ void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
 
 void LockScreenSceneBase::loadHomeButtonUnlockFrames(const std::optional<ui::Color>& tint) {
     if (framesOutOfDate(homeButtonFramesMade_, tint)) {
-        const ScreenLook shown = look();
+        const ScreenLook shown = screenLook();
         bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
         unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
     }
@@ -302,7 +302,7 @@ void LockScreenSceneBase::placeFaceIDLabel() {
     const auto& root = view();
     root->addSubview(faceIDLabel);
     faceIDLabel->setHidden(true);
-    faceIDLabel->setText(look().language().faceID());
+    faceIDLabel->setText(screenLook().language().faceID());
     faceIDLabel->setFont(ui::Font::boldSystemFont(20));
     faceIDLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::LayoutConstraint::activate({ui::anchors(faceIDLabel).centerX.constraintEqualTo(ui::anchors(root).centerX),
@@ -319,10 +319,10 @@ void LockScreenSceneBase::hidePasscodeKeypad() {
 
 bool LockScreenSceneBase::isBlackText() const { return host()->lockScreenTextColor() == ui::Color::black(); }
 
-ScreenLook LockScreenSceneBase::look() const { return screenLookOf(*this); }
+ScreenLook LockScreenSceneBase::screenLook() const { return screenLookOf(*this); }
 
 QString LockScreenSceneBase::unlockHintText() const {
-    return velkaro::unlockHintText(look().language(), LockScreenLook::forLook(look().look()), lockDevice_);
+    return velkaro::unlockHintText(screenLook().language(), LockScreenLook::forLook(screenLook().look()), lockDevice_);
 }
 
 void LockScreenSceneBase::prepareLockStep(bool blurredBackground) {
@@ -392,7 +392,7 @@ void LockScreenSceneBase::placeKeypad() {
 }
 
 void LockScreenSceneBase::showPasscodeKeypad(long long code) {
-    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, view()->frame().width(), look().picture(QStringLiteral("keypad_dot")),
+    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, view()->frame().width(), screenLook().picture(QStringLiteral("keypad_dot")),
                                       keypadImage);
     entry->begin({code, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance});
     keypadView->loadViewIfNeeded();
@@ -541,7 +541,7 @@ void LockScreenSceneBase::endFaceIDAttempt() {
 
 void LockScreenSceneBase::showUnlocked(bool animated) {
     useSwipe = true;
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const auto& language = shown.language();
     const bool faceID = lockDevice_.faceID;
     currentHomeText = faceID ? language.swipeUpToOpen() : language.pressHomeToOpen();
@@ -585,15 +585,12 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
 
 void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
     lockDevice_ = currentMetrics<LockScreenDevice>();
+    stepValues_ = settings;
     hidePasscodeKeypad();
     endFaceIDAttempt();
     setStatusBarLockMode(true);
     entry->clear();
     ScenePlayerViewController::setupScene(settings, cue);
-    lockSettings_ = lockScreenSettingsTable().read(settings);
-    const ScreenLook shown = look();
-    const std::shared_ptr<ScreenHost> stepHost = host();
-    playLockStep({.settings = lockSettings_, .screenLook = shown, .host = *stepHost, .cue = cue, .lifetime = stepLifetime()});
 }
 
 void LockScreenSceneBase::didSwipe(ui::GestureRecognizer&) { callDidEndAction(); }
@@ -696,7 +693,7 @@ bool LockScreenSceneBase::readPasscode(const LockScreenSettings& read) {
     if (!read.usePasscode.on()) return false;
     usePasscode = true;
     passcode = static_cast<long long>(read.passcode.number());
-    if (LockScreenLook::forLook(look().look()).passcodeKeypadAtOnce) {
+    if (LockScreenLook::forLook(screenLook().look()).passcodeKeypadAtOnce) {
         timeLabel->setHidden(true);
         dateLabel->setHidden(true);
         // A keypad up at once takes the first touch as a digit, not as the tap that would bring it up again
@@ -710,7 +707,7 @@ bool LockScreenSceneBase::readPasscode(const LockScreenSettings& read) {
 }
 
 void LockScreenSceneBase::showStepTexts() {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     if (LockScreenLook::forLook(shown.look()).hidesLockParts) {
         for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{pressHomeLabel, topLockImageView, lightSlideImageView,
                                                                                  cameraSlideImageView, leftBlurSlideView, rightBlurSlideView}) {
@@ -724,7 +721,7 @@ void LockScreenSceneBase::showStepTexts() {
 }
 
 void LockScreenSceneBase::showStrokedClock() {
-    const QString time = look().shortTime();
+    const QString time = screenLook().shortTime();
     timeLabel->setText(time);
     timeLabel->setAttributedText(ui::AttributedString(time, {.strokeWidth = -1.0}));
 }
@@ -750,7 +747,7 @@ void LockScreenSceneBase::readUseTransition(const std::shared_ptr<Cue>& cue) {
 
 void LockScreenSceneBase::loadHintFrames() {
     if (!framesOutOfDate(hintFramesMade_, std::nullopt)) return;
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     pressHomeToUnlockImages = LockFrames::sequence(shown, "press_to_unlock_anim%02d", 0, 30);
     LockFrames::hold(pressHomeToUnlockImages, 200);
     const auto unlockEnd = LockFrames::sequence(shown, "press_to_unlock_anim_end%02d", 0, 11);

@@ -84,19 +84,11 @@ public:
     void endFaceIDAttempt();
     virtual void didSwipe(ui::GestureRecognizer& sender);
 
-    // The start every set-up shares: keypad away, the status bar in lock-screen mode, nothing typed, the
-    // cue's lock settings read once; then the step plays.
+    // The start every step shares, before the screen reads its settings and plays: keypad away, the
+    // status bar in lock-screen mode, nothing typed.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
-    // One step of a lock screen as it plays.
-    struct LockStep {
-        const LockScreenSettings& settings;
-        // Pictures, colours, language and clock of the scene's look.
-        const ScreenLook& screenLook;
-        ScreenHost& host;
-        const std::shared_ptr<Cue>& cue;
-        // Ends with the step; work of this cue binds to it.
-        foundation::LifetimeToken lifetime;
-    };
+    // The step's settings by name, for a screen built on a lock screen that reads its own cue's table too.
+    const SettingsByName& stepValues() const { return stepValues_; }
     bool shouldAdvanceOnNextCommand() const override;
     // With the passcode asked for: the tap that brings the keypad up, then a tap on each key of the code.
     std::optional<AwaitedTouch> awaitedTouch() const override;
@@ -112,13 +104,11 @@ public:
     void animationDidStop(const ui::Animation&, bool finished) override;
 
 protected:
-    // Shows the step the shared start began; a screen that still builds its step in setupScene has
-    // nothing here.
-    virtual void playLockStep(const LockStep&) {}
     // Puts the keypad's views into the screen afresh, free of earlier placement; the required-passcode label
     // only where the look shows one.
     void mountKeypadViews(bool withRequiredLabel);
-    ScreenLook look() const;
+    // Pictures, colours, language and clock of the scene's look.
+    ScreenLook screenLook() const;
     // The hint under the clock for this look and phone.
     QString unlockHintText() const;
     // Where the keypad sits: the view whose bottom the title group starts under (none: the screen's top),
@@ -228,7 +218,7 @@ private:
     PasscodeEntry::Host entryHost();
     PasscodeEntryRules rules_;
     LockScreenDevice lockDevice_;
-    LockScreenSettings lockSettings_;
+    SettingsByName stepValues_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
     std::optional<FramesMade> hintFramesMade_, homeButtonFramesMade_;
 };

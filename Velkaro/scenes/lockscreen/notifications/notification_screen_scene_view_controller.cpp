@@ -83,8 +83,8 @@ NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
     return NotificationScreenOS13Look::forClassicLook(shown, NotificationScreenOS13Look::Metrics::forDevice());
 }
 
-void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
-    NotificationScreenOS13SceneViewController::setupScene(settings, setupCue);
+void Screen::play(const Step& step) {
+    NotificationScreenOS13SceneViewController::play(step);
     // Built again on every os9 set-up: a cue of another look in between took it away.
     if (shownLook().showsSlideText) {
         if (!slideToUnlockView->superview()) slidingView->addSubview(slideToUnlockView);
@@ -133,7 +133,7 @@ void Screen::scrollViewDidEndDragging(ui::ScrollView& scrolled, bool) {
 
 std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const SettingsByName& settings) {
     const NotificationSettings read = notificationSettingsTable().read(settings);
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     auto record = std::make_shared<NotificationData>();
     if (read.message) {
         record->message = read.message.text().replace(QStringLiteral("\\n"), QStringLiteral("\n"));
