@@ -3,8 +3,10 @@
 
 - Look and system-version tests live in look and style files (*_look.*, *_style.*) only. Device tests
   (the family of phone, Face ID, island, tablet, the current device) live there or in a metrics file
-  (*_metrics.*), in the forDevice that gives the screen its metrics; a metrics file tests no look. Files
-  named in the baseline beside this check may still hold the device tests counted there, and no more.
+  (*_metrics.*), in the forDevice that gives the screen its metrics; a metrics file tests no look.
+- A screen plays its step in play: no setupScene of its own (the scene kit's SceneScreen holds the one).
+Files named in the baseline beside this check may still hold the device tests and set-ups counted there,
+and no more; the baseline only shrinks.
 - A screen reaches the player through its step and its host: no player(), rootViewController() or
   sharedPlayer() outside the scene kit, and no include of the engine's player, its root or a chrome view.
 - Closures take their owner through guard or after, never by a weak pointer locked by hand: no lock in a
@@ -51,6 +53,8 @@ BASELINE = os.path.join('scripts', 'check_screen_shape_baseline.txt')
 RULES = {
     'look': re.compile('|'.join(LOOK_TESTS)),
     'device': re.compile('|'.join(DEVICE_TESTS)),
+    # An override declared in a class; the base's own call inside a definition is no override.
+    'setup': re.compile(r'\bvoid\s+setupScene\s*\([^()]*\)\s*(?:const\s*)?(?:override|final)\b'),
     'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)'),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
                           r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
@@ -63,6 +67,7 @@ RULES = {
 ADVICE = {
     'look': 'move look and version tests into the screen\'s *_look or *_style file as byLook rows',
     'device': 'move device tests into the Metrics::forDevice of the screen\'s look file and read the metric',
+    'setup': 'derive the screen from SceneScreen<Settings, Look, Run, Base> and play the step in play',
     'context': 'take what the screen needs from its Step or host()',
     'include': 'include neither the engine\'s player, its root nor a chrome view in a screen',
     'weak lock': 'take the owner through foundation::guard(weakSelf<Screen>(), ...) or after<Screen>(...)',
@@ -134,7 +139,7 @@ def rules_for(relative):
             continue
         if rule == 'device' and (look_file or name.endswith('_metrics')):
             continue
-        if rule in ('context', 'include') and in_kit:
+        if rule in ('context', 'include', 'setup') and in_kit:
             continue
         rules.append(rule)
     return rules
@@ -169,12 +174,13 @@ def scan(source_root):
     return found
 
 
-# A baseline line: `path N`, the device tests the file may still hold.
-BASELINE_LINE = re.compile(r'^(?P<path>\S+)\s+(?P<count>\d+)$')
+# A baseline line: `path rule N`, the findings of that rule the file may still hold.
+BASELINE_RULES = ('device', 'setup')
+BASELINE_LINE = re.compile(r'^(?P<path>\S+)\s+(?P<rule>' + '|'.join(BASELINE_RULES) + r')\s+(?P<count>\d+)$')
 
 
 def baseline(source_root):
-    """The device tests each listed file may still hold, and the lines that could not be read."""
+    """The findings each listed file may still hold by rule, and the lines that could not be read."""
     allowed, unread = {}, []
     path = os.path.join(source_root, BASELINE)
     if not os.path.exists(path):
@@ -186,7 +192,7 @@ def baseline(source_root):
                 continue
             match = BASELINE_LINE.match(line)
             if match:
-                allowed[match.group('path')] = int(match.group('count'))
+                allowed[(match.group('path'), match.group('rule'))] = int(match.group('count'))
             else:
                 unread.append(line)
     return allowed, unread
@@ -197,15 +203,15 @@ def check(source_root):
     allowed, unread = baseline(source_root)
     problems = [f'{BASELINE}: unreadable line: {line}' for line in unread]
     for (relative, rule), number in sorted(found.items()):
-        if rule == 'device' and number <= allowed.get(relative, 0):
+        if number <= allowed.get((relative, rule), 0):
             continue
         problems.append(f'{relative}: {number} {rule} finding(s): {ADVICE[rule]}')
     # The baseline only shrinks: a file mended below its count is written down with its new one.
-    for relative, number in sorted(allowed.items()):
-        now = found.get((relative, 'device'), 0)
+    for (relative, rule), number in sorted(allowed.items()):
+        now = found.get((relative, rule), 0)
         if now < number:
             mend = 'lower its line' if now else 'take its line out'
-            problems.append(f'{BASELINE}: {relative} now holds {now} device test(s), not {number}: {mend}')
+            problems.append(f'{BASELINE}: {relative} now holds {now} {rule} finding(s), not {number}: {mend}')
     return problems
 
 
