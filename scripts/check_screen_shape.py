@@ -1,8 +1,12 @@
 #!/usr/bin/env python3
 """Holds the screens under Velkaro/scenes to their one shape.
 
-- Look, system-version and device tests live in look and style files (*_look.*, *_style.*) only; a
-  metrics file (*_metrics.*) may read the device for its forDevice, but tests no look.
+- Look and system-version tests live in look and style files (*_look.*, *_style.*) only. Device tests
+  (the family of phone, Face ID, island, tablet, the current device) live there or in a metrics file
+  (*_metrics.*), in the forDevice that gives the screen its metrics; a metrics file tests no look.
+- A screen plays its step in play: no setupScene of its own (the scene kit's SceneScreen holds the one).
+Files named in the baseline beside this check may still hold the device tests and set-ups counted there,
+and no more; the baseline only shrinks.
 - A screen reaches the player through its step and its host: no player(), rootViewController() or
   sharedPlayer() outside the scene kit, and no include of the engine's player, its root or a chrome view.
 - Closures take their owner through guard or after, never by a weak pointer locked by hand: no lock in a
@@ -38,15 +42,19 @@ LOOK_TESTS = [
     r'[!=]=\s*(?:velkaro::)?Appearance::', r'\bAppearance::\w+\s*[!=]=', r'\bappearance\s*\(\s*\)',
     r'\bswitch\s*\(\s*look\w*\s*\)',
 ]
+# A metric read from a step's metrics is no test: the device is asked once, in forDevice.
 DEVICE_TESTS = [
-    r'\bisSystemVersionAtLeast\b', r'\bsystemVersion\s*\(', r'\bhasDynamicIsland\s*\(', r'\bmodelIdentifier\s*\(',
-    r'\bidiom\s*\(',
+    r'\bisSystemVersionAtLeast\b', r'\bsystemVersion\s*\(', r'\bhasDynamicIsland\s*\(', r'\bhasNotch\s*\(',
+    r'\bmodelIdentifier\s*\(', r'\bidiom\s*\(', r'\bDeviceFamily\b', r'\b\w*Device::current\s*\(',
+    r'\bis(?:FaceIDDevice|NotchedPhone|Pad|IPad|NewIPad|Iphone\w*)\s*\(',
 ]
-# A metrics file (*_metrics.*) is where a look's forDevice reads the device; look tests stay out of it.
-LOOK_TESTS_ONLY = re.compile('|'.join(LOOK_TESTS))
+BASELINE = os.path.join('scripts', 'check_screen_shape_baseline.txt')
 
 RULES = {
-    'look': re.compile('|'.join(LOOK_TESTS + DEVICE_TESTS)),
+    'look': re.compile('|'.join(LOOK_TESTS)),
+    'device': re.compile('|'.join(DEVICE_TESTS)),
+    # An override declared in a class; the base's own call inside a definition is no override.
+    'setup': re.compile(r'\bvoid\s+setupScene\s*\([^()]*\)\s*(?:const\s*)?(?:override|final)\b'),
     'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)'),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
                           r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
@@ -57,7 +65,9 @@ RULES = {
 }
 
 ADVICE = {
-    'look': 'move look, version and device tests into the screen\'s *_look or *_style file as byLook rows',
+    'look': 'move look and version tests into the screen\'s *_look or *_style file as byLook rows',
+    'device': 'move device tests into the Metrics::forDevice of the screen\'s look file and read the metric',
+    'setup': 'derive the screen from SceneScreen<Settings, Look, Run, Base> and play the step in play',
     'context': 'take what the screen needs from its Step or host()',
     'include': 'include neither the engine\'s player, its root nor a chrome view in a screen',
     'weak lock': 'take the owner through foundation::guard(weakSelf<Screen>(), ...) or after<Screen>(...)',
@@ -123,10 +133,13 @@ def rules_for(relative):
     name = os.path.splitext(os.path.basename(relative))[0]
     in_kit = relative.startswith(KIT)
     rules = []
+    look_file = name.endswith('_look') or name.endswith('_style')
     for rule in RULES:
-        if rule == 'look' and (name.endswith('_look') or name.endswith('_style')):
+        if rule == 'look' and look_file:
             continue
-        if rule in ('context', 'include') and in_kit:
+        if rule == 'device' and (look_file or name.endswith('_metrics')):
+            continue
+        if rule in ('context', 'include', 'setup') and in_kit:
             continue
         rules.append(rule)
     return rules
@@ -137,8 +150,6 @@ def count(relative, text):
     code = code_of(text)
     for rule in rules_for(relative):
         pattern = RULES[rule]
-        if rule == 'look' and os.path.splitext(os.path.basename(relative))[0].endswith('_metrics'):
-            pattern = LOOK_TESTS_ONLY
         if rule == 'weak lock':
             found = weak_locks(code)
         else:
@@ -163,9 +174,45 @@ def scan(source_root):
     return found
 
 
+# A baseline line: `path rule N`, the findings of that rule the file may still hold.
+BASELINE_RULES = ('device', 'setup')
+BASELINE_LINE = re.compile(r'^(?P<path>\S+)\s+(?P<rule>' + '|'.join(BASELINE_RULES) + r')\s+(?P<count>\d+)$')
+
+
+def baseline(source_root):
+    """The findings each listed file may still hold by rule, and the lines that could not be read."""
+    allowed, unread = {}, []
+    path = os.path.join(source_root, BASELINE)
+    if not os.path.exists(path):
+        return allowed, unread
+    with open(path, encoding='utf-8') as listed:
+        for line in listed:
+            line = line.split('#', 1)[0].strip()
+            if not line:
+                continue
+            match = BASELINE_LINE.match(line)
+            if match:
+                allowed[(match.group('path'), match.group('rule'))] = int(match.group('count'))
+            else:
+                unread.append(line)
+    return allowed, unread
+
+
 def check(source_root):
-    return [f'{relative}: {number} {rule} finding(s): {ADVICE[rule]}'
-            for (relative, rule), number in sorted(scan(source_root).items())]
+    found = scan(source_root)
+    allowed, unread = baseline(source_root)
+    problems = [f'{BASELINE}: unreadable line: {line}' for line in unread]
+    for (relative, rule), number in sorted(found.items()):
+        if number <= allowed.get((relative, rule), 0):
+            continue
+        problems.append(f'{relative}: {number} {rule} finding(s): {ADVICE[rule]}')
+    # The baseline only shrinks: a file mended below its count is written down with its new one.
+    for (relative, rule), number in sorted(allowed.items()):
+        now = found.get((relative, rule), 0)
+        if now < number:
+            mend = 'lower its line' if now else 'take its line out'
+            problems.append(f'{BASELINE}: {relative} now holds {now} {rule} finding(s), not {number}: {mend}')
+    return problems
 
 
 def main(arguments):

@@ -29,7 +29,14 @@ class ScreenShapeCheckTest(unittest.TestCase):
         cases = [
             ('look', 'if (LookTests{look_}.os26AndLater()) x();'),
             ('look', 'const bool glass = look == Appearance::os26;'),
-            ('look', 'if (ui::Device::current().hasDynamicIsland()) y();'),
+            ('device', 'if (ui::Device::current().hasDynamicIsland()) y();'),
+            ('device', 'const double top = DeviceFamily().isIphoneX() ? 60 : 20;'),
+            ('device', 'const DeviceFamily device;'),
+            ('device', 'if (isFaceIDDevice()) buildFaceIDBranch();'),
+            ('device', 'label->setHidden(!family.isNotchedPhone());'),
+            ('device', 'if (device.isIphoneSE1()) return 180;'),
+            ('device', 'const bool tablet = profile.isPad();'),
+            ('device', 'if (LockScreenDevice::current().faceID) x();'),
             ('context', 'host = rootViewController();'),
             ('context', 'auto p = ScenePlayer::sharedPlayer();'),
             ('include', '#include "Velkaro/engine/scene_player.h"'),
@@ -41,6 +48,8 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('weak lock', 'button->onTap = [weak] { const auto menu = weak.lock(); menu->tap(); };'),
             ('weak lock', 'later([weak](bool done) mutable -> bool { return done && weak.lock() != nullptr; });'),
             ('typeid', 'if (typeid(*this) == typeid(Other)) return;'),
+            ('setup', 'void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;'),
+            ('setup', 'void setupScene(const SettingsByName&, const std::shared_ptr<Cue>&) final {}'),
         ]
         for rule, line in cases:
             with self.subTest(line):
@@ -102,6 +111,51 @@ class ScreenShapeCheckTest(unittest.TestCase):
         self.assertEqual(self.problems({metrics: reads}), [])
         self.assertEqual(len(self.problems({metrics: reads + 'if (lookAtLeast(look, Appearance::os26)) a();\n'})), 1)
         self.assertEqual(len(self.problems({'Velkaro/scenes/phone/dialer/dialer.cpp': reads})), 1)
+
+    def test_a_screen_that_plays_its_step_passes(self):
+        screen = 'Velkaro/scenes/lockscreen/alarm/alarm_scene_os16_view_controller.cpp'
+        plays = ('void play(const Step& step) override;\n'
+                 'void Alarm::play(const Step& step) { LockScreenOS16SceneViewController::play(step); }\n'
+                 'void setupSceneWithCompletion(const SettingsByName& s, const std::shared_ptr<Cue>& c, Done d) override;\n'
+                 'void Screen::setupSceneWithCompletion(const SettingsByName& s, const std::shared_ptr<Cue>& c, Done d) {\n'
+                 '    setupScene(s, c);\n}\n')
+        kit = {'Velkaro/scenes/kit/scene_screen.h': 'void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& cue) final {}\n'}
+        self.assertEqual(self.problems({screen: plays, **kit}), [])
+
+    def test_a_metric_read_from_the_step_is_no_device_test(self):
+        screen = 'Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.cpp'
+        reads = ('if (step.metrics.hasDynamicIsland) a();\n'
+                 'topRightSlideView->setHidden(!metrics_.isIphoneX);\n'
+                 'const auto shown = currentMetrics<AlarmMetrics>();\n')
+        self.assertEqual(self.problems({screen: reads}), [])
+
+    def test_the_baseline_holds_a_file_to_its_count_and_only_shrinks(self):
+        screen = 'Velkaro/scenes/messages/conversation/messages_view_controller.cpp'
+        two = 'if (DeviceFamily().isIphoneX()) a();\n'
+        setup = 'void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;\n'
+        listed = 'scripts/check_screen_shape_baseline.txt'
+        cases = [
+            # (baseline line, screen's text, problems expected)
+            (f'{screen} device 2\n', two, 0),
+            (f'# a comment\n{screen} device 2  # what stays\n', two, 0),
+            (f'{screen} device 2\n{screen} setup 1\n', two + setup, 0),
+            # One more test than listed.
+            (f'{screen} device 1\n', two, 1),
+            # A file mended below its line: the line must come down.
+            (f'{screen} device 3\n', two, 1),
+            (f'{screen} device 2\n', '', 1),
+            # A line admits its own rule only.
+            (f'{screen} device 2\n', two + setup, 1),
+            (f'{screen} setup 2\n', two, 2),
+            # Nor does the baseline admit the rules that hold everywhere already.
+            (f'{screen} device 2\n', two + 'auto p = ScenePlayer::sharedPlayer();\n', 1),
+            (f'{screen} context 1\n', 'auto p = ScenePlayer::sharedPlayer();\n', 2),
+            (f'{screen} device two\n', two, 2),
+        ]
+        for line, text, expected in cases:
+            with self.subTest(line=line, text=text):
+                problems = self.problems({listed: line, screen: text})
+                self.assertEqual(len(problems), expected, problems)
 
     def test_the_command_fails_on_a_finding_and_passes_a_clean_tree(self):
         screen = 'Velkaro/scenes/typeon/type_on.cpp'

@@ -47,4 +47,10 @@ const SettingsTable<LockScreenSettings>& lockScreenSettingsTable() {
     return table;
 }
 
+const SettingsTable<LockScreenStepSettings>& lockScreenStepSettingsTable() {
+    static const auto table =
+        SettingsTable<LockScreenStepSettings>::joining(lockScreenSettingsTable(), screenSettingsTable(), chargingSettingsTable());
+    return table;
+}
+
 }  // namespace velkaro

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/cue_settings.h"
+#include "Velkaro/cues/screen_settings.h"
 
 namespace velkaro {
 
@@ -13,6 +14,12 @@ struct LockScreenSettings {
 };
 
 const SettingsTable<LockScreenSettings>& lockScreenSettingsTable();
+
+// What one step of a lock screen reads in one pass: its own rows, the screen's common ones and the
+// island's charging moment.
+struct LockScreenStepSettings : LockScreenSettings, ScreenSettings, ChargingSettings {};
+
+const SettingsTable<LockScreenStepSettings>& lockScreenStepSettingsTable();
 
 // The passcode a screen enters when a cue asks for one without giving it.
 inline constexpr long long fallbackPasscode = 123456;

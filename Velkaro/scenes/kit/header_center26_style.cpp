@@ -2,9 +2,13 @@
 
 namespace velkaro {
 
-std::optional<ui::GlassEffectStyle> headerCapsuleGlass(Appearance look, const ui::Device& device) {
-    if (!device.isSystemVersionAtLeast(26)) return std::nullopt;
-    const bool regular = lookAtLeast(look, Appearance::os27) && device.isSystemVersionAtLeast(27);
+HeaderCapsuleMetrics HeaderCapsuleMetrics::forDevice(const ui::Device& device) {
+    return {.systemDrawsGlass = device.isSystemVersionAtLeast(26), .systemDrawsRegularGlass = device.isSystemVersionAtLeast(27)};
+}
+
+std::optional<ui::GlassEffectStyle> headerCapsuleGlass(Appearance look, const HeaderCapsuleMetrics& metrics) {
+    if (!metrics.systemDrawsGlass) return std::nullopt;
+    const bool regular = lookAtLeast(look, Appearance::os27) && metrics.systemDrawsRegularGlass;
     return regular ? ui::GlassEffectStyle::Regular : ui::GlassEffectStyle::Clear;
 }
 

@@ -1,10 +1,10 @@
 #include "Velkaro/scenes/kit/header_center26_view.h"
 
 #include "Velkaro/scenes/kit/header_center26_style.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/layout/layout_guide.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -26,7 +26,7 @@ HeaderCenter26View::HeaderCenter26View(Appearance look, const ui::Rect& frame)
 void HeaderCenter26View::setUp() {
     HeaderCenterViewBase::setUp();
     capsule_ = ui::make<ui::VisualEffectView>();
-    const auto glass = headerCapsuleGlass(look_, ui::Device::current());
+    const auto glass = headerCapsuleGlass(look_, currentMetrics<HeaderCapsuleMetrics>());
     if (glass) capsule_->setEffect(ui::GlassEffect::withStyle(*glass));
     container_ = ui::make<ui::View>();
     container_->addSubview(capsule_);

@@ -8,6 +8,7 @@
 #include <concepts>
 #include <memory>
 #include <optional>
+#include <utility>
 
 namespace velkaro {
 
@@ -33,8 +34,8 @@ using MetricsOf = typename scene_screen_detail::MetricsOf<Look>::type;
 // touching a view.
 template <class Look, class Settings>
 concept LookRows = std::default_initializable<Look> && requires(Appearance look, const MetricsOf<Look>& metrics,
-                                                                  const Settings& settings) {
-    { MetricsOf<Look>::forDevice(ui::Device::current()) } -> std::same_as<MetricsOf<Look>>;
+                                                                  const Settings& settings, const ui::Device& device) {
+    { MetricsOf<Look>::forDevice(device) } -> std::same_as<MetricsOf<Look>>;
     { Look::forLook(look, metrics, settings) } -> std::same_as<Look>;
 };
 
@@ -72,7 +73,7 @@ public:
         Base::setupScene(values, setupCue);
         settings_ = table_->read(values);
         const ScreenLook screenLook = this->screenLook();
-        metrics_ = Metrics::forDevice(ui::Device::current());
+        metrics_ = currentMetrics<Metrics>();
         look_ = Look::forLook(screenLook.look(), metrics_, settings_);
         hasStep_ = true;
         run_ = Run{};
@@ -82,9 +83,11 @@ public:
     }
 
 protected:
-    // The table the cue type reads its settings with (a static of the cue, living as long as the program).
-    explicit SceneScreen(const SettingsTable<Settings>& table)
-        : table_(&table), metrics_(Metrics::forDevice(ui::Device::current())) {}
+    // The table the cue type reads its settings with (a static of the cue, living as long as the program),
+    // then what the family's base is made with.
+    template <class... BaseArguments>
+    explicit SceneScreen(const SettingsTable<Settings>& table, BaseArguments&&... arguments)
+        : Base(std::forward<BaseArguments>(arguments)...), table_(&table), metrics_(currentMetrics<Metrics>()) {}
 
     // Shows the step whose settings, look and fresh Run were just set.
     virtual void play(const Step& step) = 0;

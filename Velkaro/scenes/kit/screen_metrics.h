@@ -18,4 +18,10 @@ struct ScreenMetrics {
     static ScreenMetrics forDevice(const ui::Device& device);
 };
 
+// The metrics of the imitated device as it is now, of a look's Metrics type (or ScreenMetrics).
+template <class Metrics>
+Metrics currentMetrics() {
+    return Metrics::forDevice(ui::Device::current());
+}
+
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/language.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/system/power_off_os27_scene_view_controller.h"
 #include "Velkaro/scenes/system/system_pictures.h"
 #include "Velkaro/uikit/image_attachment_string.h"
@@ -16,7 +17,6 @@
 #include "platform/ui/layout/layout_guide.h"
 #include "platform/ui/rendering/renderer.h"
 #include "platform/ui/views/window.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -330,7 +330,7 @@ void PowerOffSceneViewController::showPowerTrackPicture() {
     root->layoutIfNeeded();
     // Where the track lies whole, at rest.
     const ui::Rect whole(L::sideSpace, powerOffEffectView->frame().origin.y, root->bounds().size.width - 2 * L::sideSpace, L::buttonHeight);
-    const double scale = ui::Device::current().scale();
+    const double scale = currentMetrics<ScreenMetrics>().scale;
     const QRect pixels = QRectF(whole.origin.x * scale, whole.origin.y * scale, whole.size.width * scale, whole.size.height * scale)
                              .toAlignedRect();
     if (powerTrackPicture->image().isNull()) powerTrackPicture->setImage(pictureOfPowerTrack(pixels, scale));

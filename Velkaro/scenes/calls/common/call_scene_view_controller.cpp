@@ -3,6 +3,7 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controls/image_view.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
 #include "platform/ui/layout/stack_view.h"
-#include "platform/ui/values/device.h"
 
 
 namespace velkaro {
@@ -39,7 +39,7 @@ QImage readBubblePicture(const ImageFileSetting& setting) { return QImage::fromD
 ScreenLook CallSceneViewController::screenLook() const { return ScreenLook::of(*this); }
 
 CallSceneLook CallSceneViewController::callLookOf(velkaro::Appearance look) {
-    return CallSceneLook::forLook(look, ScreenMetrics::forDevice(ui::Device::current()));
+    return CallSceneLook::forLook(look, currentMetrics<ScreenMetrics>());
 }
 
 std::shared_ptr<MarqueeLabel> CallSceneViewController::callerNameLabel() const {

@@ -4,6 +4,7 @@
 #include "Velkaro/model/language.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/calls/failed/call_failed_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
@@ -32,7 +33,7 @@ void CallFailedSceneViewController::viewDidLoad() {
     cancelButton->setImage(look.picture(cancelImageName), ui::ControlStateNormal);
     callBackButton->setImage(look.picture(callBackImageName), ui::ControlStateNormal);
 
-    const double side = CallFailedMetrics::forDevice(ui::Device::current()).buttonSide;
+    const double side = currentMetrics<CallFailedMetrics>().buttonSide;
     const auto edges = ui::anchors(root);
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
     std::vector<ui::LayoutConstraintPtr> constraints{

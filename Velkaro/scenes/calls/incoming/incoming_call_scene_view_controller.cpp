@@ -7,6 +7,7 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/player_blur_style.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -335,7 +336,7 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     const auto& host = this->host();
     const bool french = dynamic_cast<const FrenchLanguage*>(&screenLook.language()) != nullptr;
     const CallGroup::Settings& values = callSettings();
-    metrics_ = IncomingCallMetrics::forDevice(ui::Device::current());
+    metrics_ = currentMetrics<IncomingCallMetrics>();
     look_ = IncomingCallLook::forLook(screenLook.look(), metrics_, values);
     const Language& language = screenLook.language();
 

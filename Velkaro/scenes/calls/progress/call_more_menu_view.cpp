@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/calls/progress/call_more_menu_view.h"
 
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
@@ -7,7 +8,6 @@
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 #include <QHash>
 #include <QLocale>
@@ -167,7 +167,7 @@ ui::Image CallMoreMenuView::rimImage(double width, double height, double radius,
 }
 
 ui::Image CallMoreMenuView::iconPicture(const Row::Icon& icon) const {
-    const double scale = ui::Device::current().scale();
+    const double scale = currentMetrics<ScreenMetrics>().scale;
     const int side = static_cast<int>(std::round(iconSide * scale));
     QImage pixels(side, side, QImage::Format_ARGB32_Premultiplied);
     pixels.fill(Qt::transparent);
@@ -263,7 +263,7 @@ void CallMoreMenuView::configure(const std::vector<Row>& rows, const ui::Image& 
         if (view != sheetBackdrop && view != sheetDim && view != sheetVeil) view->removeFromSuperview();
     }
     const double width = bounds().width() - 2 * sheetInset;
-    const double scale = ui::Device::current().scale();
+    const double scale = currentMetrics<ScreenMetrics>().scale;
     double y = sheetPadding;
     for (std::size_t i = 0; i < rows.size(); ++i) {
         if (i == 2) {

@@ -29,7 +29,7 @@ void AlarmSceneOS16ViewController::viewDidLoad() {
     snoozeButton->setTitle(AlarmLook::snoozeTitle, ui::ControlStateNormal);
     stopButton->setTitle(AlarmLook::stopTitle, ui::ControlStateNormal);
     visualEffectView->setAlpha(AlarmLook::stopBackingAlpha);
-    const AlarmLook look = AlarmLook::forLook(this->look().look(), AlarmMetrics::forDevice(ui::Device::current()), {});
+    const AlarmLook look = AlarmLook::forLook(this->screenLook().look(), currentMetrics<AlarmMetrics>(), {});
     const auto edges = ui::anchors(root), safe = ui::anchors(ui::safeAreaLayoutGuide(root));
     const auto message = ui::anchors(messageLabel), snooze = ui::anchors(snoozeButton), stop = ui::anchors(stopButton);
     const auto backing = ui::anchors(visualEffectView);
@@ -49,8 +49,9 @@ void AlarmSceneOS16ViewController::viewDidLoad() {
     pageImageView->setHidden(true);
 }
 
-void AlarmSceneOS16ViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    LockScreenOS16SceneViewController::setupScene(settings, cue);
+void AlarmSceneOS16ViewController::play(const Step& step) {
+    const SettingsByName& settings = stepValues();
+    LockScreenOS16SceneViewController::play(step);
     applyLockWallpaper();
     setBackgroundBlurred(true);
     snoozeButton->titleLabel()->setFont(ui::Font::systemFont(22));
@@ -60,7 +61,7 @@ void AlarmSceneOS16ViewController::setupScene(const SettingsByName& settings, co
         pill->setClipsToBounds(true);
     }
     visualEffectView->setCornerConfiguration(ui::CornerConfiguration::fixed(25));
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const ui::Color white = shown.color(ui::Color::whiteColor());
     snoozeButton->setTitleColor(white, ui::ControlStateNormal);
     stopButton->setTitleColor(white, ui::ControlStateNormal);

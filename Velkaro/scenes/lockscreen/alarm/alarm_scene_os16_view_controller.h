@@ -25,7 +25,7 @@ public:
     AlarmRinging ringing{*this};
 
     void viewDidLoad() override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void play(const Step& step) override;
     void viewDidAppear(bool animated) override;
     void endScene(bool sameScreenFollows) override;
     void end(ui::Control&);

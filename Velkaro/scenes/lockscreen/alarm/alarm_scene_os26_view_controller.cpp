@@ -38,7 +38,7 @@ void AlarmSceneOS26ViewController::viewDidLoad() {
     // Under everything, the wallpapers the lock screen puts at the back included.
     root->sendSubviewToBack(blackView);
 
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     snoozeButton = ui::make<CrossFadeImageButton>(capped(shown.picture(L::snoozeNormalPicture)),
                                                   capped(shown.picture(L::snoozeHighlightedPicture)), AlarmLook::snoozeTitle);
     root->setBackgroundColor(ui::Color::black());
@@ -102,14 +102,14 @@ void AlarmSceneOS26ViewController::buildSlider() {
 
     stopDragGlassView->setUserInteractionEnabled(false);
     stopDragGlassView->setBackgroundColor(std::nullopt);
-    if (AlarmMetrics::forDevice(ui::Device::current()).glassSystem) {
+    if (currentMetrics<AlarmMetrics>().glassSystem) {
         stopDragGlassView->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
         stopDragGlassView->setEffect(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear));
     } else {
         stopDragGlassView->layer()->setCornerRadius(L::stopButtonHeight / 2);
         stopDragGlassView->setClipsToBounds(true);
     }
-    stopDragButton->setImage(look().picture(L::knobPicture), ui::ControlStateNormal);
+    stopDragButton->setImage(screenLook().picture(L::knobPicture), ui::ControlStateNormal);
     stopDragButton->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     stopDragButton->setAdjustsImageWhenHighlighted(false);
     stopDragButton->layer()->setCornerRadius(L::stopButtonHeight / 2);
@@ -137,8 +137,9 @@ void AlarmSceneOS26ViewController::buildSlider() {
                           [](AlarmSceneOS26ViewController& alarm, ui::GestureRecognizer& pan) { alarm.handleStopDrag(pan); })));
 }
 
-void AlarmSceneOS26ViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    LockScreenOS26SceneViewController::setupScene(settings, cue);
+void AlarmSceneOS26ViewController::play(const Step& step) {
+    const SettingsByName& settings = stepValues();
+    LockScreenOS26SceneViewController::play(step);
     applyLockWallpaper();
     setBackgroundBlurred(true);
     const AlarmCue::Settings alarm = AlarmCue::settingsTable().read(settings);
@@ -167,13 +168,13 @@ void AlarmSceneOS26ViewController::setupScene(const SettingsByName& settings, co
     dateStackView->addArrangedSubview(timeLabel);
     if (topViewHeight) topViewHeight->setConstant(L::topViewHeight);
     fakeHomeBar->setHidden(true);
-    applyFakeHomeBarSwitch(settings);
+    applyFakeHomeBarSwitch(step.settings);
     applyAlarmLayout();
 }
 
-void AlarmSceneOS26ViewController::applyFakeHomeBarSwitch(const SettingsByName& settings) {
-    if (!AlarmMetrics::forDevice(ui::Device::current()).homeIndicator) return;
-    const auto on = screenSettingsTable().read(settings).fakeHomeBar.onIfSet();
+void AlarmSceneOS26ViewController::applyFakeHomeBarSwitch(const ScreenSettings& own) {
+    if (!currentMetrics<AlarmMetrics>().homeIndicator) return;
+    const auto on = own.fakeHomeBar.onIfSet();
     if (!on) return;
     const auto shell = host();
     shell->setHomeBarHidden(*on);
@@ -199,7 +200,7 @@ void AlarmSceneOS26ViewController::applyAlarmClock() {
     dateLabel->setText(alarmText);
     glassTimeLabel->usesBackdropGain = false;
     glassTimeLabel->backdropGainLabel->removeFromSuperview();
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const InlineImageText clock{.prefix = L::clockDigitPrefix,
                                 .heightFactor = 1.0,
                                 .baselineOffset = 0,

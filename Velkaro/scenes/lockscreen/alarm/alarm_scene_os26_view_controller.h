@@ -37,7 +37,7 @@ public:
     AlarmRinging ringing{*this};
 
     void viewDidLoad() override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void play(const Step& step) override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void endScene(bool sameScreenFollows) override;
@@ -58,7 +58,7 @@ private:
     void buildSlider();
     void applyAlarmLayout();
     void applyAlarmClock();
-    void applyFakeHomeBarSwitch(const SettingsByName& settings);
+    void applyFakeHomeBarSwitch(const ScreenSettings& own);
     void completeStopDrag();
     void setKnobScale(double scale);
 };

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Velkaro/cues/lock_screen_settings.h"
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/values/font.h"
 
 #include <QString>
@@ -20,6 +22,8 @@ struct LockScreenClassicLook {
     Appearance look = Appearance::os9;
 
     static LockScreenClassicLook forLook(Appearance look);
+    // The same for a step: the rows differ by look alone.
+    static LockScreenClassicLook forLook(Appearance look, const ScreenMetrics&, const LockScreenSettings&) { return forLook(look); }
 };
 
 }  // namespace velkaro

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 
-#include "Velkaro/cues/device_family.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/engine/view_calibration.h"
@@ -73,7 +72,7 @@ void LockScreenSceneViewController::viewDidLoad() {
                                     ui::anchors(pressHomeAnimationImageView).centerY.constraintEqualTo(hint.centerY)});
 
     const double height = root->frame().height();
-    if (isFaceIDDevice()) {
+    if (lockDevice().faceID) {
         buildFaceIDBranch();
     } else {
         root->addSubview(topLockImageView);
@@ -93,7 +92,7 @@ void LockScreenSceneViewController::viewDidLoad() {
                                     ui::anchors(bottomBarImageView).bottom.constraintEqualTo(ui::anchors(slidingView).bottom, -10)});
     os9BarSize_ = {ui::anchors(bottomBarImageView).width.constraintEqualToConstant(134),
                    ui::anchors(bottomBarImageView).height.constraintEqualToConstant(7)};
-    timeLabel->setText(look().shortTime());
+    timeLabel->setText(screenLook().shortTime());
 
     placeFaceIDLabel();
 }
@@ -103,7 +102,7 @@ void LockScreenSceneViewController::buildFaceIDBranch() {
     pressHomeBottomConstraint->setConstant(35);
     pressHomeLabel->setFont(ui::Font::boldSystemFont(18));
     bottomBarImageView->setHidden(true);
-    const bool iPad = DeviceFamily().isNewIPad();
+    const bool iPad = lockDevice().newIPad;
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
              leftBlurSlideView, rightBlurSlideView, topLockImageView, lightSlideImageView, cameraSlideImageView}) {
         slidingView->addSubview(part);
@@ -151,9 +150,9 @@ void LockScreenSceneViewController::viewDidLayoutSubviews() {
 }
 
 void LockScreenSceneViewController::loadUnlockFrames() {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const std::optional<ui::Color> tint = isBlackText() ? std::optional(ui::Color::black()) : std::nullopt;
-    if (isFaceIDDevice()) {
+    if (lockDevice().faceID) {
         if (framesOutOfDate(faceIDFramesMade_, tint)) unlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
         topLockImageView->setImage(unlockImages.empty() ? ui::Image() : unlockImages.front());
     } else {
@@ -168,16 +167,11 @@ void LockScreenSceneViewController::loadUnlockFrames() {
     }
 }
 
-void LockScreenSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+void LockScreenSceneViewController::play(const Step& step) {
     isVisible = true;
-    LockScreenSceneBase::setupScene(settings, cue);
-}
-
-void LockScreenSceneViewController::playLockStep(const LockStep& step) {
     const LockScreenSettings& read = step.settings;
     const ScreenLook& shown = step.screenLook;
-    const LockScreenClassicLook rows = LockScreenClassicLook::forLook(shown.look());
-    const DeviceFamily device;
+    const LockScreenClassicLook& rows = step.look;
     const auto& root = view();
     const double width = root->frame().width();
 
@@ -197,17 +191,17 @@ void LockScreenSceneViewController::playLockStep(const LockStep& step) {
         pressHomeLabel->setHidden(false);
         topBar->setFrame({{(width - 100) / 2, 6}, {100, 16}});
         topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
-        topBar->setHidden(isFaceIDDevice());
+        topBar->setHidden(lockDevice().faceID);
         bottomBarImageView->setImage(shown.picture(rows.bottomIcon));
         bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     }
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
              leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
         part->setAlpha(1);
-        part->setHidden(device.isNewIPad() && rows.hidesShortcutsOnNewIPad);
+        part->setHidden(lockDevice().newIPad && rows.hidesShortcutsOnNewIPad);
     }
 
-    readUseTransition(step.cue);
+    readUseTransition(cue);
     const bool autoUnlock = !read.disableUnlock.on();
     readEntrySwitches(read);
     enableTapToContinue = true;
@@ -227,7 +221,7 @@ void LockScreenSceneViewController::playLockStep(const LockStep& step) {
     topLockImageView->stopAnimating();
     applyWallpapers(read);
     if (autoUnlock && !passcodeAsked) scheduleUnlock(read.delayBeforeUnlock.number());
-    if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    if (!lockDevice().faceID) pressHomeLabel->setHidden(true);
     if (useTransition) ui::SharedElementTransition::clearModifiers(*root);
 }
 
@@ -244,7 +238,7 @@ void LockScreenSceneViewController::layoutTopRightIndicator() {
     const StatusBarIcons bar(*host());
     const auto holder = topRightSlideView->superview();
     if (!bar || !holder) return;
-    const StatusBarIcons::Span span = bar.classicLineSpan(*holder, DeviceFamily().isIPad());
+    const StatusBarIcons::Span span = bar.classicLineSpan(*holder, lockDevice().iPad);
     const ui::Rect frame = topRightSlideView->frame();
     topRightSlideView->setFrame({{span.x, frame.minY()}, {span.width, 2}});
     topRightSlideView->setHidden(!bar.showsRightIcons());
@@ -256,7 +250,7 @@ void LockScreenSceneViewController::viewWillAppear(bool animated) {
     panOrigin = slidingView->frame().origin;
     if (dateLabelTopConstraint) dateLabelTopConstraint->setConstant(-12);
     const LockScreenClassicLook rows = classicLook();
-    timeLabel->setFont(displayFont(DeviceFamily().isIphoneSE1() ? 72 : 87, ui::FontWeight::Thin));
+    timeLabel->setFont(displayFont(lockDevice().smallPhone ? 72 : 87, ui::FontWeight::Thin));
     dateLabel->setFont(displayFont(24, rows.dateWeight));
     if (rows.systemClockFont) {
         timeLabel->setFont(ui::Font::systemFont(100, ui::FontWeight::Light));
@@ -265,10 +259,10 @@ void LockScreenSceneViewController::viewWillAppear(bool animated) {
     adaptFontForMouseLook(*timeLabel, rows.look);
     adaptFontForMouseLook(*dateLabel, rows.look);
     showStrokedClock();
-    dateLabel->setText(look().date());
+    dateLabel->setText(screenLook().date());
 }
 
-LockScreenClassicLook LockScreenSceneViewController::classicLook() const { return LockScreenClassicLook::forLook(look().look()); }
+LockScreenClassicLook LockScreenSceneViewController::classicLook() const { return LockScreenClassicLook::forLook(screenLook().look()); }
 
 void LockScreenSceneViewController::viewDidAppear(bool animated) {
     LockScreenSceneBase::viewDidAppear(animated);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_classic_look.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_scene_base.h"
 #include "platform/ui/layout/layout_constraint.h"
@@ -14,20 +15,20 @@ namespace velkaro {
 // date in a sliding container, the padlock above it (Face ID phones) or in the top bar (home-button
 // phones), and the passcode keypad. The os9 look draws translucent bars instead of the top and bottom
 // icons and no hint line.
-class LockScreenSceneViewController : public LockScreenSceneBase {
+class LockScreenSceneViewController
+    : public SceneScreen<LockScreenStepSettings, LockScreenClassicLook, NoRun, LockScreenSceneBase> {
 public:
     static inline const QString& sceneKey = scene_keys::lockScreen;
     static inline const QString storyboard = QStringLiteral("LockScreen");
     static void registerScreen();
 
-    LockScreenSceneViewController() : LockScreenSceneBase(PasscodeEntryRules::classic()) {}
+    LockScreenSceneViewController() : SceneScreen(lockScreenStepSettingsTable(), PasscodeEntryRules::classic()) {}
 
     // The storyboard's outlets.
     std::shared_ptr<ui::View> slidingView;
     ui::LayoutConstraintPtr topViewHeight, dateLabelTopConstraint, pressHomeBottomConstraint;
     ui::Point panOrigin;
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void loadView() override;
     void viewDidLoad() override;
@@ -41,7 +42,7 @@ public:
     virtual void layoutTopRightIndicator();
 
 protected:
-    void playLockStep(const LockStep& step) override;
+    void play(const Step& step) override;
     KeypadPlacement keypadPlacement() const override;
 
 private:

@@ -14,9 +14,14 @@ LockScreenLook LockScreenLook::forLook(Appearance look) {
     return rows;
 }
 
-LockScreenDevice LockScreenDevice::current() {
-    const DeviceFamily device;
-    return {.faceID = device.isIphoneX() || device.isNewIPad(), .dynamicIsland = device.hasDynamicIsland(), .iPad = device.isIPad()};
+LockScreenDevice LockScreenDevice::forDevice(const ui::Device& device) {
+    const DeviceFamily family(device.profile());
+    return {.faceID = family.isIphoneX() || family.isNewIPad(),
+            .dynamicIsland = family.hasDynamicIsland(),
+            .iPad = family.isIPad(),
+            .newIPad = family.isNewIPad(),
+            .notchedPhone = family.isIphoneX(),
+            .smallPhone = family.isIphoneSE1()};
 }
 
 QString unlockHintText(const Language& language, const LockScreenLook& look, const LockScreenDevice& device) {

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/player_look.h"
 #include "platform/ui/values/color.h"
+#include "platform/ui/values/device.h"
 
 #include <QString>
 
@@ -25,11 +26,16 @@ struct LockScreenLook {
 
 // The phone's parts the lock screens tell apart.
 struct LockScreenDevice {
+    // A notched phone or a new iPad: unlocked by a swipe, no home button.
     bool faceID = false;
     bool dynamicIsland = false;
     bool iPad = false;
+    bool newIPad = false;
+    bool notchedPhone = false;
+    // The first SE's small screen: its own clock size and top space.
+    bool smallPhone = false;
 
-    static LockScreenDevice current();
+    static LockScreenDevice forDevice(const ui::Device& device);
 };
 
 // The short bar under the status bar's right icons: slate under dark icons, else translucent white.

@@ -3,7 +3,6 @@
 #include "Velkaro/scenes/lockscreen/common/slide_up_exit.h"
 
 #include "Velkaro/cues/cue_player.h"
-#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/screen_host.h"
@@ -65,7 +64,8 @@ LockScreenSceneBase::LockScreenSceneBase(PasscodeEntryRules rules)
       keypadRequiredLabel(ui::make<ui::Label>()),
       keypadDotsStackView(ui::make<ui::StackView>()),
       entry(PasscodeEntry::make(rules, {})),
-      rules_(rules) {}
+      rules_(rules),
+      lockDevice_(currentMetrics<LockScreenDevice>()) {}
 
 PasscodeEntry::Host LockScreenSceneBase::entryHost() {
     const auto weak = weakSelf<LockScreenSceneBase>();
@@ -86,7 +86,7 @@ void LockScreenSceneBase::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     hasNextTransition = true;
     entry = PasscodeEntry::make(rules_, entryHost());
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     keypadView->useLook(shown.look(), shown.followingKit());
     const auto& language = shown.language();
     keypadEnterLabel->setText(language.enterPasscode());
@@ -205,7 +205,7 @@ void LockScreenSceneBase::placeHomeButtonPadlock(ui::LayoutConstraint& hintBotto
     belowTheTop->setPriority(ui::layout_priority::required - 1);
     belowTheTop->setActive(true);
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    pageImageView->setImage(look().picture(QStringLiteral("icon_lock_page_iphone_legacy")));
+    pageImageView->setImage(screenLook().picture(QStringLiteral("icon_lock_page_iphone_legacy")));
 }
 
 void LockScreenSceneBase::placeShortcutCircles(const std::shared_ptr<ui::View>& holder, const ui::LayoutAnchor& bottom,
@@ -235,7 +235,7 @@ void LockScreenSceneBase::placeTopRightSlideView() {
     const auto& root = view();
     root->addSubview(topRightSlideView);
     const double width = root->frame().width();
-    topRightSlideView->setFrame(DeviceFamily().isNewIPad() ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
+    topRightSlideView->setFrame(lockDevice_.newIPad ? ui::Rect{{width - 80, 28}, {60, 2}} : ui::Rect{{width - 80, 40}, {44, 2}});
     topRightSlideView->layer()->setCornerRadius(1);
     topRightSlideView->setClipsToBounds(true);
 }
@@ -254,13 +254,13 @@ void LockScreenSceneBase::placeBackgroundOverlay(const std::shared_ptr<ui::Image
         root->insertSubview(overlay, 0);
     }
     pinEdgesToSuperview(overlay);
-    overlay->setImage(look().picture(LockScreenAssets::notificationOverlay));
+    overlay->setImage(screenLook().picture(LockScreenAssets::notificationOverlay));
     overlay->setContentMode(ui::ContentMode::ScaleToFill);
     overlay->setAlpha(0);
 }
 
 void LockScreenSceneBase::applyKeypadLook() {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     keypadEmergencyLabel->setTextColor(shown.color(ui::Color::whiteColor()));
     keypadCancelLabel->setTextColor(shown.color(ui::Color::whiteColor()));
     keypadImage = shown.picture(QStringLiteral("keypad_dot"));
@@ -268,13 +268,13 @@ void LockScreenSceneBase::applyKeypadLook() {
 }
 
 void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const bool black = isBlackText();
-    if (!isFaceIDDevice()) {
+    if (!lockDevice_.faceID) {
         loadHomeButtonUnlockFrames(black ? std::optional(ui::Color::black()) : std::nullopt);
         return;
     }
-    if (swipeFrames && !LockScreenDevice::current().dynamicIsland) {
+    if (swipeFrames && !lockDevice_.dynamicIsland) {
         unlockImages = LockFrames::sequence(shown, "unlock_swipe_os17_%04d", 0, 42, black ? std::optional(ui::Color(0, 0, 1, 1)) : std::nullopt);
     } else {
         unlockImages = LockFrames::sequence(shown, "unlock_plain_os16_%03d", 60, 120, black ? std::optional(ui::Color::black()) : std::nullopt);
@@ -284,7 +284,7 @@ void LockScreenSceneBase::loadPadlockFrames(bool swipeFrames) {
 
 void LockScreenSceneBase::loadHomeButtonUnlockFrames(const std::optional<ui::Color>& tint) {
     if (framesOutOfDate(homeButtonFramesMade_, tint)) {
-        const ScreenLook shown = look();
+        const ScreenLook shown = screenLook();
         bigUnlockImages = LockScreenAssets::bigUnlockFrames(shown, tint);
         unlockImages = LockFrames::sequence(shown, "Velkaro - Unlock Anim-%03d.png", 0, 41, tint);
     }
@@ -302,7 +302,7 @@ void LockScreenSceneBase::placeFaceIDLabel() {
     const auto& root = view();
     root->addSubview(faceIDLabel);
     faceIDLabel->setHidden(true);
-    faceIDLabel->setText(look().language().faceID());
+    faceIDLabel->setText(screenLook().language().faceID());
     faceIDLabel->setFont(ui::Font::boldSystemFont(20));
     faceIDLabel->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::LayoutConstraint::activate({ui::anchors(faceIDLabel).centerX.constraintEqualTo(ui::anchors(root).centerX),
@@ -317,14 +317,12 @@ void LockScreenSceneBase::hidePasscodeKeypad() {
     for (const auto& keypadPart : keypadViews()) keypadPart->setHidden(true);
 }
 
-bool LockScreenSceneBase::isFaceIDDevice() const { return LockScreenDevice::current().faceID; }
-
 bool LockScreenSceneBase::isBlackText() const { return host()->lockScreenTextColor() == ui::Color::black(); }
 
-ScreenLook LockScreenSceneBase::look() const { return screenLookOf(*this); }
+ScreenLook LockScreenSceneBase::screenLook() const { return screenLookOf(*this); }
 
 QString LockScreenSceneBase::unlockHintText() const {
-    return velkaro::unlockHintText(look().language(), LockScreenLook::forLook(look().look()), LockScreenDevice::current());
+    return velkaro::unlockHintText(screenLook().language(), LockScreenLook::forLook(screenLook().look()), lockDevice_);
 }
 
 void LockScreenSceneBase::prepareLockStep(bool blurredBackground) {
@@ -385,7 +383,7 @@ void LockScreenSceneBase::placeKeypad() {
         pad.bottom.constraintLessThanOrEqualTo(safe.bottom),
     });
     activate(pad.bottom.constraintEqualTo(safe.bottom, -placement.keypadBottom), 250);
-    if (!isFaceIDDevice() && !DeviceFamily().isIPad()) {
+    if (!lockDevice_.faceID && !lockDevice_.iPad) {
         topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
         topBar->setImage(ui::Image());
         // Goes with the title's placement when the keypad is placed again.
@@ -394,7 +392,7 @@ void LockScreenSceneBase::placeKeypad() {
 }
 
 void LockScreenSceneBase::showPasscodeKeypad(long long code) {
-    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, view()->frame().width(), look().picture(QStringLiteral("keypad_dot")),
+    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, view()->frame().width(), screenLook().picture(QStringLiteral("keypad_dot")),
                                       keypadImage);
     entry->begin({code, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance});
     keypadView->loadViewIfNeeded();
@@ -543,17 +541,18 @@ void LockScreenSceneBase::endFaceIDAttempt() {
 
 void LockScreenSceneBase::showUnlocked(bool animated) {
     useSwipe = true;
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const auto& language = shown.language();
-    currentHomeText = isFaceIDDevice() ? language.swipeUpToOpen() : language.pressHomeToOpen();
-    const auto& target = isFaceIDDevice() ? topLockImageView : topBar;
+    const bool faceID = lockDevice_.faceID;
+    currentHomeText = faceID ? language.swipeUpToOpen() : language.pressHomeToOpen();
+    const auto& target = faceID ? topLockImageView : topBar;
     target->setAnimationImages(unlockImages);
     target->setImage(unlockImages.empty() ? ui::Image() : unlockImages.back());
     if (!animated) return;
-    target->setAnimationDuration(isFaceIDDevice() ? 0.5 : 2.0);
+    target->setAnimationDuration(faceID ? 0.5 : 2.0);
     target->setAnimationRepeatCount(1);
     target->startAnimating();
-    if (isFaceIDDevice()) return;
+    if (faceID) return;
     pressHomeAnimationImageView->stopAnimating();
     pressHomeAnimationImageView->setAnimationImages(pressHomeToOpenImages);
     pressHomeAnimationImageView->startAnimating();
@@ -585,15 +584,13 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
 }
 
 void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+    lockDevice_ = currentMetrics<LockScreenDevice>();
+    stepValues_ = settings;
     hidePasscodeKeypad();
     endFaceIDAttempt();
     setStatusBarLockMode(true);
     entry->clear();
     ScenePlayerViewController::setupScene(settings, cue);
-    lockSettings_ = lockScreenSettingsTable().read(settings);
-    const ScreenLook shown = look();
-    const std::shared_ptr<ScreenHost> stepHost = host();
-    playLockStep({.settings = lockSettings_, .screenLook = shown, .host = *stepHost, .cue = cue, .lifetime = stepLifetime()});
 }
 
 void LockScreenSceneBase::didSwipe(ui::GestureRecognizer&) { callDidEndAction(); }
@@ -676,12 +673,12 @@ void LockScreenSceneBase::startUnlockHint(const LockScreenSettings& read, bool s
     currentHomeText = unlockHintText();
     pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
     pressHomeLabel->setText(currentHomeText);
-    if (!isFaceIDDevice()) {
+    if (!lockDevice_.faceID) {
         loadHintFrames();
         startHintFrames(read.delayForBottomText.number());
         return;
     }
-    const bool iPad = DeviceFamily().isIPad();
+    const bool iPad = lockDevice_.iPad;
     pressHomeLabel->setFont(ui::Font::boldSystemFont(iPad ? 20 : 13));
     if (iPad) pressHomeLabel->setNumberOfLines(0);
     pressHomeLabel->layer()->removeAllAnimations();
@@ -696,7 +693,7 @@ bool LockScreenSceneBase::readPasscode(const LockScreenSettings& read) {
     if (!read.usePasscode.on()) return false;
     usePasscode = true;
     passcode = static_cast<long long>(read.passcode.number());
-    if (LockScreenLook::forLook(look().look()).passcodeKeypadAtOnce) {
+    if (LockScreenLook::forLook(screenLook().look()).passcodeKeypadAtOnce) {
         timeLabel->setHidden(true);
         dateLabel->setHidden(true);
         // A keypad up at once takes the first touch as a digit, not as the tap that would bring it up again
@@ -710,7 +707,7 @@ bool LockScreenSceneBase::readPasscode(const LockScreenSettings& read) {
 }
 
 void LockScreenSceneBase::showStepTexts() {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     if (LockScreenLook::forLook(shown.look()).hidesLockParts) {
         for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{pressHomeLabel, topLockImageView, lightSlideImageView,
                                                                                  cameraSlideImageView, leftBlurSlideView, rightBlurSlideView}) {
@@ -724,17 +721,16 @@ void LockScreenSceneBase::showStepTexts() {
 }
 
 void LockScreenSceneBase::showStrokedClock() {
-    const QString time = look().shortTime();
+    const QString time = screenLook().shortTime();
     timeLabel->setText(time);
     timeLabel->setAttributedText(ui::AttributedString(time, {.strokeWidth = -1.0}));
 }
 
 double LockScreenSceneBase::topSpace(const LockScreenSettings& read, double newIPadTop) {
-    const DeviceFamily device;
-    if (device.isNewIPad()) return newIPadTop;
-    if (device.isIphoneSE1()) return 180;
+    if (lockDevice_.newIPad) return newIPadTop;
+    if (lockDevice_.smallPhone) return 180;
     const double share = 0.2 * view()->frame().height();
-    if (device.isIphoneX()) return share + 40;
+    if (lockDevice_.notchedPhone) return share + 40;
     const QString blank = QStringLiteral(" ");
     if (read.removeSpaceOnTop.on() && timeLabel->text() == blank && dateLabel->text() == blank) return 20;
     return share;
@@ -751,7 +747,7 @@ void LockScreenSceneBase::readUseTransition(const std::shared_ptr<Cue>& cue) {
 
 void LockScreenSceneBase::loadHintFrames() {
     if (!framesOutOfDate(hintFramesMade_, std::nullopt)) return;
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     pressHomeToUnlockImages = LockFrames::sequence(shown, "press_to_unlock_anim%02d", 0, 30);
     LockFrames::hold(pressHomeToUnlockImages, 200);
     const auto unlockEnd = LockFrames::sequence(shown, "press_to_unlock_anim_end%02d", 0, 11);

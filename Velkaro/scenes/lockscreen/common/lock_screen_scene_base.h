@@ -4,6 +4,8 @@
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
+#include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/passcode_entry.h"
 #include "platform/ui/controls/image_view.h"
@@ -82,19 +84,11 @@ public:
     void endFaceIDAttempt();
     virtual void didSwipe(ui::GestureRecognizer& sender);
 
-    // The start every set-up shares: keypad away, the status bar in lock-screen mode, nothing typed, the
-    // cue's lock settings read once; then the step plays.
+    // The start every step shares, before the screen reads its settings and plays: keypad away, the
+    // status bar in lock-screen mode, nothing typed.
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
-    // One step of a lock screen as it plays.
-    struct LockStep {
-        const LockScreenSettings& settings;
-        // Pictures, colours, language and clock of the scene's look.
-        const ScreenLook& screenLook;
-        ScreenHost& host;
-        const std::shared_ptr<Cue>& cue;
-        // Ends with the step; work of this cue binds to it.
-        foundation::LifetimeToken lifetime;
-    };
+    // The step's settings by name, for a screen built on a lock screen that reads its own cue's table too.
+    const SettingsByName& stepValues() const { return stepValues_; }
     bool shouldAdvanceOnNextCommand() const override;
     // With the passcode asked for: the tap that brings the keypad up, then a tap on each key of the code.
     std::optional<AwaitedTouch> awaitedTouch() const override;
@@ -110,13 +104,11 @@ public:
     void animationDidStop(const ui::Animation&, bool finished) override;
 
 protected:
-    // Shows the step the shared start began; a screen that still builds its step in setupScene has
-    // nothing here.
-    virtual void playLockStep(const LockStep&) {}
     // Puts the keypad's views into the screen afresh, free of earlier placement; the required-passcode label
     // only where the look shows one.
     void mountKeypadViews(bool withRequiredLabel);
-    ScreenLook look() const;
+    // Pictures, colours, language and clock of the scene's look.
+    ScreenLook screenLook() const;
     // The hint under the clock for this look and phone.
     QString unlockHintText() const;
     // Where the keypad sits: the view whose bottom the title group starts under (none: the screen's top),
@@ -212,7 +204,8 @@ protected:
     // The pending automatic unlock goes: the padlock stays closed.
     void cancelScheduledUnlock();
     void applyTransitionModifiers();
-    bool isFaceIDDevice() const;
+    // The phone's parts, read when the screen is made and again at each set-up.
+    const LockScreenDevice& lockDevice() const { return lockDevice_; }
     bool isBlackText() const;
     void showFilledDots(int filled);
     void setStatusBarMiddleSpace(double width);
@@ -224,7 +217,8 @@ private:
     void placeKeypad();
     PasscodeEntry::Host entryHost();
     PasscodeEntryRules rules_;
-    LockScreenSettings lockSettings_;
+    LockScreenDevice lockDevice_;
+    SettingsByName stepValues_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
     std::optional<FramesMade> hintFramesMade_, homeButtonFramesMade_;
 };

@@ -73,11 +73,13 @@ void Screen::viewDidLoad() {
 
 // Set-up.
 
-void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+void Screen::play(const Step& step) {
+    const SettingsByName& settings = stepValues();
+    const std::shared_ptr<Cue>& setupCue = cue;
     // The lock screen's set-up decides these its own way; here a cue without the switch keeps the last one's.
     const bool tapBefore = enableTapToContinue, transitionBefore = useTransition, nextTransitionBefore = hasNextTransition;
-    look_ = lookFor(look().look());
-    LockScreenSceneViewController::setupScene(settings, setupCue);
+    look_ = lookFor(screenLook().look());
+    LockScreenSceneViewController::play(step);
     enableTapToContinue = tapBefore;
     useTransition = transitionBefore;
     hasNextTransition = nextTransitionBefore;
@@ -215,7 +217,7 @@ int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notification
 std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
     const auto& record = notifications.at(std::size_t(indexPath.row()));
     const bool hasSender = !record->senderName.isEmpty();
-    const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(look_.reuseIdentifier(hasSender, look().isDark()), indexPath));
+    const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(look_.reuseIdentifier(hasSender, screenLook().isDark()), indexPath));
     fill(*cell, *record, hasSender);
     cell->contentView()->setAlpha(record->didDisplay ? 1 : 0);
     if (cell->bounds().height() <= 0) cell->setFrame({{0, 0}, {table.bounds().width(), table.estimatedRowHeight()}});
@@ -224,7 +226,7 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
 }
 
 void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const auto buttons = std::dynamic_pointer_cast<OS11Cell>(cell.shared_from_this());
     if (buttons) buttons->applyLook(shown);
     else cell.applyStyle(shown);

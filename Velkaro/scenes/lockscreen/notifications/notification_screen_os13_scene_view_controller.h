@@ -41,7 +41,7 @@ public:
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void play(const Step& step) override;
     void endScene(bool sameScreenFollows) override;
     void handleTap(ui::GestureRecognizer& sender) override;
     // With the transition on, the bar follows the next screen's set-up at once rather than fading.

@@ -73,11 +73,13 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
         });
 }
 
-void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+void Screen::play(const Step& step) {
+    const SettingsByName& settings = stepValues();
+    const std::shared_ptr<Cue>& setupCue = cue;
     const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
-    look_ = NotificationScreenOS16Look::forLook(look().look(), NotificationScreenOS16Look::Metrics::forDevice());
+    look_ = NotificationScreenOS16Look::forLook(screenLook().look(), NotificationScreenOS16Look::Metrics::forDevice());
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
-    LockScreenOS16SceneViewController::setupScene(settings, setupCue);
+    LockScreenOS16SceneViewController::play(step);
     initialTopOffset = topViewHeight ? topViewHeight->constant() : defaultClockArea;
 
     willClear = false;
@@ -202,7 +204,7 @@ int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notification
 
 std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
     const auto& record = notifications.at(std::size_t(indexPath.row()));
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const QString& identifier = look_.mouseCells ? (record->senderName.isEmpty() ? Cell::basicMouseOSCell : Cell::basicMouseOSWithSenderCell)
                                 : shown.isDark() ? Cell::basicOS15DarkCell
                                 : record->extraTitle.isEmpty() ? Cell::basicOS15Cell

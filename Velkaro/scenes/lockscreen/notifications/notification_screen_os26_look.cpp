@@ -27,7 +27,7 @@ NotificationOS26CardLook NotificationOS26CardLook::forLook(Appearance look, bool
 }
 
 NotificationScreenOS26Look::Metrics NotificationScreenOS26Look::Metrics::forDevice(const ui::Device& device) {
-    return {.isIphoneX = DeviceFamily().isIphoneX(), .runsGlassSystem = device.isSystemVersionAtLeast(glassSystem)};
+    return {.isIphoneX = DeviceFamily(device.profile()).isIphoneX(), .runsGlassSystem = device.isSystemVersionAtLeast(glassSystem)};
 }
 
 NotificationScreenOS26Look NotificationScreenOS26Look::forLook(Appearance look, const Metrics& metrics) {
@@ -38,6 +38,6 @@ NotificationScreenOS26Look NotificationScreenOS26Look::forLook(Appearance look, 
     return shown;
 }
 
-bool runsOS26NotificationScreen(const ui::Device& device) { return device.isSystemVersionAtLeast(glassSystem); }
+
 
 }  // namespace velkaro

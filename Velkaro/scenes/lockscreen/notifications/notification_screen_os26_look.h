@@ -27,6 +27,7 @@ struct NotificationScreenOS26Look {
     struct Metrics {
         // Phones without a home button keep a smaller band above the bottom buttons.
         bool isIphoneX = false;
+        // The "NotificationScreenOS26" key gets the glass screen only on a system of version 26 or later.
         bool runsGlassSystem = true;
         static Metrics forDevice(const ui::Device& device);
     };
@@ -39,8 +40,5 @@ struct NotificationScreenOS26Look {
 
     static NotificationScreenOS26Look forLook(Appearance look, const Metrics& metrics);
 };
-
-// The "NotificationScreenOS26" key gets the glass screen only on a system of version 26 or later.
-bool runsOS26NotificationScreen(const ui::Device& device);
 
 }  // namespace velkaro

@@ -29,7 +29,7 @@ double mediaTime() { return foundation::Clock::shared().now(); }
 
 void Screen::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) -> std::shared_ptr<ScenePlayerViewController> {
-        if (runsOS26NotificationScreen(ui::Device::current())) return ui::make<Screen>();
+        if (currentMetrics<NotificationScreenOS26Look::Metrics>().runsGlassSystem) return ui::make<Screen>();
         // An older system has no glass: the key gets the OS16 screen with its plain cells.
         return ui::make<NotificationScreenOS16SceneViewController>();
     });
@@ -86,14 +86,16 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
         });
 }
 
-void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+void Screen::play(const Step& step) {
+    const SettingsByName& settings = stepValues();
+    const std::shared_ptr<Cue>& setupCue = cue;
     const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
-    const ScreenLook shown = look();
-    look_ = NotificationScreenOS26Look::forLook(shown.look(), NotificationScreenOS26Look::Metrics::forDevice(ui::Device::current()));
+    const ScreenLook shown = screenLook();
+    look_ = NotificationScreenOS26Look::forLook(shown.look(), currentMetrics<NotificationScreenOS26Look::Metrics>());
     clockRenderedForSetUp = false;
     tableView->setAlpha(1);
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
-    LockScreenOS26SceneViewController::setupScene(settings, setupCue);
+    LockScreenOS26SceneViewController::play(step);
     clockArea_ = topViewHeight ? topViewHeight->constant() : defaultClockArea;
     // The kept picture stands where the set-up's clock area puts it, until the set-up renders its own.
     followClockArea();
@@ -151,7 +153,7 @@ void Screen::clearList() {
 
 void Screen::viewWillAppear(bool animated) {
     LockScreenOS26SceneViewController::viewWillAppear(animated);
-    if (!swipeToUnlock && dateLabel->text() == look().language().swipeUpToUnlock()) dateLabel->setText({});
+    if (!swipeToUnlock && dateLabel->text() == screenLook().language().swipeUpToUnlock()) dateLabel->setText({});
 }
 
 void Screen::viewDidAppear(bool animated) {
@@ -167,7 +169,7 @@ void Screen::endScene(bool sameScreenFollows) {
     releaseWaitingNotifications(true);
 }
 
-QString Screen::swipeUpHintText() const { return look().language().swipeUpForFaceIDOrPasscode(); }
+QString Screen::swipeUpHintText() const { return screenLook().language().swipeUpForFaceIDOrPasscode(); }
 
 void Screen::layoutPasscodeKeypad(bool animated) {
     LockScreenOS26SceneViewController::layoutPasscodeKeypad(animated);
@@ -314,7 +316,7 @@ int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notification
 
 std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
     const auto& record = notifications.at(std::size_t(indexPath.row()));
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     if (record->customImage) {
         const auto cell = std::static_pointer_cast<CustomNotificationOS26Cell>(table.dequeueReusableCell(CustomNotificationOS26Cell::reuseIdentifier, indexPath));
         cell->setTransform(ui::AffineTransform::scale(1, -1));

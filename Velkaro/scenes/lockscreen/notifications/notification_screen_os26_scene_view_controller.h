@@ -77,7 +77,7 @@ public:
     void viewDidAppear(bool animated) override;
     void viewWillLayoutSubviews() override;
     void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void play(const Step& step) override;
     void endScene(bool sameScreenFollows) override;
     void updateGlassClock(GlassClock::Completion completion) override;
     void didScrollContent(bool animated) override;

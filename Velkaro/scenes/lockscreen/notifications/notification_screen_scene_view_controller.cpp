@@ -10,7 +10,7 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/text/attributed_string.h"
-#include "platform/ui/values/device.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/values/font.h"
 
 #include <QImage>
@@ -27,7 +27,7 @@ using Screen = NotificationScreenSceneViewController;
 // The slide text's first character, "〉", is in none of our faces: it is drawn as a thin angle of the
 // text's own size and shown in its place, the rest of the text as it is.
 ui::AttributedString slideTextWithBracket(const QString& text, const ui::Font& font) {
-    const double height = font.capHeight() * 1.25, width = font.pointSize() * 0.5, scale = ui::Device::current().scale();
+    const double height = font.capHeight() * 1.25, width = font.pointSize() * 0.5, scale = currentMetrics<ScreenMetrics>().scale;
     QImage angle(int(std::ceil(width * scale)), int(std::ceil(height * scale)), QImage::Format_ARGB32_Premultiplied);
     angle.fill(Qt::transparent);
     QPainter painter(&angle);
@@ -83,8 +83,8 @@ NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
     return NotificationScreenOS13Look::forClassicLook(shown, NotificationScreenOS13Look::Metrics::forDevice());
 }
 
-void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
-    NotificationScreenOS13SceneViewController::setupScene(settings, setupCue);
+void Screen::play(const Step& step) {
+    NotificationScreenOS13SceneViewController::play(step);
     // Built again on every os9 set-up: a cue of another look in between took it away.
     if (shownLook().showsSlideText) {
         if (!slideToUnlockView->superview()) slidingView->addSubview(slideToUnlockView);
@@ -133,7 +133,7 @@ void Screen::scrollViewDidEndDragging(ui::ScrollView& scrolled, bool) {
 
 std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const SettingsByName& settings) {
     const NotificationSettings read = notificationSettingsTable().read(settings);
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     auto record = std::make_shared<NotificationData>();
     if (read.message) {
         record->message = read.message.text().replace(QStringLiteral("\\n"), QStringLiteral("\n"));

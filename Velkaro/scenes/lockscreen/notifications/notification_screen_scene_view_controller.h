@@ -26,7 +26,7 @@ public:
     ui::LayoutConstraintPtr topBorderLeftSpace;
 
     void viewDidLoad() override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    void play(const Step& step) override;
     void viewDidLayoutSubviews() override;
     void scrollViewWillBeginDragging(ui::ScrollView& scrolled) override;
     void scrollViewDidEndDragging(ui::ScrollView& scrolled, bool willDecelerate) override;

@@ -222,7 +222,7 @@ void AudioPlayerLockScreenOS26SceneViewController::layoutTopRightSlideView() {
 
 void AudioPlayerLockScreenOS26SceneViewController::styleGlassViews() {
     const ScreenLook shown = screenLook();
-    if (NowPlayingDevice::current().runsGlassSystem) {
+    if (currentMetrics<NowPlayingDevice>().runsGlassSystem) {
         for (const auto& glass : {panelGlassView, leftGlassView, rightGlassView}) {
             applyPlayerBlurStyle(*glass, shown.look(), shown.isDark());
             glass->setBackgroundColor(ui::Color::clear());

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/audio_player_lock_screen_scene_view_controller.h"
 
-#include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/model/file_settings.h"
@@ -76,7 +75,7 @@ void AudioPlayerLockScreenSceneViewController::viewDidLoad() {
     pinEdgesToSuperview(vibrancyRootView);
     buildPanel();
 
-    if (DeviceFamily().isIphoneX()) {
+    if (currentMetrics<NowPlayingDevice>().notchedPhone) {
         topRightBar = placed(ui::make<ui::View>(), root);
         topRightBar->setBackgroundColor(ui::Color::white(1, 0.8));
         topRightBar->layer()->setCornerRadius(1);

@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "platform/ui/controls/button.h"
+#include "Velkaro/cues/device_family.h"
 #include "platform/ui/values/device.h"
 
 namespace velkaro {
@@ -18,7 +19,9 @@ NowPlayingLook NowPlayingLook::forLook(Appearance look) {
     return rows;
 }
 
-NowPlayingDevice NowPlayingDevice::current() { return {.runsGlassSystem = ui::Device::current().isSystemVersionAtLeast(26)}; }
+NowPlayingDevice NowPlayingDevice::forDevice(const ui::Device& device) {
+    return {.runsGlassSystem = device.isSystemVersionAtLeast(26), .notchedPhone = DeviceFamily(device.profile()).isIphoneX()};
+}
 
 void showTransportPictures(const ScreenLook& look, ui::Button& backward, ui::Button& forward, bool podcast) {
     const NowPlayingLook rows = NowPlayingLook::forLook(look.look());

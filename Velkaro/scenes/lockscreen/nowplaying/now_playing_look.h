@@ -35,7 +35,9 @@ struct NowPlayingLook {
 // The system the player runs on: the glass of the os26 look needs os26 itself.
 struct NowPlayingDevice {
     bool runsGlassSystem = false;
-    static NowPlayingDevice current();
+    // A notched phone shows the short bar under the status bar's right icons.
+    bool notchedPhone = false;
+    static NowPlayingDevice forDevice(const ui::Device& device);
 };
 
 // The skip buttons' pictures of the look, for music or for a podcast.

@@ -31,15 +31,9 @@ void LockScreenOS16SceneViewController::registerScreen() {
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<LockScreenOS16SceneViewController>(); });
 }
 
-void LockScreenOS16SceneViewController::buildLook(const LockScreenSettings& settings) {
-    settings_ = settings;
-    metrics_ = LockScreenOS16Look::Metrics::forDevice(ui::Device::current());
-    lockLook_ = LockScreenOS16Look::forLook(look().look(), metrics_, settings_);
-}
-
 void LockScreenOS16SceneViewController::viewDidLoad() {
     LockScreenSceneBase::viewDidLoad();
-    buildLook({});
+    viewLook_ = buildLook();
     const auto& root = view();
     root->setBackgroundColor(ui::Color::black());
 
@@ -51,7 +45,7 @@ void LockScreenOS16SceneViewController::viewDidLoad() {
     topViewHeight = stack.bottom;
     timeHeightConstraint = stack.timeHeight;
 
-    if (isFaceIDDevice()) buildFaceIDBranch();
+    if (lockDevice().faceID) buildFaceIDBranch();
     else placeHomeButtonPadlock(*pressHomeBottomConstraint);
 
     placeTopAndBottomBars();
@@ -70,7 +64,7 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
         part->setTranslatesAutoresizingMaskIntoConstraints(false);
     }
     placeIsland();
-    const bool iPad = metrics_.isNewIPad;
+    const bool iPad = metrics().isNewIPad;
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{lightSlideImageView, cameraSlideImageView, rightBlurSlideView}) {
         part->setHidden(iPad);
     }
@@ -78,7 +72,7 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
     activate(ui::anchors(topLockImageView).height.constraintEqualToConstant(27));
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
 
-    const LockShortcutsLook& circles = lockLook_.shortcuts;
+    const LockShortcutsLook& circles = lockLook().shortcuts;
     placeShortcutCircles(root, ui::anchors(root).bottom, circles.bottom, circles.inset, circles.side);
     for (const auto& circleView : {leftBlurSlideView, rightBlurSlideView}) {
         circleView->setClipsToBounds(true);
@@ -90,7 +84,7 @@ void LockScreenOS16SceneViewController::buildFaceIDBranch() {
 
 void LockScreenOS16SceneViewController::placeIsland() {
     const auto screen = ui::anchors(view()), island = ui::anchors(dynamicIslandImageView);
-    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : metrics_.islandTop;
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : metrics().islandTop;
     dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
     ui::LayoutConstraint::activate({island.centerX.constraintEqualTo(screen.centerX), island.width.constraintEqualToConstant(islandSize.width),
                                     island.height.constraintEqualToConstant(islandSize.height)});
@@ -100,9 +94,9 @@ void LockScreenOS16SceneViewController::placeIsland() {
 void LockScreenOS16SceneViewController::liftIslandOverCutout() {
     const auto bar = host()->statusBar();
     const auto layer = bar ? bar->view() : nullptr;
-    if (!layer || !metrics_.hasDynamicIsland || dynamicIslandImageView->superview() != view()) return;
+    if (!layer || !metrics().hasDynamicIsland || dynamicIslandImageView->superview() != view()) return;
     // The layer spans the screen's width from its top, as the screen does.
-    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : metrics_.islandTop;
+    const double top = dynamicIslandTopSpace ? dynamicIslandTopSpace->constant() : metrics().islandTop;
     removePlacementConstraints(*dynamicIslandImageView);
     layer->addSubview(dynamicIslandImageView);
     dynamicIslandImageView->setTranslatesAutoresizingMaskIntoConstraints(true);
@@ -124,28 +118,19 @@ void LockScreenOS16SceneViewController::viewWillLayoutSubviews() {
 
 LockScreenSceneBase::KeypadPlacement LockScreenOS16SceneViewController::keypadPlacement() const {
     // A hidden padlock (the island shows it) has no place in the stack to start under.
-    const bool underPadlock = lockLook_.keypadUnderPadlock && !topLockImageView->isHidden();
-    return {underPadlock ? std::static_pointer_cast<ui::View>(topLockImageView) : nullptr, lockLook_.keypadBottom, lockLook_.keypadCornerBottom};
+    const bool underPadlock = lockLook().keypadUnderPadlock && !topLockImageView->isHidden();
+    return {underPadlock ? std::static_pointer_cast<ui::View>(topLockImageView) : nullptr, lockLook().keypadBottom, lockLook().keypadCornerBottom};
 }
 
 void LockScreenOS16SceneViewController::loadIslandFrames(int first) {
-    const auto frames = LockFrames::sequence(look(), "dynamic_island_unlock_%03d", first, 36);
+    const auto frames = LockFrames::sequence(screenLook(), "dynamic_island_unlock_%03d", first, 36);
     dynamicIslandImageView->setImage(frames.empty() ? ui::Image() : frames.front());
     dynamicIslandImageView->setAnimationImages(frames);
     dynamicIslandImageView->setAnimationRepeatCount(1);
     dynamicIslandImageView->setAnimationDuration(runLength(std::size_t(37 - first)));
 }
 
-void LockScreenOS16SceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    LockScreenSceneBase::setupScene(settings, cue);
-    buildLook(lockScreenSettingsTable().read(settings));
-    const ScreenLook shown = look();
-    play(Step{.settings = settings_, .look = lockLook_, .screenLook = shown, .host = *host(), .metrics = metrics_,
-              .lifetime = stepLifetime()},
-         cue);
-}
-
-void LockScreenOS16SceneViewController::play(const Step& step, const std::shared_ptr<Cue>& cue) {
+void LockScreenOS16SceneViewController::play(const Step& step) {
     const LockScreenSettings& read = step.settings;
     const LockScreenOS16Look& shownLook = step.look;
     const ScreenLook& shown = step.screenLook;
@@ -178,7 +163,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     pressHomeLabel->setHidden(false);
     topBar->setImage(shown.picture(QStringLiteral("LockTopIcon")));
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
-    topBar->setHidden(isFaceIDDevice());
+    topBar->setHidden(lockDevice().faceID);
     bottomBarImageView->setImage(shown.picture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
@@ -246,7 +231,7 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
     applyWallpapers(read);
     installSwipe(read.swipeToUnlock.on());
     if (autoUnlock && !passcodeAsked) scheduleUnlock(read.delayBeforeUnlock.number());
-    if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    if (!lockDevice().faceID) pressHomeLabel->setHidden(true);
     const StatusBarState& bar = step.host.statusBarState();
     topRightSlideView->setHidden(step.host.statusBar() ? !bar.visible || bar.enableAirplane : false);
     if (isVisible) layoutTopRightIndicator();
@@ -258,16 +243,16 @@ void LockScreenOS16SceneViewController::play(const Step& step, const std::shared
 }
 
 void LockScreenOS16SceneViewController::showUnlocked(bool animated) {
-    if (!isFaceIDDevice() || !metrics_.hasDynamicIsland) {
+    if (!lockDevice().faceID || !metrics().hasDynamicIsland) {
         LockScreenSceneBase::showUnlocked(animated);
-        if (isFaceIDDevice() && animated) {
+        if (lockDevice().faceID && animated) {
             const auto& frames = dynamicIslandImageView->animationImages();
             if (!frames.empty()) dynamicIslandImageView->setImage(frames.back());
         }
         return;
     }
     useSwipe = true;
-    currentHomeText = look().language().swipeUpToOpen();
+    currentHomeText = screenLook().language().swipeUpToOpen();
     const auto& frames = dynamicIslandImageView->animationImages();
     if (!frames.empty()) dynamicIslandImageView->setImage(frames.back());
     if (!animated) {
@@ -285,7 +270,7 @@ void LockScreenOS16SceneViewController::showUnlocked(bool animated) {
 }
 
 void LockScreenOS16SceneViewController::playKeypadIslandUnlock() {
-    const auto frames = LockFrames::sequence(look(), "dynamic_island_unlock_%03d", 24, 36);
+    const auto frames = LockFrames::sequence(screenLook(), "dynamic_island_unlock_%03d", 24, 36);
     dynamicIslandImageView->setImage(frames.empty() ? ui::Image() : frames.back());
     dynamicIslandImageView->setAnimationImages(frames);
     dynamicIslandImageView->setAnimationRepeatCount(1);
@@ -297,7 +282,7 @@ void LockScreenOS16SceneViewController::playKeypadIslandUnlock() {
 void LockScreenOS16SceneViewController::layoutTopRightIndicator() {
     const auto bar = StatusBarAccessory::holder(*topRightSlideView);
     if (!bar) return;
-    topRightSlideView->setHidden(!metrics_.isIphoneX);
+    topRightSlideView->setHidden(!metrics().isIphoneX);
     topRightSlideView->setTranslatesAutoresizingMaskIntoConstraints(false);
     removePlacementConstraints(*topRightSlideView);
     pinTopRightSlideViewUnder(*bar);
@@ -321,29 +306,29 @@ void LockScreenOS16SceneViewController::viewWillAppear(bool animated) {
     layoutTopRightIndicator();
     applyClockFonts();
     showClock();
-    dateLabel->setText(look().date());
+    dateLabel->setText(screenLook().date());
 }
 
 void LockScreenOS16SceneViewController::showClock() {
-    if (!lockLook_.digitClock) {
+    if (!lockLook().digitClock) {
         showStrokedClock();
         return;
     }
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     setTextWithInlineImages(*timeLabel, shown.shortTime(), {.prefix = LockScreenAssets::clockDigitPrefix, .spacing = 2},
                             [&shown](const QString& name) { return shown.picture(name); });
 }
 
 void LockScreenOS16SceneViewController::applyClockFonts() {
-    const double scale = lockLook_.clockScale;
-    const bool roundedClock = !useOldFont && !metrics_.isIphoneSE1;
+    const double scale = lockLook().clockScale;
+    const bool roundedClock = !useOldFont && !metrics().isIphoneSE1;
     if (roundedClock && timeHeightConstraint) timeHeightConstraint->setConstant(80 * scale);
-    if (roundedClock && lockLook_.digitClock) dateStackView->setSpacing(0);
-    const LockClockFonts fonts = lockLook_.mouseFonts ? LockClockFonts::mouse()
-                                                      : LockClockFonts::forClock(useOldFont, metrics_.isIphoneSE1, scale, ui::FontWeight::Medium);
+    if (roundedClock && lockLook().digitClock) dateStackView->setSpacing(0);
+    const LockClockFonts fonts = lockLook().mouseFonts ? LockClockFonts::mouse()
+                                                      : LockClockFonts::forClock(useOldFont, metrics().isIphoneSE1, scale, ui::FontWeight::Medium);
     timeLabel->setFont(fonts.time);
     dateLabel->setFont(fonts.date);
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const ui::Color text = shown.color(host()->lockScreenTextColor()).withAlpha(0.8);
     timeLabel->setTextColor(text);
     dateLabel->setTextColor(text);

@@ -15,13 +15,12 @@ namespace velkaro {
 // The lock screen of the os16 to os18 looks: the padlock (or the island's padlock frames) over the
 // date and a large rounded clock, the flashlight and camera in blurred circles, the hint near the
 // bottom, and the passcode keypad; the notification and alarm screens of those looks build on it.
-class LockScreenOS16SceneViewController : public LockScreenSceneBase {
+class LockScreenOS16SceneViewController
+    : public SceneScreen<LockScreenStepSettings, LockScreenOS16Look, NoRun, LockScreenSceneBase> {
 public:
     static inline const QString& sceneKey = scene_keys::lockScreenOS16;
     static void registerScreen();
-    using Step = SceneStep<LockScreenSettings, LockScreenOS16Look>;
-
-    LockScreenOS16SceneViewController() : LockScreenSceneBase(PasscodeEntryRules::os16()) {}
+    LockScreenOS16SceneViewController() : SceneScreen(lockScreenStepSettingsTable(), PasscodeEntryRules::os16()) {}
 
     const std::shared_ptr<ui::StackView> dateStackView = ui::make<ui::StackView>();
     const std::shared_ptr<ui::ImageView> dynamicIslandImageView = ui::make<ui::ImageView>();
@@ -31,8 +30,6 @@ public:
     ui::LayoutConstraintPtr topViewHeight, pressHomeBottomConstraint, timeHeightConstraint, dynamicIslandTopSpace;
     bool useOldFont = false;
 
-    // Reads the cue's settings once and builds the look for the scene's look and device, then plays the step.
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void showUnlocked(bool animated) override;
     void viewDidLoad() override;
     // Places the short bar under the status bar's signal and battery, on Face ID phones only.
@@ -44,11 +41,9 @@ public:
     void viewWillLayoutSubviews() override;
 
 protected:
-    // The step's look; the view build takes the scene's look with no settings read yet.
-    const LockScreenOS16Look& lockLook() const { return lockLook_; }
-    const LockScreenOS16Look::Metrics& metrics() const { return metrics_; }
-    // The cue's own switches (the transition) still come from the cue.
-    void play(const Step& step, const std::shared_ptr<Cue>& cue);
+    // The step's look; before the first step the views' own, with no settings read yet.
+    const LockScreenOS16Look& lockLook() const { return hasStep() ? look() : viewLook_; }
+    void play(const Step& step) override;
     KeypadPlacement keypadPlacement() const override;
     void playKeypadIslandUnlock() override;
 
@@ -64,11 +59,8 @@ private:
     void applyClockFonts();
     // The clock: digit pictures on the newest looks, the stroked face before them.
     void showClock();
-    void buildLook(const LockScreenSettings& settings);
 
-    LockScreenSettings settings_;
-    LockScreenOS16Look::Metrics metrics_;
-    LockScreenOS16Look lockLook_;
+    LockScreenOS16Look viewLook_;
 };
 
 }  // namespace velkaro

@@ -33,6 +33,7 @@ LockScreenOS26Look::Metrics LockScreenOS26Look::Metrics::forDevice(const ui::Dev
     metrics.is1170Phone = metrics.isPhone && std::min(pixels.width, pixels.height) == 1170 && std::max(pixels.width, pixels.height) == 2532;
     metrics.runsGlassSystem = device.isSystemVersionAtLeast(26);
     metrics.fakeHomeBarWidth = metrics.isNewIPad ? 0.3 : 0.35;
+    metrics.scale = device.scale();
     return metrics;
 }
 

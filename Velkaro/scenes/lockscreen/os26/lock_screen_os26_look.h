@@ -24,6 +24,8 @@ struct LockScreenOS26Look {
         bool runsGlassSystem = false;
         // The fake home bar's share of the screen's width.
         double fakeHomeBarWidth = 0.35;
+        // Pixels a point: the glass clock draws at the screen's own.
+        double scale = 3;
 
         static Metrics forDevice(const ui::Device& device);
     };

@@ -46,28 +46,22 @@ void Screen::registerScreen() {
 // The island plays the entry's unlock frames and the entry ends the step, so its rules are those of the
 // os16 screen; only the end's delay differs, per cue.
 Screen::LockScreenOS26SceneViewController(FaceLayouts layouts)
-    : LockScreenSceneBase(PasscodeEntryRules{.extendsQueue = true, .keyPathUnlockPlaysIsland = true}),
+    : SceneScreen(lockScreenStepSettingsTable(), PasscodeEntryRules{.extendsQueue = true, .keyPathUnlockPlaysIsland = true}),
       glassTimeLabel(ui::make<GlassNumeralLabel>()),
       faceLayouts_(layouts) {
     timeLabel = glassTimeLabel;
-}
-
-void Screen::buildLook(const LockScreenSettings& settings) {
-    settings_ = settings;
-    metrics_ = LockScreenOS26Look::Metrics::forDevice(ui::Device::current());
-    lockLook_ = LockScreenOS26Look::forLook(look().look(), metrics_, settings_);
 }
 
 // View build.
 
 void Screen::viewDidLoad() {
     LockScreenSceneBase::viewDidLoad();
-    buildLook({});
+    viewLook_ = buildLook();
     const auto& root = view();
     root->setBackgroundColor(ui::Color::black());
     root->addSubview(swipeView);
     pinEdgesToSuperview(swipeView);
-    swipeView->setBackgroundColor(lockLook_.swipeViewColor);
+    swipeView->setBackgroundColor(lockLook().swipeViewColor);
 
     const auto swipe = ui::anchors(swipeView);
     pressHomeBottomConstraint = placePageDotsAndHint(swipeView);
@@ -82,7 +76,7 @@ void Screen::viewDidLoad() {
     swipeView->addSubview(fakeHomeBar);
     fakeHomeBar->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto bar = ui::anchors(fakeHomeBar);
-    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, metrics_.fakeHomeBarWidth, 0),
+    ui::LayoutConstraint::activate({bar.width.constraintEqualTo(swipe.width, metrics().fakeHomeBarWidth, 0),
                                     bar.height.constraintEqualToConstant(5), bar.bottom.constraintEqualTo(swipe.bottom, -8),
                                     bar.centerX.constraintEqualTo(swipe.centerX)});
     fakeHomeBar->setHidden(true);
@@ -90,7 +84,7 @@ void Screen::viewDidLoad() {
     fakeHomeBar->layer()->setCornerRadius(2.5);
     fakeHomeBar->setBackgroundColor(ui::Color::white(0.5));
 
-    if (isFaceIDDevice()) buildFaceIDBranch();
+    if (lockDevice().faceID) buildFaceIDBranch();
     else placeHomeButtonPadlock(*pressHomeBottomConstraint);
 
     placeTopAndBottomBars();
@@ -104,11 +98,11 @@ void Screen::viewDidLoad() {
 }
 
 void Screen::buildFaceIDBranch() {
-    const bool newIPad = metrics_.isNewIPad;
+    const bool newIPad = metrics().isNewIPad;
     pressHomeBottomConstraint->setConstant(35);
     pressHomeLabel->setFont(ui::Font::boldSystemFont(18));
     bottomBarImageView->setHidden(true);
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     lightSlideImageView->setImage(shown.picture(QStringLiteral("lock_light_iphonex")));
     cameraSlideImageView->setImage(shown.picture(QStringLiteral("lock_camera_iphonex")));
     for (const auto& [circle, edge] : {std::pair{leftBlurSlideView, leftSlideEdgeView}, std::pair{rightBlurSlideView, rightSlideEdgeView}}) {
@@ -130,7 +124,7 @@ void Screen::buildFaceIDBranch() {
     if (usesNewIPadLayout()) activate(ui::anchors(topLockImageView).width.constraintEqualToConstant(padlock));
     topLockImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
 
-    const LockShortcutsLook& circles = lockLook_.shortcuts;
+    const LockShortcutsLook& circles = lockLook().shortcuts;
     placeShortcutCircles(swipeView, ui::anchors(pressHomeLabel).bottom, circles.bottom, circles.inset, circles.side);
     placeShortcutIcons(circles.lightIcon, circles.cameraIcon);
     for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setAlpha(shortcutIconAlpha());
@@ -140,16 +134,16 @@ void Screen::buildFaceIDBranch() {
 
 // Computed looks.
 
-bool Screen::usesNewIPadLayout() const { return faceLayouts_ == FaceLayouts::own && metrics_.isNewIPad; }
+bool Screen::usesNewIPadLayout() const { return faceLayouts_ == FaceLayouts::own && metrics().isNewIPad; }
 
-bool Screen::usesPhone1170Layout() const { return faceLayouts_ == FaceLayouts::own && metrics_.is1170Phone && !useOldFont; }
+bool Screen::usesPhone1170Layout() const { return faceLayouts_ == FaceLayouts::own && metrics().is1170Phone && !useOldFont; }
 
-double Screen::shortcutIconAlpha() const { return lockLook_.shortcuts.iconAlpha; }
+double Screen::shortcutIconAlpha() const { return lockLook().shortcuts.iconAlpha; }
 
-QString Screen::cameraShortcutImageName() const { return lockLook_.shortcuts.cameraImageName; }
+QString Screen::cameraShortcutImageName() const { return lockLook().shortcuts.cameraImageName; }
 
 QString Screen::swipeUpHintText() const {
-    const auto& language = look().language();
+    const auto& language = screenLook().language();
     return useFaceID ? language.swipeUpForFaceIDOrPasscode() : language.swipeUpForPasscode();
 }
 
@@ -189,10 +183,7 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
         stepLifetime(), std::move(finish));
 }
 
-void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    buildLook(lockScreenSettingsTable().read(settings));
-    screenSettings_ = screenSettingsTable().read(settings);
-    run_ = Run{};
+void Screen::play(const Step& step) {
     bgImageView->setAlpha(1);
     if (!charging_) {
         charging_ = host()->makeLockScreenCharging(topRightSlideView, foundation::guard(weakSelf<Screen>(), [](Screen& screen, double delay) {
@@ -200,17 +191,9 @@ void Screen::setupScene(const SettingsByName& settings, const std::shared_ptr<Cu
                                                    }));
     }
     hideDynamicIslandCharging(false);
-    run_.dynamicIslandCharging = chargingSettingsTable().read(settings).dynamicIslandCharging.on();
+    run_.dynamicIslandCharging = step.settings.dynamicIslandCharging.on();
     swipeView->layer()->removeAllAnimations();
-    host()->updateDynamicIslandPosition();
-    LockScreenSceneBase::setupScene(settings, cue);
-    const ScreenLook shown = look();
-    play(Step{.settings = settings_, .look = lockLook_, .screenLook = shown, .host = *host(), .metrics = metrics_,
-              .lifetime = stepLifetime()},
-         cue);
-}
 
-void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     const LockScreenSettings& read = step.settings;
     const LockScreenOS26Look& shownLook = step.look;
     const ScreenLook& shown = step.screenLook;
@@ -249,7 +232,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     topBar->setImage(shown.picture(QStringLiteral("LockTopIcon")));
     topBar->setFrame({{(root->frame().width() - 100) / 2, 6}, {100, 16}});
     topBar->setContentMode(ui::ContentMode::ScaleAspectFit);
-    topBar->setHidden(isFaceIDDevice());
+    topBar->setHidden(lockDevice().faceID);
     bottomBarImageView->setImage(shown.picture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     const bool notification = std::dynamic_pointer_cast<NotificationScreenCue>(cue) != nullptr;
@@ -282,7 +265,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
             dateStackView->setCustomSpacing(afterDate, dateLabel);
         }
     }
-    applyFakeHomeBar(screenSettings_);
+    applyFakeHomeBar(step.settings);
 
     startUnlockHint(read, true);
     if (const auto hide = read.hideBottomTextAnimation.onIfSet()) pressHomeLabel->setHidden(*hide);
@@ -333,7 +316,7 @@ void Screen::play(const Step& step, const std::shared_ptr<Cue>& cue) {
     topRightSlideView->setHidden(step.host.statusBar() ? !bar.visible || bar.enableAirplane : false);
     if (isVisible) layoutTopRightIndicator();
     startAutomaticUnlock(read);
-    if (!isFaceIDDevice()) pressHomeLabel->setHidden(true);
+    if (!lockDevice().faceID) pressHomeLabel->setHidden(true);
     didScrollContent(true);
     if (useTransition) {
         if (isAppeared) applyTransitionModifiers();
@@ -352,7 +335,7 @@ void Screen::startAutomaticUnlock(const LockScreenSettings& read) {
 }
 
 void Screen::applyFakeHomeBar(const ScreenSettings& own) {
-    if (isFaceIDDevice() && own.fakeHomeBar) {
+    if (lockDevice().faceID && own.fakeHomeBar) {
         host()->setHomeBarHidden(true);
         host()->hideFakeHomeBar();
         fakeHomeBar->setHidden(!own.fakeHomeBar.on());
@@ -362,11 +345,11 @@ void Screen::applyFakeHomeBar(const ScreenSettings& own) {
 }
 
 double Screen::topSpaceFor(const LockScreenSettings& read) {
-    if (metrics_.isNewIPad) return usesNewIPadLayout() ? 282 : 240;
+    if (metrics().isNewIPad) return usesNewIPadLayout() ? 282 : 240;
     double space = topSpace(read, 0);
-    if (metrics_.isIphoneX) {
-        if (usesPhone1170Layout()) space = lockLook_.phone1170TopSpace;
-        else space += lockLook_.notchTopSpaceShift;
+    if (metrics().isIphoneX) {
+        if (usesPhone1170Layout()) space = lockLook().phone1170TopSpace;
+        else space += lockLook().notchTopSpaceShift;
     }
     return space;
 }
@@ -374,27 +357,27 @@ double Screen::topSpaceFor(const LockScreenSettings& read) {
 // Looks of the clock and the shortcuts.
 
 void Screen::styleShortcutButtons() {
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) {
         circle->setBackgroundColor(std::nullopt);
-        if (lockLook_.glassShortcuts) {
+        if (lockLook().glassShortcuts) {
             circle->setEffect(ui::GlassEffect::withStyle(ui::GlassEffectStyle::Clear));
             circle->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
         } else {
             applyPlayerBlurStyle(*circle, shown.look(), shown.isDark());
         }
     }
-    const QString& edgeName = lockLook_.shortcutEdgeImageName;
+    const QString& edgeName = lockLook().shortcutEdgeImageName;
     const ui::Image edge = edgeName.isEmpty() ? ui::Image() : shown.picture(edgeName);
     leftSlideEdgeView->setImage(edge);
     rightSlideEdgeView->setImage(edge);
 }
 
 void Screen::applyClockFonts() {
-    const LockScreenOS26Look& shownLook = lockLook_;
+    const LockScreenOS26Look& shownLook = lockLook();
     const double scale = usesPhone1170Layout() ? 1.268 : usesNewIPadLayout() ? 1.92 : shownLook.clockScale;
-    const LockClockFonts clock = LockClockFonts::forClock(useOldFont, metrics_.isIphoneSE1, scale, shownLook.dateWeight);
-    if (!useOldFont && !metrics_.isIphoneSE1) {
+    const LockClockFonts clock = LockClockFonts::forClock(useOldFont, metrics().isIphoneSE1, scale, shownLook.dateWeight);
+    if (!useOldFont && !metrics().isIphoneSE1) {
         if (timeHeightConstraint) {
             timeHeightConstraint->setConstant(shownLook.clockHeightFromDigits ? clock.time.capHeight() * shownLook.timeDigitHeight + 3 : 80 * scale);
         }
@@ -404,7 +387,7 @@ void Screen::applyClockFonts() {
     const LockClockFonts fonts = shownLook.mouseFonts ? LockClockFonts::mouse() : clock;
     timeLabel->setFont(fonts.time);
     dateLabel->setFont(fonts.date);
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     const ui::Color text = shown.color(host()->lockScreenTextColor());
     timeLabel->setTextColor(text.withAlpha(0.8));
     dateLabel->setTextColor(text.withAlpha(shownLook.dateAlpha));
@@ -418,13 +401,13 @@ void Screen::applyTimeDigitImages() {
     glassTimeLabel->backdropGainAboveView = bgImageView;
     glassTimeLabel->usesBackdropGain = false;
     glassTimeLabel->backdropGainLabel->removeFromSuperview();
-    const InlineImageText style{.prefix = lockLook_.timeDigitPrefix,
-                                .heightFactor = lockLook_.timeDigitHeight,
+    const InlineImageText style{.prefix = lockLook().timeDigitPrefix,
+                                .heightFactor = lockLook().timeDigitHeight,
                                 .baselineOffset = 0,
                                 .spacing = 2,
                                 .digitScale = 1,
                                 .colonScale = 1};
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     setTextWithInlineImages(*timeLabel, shown.shortTime(), style, [&shown](const QString& name) { return shown.picture(name); });
     after<Screen>(0, [](Screen& screen) {
         screen.view()->layoutIfNeeded();
@@ -439,14 +422,14 @@ void Screen::updateGlassClock(GlassClock::Completion completion) {
     }
     const auto& root = view();
     GlassClock::Scene scene;
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     scene.look = shown.look();
     scene.shortTime = shown.shortTime();
     scene.labelRect = timeLabel->convertRect(timeLabel->bounds(), root.get()).toQt();
     scene.labelFont = timeLabel->font();
     scene.wallpaper = bgImageView->image().pixels();
     scene.viewBounds = root->bounds().toQt();
-    scene.scale = ui::Device::current().scale();
+    scene.scale = metrics().scale;
     glassClock_->update(scene, std::move(completion));
 }
 
@@ -478,7 +461,7 @@ void Screen::layoutTopRightIndicator() {
                                         line.top.constraintEqualTo(signal.bottom, 8), line.right.constraintEqualTo(battery.right, -19.75)});
         return;
     }
-    topRightSlideView->setHidden(!metrics_.isIphoneX);
+    topRightSlideView->setHidden(!metrics().isIphoneX);
     pinTopRightSlideViewUnder(*bar);
 }
 
@@ -489,7 +472,7 @@ void Screen::viewWillAppear(bool animated) {
     LockScreenSceneBase::viewWillAppear(animated);
     layoutTopRightIndicator();
     applyClockFonts();
-    const ScreenLook shown = look();
+    const ScreenLook shown = screenLook();
     dateLabel->setText(shown.date() == QStringLiteral(" ") ? shown.language().swipeUpToUnlock() : shown.date());
     // A lock screen stands upright.
     host()->setRotation(false, ForceOrientation::portrait);
@@ -523,7 +506,7 @@ void Screen::endScene(bool sameScreenFollows) {
     LockScreenSceneBase::endScene(sameScreenFollows);
     run_.keepsDeferredUnlock = false;
     hideDynamicIslandCharging(false);
-    if (metrics_.hasDynamicIsland) {
+    if (metrics().hasDynamicIsland) {
         if (const auto island = host()->dynamicIslandImageView()) island->setHidden(true);
     }
 }
@@ -531,7 +514,7 @@ void Screen::endScene(bool sameScreenFollows) {
 // The charging moment.
 
 bool Screen::usesDynamicIslandCharging() const {
-    return run_.dynamicIslandCharging && metrics_.hasDynamicIsland;
+    return run_.dynamicIslandCharging && metrics().hasDynamicIsland;
 }
 
 bool Screen::shouldShowDynamicIslandCharging() const {
@@ -575,7 +558,7 @@ void Screen::handleTap(ui::GestureRecognizer& sender) {
 // Unlock, Face ID and the island.
 
 std::vector<ui::Image> Screen::islandFrames(const char* format, int first, int last) const {
-    return LockFrames::sequence(look(), format, first, last);
+    return LockFrames::sequence(screenLook(), format, first, last);
 }
 
 void Screen::playInIsland(const std::vector<ui::Image>& frames, bool restOnFirst) {
@@ -605,9 +588,9 @@ void Screen::unlockWithTimer() {
 void Screen::showUnlocked(bool animated) {
     if (std::exchange(run_.unlocked, true)) return;
     hideDynamicIslandCharging(true);
-    const auto& language = look().language();
-    currentHomeText = isFaceIDDevice() ? language.swipeUpToOpen() : language.pressHomeToOpen();
-    if (!isFaceIDDevice()) {
+    const auto& language = screenLook().language();
+    currentHomeText = lockDevice().faceID ? language.swipeUpToOpen() : language.pressHomeToOpen();
+    if (!lockDevice().faceID) {
         topBar->setAnimationImages(unlockImages);
         topBar->setImage(unlockImages.empty() ? ui::Image() : unlockImages.back());
         if (!animated) return;
@@ -619,7 +602,7 @@ void Screen::showUnlocked(bool animated) {
         pressHomeAnimationImageView->startAnimating();
         return;
     }
-    if (metrics_.hasDynamicIsland) {
+    if (metrics().hasDynamicIsland) {
         const auto island = host()->dynamicIslandImageView();
         if (!island) return;
         if (!animated) {
@@ -707,7 +690,7 @@ void Screen::playIslandUnlockFrames() {
 }
 
 void Screen::playDynamicIslandUnlock() {
-    if (!metrics_.hasDynamicIsland) {
+    if (!metrics().hasDynamicIsland) {
         callDidEndAction();
         return;
     }
@@ -716,7 +699,7 @@ void Screen::playDynamicIslandUnlock() {
 }
 
 void Screen::playKeypadIslandUnlock() {
-    if (metrics_.hasDynamicIsland) playIslandUnlockFrames();
+    if (metrics().hasDynamicIsland) playIslandUnlockFrames();
 }
 
 void Screen::playFailedUnlockSwipe() {
@@ -744,8 +727,8 @@ void Screen::layoutPasscodeKeypad(bool animated) {
     passcodeMode = true;
     const double width = view()->frame().width();
     keypadDotsStackView->setDistribution(ui::StackViewDistribution::EqualSpacing);
-    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, width, look().picture(QStringLiteral("keypad_dot")), keypadImage);
-    const bool island = metrics_.hasDynamicIsland;
+    PasscodeKeypadMotion::rebuildDots(*keypadDotsStackView, keyDigits, width, screenLook().picture(QStringLiteral("keypad_dot")), keypadImage);
+    const bool island = metrics().hasDynamicIsland;
     PasscodeEntry::Code code{passcode, keyDigits, enableAnyTap, alwaysFailPasscode, forceAdvance};
     code.islandUnlockEnd = island ? (useFaceID ? faceIDUnlockEndDelay : islandUnlockEndDelay) : 0;
     entry->begin(code);
@@ -754,7 +737,7 @@ void Screen::layoutPasscodeKeypad(bool animated) {
     keypadView->poundKeyButton->setHidden(true);
     placeKeypadViews();
     keypadEmergencyLabel->layoutIfNeeded();
-    if (!isFaceIDDevice() && !metrics_.isIPad) {
+    if (!lockDevice().faceID && !metrics().isIPad) {
         topLockImageView->setImage(bigUnlockImages.empty() ? ui::Image() : bigUnlockImages.front());
         topBar->setImage(ui::Image());
         activate(ui::anchors(topLockImageView).bottom.constraintLessThanOrEqualTo(ui::anchors(keypadEnterLabel).top, -4));

@@ -18,24 +18,26 @@ namespace velkaro {
 
 class LockScreenCharging;
 
+// What one step of the os26 lock screen has done so far.
+struct LockScreenOS26Run {
+    // The imitated unlock has played.
+    bool unlocked = false;
+    // An unlock the charging moment holds back still counts until an input or the end drops it.
+    bool keepsDeferredUnlock = false;
+    // "Dynamic Island Charging" of the step's cue.
+    bool dynamicIslandCharging = false;
+};
+
 // The lock screen of the os26 look and later: the clock in glass digits over the wallpaper, the padlock
 // (or the island's frames) under the date, the flashlight and camera in glass circles, a fake home bar,
 // Face ID played in the island, and a keypad whose keys spring out of its "5". The notification and
 // alarm screens of those looks build on it.
-class LockScreenOS26SceneViewController : public LockScreenSceneBase {
+class LockScreenOS26SceneViewController
+    : public SceneScreen<LockScreenStepSettings, LockScreenOS26Look, LockScreenOS26Run, LockScreenSceneBase> {
 public:
     static inline const QString& sceneKey = scene_keys::lockScreenOS26;
     static void registerScreen();
-    using Step = SceneStep<LockScreenSettings, LockScreenOS26Look>;
-    // What one step has done so far.
-    struct Run {
-        // The imitated unlock has played.
-        bool unlocked = false;
-        // An unlock the charging moment holds back still counts until an input or the end drops it.
-        bool keepsDeferredUnlock = false;
-        // "Dynamic Island Charging" of the step's cue.
-        bool dynamicIslandCharging = false;
-    };
+    using Run = LockScreenOS26Run;
     // The tablet and 1170-phone layouts are measured for the lock screen itself; the screens built on it
     // keep the common one.
     enum class FaceLayouts { common, own };
@@ -65,9 +67,6 @@ public:
     double unlockDelay = 1.0;
 
     void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
-    // Reads the cue's settings once, builds the look for the scene's look and device, starts the step's Run
-    // afresh and plays the step.
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -111,10 +110,9 @@ public:
     const Run& run() const { return run_; }
 
 protected:
-    const LockScreenOS26Look& lockLook() const { return lockLook_; }
-    const LockScreenOS26Look::Metrics& metrics() const { return metrics_; }
-    // The cue's own switches (the transition) still come from the cue.
-    void play(const Step& step, const std::shared_ptr<Cue>& cue);
+    // The step's look; before the first step the views' own, with no settings read yet.
+    const LockScreenOS26Look& lockLook() const { return hasStep() ? look() : viewLook_; }
+    void play(const Step& step) override;
     KeypadPlacement keypadPlacement() const override { return {nullptr, 160, 32}; }
     void playKeypadIslandUnlock() override;
     void unlockWithTimer() override;
@@ -140,16 +138,11 @@ private:
     // The end straight through the end action, without the cue's own end hook.
     void runDidEndAction();
     void startAutomaticUnlock(const LockScreenSettings& read);
-    void buildLook(const LockScreenSettings& settings);
 
     const FaceLayouts faceLayouts_;
     std::shared_ptr<GlassClock> glassClock_;
     std::shared_ptr<LockScreenCharging> charging_;
-    LockScreenSettings settings_;
-    ScreenSettings screenSettings_;
-    LockScreenOS26Look::Metrics metrics_;
-    LockScreenOS26Look lockLook_;
-    Run run_;
+    LockScreenOS26Look viewLook_;
 };
 
 }  // namespace velkaro

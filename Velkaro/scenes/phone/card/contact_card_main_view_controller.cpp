@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/gradient_view.h"
 #include "Velkaro/uikit/table_row_taps.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -249,7 +249,7 @@ void ContactCardMainViewController::setupContent(const ContactCardStep& step) {
     tableView->setBackgroundColor(calibrated(look.isDark() ? darkGroupedBackground : groupedBackground));
     const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
     const auto initialsPicture = [&](const QString& initials) {
-        return look.picture(makeScreenContactInitialsImage(initials, ui::Device::current().scale(), look.kit()));
+        return look.picture(makeScreenContactInitialsImage(initials, currentMetrics<ScreenMetrics>().scale, look.kit()));
     };
     if (picture.nameInitials) userIcon = initialsPicture(*picture.nameInitials);
     if (picture.generic) userIcon = initialsPicture(contactInitials(genericContactPictureText));

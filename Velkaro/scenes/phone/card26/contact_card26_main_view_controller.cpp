@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/table_row_taps.h"
@@ -13,7 +14,6 @@
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 #include <algorithm>
 
@@ -264,10 +264,10 @@ void ContactCard26MainViewController::setupContent(const ContactCardStep& step) 
     const ContactCardPictureRequest picture = readContactCardSettings(step.settings, *this);
     mapAddress = mapAddress.trimmed();
     if (picture.nameInitials) {
-        userIcon2 = look(makeScreenContactInitialsImage(*picture.nameInitials, ui::Device::current().scale(), step.screenLook.kit()));
+        userIcon2 = look(makeScreenContactInitialsImage(*picture.nameInitials, currentMetrics<ScreenMetrics>().scale, step.screenLook.kit()));
         userIcon = look(makeContactInitialsImage(initialsBackground, ui::Font::systemFont(190, ui::FontWeight::Medium), *picture.nameInitials, 10, step.screenLook.kit()));
     }
-    if (picture.generic) userIcon = userIcon2 = look(makeScreenContactInitialsImage(contactInitials(genericContactPictureText), ui::Device::current().scale(), step.screenLook.kit()));
+    if (picture.generic) userIcon = userIcon2 = look(makeScreenContactInitialsImage(contactInitials(genericContactPictureText), currentMetrics<ScreenMetrics>().scale, step.screenLook.kit()));
     if (picture.custom) userIcon = userIcon2 = ui::Image(*picture.custom);
     headerImageSize = 240;
     headerNameLabel->setText(contactName);

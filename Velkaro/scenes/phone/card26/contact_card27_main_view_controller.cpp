@@ -4,6 +4,7 @@
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/phone/card/contact_card_fields.h"
 #include "Velkaro/uikit/contact_initials_image.h"
 #include "Velkaro/uikit/table_row_taps.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/transaction.h"
-#include "platform/ui/values/device.h"
 
 #include <QPainter>
 #include <QRegularExpression>
@@ -116,7 +116,7 @@ ui::Image makeContactCard27InitialsImage(const QString& name, const ScreenLook& 
     const QString initials = contactInitials(name);
     const QRegularExpressionMatch match = QRegularExpression(QStringLiteral("[a-zA-Z]+")).match(initials);
     const ui::Image disc = look.picture(initialsDisc);
-    if (!match.hasMatch() || disc.isNull()) return makeScreenContactInitialsImage(initials, ui::Device::current().scale(), look.kit());
+    if (!match.hasMatch() || disc.isNull()) return makeScreenContactInitialsImage(initials, currentMetrics<ScreenMetrics>().scale, look.kit());
     const QString letters = hidesTexts ? QString() : match.captured();
     constexpr double scale = 3;
     QImage pixels(QSize(static_cast<int>(avatarSide * scale), static_cast<int>(avatarSide * scale)), QImage::Format_ARGB32_Premultiplied);
@@ -316,7 +316,7 @@ void ContactCard27MainViewController::setupContent(const ContactCardStep& step) 
     useFaceTime = !read.faceTimeAvailable || read.faceTimeAvailable.on();
 
     ui::Image contact = makeContactCard27InitialsImage(contactName, screenLook(), step.hidesTexts);
-    if (read.genericUserIcon.on()) contact = makeScreenContactInitialsImage(contactInitials(genericContactPictureText), ui::Device::current().scale(), step.screenLook.kit());
+    if (read.genericUserIcon.on()) contact = makeScreenContactInitialsImage(contactInitials(genericContactPictureText), currentMetrics<ScreenMetrics>().scale, step.screenLook.kit());
     if (const auto custom = read.customIcon.as<ImageFileSetting>())
         if (const QImage loaded = custom->loadImage(); !loaded.isNull()) contact = ui::Image(loaded);
     avatarView->setImage(look(contact));

@@ -3,6 +3,7 @@
 #include "Velkaro/model/language.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/kit/screen_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/phone/common/phone_pictures.h"
 #include "Velkaro/scenes/phone/common/phone_tab_bar.h"
 #include "Velkaro/scenes/phone/dialer/dialer_pictures.h"
@@ -11,7 +12,6 @@
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -72,7 +72,7 @@ void DialerOS26SceneViewController::setUp() {
 double DialerOS26SceneViewController::layoutWidth() const {
     const auto loaded = viewIfLoaded();
     const double width = loaded ? loaded->bounds().size.width : 0;
-    return width > 0 ? width : ui::Device::current().screenSize().width;
+    return width > 0 ? width : currentMetrics<ScreenMetrics>().screenSize.width;
 }
 
 void DialerOS26SceneViewController::viewDidLoad() {

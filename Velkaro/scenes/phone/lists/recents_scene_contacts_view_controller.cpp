@@ -4,6 +4,7 @@
 #include "Velkaro/cues/recents_cue.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/phone/lists/phone_dictation.h"
 #include "Velkaro/scenes/phone/lists/recents_scene_cell.h"
 #include "Velkaro/uikit/contact_initials_image.h"
@@ -14,7 +15,6 @@
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/text/attributed_string.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -137,7 +137,7 @@ void RecentsSceneContactsViewController::applyLook(const PhoneListStep& step) {
     if (metrics.showsMyCard) {
         if (const auto name = step.settings.userName.as<TextSetting>()) {
             headerTitleLabel->setText(name->text);
-            headerIconView->setImage(screenLook.picture(makeScreenContactInitialsImage(contactInitials(name->text), ui::Device::current().scale(), screenLook.kit())));
+            headerIconView->setImage(screenLook.picture(makeScreenContactInitialsImage(contactInitials(name->text), currentMetrics<ScreenMetrics>().scale, screenLook.kit())));
         }
     }
     loadViewIfNeeded();

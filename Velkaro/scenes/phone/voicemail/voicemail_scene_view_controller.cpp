@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/language.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/phone/common/phone_pictures.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_player_scene_view_controller.h"
 #include "Velkaro/scenes/phone/voicemail/voicemail_scene_play_cell.h"
@@ -77,7 +78,7 @@ void VoicemailSceneViewController::viewDidLayoutSubviews() {
     ScenePlayerViewController::viewDidLayoutSubviews();
     const ui::Rect bounds = view()->bounds();
     // A notched phone draws the list under the status bar; a home-button one keeps a strip above it.
-    const bool strip = Metrics::forDevice(ui::Device::current()).statusStripAboveApp && !screenLook().isDark();
+    const bool strip = currentMetrics<Metrics>().statusStripAboveApp && !screenLook().isDark();
     const double top = strip ? statusStripHeight : 0;
     fakeStatusBarBackgroundView->setHidden(!strip);
     fakeStatusBarBackgroundView->setFrame({0, 0, bounds.size.width, top});
