@@ -42,6 +42,7 @@ public:
 class FailOnError : public ErrorReporter {
 public:
     void showError(const QString& message) override { qFatal("export failed: %s", qPrintable(message)); }
+    void showNotice(const QString&) override {}
 };
 
 // The catalogue's cues `copies` times over, each copy at its declared defaults.

@@ -131,6 +131,7 @@ public:
 class PrintedErrors : public ErrorReporter {
 public:
     void showError(const QString& message) override { std::printf("make_web_mail_project: %s\n", qPrintable(message)); }
+    void showNotice(const QString& message) override { showError(message); }
 };
 
 // The editable list of the three pictures, white with dark status glyphs, after a theme of the os18 look.
