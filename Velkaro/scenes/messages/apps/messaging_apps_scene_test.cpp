@@ -133,6 +133,31 @@ TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBa
     EXPECT_LT(at(screen->bottomBar), at(screen->keyboardController()->areaView())) << "under the keys";
 }
 
+// OnlyFans's send button stands at the right of the row of icons under the field, the row reaches 80 points
+// below the bar, and its date headers take 20 points more than the Messages ones.
+TEST_F(MessagingAppsTest, OnlyFansSendsFromTheRowUnderTheFieldAndSpacesItsTimes) {
+    auto cue = messagesConversationCue(folder, "a", "<time>\tToday 9:41\nAnn\tHello there\nMe\tHi!\n", {setting("Starting Message", number(2))},
+                                       QStringLiteral("OnlyFanMessages"));
+    ScreenStage stage({cue}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<OnlyFanMessagesSceneViewController>();
+    ASSERT_TRUE(screen && screen->keyboardController() && screen->inputFooter());
+    screen->view()->layoutIfNeeded();
+    const auto area = screen->keyboardController()->areaView().get();
+    const auto& send = *screen->inputView->sendButton();
+    const ui::Rect button = send.superview()->convertRect(send.frame(), area);
+    const ui::Rect bar = screen->inputView->superview()->convertRect(screen->inputView->frame(), area);
+    const ui::Rect footer = screen->inputFooter()->superview()->convertRect(screen->inputFooter()->frame(), area);
+    EXPECT_DOUBLE_EQ(button.width(), 30);
+    EXPECT_NEAR(button.maxY(), bar.maxY() + 50, 1e-6) << "in the row of icons";
+    EXPECT_GT(button.minY(), footer.minY() - 1e-6);
+    EXPECT_NEAR(screen->view()->bounds().maxX() - send.superview()->convertRect(send.frame(), screen->view().get()).maxX(), 12, 1e-6);
+    EXPECT_NEAR(screen->keyboardController()->barFrame().maxY(), bar.maxY() + 80, 1e-6);
+    auto& list = *screen->messagesViewController;
+    EXPECT_DOUBLE_EQ(list.heightForCellTopLabel(*list.collectionView(), *list.collectionView()->messagesLayout(), {0, 0}),
+                     MessagesViewController::dateHeaderHeight + 20);
+}
+
 // On the mouse look the apps keep their own send button, and their bubbles' text keeps the colours meant for
 // the app's bubble colours, not the mouse look's for its own; the rows keep their side margins and Instagram
 // shows the recipient's picture.

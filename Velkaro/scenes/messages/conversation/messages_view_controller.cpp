@@ -615,7 +615,8 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
 double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView& view, ui::CollectionViewFlowLayout& layout, const ui::IndexPath& path) {
     if (!inRange(path)) return 0;
     const Row& row = rows_[path.item];
-    if (!row.dateHeader.isEmpty()) return dateHeaderHeight;
+    // A larger time font takes three points a point more.
+    if (!row.dateHeader.isEmpty()) return dateHeaderHeight + 3 * std::max(0.0, dateFontSize - 12) + extraTimeHeight;
     // An os27 single photo keeps two points over its card.
     const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(row.message->media());
     const double base = photo && photo->usesOS27Layout && photo->imageCount < 2 ? 2 : 0;

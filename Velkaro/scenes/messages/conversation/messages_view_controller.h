@@ -103,6 +103,8 @@ public:
     ui::Color outgoingTextColor = ui::Color::whiteColor();
     ui::Color labelColor{138 / 255.0, 138 / 255.0, 142 / 255.0, 1};
     double dateFontSize = 12;
+    // Added to every date header's height, for an app whose row under the field keeps them apart.
+    double extraTimeHeight = 0;
     ui::Font messageFont() const;
     void setMessageFont(const ui::Font& font);
     // The "Font" setting's face when it names one; the status line and date headers take its weights.
