@@ -8,6 +8,8 @@
 
 #include <QImage>
 
+#include <cmath>
+
 #include <gtest/gtest.h>
 
 namespace velkaro {
@@ -226,6 +228,43 @@ TEST_F(MessagingAppsTest, IncomingRunsTakeTheirFirstInnerAndLastShapes) {
         const auto filled = [&pixels](int x, int y) { return qAlpha(pixels.pixel(x, y)) > 128; };
         EXPECT_EQ(filled(in, in) || filled(right, in), c.tightAbove);
         EXPECT_EQ(filled(in, bottom) || filled(right, bottom), c.tightBelow);
+    }
+}
+
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// In a dark look the text of an incoming row stands out from the bubble the app draws under it, whether the
+// bubble keeps the app's light colour or the dark look's.
+TEST_F(MessagingAppsTest, InADarkLookIncomingTextStandsOutFromItsBubble) {
+    struct Case {
+        const char* tag;
+        QStringList settings;
+    };
+    const Case cases[] = {{"CustomMessages", {}},
+                          {"OnlyFanMessages", {}},
+                          {"HingeMessages", {}},
+                          {"InstagramMessages", {}},
+                          {"HingeMessages", {setting("Recipient Bubble Color", color255(239, 239, 239))}},
+                          {"InstagramMessages", {setting("Recipient Bubble Color", color255(239, 239, 239))}},
+                          {"CustomMessages", {setting("Recipient Bubble Color", color255(230, 230, 235))}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.settings.join(' ').toStdString());
+        ScreenStage stage({app(c.tag, "a", c.settings + QStringList{setting("Starting Message", number(2))})}, Appearance::os26);
+        stage.scene().player->setDarkMode(true);
+        stage.start();
+        const auto screen = stage.shown<SkinnedMessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        const auto bubble = list.messageBubbleImageDataForItem(*list.collectionView(), {0, 0});
+        ASSERT_TRUE(bubble);
+        const QImage pixels = bubble->messageBubbleImage().pixels();
+        ASSERT_FALSE(pixels.isNull());
+        const QColor ground = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
+        const double a = luminance(ground), b = luminance(list.incomingTextColor.toQt());
+        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5) << ground.name().toStdString();
     }
 }
 

@@ -550,7 +550,8 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
     list->failedColor = calibrated(failedMarkColor);
     ui::Color incomingText = keptColor(read.recipientTextColor, kept_.recipientText, ui::Color::black());
-    if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
+    // Black turns white on the dark look's own bubble; a light bubble of the cue's keeps it readable.
+    if (dark_ && defaultIncoming && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
     // The mouse look's text colours belong to its own bubbles; a bubble colour of the cue's keeps the text's.
     list->incomingTextColor = calibrated(mouse && defaultIncoming ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {
