@@ -721,6 +721,42 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
     }
 }
 
+// Held across, a home-button phone keeps its status bar: the header's buttons, the glass bar's too, start
+// below it, in the older and the newest looks.
+TEST_F(MessagesSceneTest, HeldAcrossAHomeButtonPhonesHeaderButtonsStartBelowTheStatusBar) {
+    for (const Appearance look : {Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ui::ScopedDevice device(*ui::Device::preset("iPhone12,8"));
+        const QStringList extra{setting("Starting Message", number(1)), setting("Force Orientation", choice("270", {"None", "0", "90", "180", "270"}))};
+        ScreenStage stage({conversation("A", "Anna\tHi\n", extra)}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.render();
+        EXPECT_FALSE(stage.scene().root->statusBarState().hiddenForStep);
+        const double statusBarBottom = 20;
+        int shown = 0;
+        for (const std::shared_ptr<ui::View>& button : {std::static_pointer_cast<ui::View>(screen->leftButton), std::static_pointer_cast<ui::View>(screen->rightButton),
+                                                        std::static_pointer_cast<ui::View>(screen->topToolBar)}) {
+            if (button->isHidden() || button->alpha() < 0.05) continue;
+            ++shown;
+            EXPECT_GE(button->convertRect(button->bounds(), screen->view().get()).minY(), statusBarBottom - 0.5);
+        }
+        EXPECT_GT(shown, 0);
+    }
+}
+
+// The mouse look's header is an opaque picture: the bar keeps the cue's choice over it rather than the
+// colours of the list scrolled beneath.
+TEST_F(MessagesSceneTest, TheMouseLooksStatusBarKeepsTheCuesChoice) {
+    ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Starting Message", number(1)), setting("StatusBar", choice("White", {"None", "Black", "White"}))})},
+                      Appearance::mouse);
+    stage.start();
+    ASSERT_TRUE(stage.shown<MessagesSceneViewController>());
+    EXPECT_FALSE(stage.scene().root->statusBarState().followsScrollEdge);
+    EXPECT_EQ(stage.scene().root->statusBarState().statusBarStyle, StatusBarState::Content::light);
+}
+
 // Played as the player plays it, with the window turning to the screen's orientation: the window lies
 // across the phone when the cue asks for landscape, and the keyboard, margins of the inset looks
 // included, lies whole on the screen with the input bar above it, also when the screen showed an
