@@ -187,6 +187,11 @@ void ScrollView::setTopEdgeEffectStyle(ScrollEdgeEffectStyle style) {
     placeTopEdgeEffect();
 }
 
+void ScrollView::setTopEdgeEffectHold(double points) {
+    topEdgeHold_ = std::isfinite(points) ? std::max(0.0, points) : 0;
+    placeTopEdgeEffect();
+}
+
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
     placeTopEdgeEffect();
@@ -258,7 +263,8 @@ void ScrollView::updateTopEdgeEffect() {
     if (topEdgeHidden_) return;
     const bool hard = topEdgeStyle_ == ScrollEdgeEffectStyle::Hard;
     const double inset = std::max(0.0, adjustedContentInset().top);
-    const double extent = inset + (hard ? hardEdgeExtent : softEdgeExtent);
+    const double held = hard ? 0 : topEdgeHold_;
+    const double extent = std::max(inset, held) + (hard ? hardEdgeExtent : softEdgeExtent);
     const auto& own = backgroundColor();
     const Color ground = own && own->resolved(traitCollection()).alpha() > 0 ? own->resolved(traitCollection())
                          : traitCollection().isDark()                         ? Color::black()
@@ -267,6 +273,9 @@ void ScrollView::updateTopEdgeEffect() {
     if (hard) {
         topEdgeLayer_->setColors({opaque, opaque, clear});
         topEdgeLayer_->setLocations({0, inset / extent, 1});
+    } else if (held > 0) {
+        topEdgeLayer_->setColors({opaque, ground.withAlpha(heldEdgeAlpha), clear});
+        topEdgeLayer_->setLocations({0, held / extent, 1});
     } else {
         topEdgeLayer_->setColors({opaque, clear});
         topEdgeLayer_->setLocations({0, 1});

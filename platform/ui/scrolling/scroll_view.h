@@ -127,6 +127,11 @@ public:
     // Above the content at the visible top; none until the effect is first shown.
     const std::shared_ptr<GradientLayer>& topEdgeEffectLayer() const { return topEdgeLayer_; }
     static constexpr double softEdgeExtent = 24, hardEdgeExtent = 8;
+    // Under bars whose controls float on the content, the soft edge keeps most of its strength this far
+    // down from the visible top before it fades out; none by default.
+    double topEdgeEffectHold() const { return topEdgeHold_; }
+    void setTopEdgeEffectHold(double points);
+    static constexpr double heldEdgeAlpha = 0.85;
 
     // The bars showing where the visible part lies, while the content moves under a finger or glides;
     // they fade out after it rests. Shown unless a screen turns them off.
@@ -218,6 +223,7 @@ private:
 
     bool topEdgeHidden_ = true;
     ScrollEdgeEffectStyle topEdgeStyle_ = ScrollEdgeEffectStyle::Automatic;
+    double topEdgeHold_ = 0;
     std::shared_ptr<GradientLayer> topEdgeLayer_;
 
     bool showsVertical_ = true, showsHorizontal_ = true;

@@ -365,6 +365,8 @@ void MessagesSceneViewController::setupTopToolbar() {
     topToolBar->setFrame({0, barBottom, b.size.width, ui::NavigationBar::barHeight});
     messagesViewController->setTopContentAdditionalInset(extraScrollInset + header.extraScrollInset + height -
                                                          view()->safeAreaInsets().top);
+    // Rows scrolled under the glass controls stay faded behind them, and come clear just below the header.
+    messagesViewController->collectionView()->setTopEdgeEffectHold(look().softTopEdge ? std::max(0.0, height - ui::ScrollView::softEdgeExtent / 2) : 0);
     installHeaderBlur();
 }
 

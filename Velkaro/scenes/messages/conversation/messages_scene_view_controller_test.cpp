@@ -992,6 +992,36 @@ TEST_F(MessagesSceneTest, TheTitleEndsInAChevronAndTheNewestLooksFadeRowsUnderTh
     }
 }
 
+// Rows scrolled under the newest looks' glass header stay faded behind its controls: a blue bubble drawn
+// just above the header's lower edge shows mostly the page's white.
+TEST_F(MessagesSceneTest, RowsUnderTheGlassHeaderFadeBehindItsControls) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+        QByteArray script;
+        for (int row = 0; row < 24; ++row) script += "Me\tA row long enough to fill its bubble " + QByteArray::number(row) + "\n";
+        ScreenStage stage({messagesConversationCue(folder, "A", script, {setting("Starting Message", number(24))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.window()->layoutIfNeeded();
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const double y = screen->toolBarHeight() - ui::ScrollView::softEdgeExtent;
+        int seen = 0;
+        for (const auto& visible : screen->messagesViewController->collectionView()->visibleCells()) {
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(visible);
+            if (!cell) continue;
+            const ui::Rect bubble = cell->messageBubbleContainerView->convertRect(cell->messageBubbleContainerView->bounds(), stage.window().get());
+            if (bubble.minY() + 6 > y || bubble.maxY() - 6 < y) continue;
+            ++seen;
+            const QColor drawn = shown.pixelColor(int(bubble.center().x * scale), int(y * scale));
+            EXPECT_GT(drawn.red(), 180) << drawn.name().toStdString();
+        }
+        EXPECT_GT(seen, 0) << "a bubble under the header";
+    }
+}
+
 TEST_F(MessagesSceneTest, TheTitleShortensANameToItsFirstWordFromOS12UnlessItStartsWithADigit) {
     struct Case {
         Appearance look;
