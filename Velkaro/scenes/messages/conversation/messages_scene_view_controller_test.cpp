@@ -223,6 +223,32 @@ TEST_F(MessagesSceneTest, TheTypingBubbleFadesInUnderTheLastRowOrAtTheTopOfAnEmp
     }
 }
 
+// Under a list that fills the screen the typing bubble stands whole above the input bar, the last circle
+// of its tail too.
+TEST_F(MessagesSceneTest, TheTypingBubbleUnderAFullListStandsWholeAboveTheBar) {
+    for (const Appearance look : {Appearance::os15, Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        QByteArray script;
+        for (int row = 0; row < 14; ++row) script += "Me\tRow " + QByteArray::number(row) + "\n";
+        script += "Anna\tHello there!\n";
+        ScreenStage stage({conversation("A", script, {setting("Use remote trigger", toggle(true)), setting("Starting Message", number(14)),
+                                                      setting("Show Keyboard at Start", toggle(true))})},
+                          look);
+        stage.start();
+        stage.pump(5);
+        stage.key(Qt::Key_Return);
+        stage.pump(1);
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+            screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+        ASSERT_TRUE(footer);
+        const ui::Rect bubble = footer->bubbleImageView->convertRect(footer->bubbleImageView->bounds(), screen->view().get());
+        const ui::Rect bar = screen->keyboardController()->areaView()->convertRect(screen->keyboardController()->barFrame(), screen->view().get());
+        EXPECT_LE(bubble.maxY(), bar.minY() + 0.5);
+    }
+}
+
 // The list reloads while the bubble comes in (a scroll to the end asks for every row again): the fade goes
 // on from where it was rather than starting over from nothing.
 TEST_F(MessagesSceneTest, TheTypingBubbleGoesOnFadingInThroughTheListsReloads) {

@@ -272,6 +272,15 @@ bool MessagesViewController::showsVoiceStatus(int row) const {
            audioOf(*rows_[row].message);
 }
 
+std::optional<ui::Size> MessagesViewController::referenceSizeForFooterInSection(ui::CollectionView& view, ui::CollectionViewFlowLayout& layout,
+                                                                                int section) {
+    auto size = KvtMessagesViewController::referenceSizeForFooterInSection(view, layout, section);
+    if (!size || size->height <= 0) return size;
+    const double bubble = KvtMessagesTypingIndicatorFooterView::bubbleSize.height;
+    size->height = std::max(size->height, (rows_.empty() ? 0 : typingBubbleTopSpace) + bubble);
+    return size;
+}
+
 std::shared_ptr<ui::CollectionReusableView> MessagesViewController::viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
                                                                                              const ui::IndexPath& path) {
     auto shown = KvtMessagesViewController::viewForSupplementaryElement(view, kind, path);

@@ -154,6 +154,8 @@ public:
 
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows_.size()); }
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
+    // The typing bubble's footer holds the whole bubble, the last circle of its tail too.
+    std::optional<ui::Size> referenceSizeForFooterInSection(ui::CollectionView& view, ui::CollectionViewFlowLayout& layout, int section) override;
     std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
                                                                             const ui::IndexPath& path) override;
     void paintCellBackground(KvtMessagesCollectionViewCell& cell) override;
