@@ -1201,6 +1201,19 @@ TEST_F(MessagesSceneTest, AGroupThreadNamesItsSendersOverTheirFirstRows) {
             EXPECT_FALSE(cell->avatarImageView->image().isNull());
         }
         EXPECT_FLOAT_EQ(AudioPlayer::shared()->volume(), 0.5f);
+        // The pictures show round and clear of the screen's edge: the page at the corner of the picture's
+        // square and at the screen's edge beside it, the picture at its middle.
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 2}));
+        ASSERT_TRUE(cell);
+        stage.window()->layoutIfNeeded();
+        const ui::Rect avatar = cell->avatarImageView->convertRect(cell->avatarImageView->bounds(), stage.window().get());
+        const QImage drawn = stage.render();
+        const double scale = drawn.width() / stage.window()->bounds().width();
+        const auto at = [&](double x, double y) { return drawn.pixelColor(int(x * scale), int(y * scale)).rgb(); };
+        const double side = avatar.height(), left = avatar.midX() - side / 2;
+        EXPECT_EQ(at(avatar.midX(), avatar.midY()), QColor(Qt::magenta).rgb());
+        EXPECT_EQ(at(left + 1, avatar.minY() + 1), QColor(Qt::white).rgb()) << "round";
+        EXPECT_EQ(at(0.5, avatar.midY()), QColor(Qt::white).rgb()) << "clear of the edge";
         picture(stage, QStringLiteral("group-names-") + QString::number(appearanceRawValue(look)));
     }
 }

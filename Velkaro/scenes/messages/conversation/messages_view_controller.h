@@ -121,6 +121,7 @@ public:
     static ui::Color defaultSenderNameColor() { return {0.667, 0.667, 0.667, 1}; }
     ui::Color senderNameLabelColor = defaultSenderNameColor();
     static constexpr double senderNameHeight = 18;
+    static constexpr double avatarEdgeRoom = 3;
 
     // The stacked reactions' rims: black in dark mode, white in light.
     bool darkMode = false;
@@ -220,6 +221,7 @@ private:
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
     // The other side's picture in a group thread; none when the thread has no picture of the sender.
     const ui::Image* senderPicture(int row) const;
+    ui::Image roundSenderPicture(const ui::Image& picture) const;
     // A voice row's record cell: its time, caption and bubble; from os26 on the os26 row in its bubble.
     void configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path);
     void configureAudioRowOS26(KvtMessagesCollectionViewRecordCell& cell, int row);
