@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/messages/apps/only_fan_messages_scene_view_controller.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 
 #include <QImage>
@@ -158,6 +159,13 @@ TEST_F(MessagingAppsTest, OnlyFansSendsFromTheRowUnderTheFieldAndSpacesItsTimes)
     auto& list = *screen->messagesViewController;
     EXPECT_DOUBLE_EQ(list.heightForCellTopLabel(*list.collectionView(), *list.collectionView()->messagesLayout(), {0, 0}),
                      MessagesViewController::dateHeaderHeight + 20);
+    // The incoming row keeps its column for the sender's picture, and no name over it.
+    list.collectionView()->layoutIfNeeded();
+    const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(cell);
+    cell->layoutIfNeeded();
+    EXPECT_GE(cell->messageBubbleContainerView->frame().minX(), 30);
+    EXPECT_TRUE(cell->messageBubbleTopLabel->text().isEmpty());
 }
 
 // On the mouse look the apps keep their own send button, and their bubbles' text keeps the colours meant for

@@ -93,7 +93,15 @@ void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& st
     showBackground(step);
     showTypingBox(step);
     threadFlow().timing.useOpponentTyping = false;
-    if (messagesViewController) messagesViewController->extraTimeHeight = extraTimeHeight;
+    if (const auto& list = messagesViewController) {
+        applyTaillessBubble(step.skin);
+        list->extraTimeHeight = extraTimeHeight;
+        list->enableSendAnimation = false;
+        list->showsIncomingSenderName = false;
+        list->collectionViewLayout()->setIncomingAvatarViewSize(incomingAvatarSize);
+        list->collectionViewLayout()->setMaxBubbleWidth(maxBubbleWidth);
+    }
+    showTypingPicture(step);
     if (inputView) {
         const ui::Image on = appPicture(look, sendOn);
         inputView->sendButton()->setImage(on, ui::ControlStateNormal);

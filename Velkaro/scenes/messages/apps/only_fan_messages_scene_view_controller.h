@@ -32,8 +32,12 @@ public:
     static constexpr ui::Point sendBelowBar{12, 50};
     // The time labels take this much more room, clear of the row under the field.
     static constexpr double extraTimeHeight = 20;
+    static constexpr double maxBubbleWidth = 320;
+    // Incoming rows keep a column for the sender's picture.
+    static constexpr ui::Size incomingAvatarSize{30, 30};
 
 protected:
+    void willSetUpConversation(const MessagingSkinSettings& skin) override { applyTaillessBubble(skin); }
     void didSetUpConversation(const SkinStep& step) override;
     // The row under the field, and above it the room where the send button stands.
     double rowReachBelow(double) const override { return inputReachBelow; }

@@ -139,6 +139,10 @@ void SkinnedMessagesSceneViewController::useBubble(const std::optional<ui::Image
     messagesViewController->reloadMessages(false);
 }
 
+void SkinnedMessagesSceneViewController::applyTaillessBubble(const MessagingSkinSettings& skin) {
+    if (const auto tailless = skin.taillessBubble.onIfSet(); tailless && messagesViewController) messagesViewController->forceTaillessBubble = *tailless;
+}
+
 void SkinnedMessagesSceneViewController::hideMessagesHeader() {
     for (const std::shared_ptr<ui::View>& piece :
          {std::static_pointer_cast<ui::View>(topToolBar), lineView, legacyTopBar, std::static_pointer_cast<ui::View>(topBarBlur),

@@ -62,6 +62,8 @@ protected:
     void showTypingPicture(const SkinStep& step);
     // The app's own bubble picture with caps, in place of the look's.
     void useBubble(const std::optional<ui::Image>& picture, const ui::EdgeInsets& caps);
+    // "Tailless Bubble": the list's bubbles without their tails, when the cue says.
+    void applyTaillessBubble(const MessagingSkinSettings& skin);
     // Hides the Messages header, for the apps that lay their own over the top.
     void hideMessagesHeader();
 
