@@ -38,19 +38,11 @@ EXCEPTIONS = [
     ("social/*", "*", "*-Twitter_025.png", "contrast", "light glyphs as the composer starts to slide down from under the bar"),
 ]
 
-# Faults seen and not mended yet, each to be taken off this list with its mend: (project, device, picture,
-# what, the fault).
-NOT_YET_MENDED = [
-    ("messag*", "*", "*-OnlyFanMessages*", "contrast", "black glyphs over the skinned header's colour"),
-    ("messages/*", "*", "*-Messages*", "contrast", "black glyphs over the conversations' dark header pictures"),
-    ("messages/*", "iPhone12,8", "*-Messages*", "under", "the landscape header's button under the bar"),
-]
-
 
 def excepted(project, device, picture, what):
     if SHOW_ALL:
         return False
-    for pattern in EXCEPTIONS + NOT_YET_MENDED:
+    for pattern in EXCEPTIONS:
         if (fnmatch.fnmatch(project, pattern[0]) and fnmatch.fnmatch(device, pattern[1])
                 and fnmatch.fnmatch(picture, pattern[2]) and pattern[3] == what):
             return True

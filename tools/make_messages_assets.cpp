@@ -696,20 +696,130 @@ void keyboardPicture(const QString& name, bool capitals) {
 }
 
 // The app strip's row of message apps: rounded squares in the apps' colours, the older row with smaller icons.
-void appStripPicture(const QString& name, double icon) {
-    const QColor colours[] = {{52, 199, 89}, {0, 122, 255}, {255, 45, 85}, {255, 149, 0}, {88, 86, 214}, {90, 200, 250}, {255, 204, 0},
-                              {175, 82, 222}, {142, 142, 147}};
-    constexpr double gap = 12, width = 440;
-    draw(name, width, icon, [&colours, icon](QPainter& p) {
-        p.setPen(Qt::NoPen);
-        double x = 0;
-        for (const QColor& colour : colours) {
-            p.setBrush(colour);
-            p.drawRoundedRect(QRectF(x, 0, icon, icon), icon * 0.22, icon * 0.22);
-            p.setBrush(QColor(255, 255, 255, 200));
-            p.drawEllipse(QPointF(x + icon / 2, icon / 2), icon * 0.2, icon * 0.2);
-            x += icon + gap;
+// The app strip's icons, each on its rounded tile: photos, the store, cash, stickers of faces, image search,
+// music, a drawn heart, games and the drawer for more.
+void appStripIcon(QPainter& p, int kind, const QRectF& tile) {
+    const double s = tile.width();
+    const QPointF c = tile.center();
+    QPainterPath shape;
+    shape.addRoundedRect(tile, s * 0.22, s * 0.22);
+    p.save();
+    p.setClipPath(shape);
+    p.setPen(Qt::NoPen);
+    switch (kind) {
+    case 0: {  // photos: petals of every colour on white
+        p.fillRect(tile, Qt::white);
+        const QColor petals[] = {{255, 149, 0}, {255, 204, 0}, {52, 199, 89}, {90, 200, 250}, {0, 122, 255}, {175, 82, 222}, {255, 45, 85}, {255, 59, 48}};
+        for (int k = 0; k < 8; ++k) {
+            p.save();
+            p.translate(c);
+            p.rotate(k * 45);
+            QColor petal = petals[k];
+            petal.setAlpha(210);
+            p.setBrush(petal);
+            p.drawRoundedRect(QRectF(-s * 0.08, -s * 0.38, s * 0.16, s * 0.3), s * 0.08, s * 0.08);
+            p.restore();
         }
+        break;
+    }
+    case 1: {  // the store: a white "A" of three strokes on blue
+        QLinearGradient blue(tile.topLeft(), tile.bottomLeft());
+        blue.setColorAt(0, QColor(24, 191, 251));
+        blue.setColorAt(1, QColor(0, 112, 245));
+        p.fillRect(tile, blue);
+        p.setPen(QPen(Qt::white, s * 0.08, Qt::SolidLine, Qt::RoundCap));
+        p.drawLine(QPointF(c.x() - s * 0.2, c.y() + s * 0.22), QPointF(c.x() + s * 0.06, c.y() - s * 0.24));
+        p.drawLine(QPointF(c.x() + s * 0.2, c.y() + s * 0.22), QPointF(c.x() - s * 0.06, c.y() - s * 0.24));
+        p.drawLine(QPointF(c.x() - s * 0.26, c.y() + s * 0.08), QPointF(c.x() + s * 0.26, c.y() + s * 0.08));
+        break;
+    }
+    case 2: {  // cash: a white card with a dollar sign on black
+        p.fillRect(tile, QColor(20, 20, 22));
+        p.setBrush(Qt::white);
+        p.drawRoundedRect(QRectF(c.x() - s * 0.3, c.y() - s * 0.19, s * 0.6, s * 0.38), s * 0.06, s * 0.06);
+        QFont font = boldFont(s * 0.32);
+        p.setFont(font);
+        p.setPen(QColor(20, 20, 22));
+        p.drawText(tile, Qt::AlignCenter, QStringLiteral("$"));
+        break;
+    }
+    case 3: {  // faces: a yellow face on purple
+        p.fillRect(tile, QColor(88, 86, 214));
+        p.setBrush(QColor(255, 204, 0));
+        p.drawEllipse(c, s * 0.3, s * 0.3);
+        p.setBrush(QColor(60, 40, 20));
+        p.drawEllipse(QPointF(c.x() - s * 0.1, c.y() - s * 0.06), s * 0.04, s * 0.055);
+        p.drawEllipse(QPointF(c.x() + s * 0.1, c.y() - s * 0.06), s * 0.04, s * 0.055);
+        p.setPen(QPen(QColor(60, 40, 20), s * 0.04, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawArc(QRectF(c.x() - s * 0.15, c.y() - s * 0.08, s * 0.3, s * 0.24), 200 * 16, 140 * 16);
+        break;
+    }
+    case 4: {  // image search: a white glass on red
+        p.fillRect(tile, QColor(255, 59, 48));
+        p.setPen(QPen(Qt::white, s * 0.08, Qt::SolidLine, Qt::RoundCap));
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QPointF(c.x() - s * 0.05, c.y() - s * 0.05), s * 0.17, s * 0.17);
+        p.drawLine(QPointF(c.x() + s * 0.08, c.y() + s * 0.08), QPointF(c.x() + s * 0.24, c.y() + s * 0.24));
+        break;
+    }
+    case 5: {  // music: a white note on pink
+        QLinearGradient pink(tile.topLeft(), tile.bottomLeft());
+        pink.setColorAt(0, QColor(252, 92, 125));
+        pink.setColorAt(1, QColor(250, 36, 60));
+        p.fillRect(tile, pink);
+        p.setBrush(Qt::white);
+        p.drawEllipse(QPointF(c.x() - s * 0.12, c.y() + s * 0.17), s * 0.1, s * 0.08);
+        p.drawEllipse(QPointF(c.x() + s * 0.14, c.y() + s * 0.11), s * 0.1, s * 0.08);
+        p.drawRect(QRectF(c.x() - s * 0.04, c.y() - s * 0.25, s * 0.05, s * 0.42));
+        p.drawRect(QRectF(c.x() + s * 0.22, c.y() - s * 0.31, s * 0.05, s * 0.42));
+        QPolygonF beam{QPointF(c.x() - s * 0.04, c.y() - s * 0.25), QPointF(c.x() + s * 0.27, c.y() - s * 0.31),
+                       QPointF(c.x() + s * 0.27, c.y() - s * 0.2), QPointF(c.x() - s * 0.04, c.y() - s * 0.14)};
+        p.drawPolygon(beam);
+        break;
+    }
+    case 6: {  // a drawn heart, red on black
+        p.fillRect(tile, QColor(20, 20, 22));
+        QPainterPath heart;
+        const double h = s * 0.26;
+        heart.moveTo(c.x(), c.y() + h);
+        heart.cubicTo(c.x() - h * 1.6, c.y() - h * 0.1, c.x() - h * 0.7, c.y() - h * 1.3, c.x(), c.y() - h * 0.45);
+        heart.cubicTo(c.x() + h * 0.7, c.y() - h * 1.3, c.x() + h * 1.6, c.y() - h * 0.1, c.x(), c.y() + h);
+        p.fillPath(heart, QColor(255, 45, 85));
+        break;
+    }
+    case 7: {  // games: three coloured bubbles on white
+        p.fillRect(tile, Qt::white);
+        p.setBrush(QColor(52, 199, 89));
+        p.drawEllipse(QPointF(c.x() - s * 0.12, c.y() + s * 0.08), s * 0.16, s * 0.16);
+        p.setBrush(QColor(0, 122, 255));
+        p.drawEllipse(QPointF(c.x() + s * 0.14, c.y() + s * 0.1), s * 0.13, s * 0.13);
+        p.setBrush(QColor(255, 149, 0));
+        p.drawEllipse(QPointF(c.x() + s * 0.02, c.y() - s * 0.16), s * 0.12, s * 0.12);
+        break;
+    }
+    default: {  // more: three dots on grey
+        p.fillRect(tile, QColor(142, 142, 147));
+        p.setBrush(Qt::white);
+        for (int dot = -1; dot <= 1; ++dot) p.drawEllipse(QPointF(c.x() + dot * s * 0.2, c.y()), s * 0.06, s * 0.06);
+        break;
+    }
+    }
+    p.restore();
+    // A white tile keeps a hairline edge on the strip's light ground.
+    if (kind == 0 || kind == 7) {
+        p.setPen(QPen(QColor(0, 0, 0, 40), 0.5));
+        p.setBrush(Qt::NoBrush);
+        p.drawRoundedRect(tile.adjusted(0.25, 0.25, -0.25, -0.25), s * 0.22, s * 0.22);
+    }
+}
+
+void appStripPicture(const QString& name, double icon) {
+    constexpr int icons = 9;
+    constexpr double gap = 12, width = 440;
+    draw(name, width, icon, [icon](QPainter& p) {
+        p.setRenderHint(QPainter::Antialiasing);
+        for (int kind = 0; kind < icons; ++kind) appStripIcon(p, kind, QRectF(kind * (icon + gap), 0, icon, icon));
     });
 }
 

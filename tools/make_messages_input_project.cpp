@@ -96,6 +96,8 @@ int main(int argc, char** argv) {
             valueOf<SwitchSetting>(*cue, "Show Keyboard at Start")->setIsOn(true);
             valueOf<SwitchSetting>(*cue, "Skip Preview After Taking A Shot")->setIsOn(step.skipPreview);
             valueOf<TextSetting>(*cue, "Recipient Name for Title")->setText("Anna");
+            // The mouse look's header picture is dark under the status bar: its glyphs light.
+            if (look.theme == "MouseOS") valueOf<EnumSetting>(*cue, "StatusBar")->setSelectedTitle("White");
             scene->insertCues(cue);
         }
         auto list = tableCue("MessageThreads", assets, "Thread Data", threads);

@@ -52,11 +52,15 @@ CuePtr familyCue(const QString& tag, const QString& assets, const QString& table
     return cue;
 }
 
+// The mouse look's header picture is dark under the status bar: its glyphs light.
+void lightGlyphsOverMouseHeader(Cue& cue) { valueOf<EnumSetting>(cue, "StatusBar")->setSelectedTitle("White"); }
+
 // The authoring list does not offer the mouse look, but the player reads its name from the theme.
 bool addMouseLook(Scene& scene, const QString& assets, const QList<QStringList>& rows) {
     addTheme(scene, "MouseOS");
     auto cue = familyCue("Messages", assets, "Message Thread Data", rows);
     if (!cue) return false;
+    lightGlyphsOverMouseHeader(*cue);
     scene.insertCues(cue);
     return true;
 }
@@ -159,6 +163,7 @@ int main(int argc, char** argv) {
         valueOf<TextSetting>(*cue, "Recipient Name for Title")->setText("Anna");
         valueOf<NumberSetting>(*cue, "Unread Badge Number")->setDefaultValue(step.unread);
         if (step.landscape) valueOf<EnumSetting>(*cue, "Force Orientation")->setSelectedTitle("270");
+        if (step.look == "MouseOS") lightGlyphsOverMouseHeader(*cue);
         scene->insertCues(cue);
     }
 

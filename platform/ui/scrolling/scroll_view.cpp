@@ -187,6 +187,11 @@ void ScrollView::setTopEdgeEffectStyle(ScrollEdgeEffectStyle style) {
     placeEdgeEffects();
 }
 
+void ScrollView::setTopEdgeEffectHold(double points) {
+    topEdgeHold_ = std::isfinite(points) ? std::max(0.0, points) : 0;
+    placeEdgeEffects();
+}
+
 void ScrollView::layoutSubviews() {
     View::layoutSubviews();
     placeEdgeEffects();
@@ -291,12 +296,16 @@ void ScrollView::updateTopEdgeEffect() {
     if (topEdgeHidden_) return;
     const bool hard = topEdgeStyle_ == ScrollEdgeEffectStyle::Hard;
     const double inset = std::max(0.0, adjustedContentInset().top);
-    const double extent = inset + (hard ? hardEdgeExtent : softEdgeExtent);
+    const double held = hard ? 0 : topEdgeHold_;
+    const double extent = std::max(inset, held) + (hard ? hardEdgeExtent : softEdgeExtent);
     const Color ground = edgeGround();
     const Color opaque = ground.withAlpha(1), clear = ground.withAlpha(0);
     if (hard) {
         topEdgeLayer_->setColors({opaque, opaque, clear});
         topEdgeLayer_->setLocations({0, inset / extent, 1});
+    } else if (held > 0) {
+        topEdgeLayer_->setColors({opaque, ground.withAlpha(heldEdgeAlpha), clear});
+        topEdgeLayer_->setLocations({0, held / extent, 1});
     } else {
         topEdgeLayer_->setColors({opaque, clear});
         topEdgeLayer_->setLocations({0, 1});

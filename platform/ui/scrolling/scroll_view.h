@@ -132,6 +132,11 @@ public:
     // top down to the visible bottom, while more content lies below; at the end of the content it is gone.
     // None until a container is first bound; hidden while none is.
     const std::shared_ptr<GradientLayer>& bottomEdgeEffectLayer() const { return bottomEdgeLayer_; }
+    // Under bars whose controls float on the content, the soft edge keeps most of its strength this far
+    // down from the visible top before it fades out; none by default.
+    double topEdgeEffectHold() const { return topEdgeHold_; }
+    void setTopEdgeEffectHold(double points);
+    static constexpr double heldEdgeAlpha = 0.85;
 
     // The bars showing where the visible part lies, while the content moves under a finger or glides;
     // they fade out after it rests. Shown unless a screen turns them off.
@@ -227,6 +232,7 @@ private:
 
     bool topEdgeHidden_ = true;
     ScrollEdgeEffectStyle topEdgeStyle_ = ScrollEdgeEffectStyle::Automatic;
+    double topEdgeHold_ = 0;
     std::shared_ptr<GradientLayer> topEdgeLayer_;
     std::weak_ptr<View> bottomEdgeElements_;
     std::shared_ptr<GradientLayer> bottomEdgeLayer_;

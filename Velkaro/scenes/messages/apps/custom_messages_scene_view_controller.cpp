@@ -14,8 +14,7 @@ void CustomMessagesSceneViewController::registerScreen() {
 }
 
 void CustomMessagesSceneViewController::willSetUpConversation(const MessagingSkinSettings& skin) {
-    if (const auto tailless = skin.taillessBubble.onIfSet(); tailless && messagesViewController)
-        messagesViewController->forceTaillessBubble = *tailless;
+    applyTaillessBubble(skin);
     if (skin.bubbleImage) {
         // The bubble keeps its own colours: only re-made at the phone's scale.
         const auto file = skin.bubbleImage.as<ImageFileSetting>();
@@ -25,8 +24,7 @@ void CustomMessagesSceneViewController::willSetUpConversation(const MessagingSki
 }
 
 void CustomMessagesSceneViewController::didSetUpConversation(const SkinStep& step) {
-    if (const auto tailless = step.skin.taillessBubble.onIfSet(); tailless && messagesViewController)
-        messagesViewController->forceTaillessBubble = *tailless;
+    applyTaillessBubble(step.skin);
     if (bubble_) useBubble(bubble_, halfCaps(bubble_->size()));
     showBackground(step);
     if (inputView) inputView->setSkinLayout(customInputGeometry(step.look.look(), step.skin));

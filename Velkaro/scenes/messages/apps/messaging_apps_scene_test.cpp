@@ -4,9 +4,12 @@
 #include "Velkaro/scenes/messages/apps/only_fan_messages_scene_view_controller.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 
 #include <QImage>
+
+#include <cmath>
 
 #include <gtest/gtest.h>
 
@@ -133,6 +136,38 @@ TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBa
     EXPECT_LT(at(screen->bottomBar), at(screen->keyboardController()->areaView())) << "under the keys";
 }
 
+// OnlyFans's send button stands at the right of the row of icons under the field, the row reaches 80 points
+// below the bar, and its date headers take 20 points more than the Messages ones.
+TEST_F(MessagingAppsTest, OnlyFansSendsFromTheRowUnderTheFieldAndSpacesItsTimes) {
+    auto cue = messagesConversationCue(folder, "a", "<time>\tToday 9:41\nAnn\tHello there\nMe\tHi!\n", {setting("Starting Message", number(2))},
+                                       QStringLiteral("OnlyFanMessages"));
+    ScreenStage stage({cue}, Appearance::os18);
+    stage.start();
+    const auto screen = stage.shown<OnlyFanMessagesSceneViewController>();
+    ASSERT_TRUE(screen && screen->keyboardController() && screen->inputFooter());
+    screen->view()->layoutIfNeeded();
+    const auto area = screen->keyboardController()->areaView().get();
+    const auto& send = *screen->inputView->sendButton();
+    const ui::Rect button = send.superview()->convertRect(send.frame(), area);
+    const ui::Rect bar = screen->inputView->superview()->convertRect(screen->inputView->frame(), area);
+    const ui::Rect footer = screen->inputFooter()->superview()->convertRect(screen->inputFooter()->frame(), area);
+    EXPECT_DOUBLE_EQ(button.width(), 30);
+    EXPECT_NEAR(button.maxY(), bar.maxY() + 50, 1e-6) << "in the row of icons";
+    EXPECT_GT(button.minY(), footer.minY() - 1e-6);
+    EXPECT_NEAR(screen->view()->bounds().maxX() - send.superview()->convertRect(send.frame(), screen->view().get()).maxX(), 12, 1e-6);
+    EXPECT_NEAR(screen->keyboardController()->barFrame().maxY(), bar.maxY() + 80, 1e-6);
+    auto& list = *screen->messagesViewController;
+    EXPECT_DOUBLE_EQ(list.heightForCellTopLabel(*list.collectionView(), *list.collectionView()->messagesLayout(), {0, 0}),
+                     MessagesViewController::dateHeaderHeight + 20);
+    // The incoming row keeps its column for the sender's picture, and no name over it.
+    list.collectionView()->layoutIfNeeded();
+    const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 0}));
+    ASSERT_TRUE(cell);
+    cell->layoutIfNeeded();
+    EXPECT_GE(cell->messageBubbleContainerView->frame().minX(), 30);
+    EXPECT_TRUE(cell->messageBubbleTopLabel->text().isEmpty());
+}
+
 // On the mouse look the apps keep their own send button, and their bubbles' text keeps the colours meant for
 // the app's bubble colours, not the mouse look's for its own; the rows keep their side margins and Instagram
 // shows the recipient's picture.
@@ -201,6 +236,43 @@ TEST_F(MessagingAppsTest, IncomingRunsTakeTheirFirstInnerAndLastShapes) {
         const auto filled = [&pixels](int x, int y) { return qAlpha(pixels.pixel(x, y)) > 128; };
         EXPECT_EQ(filled(in, in) || filled(right, in), c.tightAbove);
         EXPECT_EQ(filled(in, bottom) || filled(right, bottom), c.tightBelow);
+    }
+}
+
+double luminance(const QColor& colour) {
+    const auto channel = [](double c) { return c <= 0.03928 ? c / 12.92 : std::pow((c + 0.055) / 1.055, 2.4); };
+    return 0.2126 * channel(colour.redF()) + 0.7152 * channel(colour.greenF()) + 0.0722 * channel(colour.blueF());
+}
+
+// In a dark look the text of an incoming row stands out from the bubble the app draws under it, whether the
+// bubble keeps the app's light colour or the dark look's.
+TEST_F(MessagingAppsTest, InADarkLookIncomingTextStandsOutFromItsBubble) {
+    struct Case {
+        const char* tag;
+        QStringList settings;
+    };
+    const Case cases[] = {{"CustomMessages", {}},
+                          {"OnlyFanMessages", {}},
+                          {"HingeMessages", {}},
+                          {"InstagramMessages", {}},
+                          {"HingeMessages", {setting("Recipient Bubble Color", color255(239, 239, 239))}},
+                          {"InstagramMessages", {setting("Recipient Bubble Color", color255(239, 239, 239))}},
+                          {"CustomMessages", {setting("Recipient Bubble Color", color255(230, 230, 235))}}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(std::string(c.tag) + " " + c.settings.join(' ').toStdString());
+        ScreenStage stage({app(c.tag, "a", c.settings + QStringList{setting("Starting Message", number(2))})}, Appearance::os26);
+        stage.scene().player->setDarkMode(true);
+        stage.start();
+        const auto screen = stage.shown<SkinnedMessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        auto& list = *screen->messagesViewController;
+        const auto bubble = list.messageBubbleImageDataForItem(*list.collectionView(), {0, 0});
+        ASSERT_TRUE(bubble);
+        const QImage pixels = bubble->messageBubbleImage().pixels();
+        ASSERT_FALSE(pixels.isNull());
+        const QColor ground = pixels.pixelColor(pixels.width() / 2, pixels.height() / 2);
+        const double a = luminance(ground), b = luminance(list.incomingTextColor.toQt());
+        EXPECT_GE((std::max(a, b) + 0.05) / (std::min(a, b) + 0.05), 4.5) << ground.name().toStdString();
     }
 }
 

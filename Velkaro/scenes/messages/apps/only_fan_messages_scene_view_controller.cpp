@@ -93,14 +93,24 @@ void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& st
     showBackground(step);
     showTypingBox(step);
     threadFlow().timing.useOpponentTyping = false;
+    if (const auto& list = messagesViewController) {
+        applyTaillessBubble(step.skin);
+        list->extraTimeHeight = extraTimeHeight;
+        list->enableSendAnimation = false;
+        list->showsIncomingSenderName = false;
+        list->collectionViewLayout()->setIncomingAvatarViewSize(incomingAvatarSize);
+        list->collectionViewLayout()->setMaxBubbleWidth(maxBubbleWidth);
+    }
+    showTypingPicture(step);
     if (inputView) {
         const ui::Image on = appPicture(look, sendOn);
         inputView->sendButton()->setImage(on, ui::ControlStateNormal);
         inputView->sendButton()->setImage(appPicture(look, sendOff), ui::ControlStateDisabled);
         inputView->setPlaceholder(placeholder);
         const double padding = fieldPadding(step.skin);
-        inputView->setSkinLayout(SkinInputGeometry{.heightPadding = padding, .fieldLeft = 8, .fieldRight = 20,
-                                                   .sendSize = on.isNull() ? 0 : on.size().width, .sendRight = 8, .sendDrop = 0});
+        // The field reaches past the right edge; the send button stands in the row of icons below it.
+        inputView->setSkinLayout(SkinInputGeometry{.heightPadding = padding, .fieldLeft = 8, .fieldRight = -20,
+                                                   .sendSize = on.isNull() ? 0 : on.size().width, .sendBelowBar = sendBelowBar});
     }
     installInputFooter(look);
     bottomBar->setBackgroundColor(look.color(bottomBarColour));

@@ -27,10 +27,20 @@ public:
     std::shared_ptr<ui::View> bottomBar;
     const std::shared_ptr<OnlyFanInputFooter>& inputFooter() const { return inputFooter_; }
     static constexpr double bottomBarHeight = 44;
+    static constexpr double inputReachBelow = 80;
+    // The send button's right edge inside the bar's, its bottom below the bar's: in the row under the field.
+    static constexpr ui::Point sendBelowBar{12, 50};
+    // The time labels take this much more room, clear of the row under the field.
+    static constexpr double extraTimeHeight = 20;
+    static constexpr double maxBubbleWidth = 320;
+    // Incoming rows keep a column for the sender's picture.
+    static constexpr ui::Size incomingAvatarSize{30, 30};
 
 protected:
+    void willSetUpConversation(const MessagingSkinSettings& skin) override { applyTaillessBubble(skin); }
     void didSetUpConversation(const SkinStep& step) override;
-    double rowRoomBelow() const override { return OnlyFanInputFooter::height; }
+    // The row under the field, and above it the room where the send button stands.
+    double rowReachBelow(double) const override { return inputReachBelow; }
     double headerHeight() const override { return 50; }
     double headerY() const override { return pullDown_.y(); }
 

@@ -51,8 +51,8 @@ void SkinnedMessagesSceneViewController::play(const Step& base) {
     }
     restyleInput();
     didSetUpConversation(step);
-    // A typing box taller than the bar takes its row with it; below, the app may add its own room.
-    if (inputView && keyboardController()) keyboardController()->setRowReach(inputView->rowReach(), inputView->rowReach() + rowRoomBelow());
+    // A typing box taller than the bar takes its row with it; below, the app may reach further.
+    if (inputView && keyboardController()) keyboardController()->setRowReach(inputView->rowReach(), rowReachBelow(inputView->rowReach()));
     if (const auto disable = settings.disableTapToEnlargePhoto.onIfSet()) ignoreTapImage = *disable;
     view()->bringSubviewToFront(overlayImageView);
 }
@@ -137,6 +137,10 @@ void SkinnedMessagesSceneViewController::useBubble(const std::optional<ui::Image
     if (!messagesViewController) return;
     messagesViewController->setCustomBubbleImage(picture, caps);
     messagesViewController->reloadMessages(false);
+}
+
+void SkinnedMessagesSceneViewController::applyTaillessBubble(const MessagingSkinSettings& skin) {
+    if (const auto tailless = skin.taillessBubble.onIfSet(); tailless && messagesViewController) messagesViewController->forceTaillessBubble = *tailless;
 }
 
 void SkinnedMessagesSceneViewController::hideMessagesHeader() {

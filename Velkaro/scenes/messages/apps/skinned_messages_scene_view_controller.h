@@ -44,8 +44,8 @@ protected:
     // Before the base builds the rows, so they take the app's bubbles; after it, over what it set.
     virtual void willSetUpConversation(const MessagingSkinSettings&) {}
     virtual void didSetUpConversation(const SkinStep& step) = 0;
-    // Room the app's input row keeps below the bar, besides the bar's own margin.
-    virtual double rowRoomBelow() const { return 0; }
+    // How far the app's input row reaches below the bar, given how far it reaches above.
+    virtual double rowReachBelow(double reachAbove) const { return reachAbove; }
 
     // The picture of an image setting, calibrated; none when absent or unreadable. Made at the phone's
     // 3 pixels a point when asked.
@@ -62,6 +62,8 @@ protected:
     void showTypingPicture(const SkinStep& step);
     // The app's own bubble picture with caps, in place of the look's.
     void useBubble(const std::optional<ui::Image>& picture, const ui::EdgeInsets& caps);
+    // "Tailless Bubble": the list's bubbles without their tails, when the cue says.
+    void applyTaillessBubble(const MessagingSkinSettings& skin);
     // Hides the Messages header, for the apps that lay their own over the top.
     void hideMessagesHeader();
 

@@ -241,14 +241,18 @@ void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b)
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(0);
     const double send = std::min(skin.sendSize, std::max(0.0, field.size.width));
-    sendButton_->setFrame({field.maxX() - skin.sendRight - send, field.midY() - send / 2 + skin.sendDrop, send, send});
+    const ui::Rect sendFrame = skin.sendBelowBar ? ui::Rect{b.maxX() - skin.sendBelowBar->x - send, barHeight + skin.sendBelowBar->y - send, send, send}
+                                                 : ui::Rect{field.maxX() - skin.sendRight - send, field.midY() - send / 2 + skin.sendDrop, send, send};
+    sendButton_->setFrame(sendFrame);
     const double icon = std::min(sideButtonEdge, skin.fieldLeft - 2 * sideMargin);
     const bool subIcon = skin.showsSubIcon && icon > 0;
     attachButton_->setHidden(!subIcon);
     placeSubIcon(subIcon ? ui::Rect{b.minX() + (skin.fieldLeft - icon) / 2, field.midY() - icon / 2, icon, icon} : ui::Rect{});
     if (fieldHolder_) fieldHolder_->setHidden(true);
     attachButton_->layer()->setCornerRadius(0);
-    const double textWidth = std::max(0.0, field.size.width - textInset - send - skin.sendRight - 4);
+    // The text stops short of a send button beside it.
+    const double textRight = std::min(field.maxX(), sendFrame.minX() - 4);
+    const double textWidth = std::max(0.0, textRight - field.minX() - textInset);
     textLabel_->setFrame({textInset, 0, textWidth, height});
     placeholderLabel_->setFrame({textInset, 0, textWidth, height});
     placeCaret();

@@ -81,6 +81,9 @@ public:
         double heightPadding = 6;
         double fieldLeft = 88, fieldRight = 20;
         double sendSize = 21, sendRight = 4, sendDrop = 0;
+        // A send button standing below the bar rather than in the field: how far its right edge stays
+        // inside the bar's and its bottom edge lies below the bar's.
+        std::optional<ui::Point> sendBelowBar;
         // The sub icon stays left of the field where there is room.
         bool showsSubIcon = false;
 

@@ -349,7 +349,9 @@ void MessagesSceneViewController::setupTopToolbar() {
         landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
     }
     // Beside the picture, below the status bar.
-    const double buttonY = std::max(notched ? 0.0 : device.profile().safeAreaInsets.top, header.buttonTopInset +
+    // Held across, a home-button phone keeps its status bar while the safe area no longer counts it.
+    const double barBottom = notched ? view()->safeAreaInsets().top : std::max(view()->safeAreaInsets().top, device.profile().safeAreaInsets.top);
+    const double buttonY = std::max(notched ? 0.0 : barBottom, header.buttonTopInset +
                                                               std::max(0.0, (header.height - header.buttonTopInset - headerButtonEdge) / 2) -
                                                               look().headerButtonLift);
     // The glass back button widens into a capsule around a chevron that carries the count.
@@ -360,9 +362,11 @@ void MessagesSceneViewController::setupTopToolbar() {
     const double badgeWidth = std::max(19.0, badge.width + 12);
     backBadgeLabel->setFrame({leftButton->frame().maxX() - 14, buttonY + (headerButtonEdge - 19) / 2, badgeWidth, 19});
     backBadgeLabel->layer()->setCornerRadius(9.5);
-    topToolBar->setFrame({0, view()->safeAreaInsets().top, b.size.width, ui::NavigationBar::barHeight});
+    topToolBar->setFrame({0, barBottom, b.size.width, ui::NavigationBar::barHeight});
     messagesViewController->setTopContentAdditionalInset(extraScrollInset + header.extraScrollInset + height -
                                                          view()->safeAreaInsets().top);
+    // Rows scrolled under the glass controls stay faded behind them, and come clear just below the header.
+    messagesViewController->collectionView()->setTopEdgeEffectHold(look().softTopEdge ? std::max(0.0, height - ui::ScrollView::softEdgeExtent / 2) : 0);
     installHeaderBlur();
 }
 
@@ -473,8 +477,9 @@ void MessagesSceneViewController::play(const Step& step) {
     }
     if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) showKeyboard(false);
     if (!startupKeyboard) hideKeyboard(false);
-    // The list scrolls under the glass header and the bar, which follows what shows there.
-    if (step.look.glassHeader && statusBarFollowsList()) step.host.changeStatusBar([](StatusBarState& state) { state.followsScrollEdge = true; });
+    // The list scrolls under the glass header and the bar, which follows what shows there; the mouse
+    // look's header picture is opaque, and the cue's choice stands over it.
+    if (step.look.glassHeader && !step.look.mouseHeader && statusBarFollowsList()) step.host.changeStatusBar([](StatusBarState& state) { state.followsScrollEdge = true; });
     isSettingUp = false;
 }
 
@@ -550,7 +555,8 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
     list->failedColor = calibrated(failedMarkColor);
     ui::Color incomingText = keptColor(read.recipientTextColor, kept_.recipientText, ui::Color::black());
-    if (dark_ && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
+    // Black turns white on the dark look's own bubble; a light bubble of the cue's keeps it readable.
+    if (dark_ && defaultIncoming && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
     // The mouse look's text colours belong to its own bubbles; a bubble colour of the cue's keeps the text's.
     list->incomingTextColor = calibrated(mouse && defaultIncoming ? ui::Color::whiteColor() : incomingText);
     if (forceTextMode) {

@@ -223,6 +223,32 @@ TEST_F(MessagesSceneTest, TheTypingBubbleFadesInUnderTheLastRowOrAtTheTopOfAnEmp
     }
 }
 
+// Under a list that fills the screen the typing bubble stands whole above the input bar, the last circle
+// of its tail too.
+TEST_F(MessagesSceneTest, TheTypingBubbleUnderAFullListStandsWholeAboveTheBar) {
+    for (const Appearance look : {Appearance::os15, Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        QByteArray script;
+        for (int row = 0; row < 14; ++row) script += "Me\tRow " + QByteArray::number(row) + "\n";
+        script += "Anna\tHello there!\n";
+        ScreenStage stage({conversation("A", script, {setting("Use remote trigger", toggle(true)), setting("Starting Message", number(14)),
+                                                      setting("Show Keyboard at Start", toggle(true))})},
+                          look);
+        stage.start();
+        stage.pump(5);
+        stage.key(Qt::Key_Return);
+        stage.pump(1);
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        const auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(
+            screen->messagesViewController->collectionView()->supplementaryView(ui::CollectionViewFlowLayout::elementKindSectionFooter, {0, 0}));
+        ASSERT_TRUE(footer);
+        const ui::Rect bubble = footer->bubbleImageView->convertRect(footer->bubbleImageView->bounds(), screen->view().get());
+        const ui::Rect bar = screen->keyboardController()->areaView()->convertRect(screen->keyboardController()->barFrame(), screen->view().get());
+        EXPECT_LE(bubble.maxY(), bar.minY() + 0.5);
+    }
+}
+
 // The list reloads while the bubble comes in (a scroll to the end asks for every row again): the fade goes
 // on from where it was rather than starting over from nothing.
 TEST_F(MessagesSceneTest, TheTypingBubbleGoesOnFadingInThroughTheListsReloads) {
@@ -721,6 +747,42 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
     }
 }
 
+// Held across, a home-button phone keeps its status bar: the header's buttons, the glass bar's too, start
+// below it, in the older and the newest looks.
+TEST_F(MessagesSceneTest, HeldAcrossAHomeButtonPhonesHeaderButtonsStartBelowTheStatusBar) {
+    for (const Appearance look : {Appearance::os18, Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ui::ScopedDevice device(*ui::Device::preset("iPhone12,8"));
+        const QStringList extra{setting("Starting Message", number(1)), setting("Force Orientation", choice("270", {"None", "0", "90", "180", "270"}))};
+        ScreenStage stage({conversation("A", "Anna\tHi\n", extra)}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.render();
+        EXPECT_FALSE(stage.scene().root->statusBarState().hiddenForStep);
+        const double statusBarBottom = 20;
+        int shown = 0;
+        for (const std::shared_ptr<ui::View>& button : {std::static_pointer_cast<ui::View>(screen->leftButton), std::static_pointer_cast<ui::View>(screen->rightButton),
+                                                        std::static_pointer_cast<ui::View>(screen->topToolBar)}) {
+            if (button->isHidden() || button->alpha() < 0.05) continue;
+            ++shown;
+            EXPECT_GE(button->convertRect(button->bounds(), screen->view().get()).minY(), statusBarBottom - 0.5);
+        }
+        EXPECT_GT(shown, 0);
+    }
+}
+
+// The mouse look's header is an opaque picture: the bar keeps the cue's choice over it rather than the
+// colours of the list scrolled beneath.
+TEST_F(MessagesSceneTest, TheMouseLooksStatusBarKeepsTheCuesChoice) {
+    ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Starting Message", number(1)), setting("StatusBar", choice("White", {"None", "Black", "White"}))})},
+                      Appearance::mouse);
+    stage.start();
+    ASSERT_TRUE(stage.shown<MessagesSceneViewController>());
+    EXPECT_FALSE(stage.scene().root->statusBarState().followsScrollEdge);
+    EXPECT_EQ(stage.scene().root->statusBarState().statusBarStyle, StatusBarState::Content::light);
+}
+
 // Played as the player plays it, with the window turning to the screen's orientation: the window lies
 // across the phone when the cue asks for landscape, and the keyboard, margins of the inset looks
 // included, lies whole on the screen with the input bar above it, also when the screen showed an
@@ -956,6 +1018,36 @@ TEST_F(MessagesSceneTest, TheTitleEndsInAChevronAndTheNewestLooksFadeRowsUnderTh
     }
 }
 
+// Rows scrolled under the newest looks' glass header stay faded behind its controls: a blue bubble drawn
+// just above the header's lower edge shows mostly the page's white.
+TEST_F(MessagesSceneTest, RowsUnderTheGlassHeaderFadeBehindItsControls) {
+    for (const Appearance look : {Appearance::os26, Appearance::os27}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+        QByteArray script;
+        for (int row = 0; row < 24; ++row) script += "Me\tA row long enough to fill its bubble " + QByteArray::number(row) + "\n";
+        ScreenStage stage({messagesConversationCue(folder, "A", script, {setting("Starting Message", number(24))})}, look);
+        stage.start();
+        const auto screen = stage.shown<MessagesSceneViewController>();
+        ASSERT_TRUE(screen);
+        stage.window()->layoutIfNeeded();
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const double y = screen->toolBarHeight() - ui::ScrollView::softEdgeExtent;
+        int seen = 0;
+        for (const auto& visible : screen->messagesViewController->collectionView()->visibleCells()) {
+            const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(visible);
+            if (!cell) continue;
+            const ui::Rect bubble = cell->messageBubbleContainerView->convertRect(cell->messageBubbleContainerView->bounds(), stage.window().get());
+            if (bubble.minY() + 6 > y || bubble.maxY() - 6 < y) continue;
+            ++seen;
+            const QColor drawn = shown.pixelColor(int(bubble.center().x * scale), int(y * scale));
+            EXPECT_GT(drawn.red(), 180) << drawn.name().toStdString();
+        }
+        EXPECT_GT(seen, 0) << "a bubble under the header";
+    }
+}
+
 TEST_F(MessagesSceneTest, TheTitleShortensANameToItsFirstWordFromOS12UnlessItStartsWithADigit) {
     struct Case {
         Appearance look;
@@ -1109,6 +1201,19 @@ TEST_F(MessagesSceneTest, AGroupThreadNamesItsSendersOverTheirFirstRows) {
             EXPECT_FALSE(cell->avatarImageView->image().isNull());
         }
         EXPECT_FLOAT_EQ(AudioPlayer::shared()->volume(), 0.5f);
+        // The pictures show round and clear of the screen's edge: the page at the corner of the picture's
+        // square and at the screen's edge beside it, the picture at its middle.
+        const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(list.collectionView()->cellForItem({0, 2}));
+        ASSERT_TRUE(cell);
+        stage.window()->layoutIfNeeded();
+        const ui::Rect avatar = cell->avatarImageView->convertRect(cell->avatarImageView->bounds(), stage.window().get());
+        const QImage drawn = stage.render();
+        const double scale = drawn.width() / stage.window()->bounds().width();
+        const auto at = [&](double x, double y) { return drawn.pixelColor(int(x * scale), int(y * scale)).rgb(); };
+        const double side = avatar.height(), left = avatar.midX() - side / 2;
+        EXPECT_EQ(at(avatar.midX(), avatar.midY()), QColor(Qt::magenta).rgb());
+        EXPECT_EQ(at(left + 1, avatar.minY() + 1), QColor(Qt::white).rgb()) << "round";
+        EXPECT_EQ(at(0.5, avatar.midY()), QColor(Qt::white).rgb()) << "clear of the edge";
         picture(stage, QStringLiteral("group-names-") + QString::number(appearanceRawValue(look)));
     }
 }

@@ -16,6 +16,8 @@
 #include "Velkaro/engine/emoji_text.h"
 #include "platform/ui/values/device.h"
 
+#include <QPainter>
+#include <QPainterPath>
 #include <QTextBoundaryFinder>
 
 namespace velkaro {
@@ -272,6 +274,15 @@ bool MessagesViewController::showsVoiceStatus(int row) const {
            audioOf(*rows_[row].message);
 }
 
+std::optional<ui::Size> MessagesViewController::referenceSizeForFooterInSection(ui::CollectionView& view, ui::CollectionViewFlowLayout& layout,
+                                                                                int section) {
+    auto size = KvtMessagesViewController::referenceSizeForFooterInSection(view, layout, section);
+    if (!size || size->height <= 0) return size;
+    const double bubble = KvtMessagesTypingIndicatorFooterView::bubbleSize.height;
+    size->height = std::max(size->height, (rows_.empty() ? 0 : typingBubbleTopSpace) + bubble);
+    return size;
+}
+
 std::shared_ptr<ui::CollectionReusableView> MessagesViewController::viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
                                                                                              const ui::IndexPath& path) {
     auto shown = KvtMessagesViewController::viewForSupplementaryElement(view, kind, path);
@@ -477,6 +488,27 @@ void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewReco
     };
 }
 
+// A sender's picture shows round; in a column that keeps no room beside it, a little inside its edges.
+ui::Image MessagesViewController::roundSenderPicture(const ui::Image& picture) const {
+    const auto& layout = *collectionViewLayout();
+    const double side = layout.incomingAvatarViewSize().height;
+    if (side <= 0 || picture.isNull()) return picture;
+    const double inset = layout.avatarColumnWidening() > 0 ? 0 : std::min(avatarEdgeRoom, side / 4);
+    return ui::Image::drawn({side, side}, ui::Device::current().scale(), false, [&](QPainter& painter) {
+        const ui::Rect circle(inset, inset, side - 2 * inset, side - 2 * inset);
+        QPainterPath oval;
+        oval.addEllipse(circle.toQt());
+        painter.setRenderHint(QPainter::Antialiasing);
+        painter.setRenderHint(QPainter::SmoothPixmapTransform);
+        painter.setClipPath(oval);
+        // Filling the circle, the picture's middle kept.
+        const ui::Size size = picture.size();
+        const double fill = std::max(circle.width() / std::max(size.width, 1e-9), circle.height() / std::max(size.height, 1e-9));
+        const ui::Size drawn{size.width * fill, size.height * fill};
+        picture.draw(painter, {circle.midX() - drawn.width / 2, circle.midY() - drawn.height / 2, drawn.width, drawn.height});
+    });
+}
+
 const ui::Image* MessagesViewController::senderPicture(int row) const {
     const auto& message = *rows_[row].message;
     if (isOutgoingMessage(message) || collectionViewLayout()->incomingAvatarViewSize() == ui::Size{}) return nullptr;
@@ -487,7 +519,7 @@ const ui::Image* MessagesViewController::senderPicture(int row) const {
 std::shared_ptr<KvtMessageAvatarImageDataSource> MessagesViewController::avatarImageDataForItem(KvtMessagesCollectionView&,
                                                                                               const ui::IndexPath& path) {
     const ui::Image* picture = inRange(path) ? senderPicture(path.item) : nullptr;
-    return picture ? KvtMessagesAvatarImage::avatarWithImage(*picture) : nullptr;
+    return picture ? KvtMessagesAvatarImage::avatarWithImage(roundSenderPicture(*picture)) : nullptr;
 }
 
 std::optional<ui::AttributedString> MessagesViewController::attributedTextForMessageBubbleTopLabel(KvtMessagesCollectionView&,
@@ -615,7 +647,8 @@ std::optional<ui::AttributedString> MessagesViewController::attributedTextForCel
 double MessagesViewController::heightForCellTopLabel(KvtMessagesCollectionView& view, ui::CollectionViewFlowLayout& layout, const ui::IndexPath& path) {
     if (!inRange(path)) return 0;
     const Row& row = rows_[path.item];
-    if (!row.dateHeader.isEmpty()) return dateHeaderHeight;
+    // A larger time font takes three points a point more.
+    if (!row.dateHeader.isEmpty()) return dateHeaderHeight + 3 * std::max(0.0, dateFontSize - 12) + extraTimeHeight;
     // An os27 single photo keeps two points over its card.
     const auto photo = std::dynamic_pointer_cast<MessagesPhotoMediaItem>(row.message->media());
     const double base = photo && photo->usesOS27Layout && photo->imageCount < 2 ? 2 : 0;

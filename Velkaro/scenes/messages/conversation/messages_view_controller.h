@@ -103,6 +103,8 @@ public:
     ui::Color outgoingTextColor = ui::Color::whiteColor();
     ui::Color labelColor{138 / 255.0, 138 / 255.0, 142 / 255.0, 1};
     double dateFontSize = 12;
+    // Added to every date header's height, for an app whose row under the field keeps them apart.
+    double extraTimeHeight = 0;
     ui::Font messageFont() const;
     void setMessageFont(const ui::Font& font);
     // The "Font" setting's face when it names one; the status line and date headers take its weights.
@@ -119,6 +121,7 @@ public:
     static ui::Color defaultSenderNameColor() { return {0.667, 0.667, 0.667, 1}; }
     ui::Color senderNameLabelColor = defaultSenderNameColor();
     static constexpr double senderNameHeight = 18;
+    static constexpr double avatarEdgeRoom = 3;
 
     // The stacked reactions' rims: black in dark mode, white in light.
     bool darkMode = false;
@@ -152,6 +155,8 @@ public:
 
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows_.size()); }
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
+    // The typing bubble's footer holds the whole bubble, the last circle of its tail too.
+    std::optional<ui::Size> referenceSizeForFooterInSection(ui::CollectionView& view, ui::CollectionViewFlowLayout& layout, int section) override;
     std::shared_ptr<ui::CollectionReusableView> viewForSupplementaryElement(ui::CollectionView& view, const QString& kind,
                                                                             const ui::IndexPath& path) override;
     void paintCellBackground(KvtMessagesCollectionViewCell& cell) override;
@@ -216,6 +221,7 @@ private:
     void applyReactionMark(KvtMessagesCollectionViewCell& cell, int row);
     // The other side's picture in a group thread; none when the thread has no picture of the sender.
     const ui::Image* senderPicture(int row) const;
+    ui::Image roundSenderPicture(const ui::Image& picture) const;
     // A voice row's record cell: its time, caption and bubble; from os26 on the os26 row in its bubble.
     void configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path);
     void configureAudioRowOS26(KvtMessagesCollectionViewRecordCell& cell, int row);

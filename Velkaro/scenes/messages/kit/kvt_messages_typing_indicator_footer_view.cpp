@@ -15,7 +15,6 @@ namespace velkaro {
 namespace {
 constexpr double dotsDarkening = 0.2;
 constexpr double defaultTopSpace = 2;
-constexpr ui::Size bubbleSize{60, 40};
 constexpr ui::Size dotsSize{36, 12};
 }  // namespace
 

@@ -20,6 +20,8 @@ public:
     static inline const QString pulsingKey = QStringLiteral("pulsing");
     // Between the bubble and the footer's edge on its side.
     static constexpr double sideMargin = 6;
+    // The kit's own bubble, its tail's circles included.
+    static constexpr ui::Size bubbleSize{60, 40};
 
     std::shared_ptr<ui::ImageView> iconImageView;
     std::shared_ptr<ui::ImageView> bubbleImageView;
