@@ -289,13 +289,6 @@ void Screen::moveToNextCue() {
 
 // Collapsing bars.
 
-double Screen::topOffset() const { return topToolBarTopLayout->constant(); }
-
-void Screen::setTopOffset(double offset) {
-    topToolBarTopLayout->setConstant(offset);
-    topToolBarBottomLayout->setConstant(offset + topBarHeight);
-}
-
 double Screen::fullBarHeight() const {
     const bool statusBarHidden = !host()->statusBarState().visible;
     if (metrics().isPad) return statusBarHidden ? 44 : topBarHeight;
@@ -303,37 +296,11 @@ double Screen::fullBarHeight() const {
     return metrics().landscape ? 52 : topBarHeight;
 }
 
-void Screen::applyScrollDelta(double delta) {
-    const double distance = look().collapseDistance;
-    if (delta > 0) {
-        if (collapsed) return;
-        expanded = false;
-        const double offset = std::max(-distance, topOffset() - delta);
-        setTopOffset(offset);
-        if (offset == -distance) {
-            expanded = false;
-            collapsed = true;
-            delayDistance = maxDelay;
-        }
-        updateBarProgress();
-    } else if (delta < 0) {
-        if (expanded) return;
-        collapsed = false;
-        delayDistance += delta;
-        if (delayDistance > 0) return;
-        const double offset = std::min(0.0, topOffset() - delta);
-        setTopOffset(offset);
-        if (offset == 0) {
-            collapsed = false;
-            expanded = true;
-        }
-        updateBarProgress();
-    }
-}
-
-void Screen::updateBarProgress() {
-    const double distance = look().collapseDistance;
-    const double p = (topOffset() + distance) / distance;
+void Screen::showBars() {
+    const double offset = bars.offset();
+    topToolBarTopLayout->setConstant(offset);
+    topToolBarBottomLayout->setConstant(offset + topBarHeight);
+    const double p = bars.shownFraction();
     bottomBarBottomLayout->setConstant((1 - p) * 2 * bottomBarHeight);
     applyBarProgress(p);
 }
@@ -358,40 +325,28 @@ void Screen::applyBarProgress(double p) {
 }
 
 void Screen::expandBars() {
-    lastContentOffset = 0;
-    applyScrollDelta(-fullBarHeight());
+    bars.setCollapseDistance(look().collapseDistance);
+    if (bars.reveal(fullBarHeight())) showBars();
     view()->layoutIfNeeded();
 }
 
 void Screen::settleBars() {
-    if (lastVelocity > 0) {
-        lastContentOffset = 0;
-        applyScrollDelta(-fullBarHeight());
-    } else {
-        setTopOffset(-look().collapseDistance);
-        collapsed = true;
-        expanded = false;
-    }
-    updateBarProgress();
+    bars.settle(fullBarHeight());
+    showBars();
     view()->layoutIfNeeded();
 }
 
 void Screen::handlePan(ui::PanGestureRecognizer& pan) {
     topSearchBar->searchTextField()->resignFirstResponder();
-    const double velocity = pan.velocity(webView.get()).y;
-    if (velocity != 0) lastVelocity = velocity;
-    const double t = pan.translation(webView.get()).y;
-    const double delta = lastContentOffset - t;
-    lastContentOffset = t;
-    applyScrollDelta(delta);
+    if (bars.drag(pan.translation(webView.get()).y, pan.velocity(webView.get()).y)) showBars();
     if (pan.state() != ui::GestureRecognizerState::Ended) return;
-    lastContentOffset = 0;
+    bars.lift();
     ui::View::animate(settleDuration, foundation::guard(weakSelf<Screen>(), [](Screen& screen) { screen.settleBars(); }));
 }
 
 void Screen::titleLabelTapped() {
-    if (!collapsed) {
-        updateBarProgress();
+    if (!bars.isCollapsed()) {
+        showBars();
         return;
     }
     ui::View::animate(settleDuration, foundation::guard(weakSelf<Screen>(), [](Screen& screen) { screen.expandBars(); }));

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/collapsing_bars.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_look.h"
 #include "Velkaro/scenes/media/web/toolbar_band_view.h"
@@ -51,16 +52,11 @@ public:
     // The toolbar's paint carried on below it, over the home indicator's strip.
     std::shared_ptr<ToolbarBandView> bottomToolBarBand;
     std::shared_ptr<ui::ImageView> encryptIcon;
-    double lastContentOffset = 0;
-    bool collapsed = false;
-    bool expanded = false;
-    double delayDistance = 0;
-    double maxDelay = 0;
+    CollapsingBars bars;
     ui::LayoutConstraintPtr topToolBarTopLayout, topToolBarBottomLayout;
     ui::LayoutConstraintPtr searchBarLeftLayout, searchBarRightLayout, searchBarBottomLayout;
     ui::LayoutConstraintPtr bottomBarBottomLayout;
     ui::LayoutConstraintPtr lockIconWidthConstraint, lockIconHeightConstraint;
-    double lastVelocity = 0;
     std::shared_ptr<ui::BarButtonItem> forwardButton, backButton, actionButton, bookmarkButton, tabButton;
     ui::LayoutConstraintPtr titleLabelLeftLayout, titleLabelRightLayout, titleLabelBottomLayout;
     double titleLabelBottomMinConstant = -13;
@@ -78,13 +74,10 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    // The top bar's offset: 0 expanded, minus the collapse distance collapsed.
-    double topOffset() const;
     double fullBarHeight() const;
     void handlePan(ui::PanGestureRecognizer& pan);
-    // A positive delta moves the bars towards collapsed.
-    void applyScrollDelta(double delta);
-    void updateBarProgress();
+    // Places the bars where the flow has them.
+    void showBars();
     // p runs from 0 (collapsed) to 1 (expanded).
     void applyBarProgress(double p);
     void expandBars();
@@ -103,7 +96,6 @@ private:
     void buildBottomBar();
     void applyAddressIcons(const Step& step);
     void settleBars();
-    void setTopOffset(double offset);
     void webViewValueChanged(QStringView keyPath);
     void moveToNextCue();
 

@@ -242,13 +242,6 @@ void Screen::moveToNextCue() {
 
 // Collapsing bars.
 
-double Screen::topOffset() const { return topToolBarTopLayout->constant(); }
-
-void Screen::setTopOffset(double offset) {
-    topToolBarTopLayout->setConstant(offset);
-    topToolBarBottomLayout->setConstant(offset + topBarHeight);
-}
-
 double Screen::barRevealDistance() const {
     const bool statusBarHidden = !host()->statusBarState().visible;
     if (metrics().isPad) return statusBarHidden ? 44 : topBarHeight;
@@ -256,27 +249,11 @@ double Screen::barRevealDistance() const {
     return metrics().landscape ? 52 : topBarHeight;
 }
 
-void Screen::moveBars(double delta) {
-    const double distance = look().collapseDistance;
-    if (delta > 0) {
-        if (collapsed) return;
-        expanded = false;
-        const double offset = std::max(-distance, topOffset() - delta);
-        setTopOffset(offset);
-        if (offset == -distance) collapsed = true;
-        updateBarChrome();
-    } else if (delta < 0) {
-        if (expanded) return;
-        collapsed = false;
-        const double offset = std::min(0.0, topOffset() - std::max(delta, topOffset()));
-        setTopOffset(offset);
-        if (offset == 0) expanded = true;
-        updateBarChrome();
-    }
-}
-
-void Screen::updateBarChrome() {
-    const double shown = look().shownFraction(topOffset());
+void Screen::showBars() {
+    const double offset = bars.offset();
+    topToolBarTopLayout->setConstant(offset);
+    topToolBarBottomLayout->setConstant(offset + topBarHeight);
+    const double shown = bars.shownFraction();
     bottomBarBottomLayout->setConstant((1 - shown) * 2 * bottomBarHeight);
     const double alpha = shown * shown;
     topCenterImageView->setAlpha(alpha);
@@ -285,32 +262,21 @@ void Screen::updateBarChrome() {
 }
 
 void Screen::revealBars() {
-    lastContentOffset = 0;
-    moveBars(-barRevealDistance());
+    bars.setCollapseDistance(look().collapseDistance);
+    if (bars.reveal(barRevealDistance())) showBars();
     view()->layoutIfNeeded();
 }
 
 void Screen::settleBars() {
-    if (lastVelocity > 0) {
-        revealBars();
-        return;
-    }
-    setTopOffset(-look().collapseDistance);
-    collapsed = true;
-    expanded = false;
-    updateBarChrome();
+    bars.settle(barRevealDistance());
+    showBars();
     view()->layoutIfNeeded();
 }
 
 void Screen::handlePan(ui::PanGestureRecognizer& pan) {
-    const double velocity = pan.velocity(webView->superview().get()).y;
-    if (velocity != 0) lastVelocity = velocity;
-    const double t = pan.translation(webView.get()).y;
-    const double delta = lastContentOffset - t;
-    lastContentOffset = t;
-    moveBars(delta);
+    if (bars.drag(pan.translation(webView.get()).y, pan.velocity(webView->superview().get()).y)) showBars();
     if (pan.state() != ui::GestureRecognizerState::Ended) return;
-    lastContentOffset = 0;
+    bars.lift();
     ui::View::animate(settleDuration, foundation::guard(weakSelf<Screen>(), [](Screen& screen) { screen.settleBars(); }));
 }
 

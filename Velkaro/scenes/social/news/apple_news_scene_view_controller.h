@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/collapsing_bars.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/kit/web_page_tap.h"
 #include "Velkaro/scenes/social/news/apple_news_look.h"
@@ -47,11 +48,8 @@ public:
     std::shared_ptr<ui::ImageView> topCenterImageView;
     std::shared_ptr<ui::View> leftStackView, rightStackView;
     std::vector<std::shared_ptr<ui::ImageView>> iconViews;
-    double lastContentOffset = 0;
-    bool collapsed = false;
-    bool expanded = false;
+    CollapsingBars bars;
     ui::LayoutConstraintPtr topToolBarTopLayout, topToolBarBottomLayout, bottomBarBottomLayout;
-    double lastVelocity = 0;
     double bottomBarHeight = 44;
     double topBarHeight = 64;
     // Seconds from the page's load to the cover picture's going; a set-up without the setting keeps it.
@@ -65,13 +63,10 @@ public:
                                   std::function<void()> completion) override;
     void viewDidLoad() override;
 
-    // The top bar's slide: 0 shown, minus the collapse distance slid up.
-    double topOffset() const;
     double barRevealDistance() const;
     void handlePan(ui::PanGestureRecognizer& pan);
-    // A positive delta slides the bars away.
-    void moveBars(double delta);
-    void updateBarChrome();
+    // Places the bars where the flow has them, the icons fading as they go.
+    void showBars();
     void revealBars();
 
 protected:
@@ -82,7 +77,6 @@ private:
     void buildBottomBar();
     void setIcons(const Step& step);
     void settleBars();
-    void setTopOffset(double offset);
     void webViewValueChanged(QStringView keyPath);
     void moveToNextCue();
 
