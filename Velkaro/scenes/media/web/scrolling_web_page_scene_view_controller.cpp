@@ -69,11 +69,8 @@ void Screen::viewDidLoad() {
     buildBottomBar();
 
     const auto weak = weakSelf<Screen>();
-    for (const QStringView key : {web::loadingKeyPath, web::estimatedProgressKeyPath}) {
-        webView->observe(key, lifetime(), foundation::guard(weak, [](Screen& screen, const QString& changed) {
-                             screen.webViewValueChanged(changed);
-                         }));
-    }
+    pageLoad.watch(webView, foundation::guard(weak, [](Screen& screen, double delay) { screen.clearCoverPictureAfter(delay); }),
+                   progressView);
     pan_ = addPagePan(*webView, gestures_,
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
@@ -188,11 +185,11 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
                                       std::function<void()> completion) {
     setupScene(settings, setupCue);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
-    run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+    pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
-    });
+    }));
 }
 
 void Screen::viewDidLayoutSubviews() {
@@ -247,7 +244,7 @@ void Screen::play(const Step& step) {
     topTitleLabel->setTextColor(textColor);
     dummyTopTitleLabel->setTextColor(textColor);
     applyAddressIcons(step);
-    if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
+    pageLoad.readDelay(values.loadingDelay);
     if (const auto shows = values.encryptIcon.onIfSet()) encryptIcon->setHidden(!*shows);
     tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) { page.moveToNextCue(); }));
@@ -264,23 +261,6 @@ void Screen::applyAddressIcons(const Step& step) {
     field->setLeftViewMode(ui::TextFieldViewMode::Always);
     field->setRightView(icon(addressIcon(step.screenLook, step.look.rightIcon)));
     field->setRightViewMode(ui::TextFieldViewMode::Always);
-}
-
-void Screen::webViewValueChanged(QStringView keyPath) {
-    if (keyPath == web::loadingKeyPath) {
-        if (webView->isLoading()) {
-            progressView->setHidden(false);
-            progressView->setProgress(0, false);
-            progressView->setNeedsDisplay();
-            return;
-        }
-        if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
-        clearCoverPictureAfter(loadingDelay);
-        return;
-    }
-    const double progress = webView->estimatedProgress();
-    progressView->setProgress(progress, true);
-    if (progress == 1.0) progressView->setHidden(true);
 }
 
 void Screen::moveToNextCue() {

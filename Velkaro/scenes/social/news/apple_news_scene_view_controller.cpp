@@ -62,11 +62,8 @@ void Screen::viewDidLoad() {
     buildBottomBar();
 
     const auto weak = weakSelf<Screen>();
-    for (const QStringView key : {web::loadingKeyPath, web::estimatedProgressKeyPath}) {
-        webView->observe(key, lifetime(), foundation::guard(weak, [](Screen& screen, const QString& changed) {
-                             screen.webViewValueChanged(changed);
-                         }));
-    }
+    pageLoad.watch(webView, foundation::guard(weak, [](Screen& screen, double delay) { screen.clearCoverPictureAfter(delay); }),
+                   progressView);
     pan_ = addPagePan(*webView, gestures_,
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
@@ -146,10 +143,10 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     setupScene(settings, setupCue);
     host()->setRotation(true, ForceOrientation::none);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
-    run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+    pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
-    });
+    }));
 }
 
 void Screen::play(const Step& step) {
@@ -190,7 +187,7 @@ void Screen::play(const Step& step) {
             },
             page);
     }
-    if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
+    pageLoad.readDelay(values.loadingDelay);
     tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) { page.moveToNextCue(); }));
 }
@@ -217,23 +214,6 @@ void Screen::setIcons(const Step& step) {
     };
     fill(leftStackView, step.look.leftIcons);
     fill(rightStackView, step.look.rightIcons);
-}
-
-void Screen::webViewValueChanged(QStringView keyPath) {
-    if (keyPath == web::loadingKeyPath) {
-        if (webView->isLoading()) {
-            progressView->setHidden(false);
-            progressView->setProgress(0, false);
-            progressView->setNeedsDisplay();
-            return;
-        }
-        if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
-        clearCoverPictureAfter(loadingDelay);
-        return;
-    }
-    const double progress = webView->estimatedProgress();
-    progressView->setProgress(progress, true);
-    if (progress == 1.0) progressView->setHidden(true);
 }
 
 void Screen::moveToNextCue() {
