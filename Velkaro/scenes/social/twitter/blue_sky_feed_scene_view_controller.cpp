@@ -34,7 +34,7 @@ void BlueSkyFeedSceneViewController::play(const Step& step) {
     if (const auto repeat = step.settings.repeat.onIfSet()) useRepeat = *repeat;
     if (const auto tap = step.settings.tapToContinue.onIfSet()) tapToContinue = *tap;
     if (const auto logo = step.settings.useLogo.onIfSet()) chrome.topCenterImageView->setHidden(!*logo);
-    if (const auto feed = std::dynamic_pointer_cast<BlueSkyFeedCue>(cue)) {
+    if (const BlueSkyFeedCue* feed = step.cue) {
         dataList = feed->preparedData;
         chrome.tableView->reloadData();
     }

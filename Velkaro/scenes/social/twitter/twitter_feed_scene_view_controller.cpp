@@ -74,7 +74,7 @@ void TwitterFeedSceneViewController::applySettings(const Step& step) {
 void TwitterFeedSceneViewController::play(const Step& step) {
     chrome.attach(self<TwitterFeedSceneViewController>());
     applySettings(step);
-    if (const auto feed = std::dynamic_pointer_cast<TwitterFeedCue>(cue)) {
+    if (const TwitterFeedCue* feed = step.cue) {
         dataList = feed->preparedData;
         chrome.tableView->reloadData();
     }
