@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_settings.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/scenes/kit/screen_look.h"
@@ -41,7 +42,7 @@ concept LookRows = std::default_initializable<Look> && requires(Appearance look,
 
 // What one step of a screen plays with. It lives for the call of play; what a handler needs later it
 // reads through settings(), look() and run_.
-template <class Settings, class Look>
+template <class Settings, class Look, class CueType = Cue>
 struct SceneStep {
     const Settings& settings;
     const Look& look;
@@ -51,6 +52,9 @@ struct SceneStep {
     const MetricsOf<Look>& metrics;
     // Ends with the step; work of this cue binds to it.
     foundation::LifetimeToken lifetime;
+    // The step's cue as its own type (a data cue with its rows, a cue with what its preparation made);
+    // none when the cue is of another type.
+    const CueType* cue = nullptr;
 };
 
 // A step that keeps no state of its own.
@@ -60,14 +64,15 @@ struct NoRun {};
 // from the cue type's table once, its look is built for the scene's look, device and settings, the
 // step's Run state starts afresh, and play shows the step. Base is a family's common screen, set up
 // before the settings are read. The device's metrics are known from construction on; the views built
-// in viewDidLoad take their look from buildLook(), as no step's settings or look exist yet.
-template <class Settings, class Look, class Run = NoRun, class Base = ScenePlayerViewController>
+// in viewDidLoad take their look from buildLook(), as no step's settings or look exist yet. CueType is
+// the cue class whose own members (rows, prepared media) the step hands over.
+template <class Settings, class Look, class Run = NoRun, class Base = ScenePlayerViewController, class CueType = Cue>
     requires LookRows<Look, Settings> && std::default_initializable<Run> &&
-             std::derived_from<Base, ScenePlayerViewController>
+             std::derived_from<Base, ScenePlayerViewController> && std::derived_from<CueType, Cue>
 class SceneScreen : public Base {
 public:
     using Metrics = MetricsOf<Look>;
-    using Step = SceneStep<Settings, Look>;
+    using Step = SceneStep<Settings, Look, CueType>;
 
     void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
         Base::setupScene(values, setupCue);
@@ -78,8 +83,9 @@ public:
         hasStep_ = true;
         run_ = Run{};
         const std::shared_ptr<ScreenHost> host = this->host();
+        const auto typed = std::dynamic_pointer_cast<CueType>(setupCue);
         play(Step{.settings = settings_, .look = look_, .screenLook = screenLook, .host = *host, .metrics = metrics_,
-                  .lifetime = this->stepLifetime()});
+                  .lifetime = this->stepLifetime(), .cue = typed.get()});
     }
 
 protected:

@@ -1,11 +1,15 @@
 #include "Velkaro/scenes/kit/scene_screen.h"
 
+#include "Velkaro/cues/color_cues.h"
+#include "Velkaro/cues/tiktok_cue.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 
 #include <gtest/gtest.h>
+
+#include <vector>
 
 namespace velkaro::testing {
 namespace {
@@ -177,6 +181,40 @@ TEST(SceneScreenStepTest, AFamilysCommonScreenIsSetUpBeforeEachStepPlays) {
     stage.next();
     ASSERT_EQ(stage.shown<ProbeFamilyScreen>(), screen);
     EXPECT_EQ(screen->label->text(), "base SECOND");
+}
+
+// Records the cue each step is handed as CueType.
+template <class CueType>
+class ProbeTypedScreen : public SceneScreen<ProbeSettings, ProbeLook, NoRun, ScenePlayerViewController, CueType> {
+public:
+    ProbeTypedScreen() : SceneScreen<ProbeSettings, ProbeLook, NoRun, ScenePlayerViewController, CueType>(probeTable()) {}
+
+    std::vector<const Cue*> handed;
+
+protected:
+    void play(const typename ProbeTypedScreen::Step& step) override { handed.push_back(step.cue); }
+};
+
+// Each step hands over its own cue as the screen's cue class, and none when the cue is of another class.
+TEST(SceneScreenStepTest, TheStepCarriesItsCueAsTheScreensCueClass) {
+    {
+        const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeTypedScreen<SolidColorCue>>(); });
+        ScreenStage stage({probeCue("A", "first"), probeCue("B", "second")});
+        stage.start();
+        const auto screen = stage.shown<ProbeTypedScreen<SolidColorCue>>();
+        ASSERT_TRUE(screen);
+        const Cue* first = stage.scene().player->currentCue.get();
+        stage.next();
+        const Cue* second = stage.scene().player->currentCue.get();
+        ASSERT_NE(first, second);
+        EXPECT_EQ(screen->handed, (std::vector<const Cue*>{first, second}));
+    }
+    const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeTypedScreen<TiktokCue>>(); });
+    ScreenStage stage({probeCue("A", "first")});
+    stage.start();
+    const auto screen = stage.shown<ProbeTypedScreen<TiktokCue>>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->handed, std::vector<const Cue*>{nullptr});
 }
 
 }  // namespace

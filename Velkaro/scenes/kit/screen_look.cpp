@@ -59,4 +59,11 @@ ui::Image ScreenLook::namedPicture(const QString& base, std::initializer_list<Lo
     return {};
 }
 
+ui::Image ScreenLook::rawPicture(const QString& name) const {
+    const auto& catalog = ui::AssetCatalog::shared();
+    if (catalog.contains(name)) return catalog.image(name);
+    PlayerAssets::recordUnresolved(name);
+    return {};
+}
+
 }  // namespace velkaro

@@ -54,6 +54,9 @@ public:
     ui::Image namedPicture(const QString& base, std::initializer_list<LookStep<QString>> suffixes = {}) const;
     // The picture of that name alone, with no look steps: the screens' plain "a picture by its name".
     ui::Image picture(const QString& name) const { return namedPicture(name); }
+    // The picture of that name as it was drawn, for a screen that shows it raw on purpose: no
+    // calibration and no dark variant. A missing one is counted as namedPicture counts it.
+    ui::Image rawPicture(const QString& name) const;
     // The names namedPicture tries, in order.
     QStringList pictureNames(const QString& base, std::initializer_list<LookStep<QString>> suffixes = {}) const;
 

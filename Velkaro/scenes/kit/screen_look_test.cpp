@@ -65,6 +65,25 @@ TEST(ScreenLookTest, NamedPicturesFallBackAndOnlyAWholeMissIsCounted) {
     PlayerAssets::clearUnresolvedNames();
 }
 
+// A raw picture is the drawn one of that very name, never its dark variant; a miss is counted.
+TEST(ScreenLookTest, ARawPictureIsTheNamedOneAsDrawnAndAMissIsCounted) {
+    testsupport::TempFolder folder;
+    for (const QString name : {"rawlook_tab", "rawlook_tab_dark"}) {
+        QImage pixels(6, 6, QImage::Format_ARGB32);
+        pixels.fill(Qt::red);
+        ASSERT_TRUE(pixels.save(folder.filePath(name + "@3x.png")));
+    }
+    ui::AssetCatalog::shared().addFolder(folder.path());
+    PlayerAssets::clearUnresolvedNames();
+
+    const ScreenLook dark = ScreenLook::of(playerIn(os27, true));
+    EXPECT_EQ(dark.rawPicture("rawlook_tab").assetName(), "rawlook_tab");
+    EXPECT_TRUE(PlayerAssets::unresolvedNames().isEmpty());
+    EXPECT_TRUE(dark.rawPicture("rawlook_none").isNull());
+    EXPECT_EQ(PlayerAssets::unresolvedNames(), QStringList({"rawlook_none"}));
+    PlayerAssets::clearUnresolvedNames();
+}
+
 TEST(ScreenLookTest, ReadsThePlayerAsItIsWhenMade) {
     const auto player = playerIn(os18, true);
     const ScreenLook look = ScreenLook::of(player);

@@ -104,12 +104,11 @@ void FullscreenImageSceneViewController::play(const Step& step) {
 
 void FullscreenImageSceneViewController::applyPicture(const Step& step) {
     if (const auto picture = step.settings.imageFile.as<ImageFileSetting>()) imageView->setImage(shown(picture->loadImage()));
-    if (step.settings.useLastPhoto.on()) imageView->setImage(shown(lastPhoto()));
+    if (step.settings.useLastPhoto.on()) imageView->setImage(shown(lastPhoto(step)));
 }
 
-QImage FullscreenImageSceneViewController::lastPhoto() const {
-    const auto own = std::dynamic_pointer_cast<LastPhotoScreenCue>(cue);
-    return own ? own->lastPhotoImage : QImage();
+QImage FullscreenImageSceneViewController::lastPhoto(const Step& step) {
+    return step.cue ? step.cue->lastPhotoImage : QImage();
 }
 
 void FullscreenImageSceneViewController::applyTaps(const Step& step) {
@@ -152,7 +151,7 @@ void FullscreenImageSceneViewController::endScene(bool sameScreenFollows) {
 void FullscreenImageSceneViewController::applyOverlay(const Step& step) {
     const auto& settings = step.settings;
     if (const auto overlay = settings.overlayImageFile.as<ImageFileSetting>()) overlayImageView->setImage(shown(overlay->loadImage()));
-    if (settings.overlayLastPhoto.on() && !lastPhoto().isNull()) overlayImageView->setImage(ui::Image(lastPhoto()));
+    if (settings.overlayLastPhoto.on() && !lastPhoto(step).isNull()) overlayImageView->setImage(ui::Image(lastPhoto(step)));
     if (const auto color = settings.backgroundColor.as<ColorSetting>()) {
         view()->setBackgroundColor(ui::Color(color->red, color->green, color->blue, color->alpha));
     }

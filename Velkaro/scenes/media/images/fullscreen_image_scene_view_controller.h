@@ -16,7 +16,8 @@ namespace velkaro {
 // One still picture filling the screen: zoomable when the cue asks, with a photo frame laid over it at
 // a set rectangle, an optional sound as it comes on, and a tap that ends the step. The cue keeps two of
 // these, so a picture following a picture crosses over between two screens; each holds its own state.
-class FullscreenImageSceneViewController : public SceneScreen<FullscreenImageCue::Settings, FullscreenImageLook>,
+class FullscreenImageSceneViewController : public SceneScreen<FullscreenImageCue::Settings, FullscreenImageLook, NoRun,
+                                                                       ScenePlayerViewController, LastPhotoScreenCue>,
                                            public ui::ScrollViewDelegate {
 public:
     static inline const QString& sceneKey = scene_keys::fullscreenImage;
@@ -54,7 +55,8 @@ protected:
 private:
     void applyPicture(const Step& step);
     // The photo a camera scene took last, as the cue found it.
-    QImage lastPhoto() const;
+    // The photo the scene took last, as the step's cue holds it.
+    static QImage lastPhoto(const Step& step);
     void applyTaps(const Step& step);
     void applyOverlay(const Step& step);
     void loadSound(const Step& step);

@@ -174,8 +174,7 @@ void ScrollingImageSceneViewController::applyLastPhoto(const Step& step) {
     const auto& photo = lastPhotoOverlayImageView;
     photo->setContentMode(ui::ContentMode::ScaleAspectFill);
     if (const auto on = settings.overlayLastPhoto.onIfSet()) {
-        const auto own = std::dynamic_pointer_cast<LastPhotoScreenCue>(cue);
-        photo->setImage(*on && own ? shown(own->lastPhotoImage) : ui::Image());
+        photo->setImage(*on && step.cue ? shown(step.cue->lastPhotoImage) : ui::Image());
     }
     if (const auto radius = step.look.lastPhoto.cornerRadius) photo->layer()->setCornerRadius(*radius);
     photo->setClipsToBounds(true);

@@ -21,7 +21,7 @@ namespace velkaro {
 // left, a pull to refresh, a tap and a pull past the bottom that may end the step, and the last photo
 // laid over it or scrolling with it. The cue keeps two of these for pictures in a row.
 class ScrollingImageSceneViewController
-    : public SceneScreen<ScrollingImageCue::Settings, ScrollingImageLook>,
+    : public SceneScreen<ScrollingImageCue::Settings, ScrollingImageLook, NoRun, ScenePlayerViewController, LastPhotoScreenCue>,
       public ui::ScrollViewDelegate,
       public ui::GestureRecognizerDelegate {
 public:

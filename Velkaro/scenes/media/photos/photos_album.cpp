@@ -29,7 +29,7 @@ void PhotosAlbum::load(const PhotosCue::Settings& settings) {
         if (!picture) continue;
         files << *file;
         dataFiles.push_back(std::make_shared<const PhotosData>(
-            PhotosData{.image = *picture, .date = row[titleField], .time = row[timeField], .type = row[typeField].toUpper()}));
+            PhotosData{.image = *picture, .date = row[titleField], .time = row[timeField], .type = photoTypeNamed(row[typeField])}));
     }
 }
 

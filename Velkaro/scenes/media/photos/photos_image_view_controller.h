@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/media/photos/photo_type.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
@@ -12,12 +13,12 @@
 
 namespace velkaro {
 
-// One photo of the Photos scenes: the picture, its title and time texts and its type (upper-cased).
+// One photo of the Photos scenes: the picture, its title and time texts and its type.
 struct PhotosData {
     ui::Image image;
     QString date;
     QString time;
-    QString type;
+    PhotoType type = PhotoType::other;
 };
 
 // A page of the Photos pager: its photo's place in the list.

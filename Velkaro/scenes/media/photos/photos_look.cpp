@@ -13,10 +13,13 @@ QString PhotosPictureNames::button(PhotosButton button) {
     return {};
 }
 
-std::optional<QString> PhotosPictureNames::typeIcon(const QString& type) {
-    if (type == QStringLiteral("RAW")) return QStringLiteral("button_photos_type_raw");
-    if (type == QStringLiteral("LIVE")) return QStringLiteral("button_photos_type_live");
-    if (type == QStringLiteral("PORTRAIT")) return QStringLiteral("button_photos_type_portrait");
+std::optional<QString> PhotosPictureNames::typeIcon(PhotoType type) {
+    switch (type) {
+    case PhotoType::raw: return QStringLiteral("button_photos_type_raw");
+    case PhotoType::live: return QStringLiteral("button_photos_type_live");
+    case PhotoType::portrait: return QStringLiteral("button_photos_type_portrait");
+    case PhotoType::other: return std::nullopt;
+    }
     return std::nullopt;
 }
 

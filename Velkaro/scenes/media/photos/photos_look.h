@@ -3,6 +3,7 @@
 #include "Velkaro/cues/photos_cue.h"
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
+#include "Velkaro/scenes/media/photos/photo_type.h"
 
 #include <QString>
 
@@ -21,8 +22,8 @@ struct PhotosPictureNames {
     static inline const QString darkOS26Suffix = QStringLiteral("_dark_os26");
 
     static QString button(PhotosButton button);
-    // "RAW", "LIVE" and "PORTRAIT" have an icon; any other type none.
-    static std::optional<QString> typeIcon(const QString& type);
+    // Raw, live and portrait photos have an icon; any other none.
+    static std::optional<QString> typeIcon(PhotoType type);
 };
 
 // Whether a look shows the newest Photos screen (a host around the browser) rather than the older one.

@@ -228,7 +228,7 @@ void PhotosSceneOS26MainViewController::applyButtonIcons(bool dark) {
     for (const PhotosButton button : photosButtons) setButtonIcon(button, PhotosPictureNames::button(button) + iconSuffix(dark));
 }
 
-ui::Image PhotosSceneOS26MainViewController::typeIconImage(const QString& type, bool dark) const {
+ui::Image PhotosSceneOS26MainViewController::typeIconImage(PhotoType type, bool dark) const {
     const std::optional<QString> name = PhotosPictureNames::typeIcon(type);
     return name ? photosPicture(currentLook(), *name + iconSuffix(dark)) : ui::Image();
 }

@@ -73,7 +73,7 @@ public:
     void applyButtonBackgrounds();
     void applyButtonIcons(bool dark);
     // A type's icon, or an empty picture for a type without one.
-    ui::Image typeIconImage(const QString& type, bool dark) const;
+    ui::Image typeIconImage(PhotoType type, bool dark) const;
     // The dark capsule plate exactly height points high, its round ends kept at any width.
     ui::Image capsulePlateImage(double height) const;
 

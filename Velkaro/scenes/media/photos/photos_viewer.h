@@ -34,7 +34,7 @@ public:
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
     std::shared_ptr<ThumbnailsViewController> thumbs;
     std::shared_ptr<ui::Button> cropButton;
-    QString currentDataType;
+    PhotoType currentDataType = PhotoType::other;
     bool isShowingControls = true;
     bool isDark = false;
 

@@ -45,12 +45,7 @@ void Screen::viewDidLoad() {
     root->addSubview(webView);
     pinEdgesToSuperview(webView);
     const auto weak = weakSelf<Screen>();
-    for (const QStringView key : {web::titleKeyPath, web::urlKeyPath, web::estimatedProgressKeyPath, web::loadingKeyPath,
-                                  web::canGoBackKeyPath, web::canGoForwardKeyPath}) {
-        webView->observe(key, lifetime(), foundation::guard(weak, [](Screen& screen, const QString& changed) {
-                             screen.webViewValueChanged(changed);
-                         }));
-    }
+    pageLoad.watch(webView, foundation::guard(weak, [](Screen& screen, double delay) { screen.clearCoverPictureAfter(delay); }));
     backButton = ui::make<ui::Button>(ui::ButtonType::Custom);
     backButton->setImage(symbol(QStringLiteral("chevron.backward")), ui::ControlStateNormal);
     moreButton = ui::make<ui::Button>(ui::ButtonType::Custom);
@@ -173,14 +168,14 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
                                       std::function<void()> completion) {
     setupScene(settings, setupCue);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
-    run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+    pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) {
             state.disableAnimation = false;
             state.followsScrollEdge = true;
         });
-    });
+    }));
 }
 
 void Screen::play(const Step& step) {
@@ -200,7 +195,7 @@ void Screen::play(const Step& step) {
     if (values.url) titleLabel->setText(values.url.text());
     titleLabel->setTextColor(step.screenLook.isDark() ? step.screenLook.color(ui::Color::whiteColor()) : labelColor());
     applyLookSettings(step);
-    if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
+    pageLoad.readDelay(values.loadingDelay);
     tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) {
                                     if (page.didEndAction) page.callDidEndAction();
@@ -248,12 +243,6 @@ void Screen::handlePan(ui::PanGestureRecognizer& pan) {
     case ui::GestureRecognizerState::Cancelled: animator->finish(pan.velocity(space).y); break;
     default: break;
     }
-}
-
-void Screen::webViewValueChanged(QStringView keyPath) {
-    if (keyPath != web::loadingKeyPath || webView->isLoading()) return;
-    if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
-    clearCoverPictureAfter(loadingDelay);
 }
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/page_load.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/web/scroll_animator.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page26_look.h"
@@ -21,20 +22,14 @@
 
 namespace velkaro {
 
-struct ScrollingWebPage26Run {
-    std::function<void()> didFinishCallback;
-};
-
 // The phone's browser from the os26 look on: the cue's picture as a long page under one glass bar of a
 // back button, an address pill and a more button, which shrinks around the address as the page is
 // pushed up and grows again as it is pulled down. The screen comes up once the page has loaded.
 class ScrollingWebPage26SceneViewController
-    : public SceneScreen<ScrollingPageCue::Settings, ScrollingWebPage26Look, ScrollingWebPage26Run> {
+    : public SceneScreen<ScrollingPageCue::Settings, ScrollingWebPage26Look> {
 public:
     static inline const QString& sceneKey = scene_keys::scrollingWebPage26;
     static void registerScreen();
-
-    static constexpr double defaultLoadingDelay = 0.3;
 
     std::shared_ptr<ui::Label> titleLabel;
     std::shared_ptr<web::WebView> webView;
@@ -43,7 +38,7 @@ public:
     std::shared_ptr<ui::ImageView> searchIcon;
     std::shared_ptr<ui::VisualEffectView> urlField;
     std::shared_ptr<ui::ImageView> readerIcon, rightIcon;
-    double loadingDelay = defaultLoadingDelay;
+    PageLoad pageLoad;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
     std::shared_ptr<ScrollAnimator> animator = ScrollAnimator::make();
     ui::LayoutConstraintPtr bottomHeight, buttonHeight, leftSpace, rightSpace;
@@ -73,7 +68,6 @@ private:
     // The bar's constants at progress x; the animator's layout pass places them.
     void layoutBars(double x);
     void fadeBars(double x);
-    void webViewValueChanged(QStringView keyPath);
 
     std::shared_ptr<SimultaneousGestures> gestures_ = std::make_shared<SimultaneousGestures>();
     std::shared_ptr<ui::PanGestureRecognizer> pan_;

@@ -69,11 +69,8 @@ void Screen::viewDidLoad() {
     buildBottomBar();
 
     const auto weak = weakSelf<Screen>();
-    for (const QStringView key : {web::loadingKeyPath, web::estimatedProgressKeyPath}) {
-        webView->observe(key, lifetime(), foundation::guard(weak, [](Screen& screen, const QString& changed) {
-                             screen.webViewValueChanged(changed);
-                         }));
-    }
+    pageLoad.watch(webView, foundation::guard(weak, [](Screen& screen, double delay) { screen.clearCoverPictureAfter(delay); }),
+                   progressView);
     pan_ = addPagePan(*webView, gestures_,
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
@@ -188,11 +185,11 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
                                       std::function<void()> completion) {
     setupScene(settings, setupCue);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
-    run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+    pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
-    });
+    }));
 }
 
 void Screen::viewDidLayoutSubviews() {
@@ -247,7 +244,7 @@ void Screen::play(const Step& step) {
     topTitleLabel->setTextColor(textColor);
     dummyTopTitleLabel->setTextColor(textColor);
     applyAddressIcons(step);
-    if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
+    pageLoad.readDelay(values.loadingDelay);
     if (const auto shows = values.encryptIcon.onIfSet()) encryptIcon->setHidden(!*shows);
     tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) { page.moveToNextCue(); }));
@@ -266,35 +263,11 @@ void Screen::applyAddressIcons(const Step& step) {
     field->setRightViewMode(ui::TextFieldViewMode::Always);
 }
 
-void Screen::webViewValueChanged(QStringView keyPath) {
-    if (keyPath == web::loadingKeyPath) {
-        if (webView->isLoading()) {
-            progressView->setHidden(false);
-            progressView->setProgress(0, false);
-            progressView->setNeedsDisplay();
-            return;
-        }
-        if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
-        clearCoverPictureAfter(loadingDelay);
-        return;
-    }
-    const double progress = webView->estimatedProgress();
-    progressView->setProgress(progress, true);
-    if (progress == 1.0) progressView->setHidden(true);
-}
-
 void Screen::moveToNextCue() {
     if (didEndAction) callDidEndAction();
 }
 
 // Collapsing bars.
-
-double Screen::topOffset() const { return topToolBarTopLayout->constant(); }
-
-void Screen::setTopOffset(double offset) {
-    topToolBarTopLayout->setConstant(offset);
-    topToolBarBottomLayout->setConstant(offset + topBarHeight);
-}
 
 double Screen::fullBarHeight() const {
     const bool statusBarHidden = !host()->statusBarState().visible;
@@ -303,37 +276,11 @@ double Screen::fullBarHeight() const {
     return metrics().landscape ? 52 : topBarHeight;
 }
 
-void Screen::applyScrollDelta(double delta) {
-    const double distance = look().collapseDistance;
-    if (delta > 0) {
-        if (collapsed) return;
-        expanded = false;
-        const double offset = std::max(-distance, topOffset() - delta);
-        setTopOffset(offset);
-        if (offset == -distance) {
-            expanded = false;
-            collapsed = true;
-            delayDistance = maxDelay;
-        }
-        updateBarProgress();
-    } else if (delta < 0) {
-        if (expanded) return;
-        collapsed = false;
-        delayDistance += delta;
-        if (delayDistance > 0) return;
-        const double offset = std::min(0.0, topOffset() - delta);
-        setTopOffset(offset);
-        if (offset == 0) {
-            collapsed = false;
-            expanded = true;
-        }
-        updateBarProgress();
-    }
-}
-
-void Screen::updateBarProgress() {
-    const double distance = look().collapseDistance;
-    const double p = (topOffset() + distance) / distance;
+void Screen::showBars() {
+    const double offset = bars.offset();
+    topToolBarTopLayout->setConstant(offset);
+    topToolBarBottomLayout->setConstant(offset + topBarHeight);
+    const double p = bars.shownFraction();
     bottomBarBottomLayout->setConstant((1 - p) * 2 * bottomBarHeight);
     applyBarProgress(p);
 }
@@ -358,40 +305,28 @@ void Screen::applyBarProgress(double p) {
 }
 
 void Screen::expandBars() {
-    lastContentOffset = 0;
-    applyScrollDelta(-fullBarHeight());
+    bars.setCollapseDistance(look().collapseDistance);
+    if (bars.reveal(fullBarHeight())) showBars();
     view()->layoutIfNeeded();
 }
 
 void Screen::settleBars() {
-    if (lastVelocity > 0) {
-        lastContentOffset = 0;
-        applyScrollDelta(-fullBarHeight());
-    } else {
-        setTopOffset(-look().collapseDistance);
-        collapsed = true;
-        expanded = false;
-    }
-    updateBarProgress();
+    bars.settle(fullBarHeight());
+    showBars();
     view()->layoutIfNeeded();
 }
 
 void Screen::handlePan(ui::PanGestureRecognizer& pan) {
     topSearchBar->searchTextField()->resignFirstResponder();
-    const double velocity = pan.velocity(webView.get()).y;
-    if (velocity != 0) lastVelocity = velocity;
-    const double t = pan.translation(webView.get()).y;
-    const double delta = lastContentOffset - t;
-    lastContentOffset = t;
-    applyScrollDelta(delta);
+    if (bars.drag(pan.translation(webView.get()).y, pan.velocity(webView.get()).y)) showBars();
     if (pan.state() != ui::GestureRecognizerState::Ended) return;
-    lastContentOffset = 0;
+    bars.lift();
     ui::View::animate(settleDuration, foundation::guard(weakSelf<Screen>(), [](Screen& screen) { screen.settleBars(); }));
 }
 
 void Screen::titleLabelTapped() {
-    if (!collapsed) {
-        updateBarProgress();
+    if (!bars.isCollapsed()) {
+        showBars();
         return;
     }
     ui::View::animate(settleDuration, foundation::guard(weakSelf<Screen>(), [](Screen& screen) { screen.expandBars(); }));

@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/collapsing_bars.h"
+#include "Velkaro/scenes/kit/page_load.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/media/web/scrolling_web_page_look.h"
 #include "Velkaro/scenes/media/web/toolbar_band_view.h"
@@ -22,22 +24,16 @@
 
 namespace velkaro {
 
-// A step of the page: the set-up that waits for the page to load.
-struct ScrollingWebPageRun {
-    std::function<void()> didFinishCallback;
-};
-
 // The phone's browser before the os26 look, showing the cue's picture as a long page: an address field
 // with the cue's "URL" text and a lock, a loading line, a toolbar, and bars that collapse as the page is
 // pushed up. Nothing is ever loaded from an address; the screen comes up once the page has loaded.
 class ScrollingWebPageSceneViewController
-    : public SceneScreen<ScrollingPageCue::Settings, ScrollingWebPageLook, ScrollingWebPageRun>,
+    : public SceneScreen<ScrollingPageCue::Settings, ScrollingWebPageLook>,
       public ui::SearchBarDelegate {
 public:
     static inline const QString& sceneKey = scene_keys::scrollingWebPage;
     static void registerScreen();
 
-    static constexpr double defaultLoadingDelay = 0.3;
     static constexpr double settleDuration = 0.2;
 
     std::shared_ptr<ui::ProgressView> progressView;
@@ -51,21 +47,16 @@ public:
     // The toolbar's paint carried on below it, over the home indicator's strip.
     std::shared_ptr<ToolbarBandView> bottomToolBarBand;
     std::shared_ptr<ui::ImageView> encryptIcon;
-    double lastContentOffset = 0;
-    bool collapsed = false;
-    bool expanded = false;
-    double delayDistance = 0;
-    double maxDelay = 0;
+    CollapsingBars bars;
     ui::LayoutConstraintPtr topToolBarTopLayout, topToolBarBottomLayout;
     ui::LayoutConstraintPtr searchBarLeftLayout, searchBarRightLayout, searchBarBottomLayout;
     ui::LayoutConstraintPtr bottomBarBottomLayout;
     ui::LayoutConstraintPtr lockIconWidthConstraint, lockIconHeightConstraint;
-    double lastVelocity = 0;
     std::shared_ptr<ui::BarButtonItem> forwardButton, backButton, actionButton, bookmarkButton, tabButton;
     ui::LayoutConstraintPtr titleLabelLeftLayout, titleLabelRightLayout, titleLabelBottomLayout;
     double titleLabelBottomMinConstant = -13;
     double titleLabelBottomMaxConstant = -4;
-    double loadingDelay = defaultLoadingDelay;
+    PageLoad pageLoad;
     double bottomBarHeight = 44;
     double topBarHeight = 64;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
@@ -78,13 +69,10 @@ public:
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    // The top bar's offset: 0 expanded, minus the collapse distance collapsed.
-    double topOffset() const;
     double fullBarHeight() const;
     void handlePan(ui::PanGestureRecognizer& pan);
-    // A positive delta moves the bars towards collapsed.
-    void applyScrollDelta(double delta);
-    void updateBarProgress();
+    // Places the bars where the flow has them.
+    void showBars();
     // p runs from 0 (collapsed) to 1 (expanded).
     void applyBarProgress(double p);
     void expandBars();
@@ -103,8 +91,6 @@ private:
     void buildBottomBar();
     void applyAddressIcons(const Step& step);
     void settleBars();
-    void setTopOffset(double offset);
-    void webViewValueChanged(QStringView keyPath);
     void moveToNextCue();
 
     std::shared_ptr<SimultaneousGestures> gestures_ = std::make_shared<SimultaneousGestures>();

@@ -92,8 +92,8 @@ TEST_F(ScrollingWebPageTest, EveryArrivalShowsThePictureOnceUnderTheAddress) {
             ASSERT_TRUE(screen);
             EXPECT_EQ(screen->topTitleLabel->text(), "example.com/" + stage.current());
             EXPECT_EQ(screen->topTitleLabel->alpha(), 1);
-            EXPECT_EQ(screen->topOffset(), 0);
-            EXPECT_TRUE(screen->expanded);
+            EXPECT_EQ(screen->topToolBarTopLayout->constant(), 0);
+            EXPECT_TRUE(screen->bars.isExpanded());
             EXPECT_FALSE(screen->encryptIcon->image().pixels().isNull());
             const double width = screen->view()->bounds().size.width, top = pageTop(*screen);
             EXPECT_EQ(pixel(stage, *screen, {width / 2, top + width * 0.4}), blue);
@@ -185,18 +185,34 @@ TEST_F(ScrollingWebPageTest, BarsFollowTheirProgress) {
         EXPECT_DOUBLE_EQ(screen->titleLabelRightLayout->constant(), c.titleRight);
         EXPECT_DOUBLE_EQ(screen->titleLabelBottomLayout->constant(), c.titleBottom);
     }
-    // Pushed up by more than the collapse distance, the top bar stops 24 points up and the toolbar leaves.
-    screen->applyScrollDelta(30);
-    EXPECT_EQ(screen->topOffset(), -24);
-    EXPECT_TRUE(screen->collapsed);
+}
+
+// A finger pushes the page up: the top bar stops 24 points up, the address shrinks and the toolbar
+// leaves; a tap on the address then brings the bars back, as does a pull down.
+TEST_F(ScrollingWebPageTest, PushedUpTheBarsCollapseAndComeBack) {
+    ScreenStage stage({page("a", {setting("URL", text("example.com"))})}, Appearance::os18);
+    stage.start();
+    const auto screen = arrive(stage);
+    ASSERT_TRUE(screen);
+    const ui::Point middle = screen->webView->convertPoint({100, 400}, stage.window().get());
+    const auto push = [&](double travel) {
+        stage.fingers().pan(middle, {middle.x, middle.y + travel}, 0.3);
+        stage.pump(0.5);
+    };
+    push(-60);
+    EXPECT_EQ(screen->topToolBarTopLayout->constant(), -24);
     EXPECT_DOUBLE_EQ(screen->bottomBarBottomLayout->constant(), 2 * screen->bottomBarHeight);
-    screen->applyScrollDelta(10);
-    EXPECT_EQ(screen->topOffset(), -24);
-    screen->applyScrollDelta(-12);
-    EXPECT_EQ(screen->topOffset(), -12);
-    EXPECT_FALSE(screen->collapsed);
-    screen->titleLabelTapped();
-    EXPECT_EQ(screen->topOffset(), -12);
+    EXPECT_DOUBLE_EQ(screen->topTitleLabel->font().pointSize(), 11);
+    const ui::Point address = screen->topTitleLabel->convertPoint(
+        {screen->topTitleLabel->bounds().size.width / 2, screen->topTitleLabel->bounds().size.height / 2}, stage.window().get());
+    stage.tap(address);
+    stage.pump(0.5);
+    EXPECT_EQ(screen->topToolBarTopLayout->constant(), 0);
+    EXPECT_DOUBLE_EQ(screen->bottomBarBottomLayout->constant(), 0);
+    EXPECT_DOUBLE_EQ(screen->topTitleLabel->font().pointSize(), 17);
+    push(-60);
+    push(60);
+    EXPECT_EQ(screen->topToolBarTopLayout->constant(), 0);
 }
 
 TEST_F(ScrollingWebPageTest, TheTopBarHangsFromTheScreensTopOnNotchedPhonesAndBelowTheStatusBarOnOthers) {

@@ -2,7 +2,6 @@
 
 #include "Velkaro/scenes/social/instagram/instagram_home26_image_table_view_cell.h"
 #include "Velkaro/scenes/social/instagram/instagram_home26_movie_table_view_cell.h"
-#include "platform/ui/images/asset_catalog.h"
 
 #include <QFileInfo>
 #include <QUrl>
@@ -22,9 +21,10 @@ void Instagram26SceneViewController::viewDidLoad() {
     bottomIcons->setDistribution(ui::StackViewDistribution::FillEqually);
     bottomIcons->setTranslatesAutoresizingMaskIntoConstraints(false);
     const InstagramFeedLook feedLook = buildLook();
+    const ScreenLook shown = screenLook();
     // Shown as they are; a missing icon leaves its share to the others.
     for (const QString& name : feedLook.bottomBarImages) {
-        const ui::Image picture = ui::AssetCatalog::shared().image(name);
+        const ui::Image picture = shown.rawPicture(name);
         if (picture.size().width <= 0) continue;
         auto icon = ui::make<ui::ImageView>(picture);
         icon->setContentMode(ui::ContentMode::ScaleAspectFit);

@@ -3,7 +3,6 @@
 #include "Velkaro/scenes/social/instagram/instagram_post_texts.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/font.h"
@@ -77,6 +76,7 @@ void InstagramHome26TableViewCell::setUp() {
 
 void InstagramHome26TableViewCell::configure(const std::shared_ptr<InstagramPost>& post, const ScreenLook& look) {
     post_ = post;
+    screenLook_ = look;
     if (!post) return;
     look_ = InstagramPostCellLook::forNewestLook(isV2);
     const InstagramData& data = post->data;
@@ -118,8 +118,8 @@ void InstagramHome26TableViewCell::configure(const std::shared_ptr<InstagramPost
 }
 
 void InstagramHome26TableViewCell::updateLikeState() {
-    if (!post_) return;
-    likeImageView->setImage(ui::AssetCatalog::shared().image(post_->isLiked ? look_.likedHeart : look_.unlikedHeart));
+    if (!post_ || !screenLook_) return;
+    likeImageView->setImage(screenLook_->rawPicture(post_->isLiked ? look_.likedHeart : look_.unlikedHeart));
     likeCountLabel->setText(instagram_texts::groupedCount(instagram_texts::likesWithOwn(post_->data.likeCount, post_->isLiked)));
 }
 

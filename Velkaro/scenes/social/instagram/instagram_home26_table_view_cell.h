@@ -40,6 +40,8 @@ private:
 
     std::shared_ptr<InstagramPost> post_;
     InstagramPostCellLook look_ = InstagramPostCellLook::forNewestLook(true);
+    // The screen's look of the last configure, for the heart a tap changes later.
+    std::optional<ScreenLook> screenLook_;
 };
 
 }  // namespace velkaro

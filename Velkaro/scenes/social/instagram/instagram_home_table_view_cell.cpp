@@ -5,7 +5,6 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/pinch_gesture_recognizer.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/font.h"
@@ -139,7 +138,7 @@ void InstagramHomeTableViewCell::updateLikes() {
         }
         return;
     }
-    likeImageView->setImage(ui::AssetCatalog::shared().image(
+    likeImageView->setImage(look_->rawPicture(
         post->isLiked ? QStringLiteral("instagram_icon_favorite_on") : suffixed(QStringLiteral("instagram_icon_favorite"), isV2)));
     likeCountLabel->setText(instagram_texts::likesLine(data.likeCount, post->isLiked));
 }

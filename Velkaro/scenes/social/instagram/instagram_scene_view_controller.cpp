@@ -187,7 +187,7 @@ void InstagramSceneViewController::play(const Step& step) {
     }
     const double extra = values.extraFontSize.numberIfSet().value_or(0);
     dataList.clear();
-    if (const auto feed = std::dynamic_pointer_cast<InstagramCue>(cue)) {
+    if (const InstagramCue* feed = step.cue) {
         instagram_cells::ReadsBegun begun;
         for (const InstagramData& data : feed->preparedData) {
             auto post = std::make_shared<InstagramPost>(

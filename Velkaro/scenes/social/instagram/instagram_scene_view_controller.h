@@ -28,7 +28,7 @@ struct InstagramFeedRun {
 // The Instagram home feed before the newest look: a top bar of three images that shrinks and fades
 // while the performer drags the feed and snaps open or closed on release, the posts, and five tabs
 // that never change the page. A tap on the chosen post ends the step.
-class InstagramSceneViewController : public SceneScreen<InstagramCue::Settings, InstagramFeedLook, InstagramFeedRun>,
+class InstagramSceneViewController : public SceneScreen<InstagramCue::Settings, InstagramFeedLook, InstagramFeedRun, ScenePlayerViewController, InstagramCue>,
                                      public ui::TableViewDataSource,
                                      public ui::TableViewDelegate {
 public:

@@ -19,12 +19,6 @@ void Article::setUp() {
     webView->setTranslatesAutoresizingMaskIntoConstraints(false);
     addSubview(webView);
     pinEdgesToSuperview(webView);
-    const std::weak_ptr<Article> weak = std::static_pointer_cast<Article>(shared_from_this());
-    for (const QStringView key : {web::loadingKeyPath, web::estimatedProgressKeyPath}) {
-        webView->observe(key, observing_.token(), foundation::guard(weak, [](Article& article, const QString& changed) {
-                             article.webViewValueChanged(changed);
-                         }));
-    }
     webView->scrollView()->setDelegate(std::static_pointer_cast<ui::ScrollViewDelegate>(std::static_pointer_cast<Article>(shared_from_this())));
     webView->scrollView()->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
 
@@ -63,7 +57,7 @@ double Article::scrollPosition() const {
 
 void Article::configure(const ScrollingPageCue::Settings& settings, const ui::Color& page, bool darkMode,
                         const foundation::LifetimeToken& step) {
-    if (const auto delay = settings.loadingDelay.numberIfSet()) loadingDelay = *delay;
+    pageLoad.readDelay(settings.loadingDelay);
     dark = darkMode;
     pageColor = dark ? ui::Color::black() : page;
     if (const auto color = settings.headerColor.as<ColorSetting>()) headerColor = ui::Color(color->red, color->green, color->blue, color->alpha);
@@ -116,12 +110,6 @@ void Article::scrollViewDidScroll(ui::ScrollView& scrolled) {
         if (onSwiped) onSwiped(up);
     }
     if (scrollPosition() <= 1 && onScrolledToTop) onScrolledToTop();
-}
-
-void Article::webViewValueChanged(QStringView keyPath) {
-    if (keyPath != web::loadingKeyPath || webView->isLoading()) return;
-    if (auto finished = std::exchange(onLoadFinished, nullptr)) finished();
-    if (onPageStands) onPageStands(loadingDelay);
 }
 
 }  // namespace velkaro

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/engine/status_bar_host.h"
+#include "Velkaro/scenes/kit/page_load.h"
 #include "Velkaro/scenes/kit/web_page_tap.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
@@ -32,12 +33,9 @@ public:
     ui::Color headerColor = ui::Color::black();
     ui::Color pageColor = ui::Color::whiteColor();
     bool dark = false;
-    // Seconds from each load's end to the cover picture's going; a set-up without the setting keeps it.
-    double loadingDelay = 0.3;
+    // The owner finishes its set-up through it and clears the cover picture when the page stands.
+    PageLoad pageLoad;
 
-    std::function<void()> onLoadFinished;
-    // Each time a load has ended, with the loading delay: the owner clears the cover picture then.
-    std::function<void(double delay)> onPageStands;
     std::function<void()> onTapToContinue;
     std::function<void(StatusBarState::Content)> onStatusBarStyleChanged;
     // Shows the owner's navigation bar again once the page is back at its top.
@@ -66,10 +64,8 @@ private:
     // Where the finger's drag started, until its swipe is told.
     std::optional<double> swipeStart_;
     void applyBottomFadeColors();
-    void webViewValueChanged(QStringView keyPath);
 
     std::shared_ptr<SimultaneousGestures> gestures_ = std::make_shared<SimultaneousGestures>();
-    foundation::Lifetime observing_;
 };
 
 }  // namespace velkaro

@@ -36,7 +36,8 @@ void Screen::viewDidLoad() {
     articleView->onStatusBarStyleChanged = foundation::guard(
         weak, [](Screen& screen, StatusBarState::Content style) { screen.applyArticleStatusBarStyle(style); });
     articleView->onScrolledToTop = foundation::guard(weak, [](Screen& screen) { screen.navigationBar->setHidden(false); });
-    articleView->onPageStands = foundation::guard(weak, [](Screen& screen, double delay) { screen.clearCoverPictureAfter(delay); });
+    articleView->pageLoad.watch(articleView->webView,
+                                foundation::guard(weak, [](Screen& screen, double delay) { screen.clearCoverPictureAfter(delay); }));
     articleView->onSwiped = foundation::guard(weak, [](Screen& screen, bool up) { screen.navigationBar->setHidden(up); });
     buildNavigationBar();
     buildTabBar();
@@ -73,12 +74,12 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     setupScene(settings, setupCue);
     host()->setRotation(true, ForceOrientation::none);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
-    articleView->onLoadFinished = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+    articleView->pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
         // The screen shows now, also when it was already on display for the cue before.
         screen.after<Screen>(navigationBarReturn, [](Screen& shown) { shown.navigationBar->setHidden(false); });
-    });
+    }));
 }
 
 void Screen::play(const Step& step) {

@@ -66,7 +66,7 @@ TEST_F(AppleNews26Test, EveryArrivalShowsTheRedBandAboveTheArticle) {
             // The set-up has finished once the article's load hook has run.
             ASSERT_TRUE(stage.turnUntil([&] {
                 const auto shown = stage.shown<Screen>();
-                return shown && !shown->articleView->onLoadFinished;
+                return shown && !shown->articleView->pageLoad.isWaiting();
             }));
             stage.pump(1);
             const auto screen = stage.shown<Screen>();
@@ -126,7 +126,7 @@ TEST_F(AppleNews26Test, ASwipeUpHidesTheNavigationBarAndASwipeDownBringsItBack) 
     stage.start();
     ASSERT_TRUE(stage.turnUntil([&] {
         const auto shown = stage.shown<Screen>();
-        return shown && !shown->articleView->onLoadFinished;
+        return shown && !shown->articleView->pageLoad.isWaiting();
     }));
     stage.pump(1);
     const auto screen = stage.shown<Screen>();

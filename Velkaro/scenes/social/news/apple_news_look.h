@@ -39,8 +39,6 @@ struct AppleNewsLook {
     bool darkHeader = false;
     double collapseDistance = portraitCollapse;
 
-    // The top bar's slide p (0 shown, -collapseDistance slid up) as a fraction from 1 (shown) to 0.
-    double shownFraction(double position) const { return (position + collapseDistance) / collapseDistance; }
 
     static AppleNewsLook forLook(Appearance look, const Metrics& metrics, const ScrollingPageCue::Settings& settings);
 };

@@ -62,11 +62,8 @@ void Screen::viewDidLoad() {
     buildBottomBar();
 
     const auto weak = weakSelf<Screen>();
-    for (const QStringView key : {web::loadingKeyPath, web::estimatedProgressKeyPath}) {
-        webView->observe(key, lifetime(), foundation::guard(weak, [](Screen& screen, const QString& changed) {
-                             screen.webViewValueChanged(changed);
-                         }));
-    }
+    pageLoad.watch(webView, foundation::guard(weak, [](Screen& screen, double delay) { screen.clearCoverPictureAfter(delay); }),
+                   progressView);
     pan_ = addPagePan(*webView, gestures_,
                       foundation::guard(weak, [](Screen& screen, ui::PanGestureRecognizer& pan) { screen.handlePan(pan); }));
     const auto scroll = webView->scrollView();
@@ -146,10 +143,10 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
     setupScene(settings, setupCue);
     host()->setRotation(true, ForceOrientation::none);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
-    run_.didFinishCallback = foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
+    pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (completion) completion();
         screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
-    });
+    }));
 }
 
 void Screen::play(const Step& step) {
@@ -190,7 +187,7 @@ void Screen::play(const Step& step) {
             },
             page);
     }
-    if (const auto delay = values.loadingDelay.numberIfSet()) loadingDelay = *delay;
+    pageLoad.readDelay(values.loadingDelay);
     tapGesture = replacePageTap(webView, tapGesture, tapKindForSetting(values.tapType), gestures_,
                                 foundation::guard(weakSelf<Screen>(), [](Screen& page) { page.moveToNextCue(); }));
 }
@@ -219,35 +216,11 @@ void Screen::setIcons(const Step& step) {
     fill(rightStackView, step.look.rightIcons);
 }
 
-void Screen::webViewValueChanged(QStringView keyPath) {
-    if (keyPath == web::loadingKeyPath) {
-        if (webView->isLoading()) {
-            progressView->setHidden(false);
-            progressView->setProgress(0, false);
-            progressView->setNeedsDisplay();
-            return;
-        }
-        if (auto finish = std::exchange(run_.didFinishCallback, nullptr)) finish();
-        clearCoverPictureAfter(loadingDelay);
-        return;
-    }
-    const double progress = webView->estimatedProgress();
-    progressView->setProgress(progress, true);
-    if (progress == 1.0) progressView->setHidden(true);
-}
-
 void Screen::moveToNextCue() {
     if (didEndAction) callDidEndAction();
 }
 
 // Collapsing bars.
-
-double Screen::topOffset() const { return topToolBarTopLayout->constant(); }
-
-void Screen::setTopOffset(double offset) {
-    topToolBarTopLayout->setConstant(offset);
-    topToolBarBottomLayout->setConstant(offset + topBarHeight);
-}
 
 double Screen::barRevealDistance() const {
     const bool statusBarHidden = !host()->statusBarState().visible;
@@ -256,27 +229,11 @@ double Screen::barRevealDistance() const {
     return metrics().landscape ? 52 : topBarHeight;
 }
 
-void Screen::moveBars(double delta) {
-    const double distance = look().collapseDistance;
-    if (delta > 0) {
-        if (collapsed) return;
-        expanded = false;
-        const double offset = std::max(-distance, topOffset() - delta);
-        setTopOffset(offset);
-        if (offset == -distance) collapsed = true;
-        updateBarChrome();
-    } else if (delta < 0) {
-        if (expanded) return;
-        collapsed = false;
-        const double offset = std::min(0.0, topOffset() - std::max(delta, topOffset()));
-        setTopOffset(offset);
-        if (offset == 0) expanded = true;
-        updateBarChrome();
-    }
-}
-
-void Screen::updateBarChrome() {
-    const double shown = look().shownFraction(topOffset());
+void Screen::showBars() {
+    const double offset = bars.offset();
+    topToolBarTopLayout->setConstant(offset);
+    topToolBarBottomLayout->setConstant(offset + topBarHeight);
+    const double shown = bars.shownFraction();
     bottomBarBottomLayout->setConstant((1 - shown) * 2 * bottomBarHeight);
     const double alpha = shown * shown;
     topCenterImageView->setAlpha(alpha);
@@ -285,32 +242,21 @@ void Screen::updateBarChrome() {
 }
 
 void Screen::revealBars() {
-    lastContentOffset = 0;
-    moveBars(-barRevealDistance());
+    bars.setCollapseDistance(look().collapseDistance);
+    if (bars.reveal(barRevealDistance())) showBars();
     view()->layoutIfNeeded();
 }
 
 void Screen::settleBars() {
-    if (lastVelocity > 0) {
-        revealBars();
-        return;
-    }
-    setTopOffset(-look().collapseDistance);
-    collapsed = true;
-    expanded = false;
-    updateBarChrome();
+    bars.settle(barRevealDistance());
+    showBars();
     view()->layoutIfNeeded();
 }
 
 void Screen::handlePan(ui::PanGestureRecognizer& pan) {
-    const double velocity = pan.velocity(webView->superview().get()).y;
-    if (velocity != 0) lastVelocity = velocity;
-    const double t = pan.translation(webView.get()).y;
-    const double delta = lastContentOffset - t;
-    lastContentOffset = t;
-    moveBars(delta);
+    if (bars.drag(pan.translation(webView.get()).y, pan.velocity(webView->superview().get()).y)) showBars();
     if (pan.state() != ui::GestureRecognizerState::Ended) return;
-    lastContentOffset = 0;
+    bars.lift();
     ui::View::animate(settleDuration, foundation::guard(weakSelf<Screen>(), [](Screen& screen) { screen.settleBars(); }));
 }
 

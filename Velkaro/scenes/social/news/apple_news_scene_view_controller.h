@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/screen_cues.h"
+#include "Velkaro/scenes/kit/collapsing_bars.h"
+#include "Velkaro/scenes/kit/page_load.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/kit/web_page_tap.h"
 #include "Velkaro/scenes/social/news/apple_news_look.h"
@@ -20,16 +22,11 @@
 
 namespace velkaro {
 
-// A step of the article: the set-up that waits for the page to load.
-struct AppleNewsRun {
-    std::function<void()> didFinishCallback;
-};
-
 // The news app before the os26 look: the cue's picture as an article page under a translucent top bar of
 // back, like, share and more icons around the publication's logo, over the app's five tabs. The bars
 // slide away as the page is pushed up and come back as it is pulled down. The screen comes up once the
 // page has loaded.
-class AppleNewsSceneViewController : public SceneScreen<ScrollingPageCue::Settings, AppleNewsLook, AppleNewsRun> {
+class AppleNewsSceneViewController : public SceneScreen<ScrollingPageCue::Settings, AppleNewsLook> {
 public:
     static inline const QString& sceneKey = scene_keys::appleNews;
     // Registers "AppleNews" for every look: this screen up to os18, the newest one after.
@@ -47,15 +44,11 @@ public:
     std::shared_ptr<ui::ImageView> topCenterImageView;
     std::shared_ptr<ui::View> leftStackView, rightStackView;
     std::vector<std::shared_ptr<ui::ImageView>> iconViews;
-    double lastContentOffset = 0;
-    bool collapsed = false;
-    bool expanded = false;
+    CollapsingBars bars;
     ui::LayoutConstraintPtr topToolBarTopLayout, topToolBarBottomLayout, bottomBarBottomLayout;
-    double lastVelocity = 0;
     double bottomBarHeight = 44;
     double topBarHeight = 64;
-    // Seconds from the page's load to the cover picture's going; a set-up without the setting keeps it.
-    double loadingDelay = 0.3;
+    PageLoad pageLoad;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
 
     AppleNewsSceneViewController() : SceneScreen(ScrollingPageCue::newsTable()) {}
@@ -65,13 +58,10 @@ public:
                                   std::function<void()> completion) override;
     void viewDidLoad() override;
 
-    // The top bar's slide: 0 shown, minus the collapse distance slid up.
-    double topOffset() const;
     double barRevealDistance() const;
     void handlePan(ui::PanGestureRecognizer& pan);
-    // A positive delta slides the bars away.
-    void moveBars(double delta);
-    void updateBarChrome();
+    // Places the bars where the flow has them, the icons fading as they go.
+    void showBars();
     void revealBars();
 
 protected:
@@ -82,8 +72,6 @@ private:
     void buildBottomBar();
     void setIcons(const Step& step);
     void settleBars();
-    void setTopOffset(double offset);
-    void webViewValueChanged(QStringView keyPath);
     void moveToNextCue();
 
     std::shared_ptr<SimultaneousGestures> gestures_ = std::make_shared<SimultaneousGestures>();

@@ -51,8 +51,8 @@ TEST_F(AppleNewsTest, EveryArrivalShowsTheArticleUnderShownBars) {
                        }
                        const auto screen = stage.shown<Screen>();
                        ASSERT_TRUE(screen);
-                       EXPECT_EQ(screen->topOffset(), 0);
-                       EXPECT_TRUE(screen->expanded);
+                       EXPECT_EQ(screen->topToolBarTopLayout->constant(), 0);
+                       EXPECT_TRUE(screen->bars.isExpanded());
                        EXPECT_EQ(screen->topCenterImageView->alpha(), 1);
                        EXPECT_FALSE(screen->topCenterImageView->image().pixels().isNull());
                        EXPECT_EQ(screen->bottomBarBottomLayout->constant(), 0);
@@ -139,26 +139,26 @@ TEST_F(AppleNewsTest, EachSetUpCompletesOnceAcrossTwoLoads) {
     EXPECT_EQ(completions, 1);
 }
 
+// A finger pushes the article up: the bars slide away, the icons fade out and the tabs leave; pulled
+// down, all comes back.
 TEST_F(AppleNewsTest, PushedUpTheBarsSlideAwayAndComeBack) {
     ScreenStage stage({news("a")}, Appearance::os18);
     stage.start();
     const auto screen = arrive<Screen>(stage);
     ASSERT_TRUE(screen);
+    const ui::Point middle = screen->webView->convertPoint({100, 400}, stage.window().get());
     const struct {
-        double delta, position, alpha;
-        bool collapsed, expanded;
-    } steps[] = {{12, -12, 0.25, false, false}, {30, -24, 0, true, false}, {5, -24, 0, true, false},
-                 {-6, -18, 0.0625, false, false}, {-40, 0, 1, false, true}};
-    for (const auto& s : steps) {
-        SCOPED_TRACE(s.delta);
-        screen->moveBars(s.delta);
-        EXPECT_DOUBLE_EQ(screen->topOffset(), s.position);
-        EXPECT_DOUBLE_EQ(screen->topToolBarBottomLayout->constant(), s.position + screen->topBarHeight);
-        EXPECT_DOUBLE_EQ(screen->leftStackView->alpha(), s.alpha);
-        EXPECT_DOUBLE_EQ(screen->topCenterImageView->alpha(), s.alpha);
-        EXPECT_DOUBLE_EQ(screen->bottomBarBottomLayout->constant(), -s.position / 24 * 2 * screen->bottomBarHeight);
-        EXPECT_EQ(screen->collapsed, s.collapsed);
-        EXPECT_EQ(screen->expanded, s.expanded);
+        double travel, position, alpha;
+    } drags[] = {{-60, -24, 0}, {60, 0, 1}};
+    for (const auto& d : drags) {
+        SCOPED_TRACE(d.travel);
+        stage.fingers().pan(middle, {middle.x, middle.y + d.travel}, 0.3);
+        stage.pump(0.5);
+        EXPECT_DOUBLE_EQ(screen->topToolBarTopLayout->constant(), d.position);
+        EXPECT_DOUBLE_EQ(screen->topToolBarBottomLayout->constant(), d.position + screen->topBarHeight);
+        EXPECT_DOUBLE_EQ(screen->leftStackView->alpha(), d.alpha);
+        EXPECT_DOUBLE_EQ(screen->topCenterImageView->alpha(), d.alpha);
+        EXPECT_DOUBLE_EQ(screen->bottomBarBottomLayout->constant(), -d.position / 24 * 2 * screen->bottomBarHeight);
     }
 }
 

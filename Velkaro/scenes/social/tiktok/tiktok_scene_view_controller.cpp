@@ -74,8 +74,7 @@ void TiktokSceneViewController::play(const Step& step) {
     officialTitle->setImage(step.screenLook.picture(step.look.titlePicture));
     placeTitle(step.look.titlePlacement);
     enableLoop = settings.loop.on();
-    const auto prepared = std::dynamic_pointer_cast<TiktokCue>(cue);
-    videoList = prepared ? prepared->preparedData : std::vector<TiktokVideoData>{};
+    videoList = step.cue ? step.cue->preparedData : std::vector<TiktokVideoData>{};
     // Each cue walks its own rows from the first.
     currentIndex = 0;
     if (videoList.empty()) {

@@ -17,7 +17,7 @@ namespace velkaro {
 // picture. A tap on the page or the end of its video slides the next page up, built one step ahead;
 // after the last row the feed starts again when it loops, else the step ends. A later cue of the scene
 // goes on from the row the feed had reached.
-class TiktokSceneViewController : public SceneScreen<TiktokCue::Settings, TiktokLook> {
+class TiktokSceneViewController : public SceneScreen<TiktokCue::Settings, TiktokLook, NoRun, ScenePlayerViewController, TiktokCue> {
 public:
     static inline const QString& sceneKey = scene_keys::tiktok;
     static void registerScreen();

@@ -3,7 +3,6 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/social/twitter/blue_sky_tweet_table_view_cell.h"
 #include "Velkaro/scenes/social/twitter/social_pictures.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 
 namespace velkaro {
@@ -16,8 +15,9 @@ void BlueSkyFeedSceneViewController::registerScreen() {
 void BlueSkyFeedSceneViewController::viewDidLoad() {
     SceneScreen::viewDidLoad();
     const Metrics& device = metrics();
-    chrome.topCenterImageView->setImage(ui::AssetCatalog::shared().image(QStringLiteral("icon_twitter_top_center")));
-    chrome.topRightImageView->setImage(ui::AssetCatalog::shared().image(QStringLiteral("icon_twitter_feed_top_favorite")));
+    const ScreenLook shown = screenLook();
+    chrome.topCenterImageView->setImage(shown.rawPicture(QStringLiteral("icon_twitter_top_center")));
+    chrome.topRightImageView->setImage(shown.rawPicture(QStringLiteral("icon_twitter_feed_top_favorite")));
     chrome.tableView->registerCell(mainCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
         return ui::make<BlueSkyTweetTableViewCell>(ui::TableViewCellStyle::Default, identifier);
     });
@@ -34,7 +34,7 @@ void BlueSkyFeedSceneViewController::play(const Step& step) {
     if (const auto repeat = step.settings.repeat.onIfSet()) useRepeat = *repeat;
     if (const auto tap = step.settings.tapToContinue.onIfSet()) tapToContinue = *tap;
     if (const auto logo = step.settings.useLogo.onIfSet()) chrome.topCenterImageView->setHidden(!*logo);
-    if (const auto feed = std::dynamic_pointer_cast<BlueSkyFeedCue>(cue)) {
+    if (const BlueSkyFeedCue* feed = step.cue) {
         dataList = feed->preparedData;
         chrome.tableView->reloadData();
     }
@@ -45,7 +45,7 @@ void BlueSkyFeedSceneViewController::play(const Step& step) {
     chrome.topRightImageView->setImage(pictures.picture(step.look.rightIcon));
     std::vector<ui::Image> bottomTabs, topTabs;
     for (const QString& name : step.look.bottomTabs) bottomTabs.push_back(pictures.picture(name));
-    for (const QString& name : step.look.topTabs) topTabs.push_back(ui::AssetCatalog::shared().image(name));
+    for (const QString& name : step.look.topTabs) topTabs.push_back(pictures.rawPicture(name));
     chrome.setBottomTabs(bottomTabs);
     chrome.showTopTabs(view(), topTabs);
     chrome.liftIconRow(true);

@@ -15,7 +15,7 @@ namespace velkaro {
 // The BlueSky feed: a white bar with the menu icon, the logo and an icon over three top tabs, which
 // both fade as the bar collapses when the list scrolls up, the posts, a compose button and five
 // bottom tabs. With "Tap to continue" on, a tap on a post ends the step; off, it only flashes the row.
-class BlueSkyFeedSceneViewController : public SceneScreen<BlueSkyFeedCue::Settings, BlueSkyFeedLook>,
+class BlueSkyFeedSceneViewController : public SceneScreen<BlueSkyFeedCue::Settings, BlueSkyFeedLook, NoRun, ScenePlayerViewController, BlueSkyFeedCue>,
                                        public ui::TableViewDataSource,
                                        public ui::TableViewDelegate {
 public:

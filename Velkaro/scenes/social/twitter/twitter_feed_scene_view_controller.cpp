@@ -3,7 +3,6 @@
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/social/twitter/social_pictures.h"
 #include "Velkaro/scenes/social/twitter/twitter_tweet_image_table_view_cell.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 
@@ -19,9 +18,9 @@ std::vector<ui::Image> calibratedPictures(const ScreenLook& look, const QStringL
     return pictures;
 }
 
-std::vector<ui::Image> rawPictures(const QStringList& names) {
+std::vector<ui::Image> rawPictures(const ScreenLook& look, const QStringList& names) {
     std::vector<ui::Image> pictures;
-    for (const QString& name : names) pictures.push_back(ui::AssetCatalog::shared().image(name));
+    for (const QString& name : names) pictures.push_back(look.rawPicture(name));
     return pictures;
 }
 
@@ -36,8 +35,9 @@ void TwitterFeedSceneViewController::viewDidLoad() {
     SceneScreen::viewDidLoad();
     const auto& root = view();
     const TwitterFeedLook feedLook = buildLook();
-    chrome.topCenterImageView->setImage(ui::AssetCatalog::shared().image(feedLook.classic.logo));
-    chrome.topRightImageView->setImage(ui::AssetCatalog::shared().image(feedLook.classic.rightIcon));
+    const ScreenLook shown = screenLook();
+    chrome.topCenterImageView->setImage(shown.rawPicture(feedLook.classic.logo));
+    chrome.topRightImageView->setImage(shown.rawPicture(feedLook.classic.rightIcon));
     chrome.tableView->registerCell(textCell, [](const QString& identifier) -> std::shared_ptr<ui::TableViewCell> {
         return ui::make<TwitterTweetTableViewCell>(ui::TableViewCellStyle::Default, identifier);
     });
@@ -47,7 +47,7 @@ void TwitterFeedSceneViewController::viewDidLoad() {
     chrome.build(root, metrics().barHeight);
     chrome.measure.minimumSize = metrics().minimumHeight;
     chrome.topToolBar->setBackgroundColor(ui::Color::whiteColor());
-    topLeftDotImageView = ui::make<ui::ImageView>(ui::AssetCatalog::shared().image(TwitterFeedLook::avatarDot));
+    topLeftDotImageView = ui::make<ui::ImageView>(shown.rawPicture(TwitterFeedLook::avatarDot));
     chrome.topToolBarOverlayView->insertSubviewAbove(topLeftDotImageView, chrome.iconView);
     topLeftDotImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto dot = ui::anchors(topLeftDotImageView), avatar = ui::anchors(chrome.iconView);
@@ -74,7 +74,7 @@ void TwitterFeedSceneViewController::applySettings(const Step& step) {
 void TwitterFeedSceneViewController::play(const Step& step) {
     chrome.attach(self<TwitterFeedSceneViewController>());
     applySettings(step);
-    if (const auto feed = std::dynamic_pointer_cast<TwitterFeedCue>(cue)) {
+    if (const TwitterFeedCue* feed = step.cue) {
         dataList = feed->preparedData;
         chrome.tableView->reloadData();
     }
@@ -85,7 +85,7 @@ void TwitterFeedSceneViewController::play(const Step& step) {
     chrome.topRightImageView->setImage(step.screenLook.picture(artwork.rightIcon));
     chrome.setBottomTabs(calibratedPictures(step.screenLook, artwork.bottomTabs));
     if (useX) {
-        chrome.showTopTabs(view(), rawPictures(artwork.topTabs));
+        chrome.showTopTabs(view(), rawPictures(step.screenLook, artwork.topTabs));
     } else {
         chrome.removeTopTabs();
     }

@@ -16,7 +16,7 @@ namespace velkaro {
 // list scrolls up, the posts, a compose button and the bottom tabs, in the X look (two top tabs, six
 // bottom tabs) or the classic one (four bottom tabs). A tap on any post ends the step. A setting the
 // cue leaves out keeps what the screen showed before.
-class TwitterFeedSceneViewController : public SceneScreen<TwitterFeedCue::Settings, TwitterFeedLook>,
+class TwitterFeedSceneViewController : public SceneScreen<TwitterFeedCue::Settings, TwitterFeedLook, NoRun, ScenePlayerViewController, TwitterFeedCue>,
                                        public ui::TableViewDataSource,
                                        public ui::TableViewDelegate {
 public:

@@ -94,7 +94,7 @@ void TwitterSceneViewController::play(const Step& step) {
     putComposerAway();
     applySettings(step);
     headerView->setPictures(step.screenLook);
-    if (const auto twitter = std::dynamic_pointer_cast<TwitterCue>(cue)) {
+    if (const TwitterCue* twitter = step.cue) {
         headerView->blurHeaderImage = twitter->blurHeaderImage.value_or(ui::Image());
         dataList = twitter->preparedData;
         replyList = twitter->replyData;

@@ -20,7 +20,7 @@ namespace velkaro {
 // list; once no reply is left, a tap on a post ends the step. The down-arrow key does what the
 // performer's touches do: it opens the composer, types its next character and, once all is typed,
 // sends the reply.
-class TwitterSceneViewController : public SceneScreen<TwitterCue::Settings, TwitterProfileLook>,
+class TwitterSceneViewController : public SceneScreen<TwitterCue::Settings, TwitterProfileLook, NoRun, ScenePlayerViewController, TwitterCue>,
                                    public ui::TableViewDataSource,
                                    public ui::TableViewDelegate {
 public:
