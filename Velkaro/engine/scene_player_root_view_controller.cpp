@@ -398,6 +398,18 @@ bool ScenePlayerRootViewController::hidesTexts() const {
     const auto owner = player();
     return owner && owner->hidesTexts();
 }
+bool ScenePlayerRootViewController::isPreparing() const {
+    const auto owner = player();
+    return owner && owner->isPreparing;
+}
+
+bool ScenePlayerRootViewController::isPreloading() const {
+    const auto owner = player();
+    return owner && owner->isPreloading;
+}
+
+SharedScreenState ScenePlayerRootViewController::sharedState() const { return SharedScreenState(player()); }
+
 std::shared_ptr<CuePlayer> ScenePlayerRootViewController::cuePlayer() const { return player(); }
 
 std::shared_ptr<LockScreenCharging> ScenePlayerRootViewController::makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,

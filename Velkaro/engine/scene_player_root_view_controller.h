@@ -163,6 +163,9 @@ public:
     std::optional<ui::Point> takeTouchLeftToList() override { return std::exchange(touchLeftToList, std::nullopt); }
     std::function<void()> overlayTapCallback() const override;
     void setOverlayTapArea(std::function<bool(double fx, double fy)> hit, std::function<void()> tap) override;
+    bool isPreparing() const override;
+    bool isPreloading() const override;
+    SharedScreenState sharedState() const override;
     std::shared_ptr<CuePlayer> cuePlayer() const override;
     std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
                                                                std::function<void(double delay)> scheduleUnlock) override;

@@ -49,6 +49,9 @@ public:
     void setOverlayTapArea(std::function<bool(double, double)>, std::function<void()>) override {}
     const QString& resetMode() const override { return noMode_; }
     bool isInResetCorner(const QString&, ui::Point) const override { return false; }
+    bool isPreparing() const override { return false; }
+    bool isPreloading() const override { return false; }
+    SharedScreenState sharedState() const override { return {}; }
     std::shared_ptr<CuePlayer> cuePlayer() const override { return nullptr; }
 
 private:

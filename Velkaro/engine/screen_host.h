@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/engine/shared_screen_state.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
@@ -104,6 +105,13 @@ public:
     // The reset gesture's corner mode, and whether a point of the root's view lies in a mode's corner.
     virtual const QString& resetMode() const = 0;
     virtual bool isInResetCorner(const QString& mode, ui::Point point) const = 0;
+
+    // Whether the player runs the scene unseen to prepare it (taking its pictures ahead), and whether it
+    // builds the scene's screens ahead of playing; neither without a root.
+    virtual bool isPreparing() const = 0;
+    virtual bool isPreloading() const = 0;
+    // What screens leave for later cues of the running scene; empty without a root.
+    virtual SharedScreenState sharedState() const = 0;
 
     // The running scene's state as the cues see it (the last photo, the typing keys), for what a screen
     // keeps there and for a collaborator made for a player (the camera app); none without a root.

@@ -160,7 +160,7 @@ void TypeOnSceneViewController::play(const Step& step) {
     }
 
     if (const auto background = read.backgroundImage.as<ImageFileSetting>()) backgroundImageView2->setImage(imageOf(background));
-    if (read.useAllBluetoothKeysForTyping && owner) owner->enableTypingAllKeys = read.useAllBluetoothKeysForTyping.on();
+    if (read.useAllBluetoothKeysForTyping) step.host.sharedState().setTypingAllKeys(read.useAllBluetoothKeysForTyping.on());
     keys.voiceInput = read.voiceToText.onIfSet();
     keys.dictationInterval = read.siriDictationSpeed.numberIfSet();
     if (look.backgroundContentMode) backgroundImageView2->setContentMode(*look.backgroundContentMode);
@@ -256,8 +256,7 @@ void TypeOnSceneViewController::layoutFromSettings() {
 
     lastPhotoOverlayImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
     if (settings.overlayLastPhoto) {
-        const auto owner = host()->cuePlayer();
-        const QImage last = owner ? owner->lastPhotoImage : QImage();
+        const QImage last = host()->sharedState().lastPhoto();
         lastPhotoOverlayImageView->setImage(*settings.overlayLastPhoto && !last.isNull() ? ui::Image(last) : ui::Image());
     }
     const PhotoFrame photo = photoFrame({settings.photoFrameInPercent, settings.photoFrame, settings.photoCornerRadius,
@@ -362,7 +361,7 @@ void TypeOnSceneViewController::viewDidAppear(bool animated) {
 
 void TypeOnSceneViewController::viewWillDisappear(bool animated) {
     ScenePlayerViewController::viewWillDisappear(animated);
-    if (const auto owner = host()->cuePlayer()) owner->enableTypingAllKeys = false;
+    host()->sharedState().setTypingAllKeys(false);
 }
 
 void TypeOnSceneViewController::endScene(bool sameScreenFollows) {

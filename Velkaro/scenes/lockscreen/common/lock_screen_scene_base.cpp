@@ -560,8 +560,7 @@ void LockScreenSceneBase::showUnlocked(bool animated) {
 }
 
 void LockScreenSceneBase::animateUnlockHint() {
-    const auto cues = host()->cuePlayer();
-    if ((cues && cues->isPreparing) || !isVisible || pressHomeLabel->layer()->animation(hintKey)) return;
+    if (host()->isPreparing() || !isVisible || pressHomeLabel->layer()->animation(hintKey)) return;
     pressHomeLabel->setAlpha(0);
     pressHomeLabel->layer()->removeAllAnimations();
     pressHomeLabel->setText(currentHomeText);

@@ -108,7 +108,7 @@ void VideoRecordSceneViewController::play(const Step& step) {
     const auto camera = MessagesCameraController::shared();
     const auto& manager = camera->captureManager();
     const auto& read = step.settings;
-    startCameraUnlessPreparing(*camera, step.host.cuePlayer());
+    startCameraUnlessPreparing(*camera, step.host);
     camera->applyFrameRate();
     if (const auto resolution = read.saveCameraResolution.choice<RecordResolutionChoice>()) recordResolution_ = recordResolution(*resolution);
     if (const auto hide = read.hideTimecodeAtIdle.onIfSet()) hideTimeCodeAtIdle_ = *hide;
@@ -260,8 +260,7 @@ void VideoRecordSceneViewController::toggleRecording() {
 
 // Only a recording that is saved, or played back by a later cue, is written.
 bool VideoRecordSceneViewController::keepsRecording() const {
-    const auto owner = host()->cuePlayer();
-    return saveToDevice_ || (owner && owner->requireVideoSave);
+    return saveToDevice_ || host()->sharedState().savesVideo();
 }
 
 void VideoRecordSceneViewController::showIdleLook() {
@@ -283,7 +282,7 @@ void VideoRecordSceneViewController::startRecording() {
     if (isRecording_ || isSaving_) return;
     isRecording_ = true;
     showLookLater(true);
-    if (const auto owner = host()->cuePlayer()) owner->lastPhotoImage2 = ui::OffscreenHost(cameraRootView_).render();
+    host()->sharedState().setLastShot(ui::OffscreenHost(cameraRootView_).render());
     if (keepsRecording()) {
         const auto camera = MessagesCameraController::shared();
         camera->captureManager()->resolution = recordResolution_;
@@ -296,8 +295,7 @@ void VideoRecordSceneViewController::startRecording() {
 void VideoRecordSceneViewController::stopRecording() {
     if (!isRecording_ || isSaving_) return;
     stopTimecode();
-    const auto owner = host()->cuePlayer();
-    const bool playedLater = owner && owner->requireVideoSave;
+    const bool playedLater = host()->sharedState().savesVideo();
     // A recording a later cue plays must be whole before that cue comes.
     const bool endsWhenWritten = afterRecordEndsStep_ && playedLater;
     if (saveToDevice_ || playedLater) {

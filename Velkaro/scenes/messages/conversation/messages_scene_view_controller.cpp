@@ -1345,8 +1345,7 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
     options.outgoing = outgoing;
     options.sizeScale = photoSizeScale;
     options.usesOS27Layout = messagesViewController && messagesViewController->usesOS27MessagesLayout;
-    const auto cues = host()->cuePlayer();
-    if (cues && !cues->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(cues->lastPhotoImage);
+    if (const QImage last = host()->sharedState().lastPhoto(); !last.isNull()) options.lastPhoto = ui::Image(last);
     // Found without counting as missing: the export icon is the assets' to draw.
     const QString iconName = MessagesPhotoMediaItem::exportIconName(builtLook_, dark_);
     if (ui::AssetCatalog::shared().contains(iconName)) {
