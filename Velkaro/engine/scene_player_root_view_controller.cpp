@@ -398,6 +398,26 @@ bool ScenePlayerRootViewController::hidesTexts() const {
     const auto owner = player();
     return owner && owner->hidesTexts();
 }
+ui::Color ScenePlayerRootViewController::calibratedColor(const ui::Color& color) const {
+    const auto owner = player();
+    return owner ? owner->calibratedColor(color) : color;
+}
+
+QImage ScenePlayerRootViewController::calibratedImage(const QImage& image) const {
+    const auto owner = player();
+    return owner ? owner->calibratedImage(image) : image;
+}
+
+std::shared_ptr<Cue> ScenePlayerRootViewController::currentCue() const {
+    const auto owner = player();
+    return owner ? owner->currentCue : nullptr;
+}
+
+std::shared_ptr<Cue> ScenePlayerRootViewController::nextCue() const {
+    const auto owner = player();
+    return owner ? owner->firstRestCue() : nullptr;
+}
+
 bool ScenePlayerRootViewController::isPreparing() const {
     const auto owner = player();
     return owner && owner->isPreparing;

@@ -757,6 +757,9 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     scene.root->player()->isPreparing = false;
     screen->host()->sharedState().setLastAudioInput(2);
     EXPECT_EQ(scene.root->player()->lastAudioInputIndex, 2) << "what one screen leaves, the scene keeps";
+    EXPECT_EQ(screen->host()->currentCue(), screen->cue);
+    ASSERT_TRUE(screen->host()->nextCue());
+    EXPECT_EQ(screen->host()->nextCue()->labelTag, "B");
     screen->host()->runNextStep();
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
@@ -773,6 +776,7 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     EXPECT_FALSE(host->cuePlayer());
     host->sharedState().setLastAudioInput(2);
     EXPECT_FALSE(host->sharedState().lastAudioInput());
+    EXPECT_FALSE(host->currentCue());
     EXPECT_EQ(host->lockScreenTextColor(), ui::Color::whiteColor());
     host->runNextStep();
 }

@@ -20,6 +20,7 @@ class View;
 
 namespace velkaro {
 
+class Cue;
 class CuePlayer;
 class LockScreenCharging;
 
@@ -77,6 +78,9 @@ public:
     // calibrates to. Without a root nothing is calibrated.
     virtual bool calibrates() const = 0;
     virtual ui::Color calibrationColor() const = 0;
+    // A colour or picture as the calibration shows it; given back unchanged while nothing is calibrated.
+    virtual ui::Color calibratedColor(const ui::Color& color) const = 0;
+    virtual QImage calibratedImage(const QImage& image) const = 0;
     // The colour the theme gives the texts over the lock-screen wallpaper, before calibration.
     virtual ui::Color lockScreenTextColor() const = 0;
     // Whether the player shows its screens without their texts, and whether it hides them now, while
@@ -90,6 +94,9 @@ public:
     virtual std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
                                                                        std::function<void(double delay)> scheduleUnlock) = 0;
 
+    // The cue that plays now, and the one that follows it; none without a root.
+    virtual std::shared_ptr<Cue> currentCue() const = 0;
+    virtual std::shared_ptr<Cue> nextCue() const = 0;
     // Plays the next step of the scene, as the end of the screen's step does.
     virtual void runNextStep() = 0;
 

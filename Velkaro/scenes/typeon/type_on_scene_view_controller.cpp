@@ -140,7 +140,6 @@ void TypeOnSceneViewController::play(const Step& step) {
     const TypeOnCue::Settings& read = step.settings;
     const TypeOnLook& look = step.look;
     const ScreenLook& colors = step.screenLook;
-    const auto owner = step.host.cuePlayer();
     params = readTypeOnLayoutSettings(read);
     const auto& keyboard = keyboardViewController;
     // The screen is made once per scene; a cue in another look or language than the one before gets
@@ -205,7 +204,7 @@ void TypeOnSceneViewController::play(const Step& step) {
     keys.password = params->usePassword;
     keys.charactersPerTouch = params->typeAmount;
     keys.spaceTypesPeriod = params->useSpaceKeyForPeriod.value_or(useSpaceKeyForPeriod);
-    if (owner) applyTypingKeyboardConfiguration(*keyboard, keys, *owner);
+    applyTypingKeyboardConfiguration(*keyboard, keys, step.host);
 
     if (read.clearPreviousTexts.on()) {
         for (const auto& past : pastTextViews) past->removeFromSuperview();

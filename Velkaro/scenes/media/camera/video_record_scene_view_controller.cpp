@@ -228,8 +228,8 @@ bool VideoRecordSceneViewController::isLandscape() const {
 void VideoRecordSceneViewController::handleTap(ui::Point point) {
     if (ignoreTaps_) return;
     // A tap while another cue carries the step (a wait after this one) ends that step.
-    const auto owner = host()->cuePlayer();
-    if (!owner || !owner->currentCue || owner->currentCue->typeTag() != sceneKey) return callDidEndAction();
+    const auto playing = host()->currentCue();
+    if (!playing || playing->typeTag() != sceneKey) return callDidEndAction();
     if (isInRecordArea(point, view()->bounds().size, isLandscape())) return toggleRecording();
     const ui::Point inCamera = cameraRootView_->convertPointFrom(point, view().get());
     if (host()->isInResetCorner(mirroredResetCorner(host()->resetMode()), inCamera)) return callDidEndAction();
