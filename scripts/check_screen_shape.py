@@ -9,6 +9,9 @@ Files named in the baseline beside this check may still hold the device tests an
 and no more; the baseline only shrinks.
 - A screen reaches the player through its step and its host: no player(), rootViewController() or
   sharedPlayer() outside the scene kit, and no include of the engine's player, its root or a chrome view.
+- What screens hand on from cue to cue (the call clock, the last still, the last audio input, typing on
+  every key, the video save) goes through the host's SharedScreenState, and whether the player prepares
+  or preloads through the host: none of it read or written on the player.
 - Closures take their owner through guard or after, never by a weak pointer locked by hand: no lock in a
   closure's body, and no lock tested by hand elsewhere (a member that returns its pointer locked may stand).
 - No typeid gates.
@@ -58,6 +61,8 @@ RULES = {
     'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)'),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
                           r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
+    'shared state': re.compile(r'\b(?:globalCallStartTimer|currentCallTime|lastPhotoImage2|lastAudioInputIndex'
+                               r'|enableTypingAllKeys|requireVideoSave)\b|(?:\.|->)\s*(?:isPreparing|isPreloading)\b(?!\s*\()'),
     # Counted by weak_locks().
     'weak lock': None,
     # A class's name in a log line gates nothing.
@@ -70,6 +75,7 @@ ADVICE = {
     'setup': 'derive the screen from SceneScreen<Settings, Look, Run, Base> and play the step in play',
     'context': 'take what the screen needs from its Step or host()',
     'include': 'include neither the engine\'s player, its root nor a chrome view in a screen',
+    'shared state': 'use host().sharedState(), host().isPreparing() or host().isPreloading()',
     'weak lock': 'take the owner through foundation::guard(weakSelf<Screen>(), ...) or after<Screen>(...)',
     'typeid': 'let the look or the scene key pick the class instead of a typeid gate',
 }

@@ -40,6 +40,9 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('context', 'host = rootViewController();'),
             ('context', 'auto p = ScenePlayer::sharedPlayer();'),
             ('include', '#include "Velkaro/engine/scene_player.h"'),
+            ('shared state', 'if (const auto owner = host()->cuePlayer()) owner->lastAudioInputIndex = 2;'),
+            ('shared state', 'state->globalCallStartTimer = now;'),
+            ('shared state', 'if (!(owner && owner->isPreparing)) camera->start(true);'),
             ('include', '#include "Velkaro/chrome/scene_player_notification_overlay_view.h"'),
             ('weak lock', 'auto self = weak.lock(); if (!self) return;'),
             ('weak lock', 'if (const auto screen = weakScreen.lock()) screen->go();'),
@@ -68,6 +71,7 @@ class ScreenShapeCheckTest(unittest.TestCase):
                                                       'const QString s = "typeid(x) player()";\n'
                                                       'const char* r = R"(lookAtLeast(a, b))";\n',
             'Velkaro/engine/scene_player_view_controller.cpp': 'if (player()->looks().os26AndLater()) x();\n',
+            'Velkaro/scenes/media/camera/video_record.cpp': 'if (!host()->isPreparing() && host()->sharedState().savesVideo()) go();\n',
         }
         self.assertEqual(self.problems(files), [])
 

@@ -398,6 +398,38 @@ bool ScenePlayerRootViewController::hidesTexts() const {
     const auto owner = player();
     return owner && owner->hidesTexts();
 }
+ui::Color ScenePlayerRootViewController::calibratedColor(const ui::Color& color) const {
+    const auto owner = player();
+    return owner ? owner->calibratedColor(color) : color;
+}
+
+QImage ScenePlayerRootViewController::calibratedImage(const QImage& image) const {
+    const auto owner = player();
+    return owner ? owner->calibratedImage(image) : image;
+}
+
+std::shared_ptr<Cue> ScenePlayerRootViewController::currentCue() const {
+    const auto owner = player();
+    return owner ? owner->currentCue : nullptr;
+}
+
+std::shared_ptr<Cue> ScenePlayerRootViewController::nextCue() const {
+    const auto owner = player();
+    return owner ? owner->firstRestCue() : nullptr;
+}
+
+bool ScenePlayerRootViewController::isPreparing() const {
+    const auto owner = player();
+    return owner && owner->isPreparing;
+}
+
+bool ScenePlayerRootViewController::isPreloading() const {
+    const auto owner = player();
+    return owner && owner->isPreloading;
+}
+
+SharedScreenState ScenePlayerRootViewController::sharedState() const { return SharedScreenState(player()); }
+
 std::shared_ptr<CuePlayer> ScenePlayerRootViewController::cuePlayer() const { return player(); }
 
 std::shared_ptr<LockScreenCharging> ScenePlayerRootViewController::makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,

@@ -166,6 +166,13 @@ public:
     std::optional<ui::Point> takeTouchLeftToList() override { return std::exchange(touchLeftToList, std::nullopt); }
     std::function<void()> overlayTapCallback() const override;
     void setOverlayTapArea(std::function<bool(double fx, double fy)> hit, std::function<void()> tap) override;
+    ui::Color calibratedColor(const ui::Color& color) const override;
+    QImage calibratedImage(const QImage& image) const override;
+    std::shared_ptr<Cue> currentCue() const override;
+    std::shared_ptr<Cue> nextCue() const override;
+    bool isPreparing() const override;
+    bool isPreloading() const override;
+    SharedScreenState sharedState() const override;
     std::shared_ptr<CuePlayer> cuePlayer() const override;
     std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
                                                                std::function<void(double delay)> scheduleUnlock) override;

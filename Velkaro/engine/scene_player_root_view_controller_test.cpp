@@ -752,6 +752,14 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     EXPECT_EQ(screen->host()->cuePlayer(), std::static_pointer_cast<CuePlayer>(scene.root->player()));
     scene.root->player()->lockScreenTextColor = ui::Color(1, 0, 0, 1);
     EXPECT_EQ(screen->host()->lockScreenTextColor(), ui::Color(1, 0, 0, 1));
+    scene.root->player()->isPreparing = true;
+    EXPECT_TRUE(screen->host()->isPreparing());
+    scene.root->player()->isPreparing = false;
+    screen->host()->sharedState().setLastAudioInput(2);
+    EXPECT_EQ(scene.root->player()->lastAudioInputIndex, 2) << "what one screen leaves, the scene keeps";
+    EXPECT_EQ(screen->host()->currentCue(), screen->cue);
+    ASSERT_TRUE(screen->host()->nextCue());
+    EXPECT_EQ(screen->host()->nextCue()->labelTag, "B");
     screen->host()->runNextStep();
     scene.pump(1);
     EXPECT_EQ(scene.current(), "B");
@@ -766,6 +774,9 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     host->fakeHomeBar()->setHidden(true);
     EXPECT_FALSE(host->fakeHomeBar()->isHidden());
     EXPECT_FALSE(host->cuePlayer());
+    host->sharedState().setLastAudioInput(2);
+    EXPECT_FALSE(host->sharedState().lastAudioInput());
+    EXPECT_FALSE(host->currentCue());
     EXPECT_EQ(host->lockScreenTextColor(), ui::Color::whiteColor());
     host->runNextStep();
 }

@@ -38,18 +38,25 @@ public:
     void setProximityEnabled(bool) override {}
     bool calibrates() const override { return false; }
     ui::Color calibrationColor() const override { return ui::Color::whiteColor(); }
+    ui::Color calibratedColor(const ui::Color& color) const override { return color; }
+    QImage calibratedImage(const QImage& image) const override { return image; }
     ui::Color lockScreenTextColor() const override { return ui::Color::whiteColor(); }
     bool isTextLess() const override { return false; }
     bool hidesTexts() const override { return false; }
     std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View>, std::function<void(double)>) override {
         return nullptr;
     }
+    std::shared_ptr<Cue> currentCue() const override { return nullptr; }
+    std::shared_ptr<Cue> nextCue() const override { return nullptr; }
     void runNextStep() override {}
     std::optional<ui::Point> takeTouchLeftToList() override { return std::nullopt; }
     std::function<void()> overlayTapCallback() const override { return {}; }
     void setOverlayTapArea(std::function<bool(double, double)>, std::function<void()>) override {}
     const QString& resetMode() const override { return noMode_; }
     bool isInResetCorner(const QString&, ui::Point) const override { return false; }
+    bool isPreparing() const override { return false; }
+    bool isPreloading() const override { return false; }
+    SharedScreenState sharedState() const override { return {}; }
     std::shared_ptr<CuePlayer> cuePlayer() const override { return nullptr; }
 
 private:

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/screen_settings.h"
+#include "Velkaro/engine/shared_screen_state.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "platform/ui/values/color.h"
 #include "platform/ui/values/geometry.h"
@@ -19,6 +20,7 @@ class View;
 
 namespace velkaro {
 
+class Cue;
 class CuePlayer;
 class LockScreenCharging;
 
@@ -79,6 +81,9 @@ public:
     // calibrates to. Without a root nothing is calibrated.
     virtual bool calibrates() const = 0;
     virtual ui::Color calibrationColor() const = 0;
+    // A colour or picture as the calibration shows it; given back unchanged while nothing is calibrated.
+    virtual ui::Color calibratedColor(const ui::Color& color) const = 0;
+    virtual QImage calibratedImage(const QImage& image) const = 0;
     // The colour the theme gives the texts over the lock-screen wallpaper, before calibration.
     virtual ui::Color lockScreenTextColor() const = 0;
     // Whether the player shows its screens without their texts, and whether it hides them now, while
@@ -92,6 +97,9 @@ public:
     virtual std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
                                                                        std::function<void(double delay)> scheduleUnlock) = 0;
 
+    // The cue that plays now, and the one that follows it; none without a root.
+    virtual std::shared_ptr<Cue> currentCue() const = 0;
+    virtual std::shared_ptr<Cue> nextCue() const = 0;
     // Plays the next step of the scene, as the end of the screen's step does.
     virtual void runNextStep() = 0;
 
@@ -107,6 +115,13 @@ public:
     // The reset gesture's corner mode, and whether a point of the root's view lies in a mode's corner.
     virtual const QString& resetMode() const = 0;
     virtual bool isInResetCorner(const QString& mode, ui::Point point) const = 0;
+
+    // Whether the player runs the scene unseen to prepare it (taking its pictures ahead), and whether it
+    // builds the scene's screens ahead of playing; neither without a root.
+    virtual bool isPreparing() const = 0;
+    virtual bool isPreloading() const = 0;
+    // What screens leave for later cues of the running scene; empty without a root.
+    virtual SharedScreenState sharedState() const = 0;
 
     // The running scene's state as the cues see it (the last photo, the typing keys), for what a screen
     // keeps there and for a collaborator made for a player (the camera app); none without a root.

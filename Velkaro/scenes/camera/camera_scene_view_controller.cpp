@@ -54,10 +54,7 @@ void CameraSceneViewController::didTakeShot(const std::optional<QImage>& image) 
     const QImage photo = image ? image->scaled(photoFrameSize(image->size()), Qt::IgnoreAspectRatio, Qt::SmoothTransformation) : QImage();
     // The photo is kept even when the step ended meanwhile, so it is bound to the screen, not the step.
     foundation::DispatchQueue::main().async(foundation::guard(weakSelf<CameraSceneViewController>(), [photo](CameraSceneViewController& screen) {
-        if (const auto owner = screen.host()->cuePlayer()) {
-            owner->lastPhotoImage = photo;
-            owner->lastPhotoImage2 = photo;
-        }
+        screen.host()->sharedState().keepTakenPhoto(photo);
         const auto& thumbnail = screen.cameraViewController_->lastPhotoImageView();
         thumbnail->setImage(photo.isNull() ? ui::Image() : ui::Image(photo));
         thumbnail->setContentMode(ui::ContentMode::ScaleAspectFill);

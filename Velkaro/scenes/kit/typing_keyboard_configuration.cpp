@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 
 #include "Velkaro/engine/player_assets.h"
-#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/keyboard/keyboard_layout.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -16,12 +16,12 @@ void showBarIcons(VirtualKeyboardViewController& keyboard, bool shown) {
         if (icon) icon->setHidden(!shown);
 }
 
-void applyPad(VirtualKeyboardViewController& keyboard, TypingKeyboardConfiguration::Pad pad, const CuePlayer& player) {
+void applyPad(VirtualKeyboardViewController& keyboard, TypingKeyboardConfiguration::Pad pad, const ScreenHost& host) {
     using Pad = TypingKeyboardConfiguration::Pad;
     if (pad != Pad::letters) {
         const QString name = pad == Pad::phone ? TypingKeyboardConfiguration::phonePadPicture : TypingKeyboardConfiguration::numberPadPicture;
         keyboard.enablePopup = false;
-        const QImage picture = player.calibratedImage(PlayerAssets::image(name));
+        const QImage picture = host.calibratedImage(PlayerAssets::image(name));
         keyboard.overlayImageView->setImage(picture.isNull() ? ui::Image() : ui::Image(picture));
         keyboard.overlayImageView->setTintColor(ui::Color::whiteColor());
         showBarIcons(keyboard, false);
@@ -35,7 +35,7 @@ void applyPad(VirtualKeyboardViewController& keyboard, TypingKeyboardConfigurati
 }  // namespace
 
 void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, const TypingKeyboardConfiguration& configuration,
-                                      const CuePlayer& player) {
+                                      const ScreenHost& host) {
     const auto& typing = keyboard.typing;
     keyboard.forwardingView->setBackgroundColor(configuration.backgroundBehindKeys);
     keyboard.emojiMode = false;
@@ -59,7 +59,7 @@ void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, c
         view->layer()->setCornerRadius(*configuration.topCornerRadius);
         view->layer()->setMaskedCorners(ui::MinXMinYCorner | ui::MaxXMinYCorner);
     }
-    if (configuration.pad) applyPad(keyboard, *configuration.pad, player);
+    if (configuration.pad) applyPad(keyboard, *configuration.pad, host);
     if (configuration.caretColor) keyboard.caretView->setBackgroundColor(*configuration.caretColor);
     if (keyboard.keysBottomPadding != configuration.keysBottomPadding) {
         keyboard.keysBottomPadding = configuration.keysBottomPadding;

@@ -14,7 +14,7 @@ class ViewController;
 
 namespace velkaro {
 
-class CuePlayer;
+class ScreenHost;
 class VirtualKeyboardViewController;
 
 // What a screen asks of its typing keyboard for one step, applied in one call. The plain fields are
@@ -52,9 +52,9 @@ struct TypingKeyboardConfiguration {
 
 // Sets the keyboard up for a step: the emoji page closed and free-input presses dropped, then every
 // field of the configuration, then the keys redrawn in the configured mode. Pad pictures go through
-// the player's picture calibration.
+// the host's picture calibration.
 void applyTypingKeyboardConfiguration(VirtualKeyboardViewController& keyboard, const TypingKeyboardConfiguration& configuration,
-                                      const CuePlayer& player);
+                                      const ScreenHost& host);
 
 // The keyboard view's height in the orientation it sizes for (or its custom height), without the banner, with
 // the look's margin.

@@ -1,6 +1,6 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 
-#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/keyboard/keyboard_layout.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 #include "platform/ui/layers/layer.h"
@@ -20,14 +20,13 @@ protected:
         keyboard->view()->setFrame({0, 0, ui::Device::current().screenSize().width, 300});
         keyboard->view()->layoutIfNeeded();
     }
-    void apply(const TypingKeyboardConfiguration& configuration) { applyTypingKeyboardConfiguration(*keyboard, configuration, *player); }
+    void apply(const TypingKeyboardConfiguration& configuration) { applyTypingKeyboardConfiguration(*keyboard, configuration, *ScreenHost::detached()); }
     bool barIconsShown() const {
         for (const auto& icon : {keyboard->emojiXImageView, keyboard->micXImageView})
             if (icon && icon->isHidden()) return false;
         return true;
     }
 
-    std::shared_ptr<ScenePlayer> player = std::make_shared<ScenePlayer>();
     std::shared_ptr<VirtualKeyboardViewController> keyboard = ui::make<VirtualKeyboardViewController>();
 };
 

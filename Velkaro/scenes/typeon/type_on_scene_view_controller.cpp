@@ -140,7 +140,6 @@ void TypeOnSceneViewController::play(const Step& step) {
     const TypeOnCue::Settings& read = step.settings;
     const TypeOnLook& look = step.look;
     const ScreenLook& colors = step.screenLook;
-    const auto owner = step.host.cuePlayer();
     params = readTypeOnLayoutSettings(read);
     const auto& keyboard = keyboardViewController;
     // The screen is made once per scene; a cue in another look or language than the one before gets
@@ -160,7 +159,7 @@ void TypeOnSceneViewController::play(const Step& step) {
     }
 
     if (const auto background = read.backgroundImage.as<ImageFileSetting>()) backgroundImageView2->setImage(imageOf(background));
-    if (read.useAllBluetoothKeysForTyping && owner) owner->enableTypingAllKeys = read.useAllBluetoothKeysForTyping.on();
+    if (read.useAllBluetoothKeysForTyping) step.host.sharedState().setTypingAllKeys(read.useAllBluetoothKeysForTyping.on());
     keys.voiceInput = read.voiceToText.onIfSet();
     keys.dictationInterval = read.siriDictationSpeed.numberIfSet();
     if (look.backgroundContentMode) backgroundImageView2->setContentMode(*look.backgroundContentMode);
@@ -205,7 +204,7 @@ void TypeOnSceneViewController::play(const Step& step) {
     keys.password = params->usePassword;
     keys.charactersPerTouch = params->typeAmount;
     keys.spaceTypesPeriod = params->useSpaceKeyForPeriod.value_or(useSpaceKeyForPeriod);
-    if (owner) applyTypingKeyboardConfiguration(*keyboard, keys, *owner);
+    applyTypingKeyboardConfiguration(*keyboard, keys, step.host);
 
     if (read.clearPreviousTexts.on()) {
         for (const auto& past : pastTextViews) past->removeFromSuperview();
@@ -256,8 +255,7 @@ void TypeOnSceneViewController::layoutFromSettings() {
 
     lastPhotoOverlayImageView->setContentMode(ui::ContentMode::ScaleAspectFill);
     if (settings.overlayLastPhoto) {
-        const auto owner = host()->cuePlayer();
-        const QImage last = owner ? owner->lastPhotoImage : QImage();
+        const QImage last = host()->sharedState().lastPhoto();
         lastPhotoOverlayImageView->setImage(*settings.overlayLastPhoto && !last.isNull() ? ui::Image(last) : ui::Image());
     }
     const PhotoFrame photo = photoFrame({settings.photoFrameInPercent, settings.photoFrame, settings.photoCornerRadius,
@@ -362,7 +360,7 @@ void TypeOnSceneViewController::viewDidAppear(bool animated) {
 
 void TypeOnSceneViewController::viewWillDisappear(bool animated) {
     ScenePlayerViewController::viewWillDisappear(animated);
-    if (const auto owner = host()->cuePlayer()) owner->enableTypingAllKeys = false;
+    host()->sharedState().setTypingAllKeys(false);
 }
 
 void TypeOnSceneViewController::endScene(bool sameScreenFollows) {

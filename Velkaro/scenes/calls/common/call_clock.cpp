@@ -1,35 +1,33 @@
 #include "Velkaro/scenes/calls/common/call_clock.h"
 
-#include "Velkaro/cues/cue_player.h"
-
 namespace velkaro {
 
-void CallClock::beginStep(std::optional<bool> useShared, bool resetShared, CuePlayer* state, const QDateTime& now) {
+void CallClock::beginStep(std::optional<bool> useShared, bool resetShared, const SharedScreenState& state, const QDateTime& now) {
     restartsShared_ = false;
     if (resetShared) {
         restartsShared_ = true;
-        if (state) state->globalCallStartTimer = now;
+        state.setCallStart(now);
     }
     if (!useShared) return;
-    if (*useShared && state && !state->globalCallStartTimer) {
+    if (*useShared && !state.callStart()) {
         restartsShared_ = true;
-        state->globalCallStartTimer = now;
+        state.setCallStart(now);
     }
     useShared_ = *useShared;
 }
 
-void CallClock::startFrom(qint64 startingSeconds, const CuePlayer* state) {
+void CallClock::startFrom(qint64 startingSeconds, const SharedScreenState& state) {
     seconds_ = startingSeconds;
-    if (state && state->currentCallTime > 0) seconds_ = state->currentCallTime;
+    if (state.handedOnCallSeconds() > 0) seconds_ = state.handedOnCallSeconds();
 }
 
-void CallClock::connect(CuePlayer* state, const QDateTime& now) const {
-    if (restartsShared_ && state) state->globalCallStartTimer = now;
+void CallClock::connect(const SharedScreenState& state, const QDateTime& now) const {
+    if (restartsShared_) state.setCallStart(now);
 }
 
-void CallClock::tick(const CuePlayer* state, const QDateTime& now) {
-    if (useShared_ && state && state->globalCallStartTimer) {
-        seconds_ = state->globalCallStartTimer->secsTo(now);
+void CallClock::tick(const SharedScreenState& state, const QDateTime& now) {
+    if (const auto start = useShared_ ? state.callStart() : std::nullopt) {
+        seconds_ = start->secsTo(now);
     } else {
         ++seconds_;
     }

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/calls/multiple/multiple_call_in_progress_scene_view_controller.h"
 
 #include "Velkaro/cues/cue_asset_folder.h"
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/cues/picture_memo.h"
 #include "Velkaro/engine/scene_screen_registry.h"
@@ -93,7 +92,7 @@ std::shared_ptr<ui::Label> MultipleCallInProgressSceneViewController::endLabel()
 
 ui::Image MultipleCallInProgressSceneViewController::picture(const QString& name) const { return screenLook().picture(name); }
 
-std::shared_ptr<CuePlayer> MultipleCallInProgressSceneViewController::callState() const { return host()->cuePlayer(); }
+SharedScreenState MultipleCallInProgressSceneViewController::callState() const { return host()->sharedState(); }
 
 void MultipleCallInProgressSceneViewController::viewDidLoad() {
     const ScreenLook look = screenLook();
@@ -314,17 +313,17 @@ void MultipleCallInProgressSceneViewController::setupScene(const SettingsByName&
     const auto state = callState();
     const QDateTime now = foundation::Clock::shared().currentDateTime();
     currentTime = static_cast<qint64>(values.startingTime.numberIfSet().value_or(0));
-    if (state && state->currentCallTime > 0) currentTime = state->currentCallTime;
+    if (state.handedOnCallSeconds() > 0) currentTime = state.handedOnCallSeconds();
     // Only the step that starts the shared clock restarts it when its call connects.
     willResetGlobalTimer = false;
     if (own.resetGlobalTimer.on()) {
         willResetGlobalTimer = true;
-        if (state) state->globalCallStartTimer = now;
+        state.setCallStart(now);
     }
     if (const auto global = values.useGlobalTimer.onIfSet()) {
-        if (*global && state && !state->globalCallStartTimer) {
+        if (*global && !state.callStart()) {
             willResetGlobalTimer = true;
-            state->globalCallStartTimer = now;
+            state.setCallStart(now);
         }
         useGlobalTimer = *global;
     }
@@ -456,7 +455,7 @@ bool MultipleCallInProgressSceneViewController::setUpAudioOutputList(const CallG
     if (const auto index = values.defaultAudioOutputIndex.numberIfSet()) {
         int chosen = static_cast<int>(*index);
         const auto state = callState();
-        if (remembersLast && state && state->lastAudioInputIndex) chosen = *state->lastAudioInputIndex;
+        if (const auto last = state.lastAudioInput(); remembersLast && last) chosen = *last;
         const int count = static_cast<int>(outputs->items.size());
         if (chosen >= 0 && chosen < count) outputs->items[static_cast<std::size_t>(chosen)].selected = true;
         if (look_.listDefaultSetsSpeakerIcon) {
@@ -599,7 +598,7 @@ void MultipleCallInProgressSceneViewController::scheduleTimeTimer() {
 
 void MultipleCallInProgressSceneViewController::startCall() {
     const auto state = callState();
-    if (willResetGlobalTimer && state) state->globalCallStartTimer = foundation::Clock::shared().currentDateTime();
+    if (willResetGlobalTimer) state.setCallStart(foundation::Clock::shared().currentDateTime());
     useGlobalTimer ? tickCallTime() : showCallTime();
     scheduleTimeTimer();
     if (!useAudioFile) return;
@@ -609,8 +608,8 @@ void MultipleCallInProgressSceneViewController::startCall() {
 
 void MultipleCallInProgressSceneViewController::tickCallTime() {
     const auto state = callState();
-    if (useGlobalTimer && state && state->globalCallStartTimer) {
-        currentTime = state->globalCallStartTimer->secsTo(foundation::Clock::shared().currentDateTime());
+    if (const auto start = useGlobalTimer ? state.callStart() : std::nullopt) {
+        currentTime = start->secsTo(foundation::Clock::shared().currentDateTime());
     } else {
         ++currentTime;
     }
@@ -657,9 +656,9 @@ void MultipleCallInProgressSceneViewController::activateHeldCall() {
     if (const auto start = held.startingTime.numberIfSet()) currentTime = static_cast<qint64>(*start);
     const auto state = callState();
     const QDateTime now = foundation::Clock::shared().currentDateTime();
-    if (MultipleCallInProgressCue::settingsTable().read(cueParameters).resetGlobalTimer.on() && state) state->globalCallStartTimer = now;
+    if (MultipleCallInProgressCue::settingsTable().read(cueParameters).resetGlobalTimer.on()) state.setCallStart(now);
     if (const auto global = held.useGlobalTimer.onIfSet()) {
-        if (*global && state && !state->globalCallStartTimer) state->globalCallStartTimer = now;
+        if (*global && !state.callStart()) state.setCallStart(now);
         useGlobalTimer = *global;
     }
     if (held.hideFaceTimeButton && !look_.plainMouseGrid) {

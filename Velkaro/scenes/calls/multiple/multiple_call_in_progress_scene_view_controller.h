@@ -117,8 +117,8 @@ private:
     std::shared_ptr<CallSceneButton> buttonAt(GridPosition place) const { return defaultButtons[static_cast<std::size_t>(place)]; }
     std::shared_ptr<ui::Label> labelAt(GridPosition place) const { return defaultButtonLabels[static_cast<std::size_t>(place)]; }
     ui::Image picture(const QString& name) const;
-    // The running scene's call clock and last route; none without a root.
-    std::shared_ptr<CuePlayer> callState() const;
+    // The running scene's call clock and last route.
+    SharedScreenState callState() const;
     void buildCallLabels();
     void buildEndButton();
     void buildKeypad();

@@ -3,7 +3,6 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/data_file_text.h"
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/asset_folder_setting.h"
@@ -405,8 +404,8 @@ void CallInProgressSceneViewController::play(const Step& step) {
         }
     }
 
-    const auto state = step.host.cuePlayer();
-    clock_.beginStep(values.useGlobalTimer.onIfSet(), own.resetGlobalTimer.on(), state.get(),
+    const auto state = step.host.sharedState();
+    clock_.beginStep(values.useGlobalTimer.onIfSet(), own.resetGlobalTimer.on(), state,
                      foundation::Clock::shared().currentDateTime());
     if (clock_.usesSharedClock()) updateTime();
     if (const auto seconds = values.preCallingDuration.numberIfSet()) preCallDuration = *seconds;
@@ -418,7 +417,7 @@ void CallInProgressSceneViewController::play(const Step& step) {
             caption->setFont(ui::Font::systemFont(static_cast<qint64>(*points) + style_.buttonFontExtra));
         }
     }
-    clock_.startFrom(static_cast<qint64>(values.startingTime.numberIfSet().value_or(0)), state.get());
+    clock_.startFrom(static_cast<qint64>(values.startingTime.numberIfSet().value_or(0)), state);
     if (const auto name = values.callerName.textIfSet()) {
         callerNameLabel()->setText(*name);
         sourceNameText = *name;
@@ -549,8 +548,8 @@ bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Setti
                 });
             if (const auto index = values.defaultAudioOutputIndex.numberIfSet()) {
                 int chosen = static_cast<int>(*index);
-                const auto state = host()->cuePlayer();
-                if (own.defaultLastAudio.on() && state && state->lastAudioInputIndex) chosen = *state->lastAudioInputIndex;
+                const auto last = host()->sharedState().lastAudioInput();
+                if (own.defaultLastAudio.on() && last) chosen = *last;
                 if (chosen >= 0 && chosen < static_cast<int>(outputs->items.size())) outputs->selectRow(chosen);
             }
         }
@@ -1011,7 +1010,7 @@ void CallInProgressSceneViewController::startPreCall() {
 
 void CallInProgressSceneViewController::startCall() {
     if (timeTimer) timeTimer->invalidate();
-    clock_.connect(host()->cuePlayer().get(), foundation::Clock::shared().currentDateTime());
+    clock_.connect(host()->sharedState(), foundation::Clock::shared().currentDateTime());
     clock_.usesSharedClock() ? updateTime() : updateTimeLabel();
     timeTimer = foundation::Clock::shared().schedule(1, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen) { screen.updateTime(); }), stepLifetime(), 1);
@@ -1023,7 +1022,7 @@ void CallInProgressSceneViewController::startCall() {
 }
 
 void CallInProgressSceneViewController::updateTime() {
-    clock_.tick(host()->cuePlayer().get(), foundation::Clock::shared().currentDateTime());
+    clock_.tick(host()->sharedState(), foundation::Clock::shared().currentDateTime());
     updateTimeLabel();
 }
 
@@ -1179,7 +1178,7 @@ void CallInProgressSceneViewController::invalidateTimers() {
 }
 
 void CallInProgressSceneViewController::endScene(bool sameScreenFollows) {
-    if (const auto state = host()->cuePlayer()) state->lastAudioInputIndex = selectedOutputIndex();
+    host()->sharedState().setLastAudioInput(selectedOutputIndex());
     holdsMicDot = false;
     invalidateTimers();
     if (run_.useAudioFile) {

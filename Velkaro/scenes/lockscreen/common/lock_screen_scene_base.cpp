@@ -559,8 +559,7 @@ void LockScreenSceneBase::showUnlocked(bool animated) {
 }
 
 void LockScreenSceneBase::animateUnlockHint() {
-    const auto cues = host()->cuePlayer();
-    if ((cues && cues->isPreparing) || !isVisible || pressHomeLabel->layer()->animation(hintKey)) return;
+    if (host()->isPreparing() || !isVisible || pressHomeLabel->layer()->animation(hintKey)) return;
     pressHomeLabel->setAlpha(0);
     pressHomeLabel->layer()->removeAllAnimations();
     pressHomeLabel->setText(currentHomeText);
@@ -792,8 +791,7 @@ void LockScreenSceneBase::installSwipe(bool enabled) {
     tapGesture->setEnabled(!enabled);
     if (!enabled) return;
     unsigned direction = ui::SwipeDirectionUp;
-    const auto cues = host()->cuePlayer();
-    if (const auto next = cues ? cues->firstRestCue() : nullptr) {
+    if (const auto next = host()->nextCue()) {
         // The swipe goes the way the next screen slides in.
         switch (screenSettingsTable().read(next->settingsByName()).transitionType.choice<ScreenTransition>().value_or(ScreenTransition::fade)) {
         case ScreenTransition::slideLeft: direction = ui::SwipeDirectionLeft; break;

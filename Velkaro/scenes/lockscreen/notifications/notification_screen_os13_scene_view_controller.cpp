@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_scene_view_controller.h"
 
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
@@ -101,8 +100,7 @@ void Screen::play(const Step& step) {
     tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
     tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
     // A set-up while the player prepares or preloads the scene is not the cue playing: nothing arrives.
-    const auto player = host()->cuePlayer();
-    const bool rehearsal = player && (player->isPreparing || player->isPreloading);
+    const bool rehearsal = host()->isPreparing() || host()->isPreloading();
     if (makeNew && !rehearsal) {
         startVibration(read.vibrate.choice<VibratePattern>());
         scheduleArrivals(settings, setupCue, read.enableAnimation.on());

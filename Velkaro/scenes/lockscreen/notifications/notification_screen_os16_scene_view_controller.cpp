@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_scene_view_controller.h"
 
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_springs.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_rows.h"
@@ -96,8 +95,7 @@ void Screen::play(const Step& step) {
     tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
     tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
     tableView->setContentInset({.top = look_.bottomBand, .left = 0, .bottom = clockBand, .right = 0});
-    const auto player = host()->cuePlayer();
-    pendingArrival = PendingArrival{settings, setupCue, makeNew, player && (player->isPreparing || player->isPreloading)};
+    pendingArrival = PendingArrival{settings, setupCue, makeNew, host()->isPreparing() || host()->isPreloading()};
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
     if (const auto hide = read.hideBottomIcons.onIfSet()) {

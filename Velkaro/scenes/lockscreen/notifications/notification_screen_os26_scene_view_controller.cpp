@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os26_scene_view_controller.h"
 
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_springs.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_card_stacking.h"
@@ -123,8 +122,7 @@ void Screen::play(const Step& step) {
 
     const double clockBand = multiple && makeNew ? std::max(initialTopOffset + clockGap, defaultClockArea) : defaultClockArea;
     tableView->setContentInset({.top = look_.restingBand, .left = 0, .bottom = clockBand, .right = 0});
-    const auto player = host()->cuePlayer();
-    pendingArrival = PendingArrival{settings, setupCue, makeNew, player && (player->isPreparing || player->isPreloading)};
+    pendingArrival = PendingArrival{settings, setupCue, makeNew, host()->isPreparing() || host()->isPreloading()};
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
     if (const auto hide = read.hideBottomIcons.onIfSet()) {
@@ -481,8 +479,7 @@ void Screen::beginPendingArrival() {
     if (multiple && multiple->notificationInterval && std::isfinite(*multiple->notificationInterval)) interval = *multiple->notificationInterval;
     const double firstDelay = std::max(defaultSpacing, interval);
     const double start = mediaTime();
-    const auto player = host()->cuePlayer();
-    const bool preparing = player && (player->isPreparing || player->isPreloading);
+    const bool preparing = host()->isPreparing() || host()->isPreloading();
     int timed = 0;
     const auto weak = weakSelf<Screen>();
     for (std::size_t j = 0; j < records.size(); ++j) {

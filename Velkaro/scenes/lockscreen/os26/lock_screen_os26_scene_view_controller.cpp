@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 
 #include "Velkaro/chrome/status_bar_accessory.h"
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_screen_registry.h"
@@ -325,8 +324,7 @@ void Screen::play(const Step& step) {
 }
 
 void Screen::startAutomaticUnlock(const LockScreenSettings& read) {
-    const auto player = host()->cuePlayer();
-    const bool automatic = !read.disableUnlock.on() && !(player && player->isPreloading);
+    const bool automatic = !read.disableUnlock.on() && !host()->isPreloading();
     const double delay = read.delayBeforeUnlock.number();
     const std::optional<double> wanted = automatic ? std::optional(delay) : std::nullopt;
     const bool deferred = charging_ && charging_->setUp(run_.dynamicIslandCharging, wanted);
@@ -518,8 +516,7 @@ bool Screen::usesDynamicIslandCharging() const {
 }
 
 bool Screen::shouldShowDynamicIslandCharging() const {
-    const auto player = host()->cuePlayer();
-    return usesDynamicIslandCharging() && !(player && (player->isPreparing || player->isPreloading));
+    return usesDynamicIslandCharging() && !host()->isPreparing() && !host()->isPreloading();
 }
 
 void Screen::showDynamicIslandCharging() {

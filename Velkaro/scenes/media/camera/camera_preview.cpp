@@ -26,8 +26,8 @@ void movePreviewInto(const std::shared_ptr<ui::View>& holder, MessagesCameraCont
     preview->reloadRenderView();
 }
 
-void startCameraUnlessPreparing(MessagesCameraController& camera, const std::shared_ptr<CuePlayer>& player) {
-    if (camera.isRunning() || (player && player->isPreparing)) return;
+void startCameraUnlessPreparing(MessagesCameraController& camera, const ScreenHost& host) {
+    if (camera.isRunning() || host.isPreparing()) return;
     camera.start(true);
 }
 

@@ -2,7 +2,7 @@
 
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/cues/camera_cue.h"
-#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/engine/screen_host.h"
 
 #include <memory>
 #include <optional>
@@ -19,7 +19,7 @@ void movePreviewInto(const std::shared_ptr<ui::View>& holder, MessagesCameraCont
 
 // Starts the shared camera with its best format, unless it runs or the player prepares a scene (then
 // the screens are only being pictured).
-void startCameraUnlessPreparing(MessagesCameraController& camera, const std::shared_ptr<CuePlayer>& player);
+void startCameraUnlessPreparing(MessagesCameraController& camera, const ScreenHost& host);
 
 // Flips to the front camera when wanted and not facing it, or back when facing it and not wanted.
 void faceCamera(MessagesCameraController& camera, bool front);

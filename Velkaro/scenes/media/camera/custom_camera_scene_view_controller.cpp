@@ -46,7 +46,7 @@ void CustomCameraSceneViewController::viewDidLoad() {
 
 void CustomCameraSceneViewController::play(const Step& step) {
     const auto camera = MessagesCameraController::shared();
-    startCameraUnlessPreparing(*camera, step.host.cuePlayer());
+    startCameraUnlessPreparing(*camera, step.host);
     didTapView_ = false;
     view()->setBackgroundColor(ui::Color::black());
     const auto& read = step.settings;
@@ -127,10 +127,7 @@ void CustomCameraSceneViewController::takePhoto() {
 // The photo is kept and saved even when its step ended meanwhile; only the tap action belongs to the step.
 void CustomCameraSceneViewController::handlePhotoData(const QByteArray& jpeg, const foundation::LifetimeToken& step) {
     const QImage photo = portraitCrop(QImage::fromData(jpeg));
-    if (const auto owner = host()->cuePlayer()) {
-        owner->lastPhotoImage = photo;
-        owner->lastPhotoImage2 = photo;
-    }
+    host()->sharedState().keepTakenPhoto(photo);
     didTapView_ = false;
     const auto finish = foundation::guard(weakSelf<CustomCameraSceneViewController>(), [step](CustomCameraSceneViewController& screen) {
         if (!step.hasEnded() && screen.tapAction_) screen.tapAction_();

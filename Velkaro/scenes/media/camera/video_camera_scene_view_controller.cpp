@@ -95,8 +95,7 @@ void VideoCameraSceneViewController::embedCamera(const Step& step) {
 
 // A saved recording's frame became the last photo: the thumbnail shows it; the step goes on.
 void VideoCameraSceneViewController::didUpdateRecord() {
-    const auto owner = host()->cuePlayer();
-    const QImage photo = owner ? owner->lastPhotoImage : QImage();
+    const QImage photo = host()->sharedState().lastPhoto();
     const auto& thumbnail = cameraViewController_->lastPhotoImageView();
     thumbnail->setImage(photo.isNull() ? ui::Image() : ui::Image(photo));
     thumbnail->setHidden(photo.isNull());
@@ -105,10 +104,7 @@ void VideoCameraSceneViewController::didUpdateRecord() {
 void VideoCameraSceneViewController::didTakeShot(const std::optional<QImage>& image) {
     const QImage photo = image ? portraitCrop(*image) : QImage();
     foundation::DispatchQueue::main().async(foundation::guard(weakSelf<VideoCameraSceneViewController>(), [photo](VideoCameraSceneViewController& screen) {
-        if (const auto owner = screen.host()->cuePlayer()) {
-            owner->lastPhotoImage = photo;
-            owner->lastPhotoImage2 = photo;
-        }
+        screen.host()->sharedState().keepTakenPhoto(photo);
         screen.cameraViewController_->lastPhotoImageView()->setImage(photo.isNull() ? ui::Image() : ui::Image(photo));
         if (!screen.stayInCue_) screen.callDidEndAction();
     }));

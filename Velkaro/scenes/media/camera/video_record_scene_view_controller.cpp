@@ -108,7 +108,7 @@ void VideoRecordSceneViewController::play(const Step& step) {
     const auto camera = MessagesCameraController::shared();
     const auto& manager = camera->captureManager();
     const auto& read = step.settings;
-    startCameraUnlessPreparing(*camera, step.host.cuePlayer());
+    startCameraUnlessPreparing(*camera, step.host);
     camera->applyFrameRate();
     if (const auto resolution = read.saveCameraResolution.choice<RecordResolutionChoice>()) recordResolution_ = recordResolution(*resolution);
     if (const auto hide = read.hideTimecodeAtIdle.onIfSet()) hideTimeCodeAtIdle_ = *hide;
@@ -228,8 +228,8 @@ bool VideoRecordSceneViewController::isLandscape() const {
 void VideoRecordSceneViewController::handleTap(ui::Point point) {
     if (ignoreTaps_) return;
     // A tap while another cue carries the step (a wait after this one) ends that step.
-    const auto owner = host()->cuePlayer();
-    if (!owner || !owner->currentCue || owner->currentCue->typeTag() != sceneKey) return callDidEndAction();
+    const auto playing = host()->currentCue();
+    if (!playing || playing->typeTag() != sceneKey) return callDidEndAction();
     if (isInRecordArea(point, view()->bounds().size, isLandscape())) return toggleRecording();
     const ui::Point inCamera = cameraRootView_->convertPointFrom(point, view().get());
     if (host()->isInResetCorner(mirroredResetCorner(host()->resetMode()), inCamera)) return callDidEndAction();
@@ -260,8 +260,7 @@ void VideoRecordSceneViewController::toggleRecording() {
 
 // Only a recording that is saved, or played back by a later cue, is written.
 bool VideoRecordSceneViewController::keepsRecording() const {
-    const auto owner = host()->cuePlayer();
-    return saveToDevice_ || (owner && owner->requireVideoSave);
+    return saveToDevice_ || host()->sharedState().savesVideo();
 }
 
 void VideoRecordSceneViewController::showIdleLook() {
@@ -283,7 +282,7 @@ void VideoRecordSceneViewController::startRecording() {
     if (isRecording_ || isSaving_) return;
     isRecording_ = true;
     showLookLater(true);
-    if (const auto owner = host()->cuePlayer()) owner->lastPhotoImage2 = ui::OffscreenHost(cameraRootView_).render();
+    host()->sharedState().setLastShot(ui::OffscreenHost(cameraRootView_).render());
     if (keepsRecording()) {
         const auto camera = MessagesCameraController::shared();
         camera->captureManager()->resolution = recordResolution_;
@@ -296,8 +295,7 @@ void VideoRecordSceneViewController::startRecording() {
 void VideoRecordSceneViewController::stopRecording() {
     if (!isRecording_ || isSaving_) return;
     stopTimecode();
-    const auto owner = host()->cuePlayer();
-    const bool playedLater = owner && owner->requireVideoSave;
+    const bool playedLater = host()->sharedState().savesVideo();
     // A recording a later cue plays must be whole before that cue comes.
     const bool endsWhenWritten = afterRecordEndsStep_ && playedLater;
     if (saveToDevice_ || playedLater) {

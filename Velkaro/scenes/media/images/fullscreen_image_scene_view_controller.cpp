@@ -142,8 +142,7 @@ void FullscreenImageSceneViewController::endScene(bool sameScreenFollows) {
     // A picture following a picture keeps the time as the first left it.
     if (!sameScreenFollows) {
         const auto host = this->host();
-        const auto running = host->cuePlayer();
-        hideTime(*host, false, running ? running->currentCue : nullptr);
+        hideTime(*host, false, host->currentCue());
     }
     SceneScreen::endScene(sameScreenFollows);
 }

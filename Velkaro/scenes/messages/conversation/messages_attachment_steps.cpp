@@ -327,10 +327,9 @@ bool MessagesAttachmentSteps::attachScriptImages(bool animated) {
         if (addAttachmentImage(*entry.image, entry.imageName, animated)) return false;
     }
     if (message->images.empty() && message->needsLastImage) {
-        const auto owner = this->owner();
+        const QImage kept = screen_.host()->sharedState().lastPhoto();
         const std::optional<ui::Image> last =
-            message->lastImage ? message->lastImage
-                               : (owner && !owner->lastPhotoImage.isNull() ? std::optional(ui::Image(owner->lastPhotoImage)) : std::nullopt);
+            message->lastImage ? message->lastImage : (!kept.isNull() ? std::optional(ui::Image(kept)) : std::nullopt);
         if (last && addAttachmentImage(*last, message->lastImageName, animated)) return false;
     }
     return true;
@@ -518,10 +517,7 @@ void MessagesAttachmentSteps::dismissCamera() {
 void MessagesAttachmentSteps::useCameraShot(const QImage& shot) {
     if (shot.isNull() || shot.width() <= 0 || shot.height() <= 0) return;
     const ui::Image picture(shot);
-    if (const auto owner = this->owner()) {
-        owner->lastPhotoImage = shot;
-        owner->lastPhotoImage2 = shot;
-    }
+    screen_.host()->sharedState().keepTakenPhoto(shot);
     screen_.hideKeyboard(false);
     const auto message = target();
     if (message && message->camera) {

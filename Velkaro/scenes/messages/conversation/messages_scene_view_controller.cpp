@@ -635,7 +635,7 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     keys.dictationInterval = micInputInterval > 0 ? std::optional(micInputInterval) : std::nullopt;
     keys.keysBottomPadding = look().keysBottomPadding;
     if (!dark_) keys.topCornerRadius = look().lightKeysTopCornerRadius;
-    if (const auto cues = host()->cuePlayer()) applyTypingKeyboardConfiguration(*keyboardViewController, keys, *cues);
+    applyTypingKeyboardConfiguration(*keyboardViewController, keys, *host());
 }
 
 void MessagesSceneViewController::setInputFont(double size) {
@@ -652,9 +652,8 @@ void MessagesSceneViewController::applyLook() {
     collection->setBackgroundColor(page);
     messagesViewController->pageColor = page;
     messagesViewController->darkMode = dark_;
-    const std::weak_ptr<CuePlayer> weakPlayer = host()->cuePlayer();
     messagesViewController->calibrate = foundation::guard(
-        weakPlayer, [](CuePlayer& shown, const ui::Color& color) { return shown.calibratedColor(color); },
+        std::weak_ptr<ScreenHost>(host()), [](ScreenHost& shown, const ui::Color& color) { return shown.calibratedColor(color); },
         [](const ui::Color& color) { return color; });
     view()->setBackgroundColor(page);
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(builtLook_, dark_);
@@ -789,8 +788,7 @@ void MessagesSceneViewController::wireThreadFlow() {
     threadFlow_.replyIsDue = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.startReply(); });
     threadFlow_.typingDidEnd = foundation::guard(weak, [](MessagesSceneViewController& screen) { screen.typingIsDone(true, false); });
     threadFlow_.threadDidEnd = foundation::guard(weak, [](MessagesSceneViewController& screen) {
-        const auto cues = screen.host()->cuePlayer();
-        if (cues && cues->currentCue) cues->currentCue->sceneWillEnd();
+        if (const auto playing = screen.host()->currentCue()) playing->sceneWillEnd();
     });
 }
 
@@ -1264,8 +1262,9 @@ void MessagesSceneViewController::startSendFlight() {
                                     .underGlass = look().glassSendFlight,
                                     .dark = dark_,
                                     .hidesTexts = host()->hidesTexts()};
-    if (const auto cues = host()->cuePlayer())
-        scene.calibrated = [cues](const ui::Image& image) { return ui::Image(cues->calibratedImage(image.pixels()), image.scale()); };
+    scene.calibrated = foundation::guard(
+        std::weak_ptr<ScreenHost>(host()), [](ScreenHost& shown, const ui::Image& image) { return ui::Image(shown.calibratedImage(image.pixels()), image.scale()); },
+        [](const ui::Image& image) { return image; });
     sendFlight_ = MessagesSendFlight::start(scene);
 }
 
@@ -1351,8 +1350,7 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
     options.outgoing = outgoing;
     options.sizeScale = photoSizeScale;
     options.usesOS27Layout = messagesViewController && messagesViewController->usesOS27MessagesLayout;
-    const auto cues = host()->cuePlayer();
-    if (cues && !cues->lastPhotoImage.isNull()) options.lastPhoto = ui::Image(cues->lastPhotoImage);
+    if (const QImage last = host()->sharedState().lastPhoto(); !last.isNull()) options.lastPhoto = ui::Image(last);
     // Found without counting as missing: the export icon is the assets' to draw.
     const QString iconName = MessagesPhotoMediaItem::exportIconName(builtLook_, dark_);
     if (ui::AssetCatalog::shared().contains(iconName)) {

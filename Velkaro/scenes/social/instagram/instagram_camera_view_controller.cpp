@@ -4,7 +4,7 @@
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/photo_library.h"
 #include "Velkaro/camera/render_container_view.h"
-#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/scenes/social/instagram/instagram_post_look.h"
 #include "Velkaro/scenes/social/instagram/instagram_post_navigation_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_post_view_controller.h"
@@ -47,8 +47,8 @@ std::weak_ptr<InstagramCameraViewController> InstagramCameraViewController::weak
 
 void InstagramCameraViewController::startCamera() {
     const auto front = MessagesCameraController::shared();
-    const auto owner = playerOfScene ? playerOfScene() : nullptr;
-    if (!front->isRunning() && !(owner && owner->isPreparing)) front->start(true);
+    const auto host = sceneHost ? sceneHost() : nullptr;
+    if (!front->isRunning() && !(host && host->isPreparing())) front->start(true);
 }
 
 void InstagramCameraViewController::viewDidLoad() {
@@ -147,7 +147,7 @@ void InstagramCameraViewController::storeCapturedPhoto(const QImage& delivered) 
     const QImage shot = MessagesCameraController::shared()->captureManager()->captureImage(false);
     QByteArray jpeg = jpegOf(delivered);
     if (!shot.isNull()) {
-        if (const auto owner = playerOfScene ? playerOfScene() : nullptr) owner->lastPhotoImage = shot;
+        if (const auto host = sceneHost ? sceneHost() : nullptr) host->sharedState().setLastPhoto(shot);
         if (QByteArray encoded = jpegOf(shot); !encoded.isEmpty()) jpeg = std::move(encoded);
     }
     if (jpeg.isEmpty()) return;

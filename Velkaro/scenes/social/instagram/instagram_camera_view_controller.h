@@ -11,7 +11,7 @@
 
 namespace velkaro {
 
-class CuePlayer;
+class ScreenHost;
 
 // The flow's "Photo" page: a square live preview at the top of the camera area and a shutter. A press
 // flashes the preview, saves the photo to the photo library and opens the composer with it. Nothing in
@@ -21,8 +21,8 @@ public:
     std::shared_ptr<ui::View> cameraRootView;
     std::shared_ptr<ui::View> imageRootView;
     std::shared_ptr<ui::View> buttonView;
-    // The player that receives the last photo; the camera is left alone while it prepares a scene.
-    std::function<std::shared_ptr<CuePlayer>()> playerOfScene;
+    // The host whose scene keeps the last photo; the camera is left alone while it prepares the scene.
+    std::function<std::shared_ptr<ScreenHost>()> sceneHost;
     std::function<ui::Image(const QString& name)> pictureNamed;
     // Passes a view tree through the scene's colour calibration; the composer gets it too.
     std::function<void(ui::View&)> calibrate;

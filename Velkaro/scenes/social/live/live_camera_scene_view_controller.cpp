@@ -2,7 +2,6 @@
 
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/render_container_view.h"
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/video_call_settings.h"
 #include "Velkaro/engine/scene_screen_registry.h"
@@ -82,8 +81,7 @@ void LiveCameraSceneViewController::play(const Step& step) {
 // The camera belongs to the player: it is started only when idle and not while a scene is prepared.
 void LiveCameraSceneViewController::startCamera(const Step& step) {
     const auto front = MessagesCameraController::shared();
-    const auto owner = step.host.cuePlayer();
-    if (!front->isRunning() && !(owner && owner->isPreparing)) front->start(true);
+    if (!front->isRunning() && !step.host.isPreparing()) front->start(true);
     front->applyFrameRate();
 }
 
@@ -108,7 +106,7 @@ void LiveCameraSceneViewController::startLiveMode() {
 void LiveCameraSceneViewController::startSavingRecording() {
     if (isRecordingToFile || isSaving || !saveToFile) return;
     const auto front = MessagesCameraController::shared();
-    if (const auto owner = host()->cuePlayer()) owner->lastPhotoImage2 = mediaRootView->snapshot();
+    host()->sharedState().setLastShot(mediaRootView->snapshot());
     const auto& manager = front->captureManager();
     manager->resolution = recordResolution;
     manager->enableRecordFilter = recordWithFilter;

@@ -3,7 +3,6 @@
 #include "Velkaro/camera/capture_manager.h"
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/render_container_view.h"
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/scenes/kit/capture_orientation.h"
@@ -113,8 +112,7 @@ void SnapchatRecordSceneViewController::play(const Step& step) {
 // scene always shows the front camera.
 void SnapchatRecordSceneViewController::startCamera(const Step& step) {
     const auto front = MessagesCameraController::shared();
-    const auto owner = step.host.cuePlayer();
-    if (!front->isRunning() && !(owner && owner->isPreparing)) front->start(true);
+    if (!front->isRunning() && !step.host.isPreparing()) front->start(true);
     const auto manager = front->captureManager();
     manager->configureFormatForFrameRate();
     if (!front->isFrontCamera()) front->switchCamera();

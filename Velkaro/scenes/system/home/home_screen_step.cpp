@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/system/home/home_screen_step.h"
 
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
@@ -20,8 +19,7 @@ HomePictures setUpHomeStep(HomeScreenState& state, HomeDockView& dock, const Hom
     dock.setupLayout(look.dockShape);
     applyPlayerBlurStyle(*dock.effectView, look.look, screenLook.isDark());
 
-    const auto player = host.cuePlayer();
-    state.preparing = player && player->isPreparing;
+    state.preparing = host.isPreparing();
     if (const auto homeCue = std::dynamic_pointer_cast<HomeScreenCue>(cue)) state.useTransition = homeCue->useHomeScreenTransition;
     if (state.preparing) state.useTransition = false;
     if (const auto color = settings.titleColor.as<ColorSetting>()) {
