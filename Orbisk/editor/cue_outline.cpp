@@ -44,6 +44,9 @@ std::vector<std::shared_ptr<Cue>> visibleCuesOf(const Scene* scene) {
     return rows;
 }
 
+// Lines of a long summary below a cue's title.
+constexpr int summaryLineCount = 2;
+
 // Paints a cue row: the drag handle, the selection bar, the icon, title, summary and label.
 class CueRowDelegate : public QStyledItemDelegate {
 public:
@@ -96,17 +99,26 @@ public:
         titleFont.setBold(true);
         painter->setFont(titleFont);
         painter->setPen(Qt::white);
-        painter->drawText(text.adjusted(0, 4, 0, 0), Qt::AlignTop | Qt::AlignLeft,
+        painter->drawText(text.adjusted(0, 4, 0, 0), Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine,
                           summaryLine(cue->title(), painter->fontMetrics(), text.width()));
         painter->setFont(option.font);
-        painter->setPen(QColor(190, 190, 200));
-        const QRect summary = text.adjusted(0, 28, 0, 0);
-        painter->drawText(summary, Qt::AlignTop | Qt::AlignLeft,
-                          summaryLine(cue->summary().isEmpty() ? cue->defaultSummary() : cue->summary(), painter->fontMetrics(),
-                                      summary.width()));
+        // Every text keeps to a line of its own: the label's at the bottom, the summary's above it.
+        const QFontMetrics metrics = painter->fontMetrics();
+        const int lineHeight = metrics.height();
+        QRect summary = text.adjusted(0, 28, 0, 0);
         if (!cue->labelTag().isEmpty()) {
+            const QRect label(text.left(), text.bottom() - lineHeight + 1, text.width(), lineHeight);
             painter->setPen(QColor(255, 200, 80));
-            painter->drawText(text, Qt::AlignBottom | Qt::AlignRight, cue->labelTag());
+            painter->drawText(label, Qt::AlignBottom | Qt::AlignRight | Qt::TextSingleLine,
+                              summaryLine(cue->labelTag(), metrics, label.width()));
+            summary.setBottom(label.top() - 1);
+        }
+        painter->setPen(QColor(190, 190, 200));
+        const QString summaryText = cue->summary().isEmpty() ? cue->defaultSummary() : cue->summary();
+        QRect line(summary.topLeft(), QSize(summary.width(), lineHeight));
+        for (const QString& part : summaryLines(summaryText, painter->font(), summary.width(), std::clamp(summary.height() / lineHeight, 1, summaryLineCount))) {
+            painter->drawText(line, Qt::AlignTop | Qt::AlignLeft | Qt::TextSingleLine, part);
+            line.translate(0, lineHeight);
         }
         painter->restore();
     }

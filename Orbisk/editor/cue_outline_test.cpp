@@ -13,6 +13,9 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <vector>
+
 namespace orbisk::editor {
 namespace {
 
@@ -88,6 +91,69 @@ TEST_F(CueOutlineTest, ATitleIsEditedInPlaceWithOneUndoStep) {
     EXPECT_FALSE(alone.isEditing());
     EXPECT_EQ(alone.palette().color(QPalette::Text), ownColor);
     EXPECT_NE(former, QColor());
+}
+
+// The rows of the lines a cue's row shows below its title that hold pixels of the colour.
+std::vector<int> linesShowing(const QImage& picture, QRect text, int lineHeight, const std::function<bool(QColor)>& colour) {
+    std::vector<int> lines;
+    for (int line = 0; text.top() + 28 + (line + 1) * lineHeight <= text.bottom() + 1; ++line) {
+        bool shows = false;
+        for (int y = text.top() + 28 + line * lineHeight; !shows && y < text.top() + 28 + (line + 1) * lineHeight; ++y) {
+            for (int x = text.left(); !shows && x <= text.right(); ++x) shows = colour(picture.pixelColor(x, y));
+        }
+        if (shows) lines.push_back(line);
+    }
+    return lines;
+}
+
+// A long summary takes two lines below the title, and a long label keeps to its own line, elided.
+TEST_F(CueOutlineTest, ALongSummaryAndLabelKeepToLinesOfTheirOwn) {
+    const QString words = QStringLiteral("The performer types a long message to Anna about the dinner plans for Saturday evening ");
+    auto cue = CueData::makeCueForTypeTag(QStringLiteral("Alert"));
+    cue->setSummary(words.repeated(3));
+    outline().insertCue(cue, 0, false);
+    auto labelled = CueData::makeCueForTypeTag(QStringLiteral("Alert"));
+    labelled->setSummary(words.repeated(3));
+    labelled->setLabelTag(words);
+    outline().insertCue(labelled, 1, false);
+    auto otherTail = CueData::makeCueForTypeTag(QStringLiteral("Alert"));
+    otherTail->setSummary(words.repeated(3));
+    otherTail->setLabelTag(words + QStringLiteral("and then a tail of its own"));
+    outline().insertCue(otherTail, 2, false);
+    drainQueue();
+    fixture.window->resize(1200, 800);
+    fixture.window->show();
+    drainQueue();
+    auto* table = outline().tableView();
+    const QImage picture = table->viewport()->grab().toImage();
+    const int lineHeight = QFontMetrics(table->font()).height();
+    const auto textOf = [&](int row) {
+        const QRect content = table->visualRect(outline().model().index(row, 0))
+                                  .adjusted(0, 2, 0, -2)
+                                  .adjusted(8, 0, -4, 0)
+                                  .adjusted(CueListTableView::handleWidth, 8, -8, -8);
+        return content.adjusted(76, 0, 0, 0);
+    };
+    const auto grey = [](QColor c) { return c.red() > 120 && c.blue() > 120 && std::abs(c.red() - c.green()) < 16; };
+    const auto orange = [](QColor c) { return c.red() > 150 && c.green() > 100 && c.blue() < 110; };
+    ASSERT_EQ(outline().model().cueAtRow(1), cue);
+    EXPECT_EQ(linesShowing(picture, textOf(1), lineHeight, grey), (std::vector<int>{0, 1}));
+    EXPECT_TRUE(linesShowing(picture, textOf(1), lineHeight, orange).empty());
+    const QRect labelledText = textOf(2);
+    const int lines = (labelledText.height() - 28) / lineHeight;
+    const auto summaryLines = linesShowing(picture, labelledText, lineHeight, grey);
+    ASSERT_FALSE(summaryLines.empty());
+    EXPECT_EQ(linesShowing(picture, labelledText.adjusted(0, 0, 0, -(labelledText.height() - 28 - lines * lineHeight)), lineHeight, orange),
+              std::vector<int>{lines - 1})
+        << "the label on the last line alone";
+    EXPECT_EQ(summaryLines, (std::vector<int>{0, 1})) << "the summary above the label";
+    // A long label shows its start, elided: another tail changes nothing that shows.
+    ASSERT_EQ(outline().model().cueAtRow(3), otherTail);
+    const auto labelLine = [&](int row) {
+        const QRect text = textOf(row);
+        return picture.copy(text.left(), text.bottom() - lineHeight + 1, text.width(), lineHeight);
+    };
+    EXPECT_EQ(labelLine(2), labelLine(3));
 }
 
 TEST_F(CueOutlineTest, LibraryCueGoesIntoAFolderOnItsRowAndBeforeTheRowAbove) {

@@ -6,6 +6,7 @@
 
 #include <QImage>
 #include <QString>
+#include <QStringList>
 
 #include <functional>
 #include <map>
@@ -57,6 +58,8 @@ public:
     // Stops the cue's own waiting and drops its completion without calling it.
     virtual void cancelWaiting() {}
     virtual void clearCaches();
+    // The videos the cue's preparation opens, to be opened ahead while the cues before it are prepared.
+    virtual QStringList videoFilesToOpen() const { return {}; }
     virtual void sceneWillEnd() {}
 
     void presentScene(CuePlayer& player, bool animated, Action completion);

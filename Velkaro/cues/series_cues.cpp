@@ -99,16 +99,19 @@ CueTypeRow SeriesCue::editableListRow() {
     return {"EditableList", "EditableListCue", "Editable List", makerOf<ScreenCue>(), editableListTable().fields(), {}, {}};
 }
 
-std::vector<std::shared_ptr<const VideoFileCache>> ScrollingVideoSeriesCue::loadVideos(const SettingRead& contents) {
-    std::vector<std::shared_ptr<const VideoFileCache>> videos;
+QStringList ScrollingVideoSeriesCue::videoFiles(const SettingRead& contents) {
     const auto folder = contents.as<AssetFolderSetting>();
-    if (!folder) return videos;
-    for (const QString& file : folder->fileURLs()) {
-        if (!isVideoFileName(file)) continue;
-        if (auto video = VideoFileCache::open(file, CalibrationContext{})) videos.push_back(std::move(video));
-    }
-    return videos;
+    if (!folder) return {};
+    QStringList files = folder->fileURLs();
+    files.removeIf([](const QString& file) { return !isVideoFileName(file); });
+    return files;
 }
+
+std::vector<std::shared_ptr<const VideoFileCache>> ScrollingVideoSeriesCue::loadVideos(const SettingRead& contents) {
+    return VideoFileCache::openEach(videoFiles(contents), CalibrationContext{});
+}
+
+QStringList ScrollingVideoSeriesCue::videoFilesToOpen() const { return videoFiles(SeriesCue::videoSeriesTable().read(settings).contents); }
 
 void ScrollingVideoSeriesCue::calibrateSettings(CuePlayer& player) {
     ScreenCue::calibrateSettings(player);

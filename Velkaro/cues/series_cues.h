@@ -36,8 +36,11 @@ public:
     using ScreenCue::ScreenCue;
     void calibrateSettings(CuePlayer& player) override;
     void clearCaches() override;
+    QStringList videoFilesToOpen() const override;
 
-    // The videos of a folder in its order: files named as videos that open with a video track.
+    // The files of a folder named as videos, in its order.
+    static QStringList videoFiles(const SettingRead& contents);
+    // Those of them that open with a video track.
     static std::vector<std::shared_ptr<const VideoFileCache>> loadVideos(const SettingRead& contents);
 
     // What preparation found; none before it or after the caches were cleared.

@@ -2,6 +2,7 @@
 
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/reads_together.h"
 #include "Velkaro/model/value_settings.h"
 
 #include <QUrl>
@@ -54,7 +55,9 @@ TiktokCue::DataFile TiktokCue::dataFile() const {
 }
 
 void TiktokCue::didReadRows(CuePlayer&) {
-    for (TiktokVideoData& row : preparedData) row.asset = media::VideoAsset::open(QUrl::fromLocalFile(*row.video));
+    readTogether(preparedData.size(), [this](std::size_t row) {
+        preparedData[row].asset = media::VideoAsset::open(QUrl::fromLocalFile(*preparedData[row].video));
+    });
 }
 
 void TiktokCue::clearCaches() {

@@ -16,6 +16,7 @@
 #include "Velkaro/engine/setup_progress.h"
 #include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/video_file_cache.h"
 #include "platform/devices/proximity_sensor.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/dispatch.h"
@@ -264,7 +265,9 @@ void ScenePlayer::prepare(const CueList& cues) {
     const std::lock_guard serial(CuePreparationQueue::settingsMutex());
     // Both passes, and every cue showing the same picture, share one decode of each file.
     const DecodedImageCache::Scope decodedOnce;
+    const VideoFileCache::Scope videosOnce;
     const CueSelection every(cues.size(), true);
+    openVideosAhead(cues, every);
     beginPreparation(cues, every);
     preparePass(QStringLiteral("Setup For "), false, every);
     foundation::DispatchQueue::main().sync([this, &every] { loadRootAndPreload(every); });
@@ -279,8 +282,12 @@ void ScenePlayer::prepareFirstScreen(const CueList& cues) {
     });
     const std::lock_guard serial(CuePreparationQueue::settingsMutex());
     const DecodedImageCache::Scope decodedOnce;
+    const VideoFileCache::Scope videosOnce;
     const auto firstScreen = std::find_if(cues.begin(), cues.end(), [](const auto& cue) { return !cue->isControlCue(); });
     const std::size_t leading = firstScreen == cues.end() ? cues.size() : std::size_t(firstScreen - cues.begin()) + 1;
+    CueSelection prepared = nextScreenCaptures(cues);
+    std::fill_n(prepared.begin(), std::min(leading, prepared.size()), true);
+    openVideosAhead(cues, prepared);
     beginPreparation(cues, nextScreenCaptures(cues));
     const CueSelection first = firstCues(leading);
     preparePass(QStringLiteral("Setup For "), false, first);
@@ -308,6 +315,14 @@ ScenePlayer::CueSelection ScenePlayer::nextScreenCaptures(const CueList& cues) {
         if (changesWholePlayer(*cues[index])) selected[index] = true;
     }
     return selected;
+}
+
+void ScenePlayer::openVideosAhead(const CueList& cues, const CueSelection& selected) {
+    QStringList videos;
+    for (std::size_t index = 0; index < cues.size() && index < selected.size(); ++index) {
+        if (selected[index]) videos += cues[index]->videoFilesToOpen();
+    }
+    VideoFileCache::openAhead(videos);
 }
 
 bool ScenePlayer::changesWholePlayer(const Cue& cue) {

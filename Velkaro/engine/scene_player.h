@@ -86,6 +86,8 @@ private:
     CueList selectedCues(const CueSelection& selected) const;
     // The cues whose pictures of a next screen are taken before the first screen shows, with what they need.
     static CueSelection nextScreenCaptures(const CueList& cues);
+    // Starts opening the videos of the selected cues, so that each cue's preparation waits only for its own.
+    static void openVideosAhead(const CueList& cues, const CueSelection& selected);
     // Themes and colour corrections: their preparation sets what every screen shows.
     static bool changesWholePlayer(const Cue& cue);
     void applyLeadingCues(const CueSelection& selected);

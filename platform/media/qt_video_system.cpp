@@ -31,6 +31,8 @@ namespace {
 constexpr qint64 picturesPlayedBeforeTime = 2;
 // Frame times are rounded by the container: a picture this close before the requested time counts as at it.
 constexpr qint64 frameTimeToleranceMicroseconds = 1000;
+// How far before the container's end a read for the last picture starts playing.
+constexpr qint64 lastPictureLeadMicroseconds = 500'000;
 // How long one picture stands when the stream does not say, for stepping.
 constexpr double defaultPictureSeconds = 1.0 / 30;
 
@@ -176,14 +178,22 @@ public:
     // The player takes no seek until it shows its first picture: from there, a read skips to a few
     // pictures (as long as the first one) before the time, rather than playing up to it in real time.
     // The seek is made once the picture's handler has returned, and not once the read has finished.
-    void skipAhead(const QVideoFrame& first, qint64 targetMicroseconds) {
+    // Answers the time skipped to, in microseconds; none when the read plays on instead.
+    std::optional<qint64> skipAhead(const QVideoFrame& first, qint64 targetMicroseconds) {
         const qint64 pictureLength = first.endTime() - first.startTime();
-        if (first.startTime() < 0 || pictureLength <= 0) return;
+        if (first.startTime() < 0 || pictureLength <= 0) return std::nullopt;
         const qint64 skipTo = targetMicroseconds - picturesPlayedBeforeTime * pictureLength;
-        if (skipTo <= first.endTime()) return;
+        if (skipTo <= first.endTime()) return std::nullopt;
         QTimer::singleShot(0, &loop, [this, milliseconds = skipTo / 1000] {
             if (!finished_) seek(milliseconds);
         });
+        return skipTo;
+    }
+    // Plays again from the start, without skipping.
+    void playFromStart() {
+        player.pause();
+        seek(0);
+        player.play();
     }
     // Runs the read; afterwards, until the decoder settles or the timeout.
     void run() {
@@ -385,16 +395,27 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
         QVideoFrame latest;
         bool wantsLast = false;
         bool skipPending = false;
+        // Where a read for the last picture skipped to, and whether a picture from there came.
+        std::optional<qint64> skippedTo;
+        bool pictureAfterSkip = false;
         qint64 targetMicroseconds = 0;
         grabber->onStatus([&](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::LoadedMedia) {
-                // The last picture is found by playing to the end: another track may run longer than the
-                // video, and a seek near the container's end would find no picture at all.
+                // The last picture is found by playing to the end, from a little before the container's end
+                // rather than the whole clip on the real clock. Another track may run longer than the video,
+                // and then no picture comes after the skip: the read plays through from the start.
                 wantsLast = time > 0 && time * 1000 >= grabber->player.duration();
-                if (!wantsLast) targetMicroseconds = qint64(time * 1e6);
-                skipPending = !wantsLast && targetMicroseconds > 0;
+                targetMicroseconds = wantsLast ? grabber->player.duration() * 1000 - lastPictureLeadMicroseconds : qint64(time * 1e6);
+                skipPending = targetMicroseconds > 0;
                 grabber->player.play();
             } else if (status == QMediaPlayer::EndOfMedia) {
+                if (skippedTo && !pictureAfterSkip) {
+                    // The video ended before the point skipped to: another track runs longer. Played through.
+                    skippedTo.reset();
+                    latest = {};
+                    grabber->playFromStart();
+                    return;
+                }
                 chosen = latest;
                 grabber->finish();
             }
@@ -402,6 +423,7 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
         grabber->onFrame([&](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
             latest = frame;
+            if (skippedTo && frame.startTime() >= *skippedTo - frameTimeToleranceMicroseconds) pictureAfterSkip = true;
             // Pictures before the requested time show up while a seek settles on a key frame; the one wanted
             // stands at the time (or, when the stream tells no end, starts at it).
             const bool reached = frame.startTime() < 0 ||
@@ -412,7 +434,8 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
                 chosen = frame;
                 grabber->finish();
             } else if (std::exchange(skipPending, false)) {
-                grabber->skipAhead(frame, targetMicroseconds);
+                const auto skipped = grabber->skipAhead(frame, targetMicroseconds);
+                if (wantsLast) skippedTo = skipped;
             }
         });
         grabber->onFinished([&] {

@@ -9,12 +9,15 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QtEndian>
 
 #include <gst/gst.h>
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <expected>
 #include <atomic>
 #include <thread>
 #include <vector>
@@ -158,6 +161,48 @@ TEST(QtVideoSystemTest, PicturesDeclaredLargerThanTheBoundAreNeverMade) {
     // The clip's whole length of real playback.
     testsupport::runMainLoopUntil([] { return false; }, 1200);
     EXPECT_EQ(pictures, 0);
+}
+
+// A clip red, then blue, whose sound runs on two seconds after the pictures end; or why it could not be made.
+std::expected<QString, QString> makeClipWithLongerSound(const QString& path) {
+    const QString launcher = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
+    if (launcher.isEmpty()) return std::unexpected(QStringLiteral("gst-launch-1.0 is not installed"));
+    const QString caps = QStringLiteral("video/x-raw,width=64,height=48,framerate=10/1");
+    QStringList arguments{"-q", "qtmux", "name=mux", "!", "filesink", "location=" + path, "concat", "name=parts", "!",
+                          "videoconvert", "!", "jpegenc", "!", "mux."};
+    for (const char* colour : {"0xffff0000", "0xff0000ff"})
+        arguments << "videotestsrc" << "num-buffers=5" << "pattern=solid-color" << QStringLiteral("foreground-color=") + colour << "!"
+                  << caps << "!" << "parts.";
+    arguments << "audiotestsrc" << "num-buffers=300" << "samplesperbuffer=441" << "!"
+              << "audio/x-raw,rate=44100,channels=1,format=S16LE" << "!" << "mux.";
+    if (QProcess::execute(launcher, arguments) != 0) return std::unexpected(QStringLiteral("gst-launch-1.0 failed"));
+    return path;
+}
+
+// The last picture is the video's last, read from near the end, and when the sound runs on past the
+// pictures (nothing to see near the container's end), by playing the clip through.
+TEST(QtVideoSystemTest, TheLastPictureIsTheVideosLastWhicheverTrackRunsLonger) {
+    testsupport::TempFolder folder;
+    const struct {
+        const char* name;
+        std::expected<QString, QString> clip;
+    } cases[] = {
+        {"pictures only", testing::makeVideoFixture(folder.filePath("plain.mov"), {.framesPerColour = 10})},
+        {"sound running on", makeClipWithLongerSound(folder.filePath("sound.mov"))},
+    };
+    const QtVideoSystem system;
+    for (const auto& c : cases) {
+        if (!c.clip) GTEST_SKIP() << c.clip.error().toStdString();
+        const QUrl url = QUrl::fromLocalFile(*c.clip);
+        const VideoTracks tracks = system.readTracks(url);
+        if (!tracks.playable) GTEST_SKIP() << "no decoder for the clip on this machine";
+        const auto last = system.pictureAt(url, tracks.duration);
+        ASSERT_TRUE(last.has_value()) << c.name;
+        const QColor centre = last->image.pixelColor(last->image.width() / 2, last->image.height() / 2);
+        EXPECT_GT(centre.blue(), 200) << c.name;
+        EXPECT_LT(centre.red(), 60) << c.name;
+        EXPECT_GT(last->startTime, 0.3) << c.name;
+    }
 }
 
 TEST(VideoPictureBoundTest, EitherWayUpUpToEightK) {
