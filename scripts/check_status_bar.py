@@ -25,7 +25,7 @@ SHOW_ALL = False
 # frame reaches under the bar while what it shows does not, as the phone does: (project, device, picture,
 # "contrast" or "under", the reason). Patterns as the shell's.
 EXCEPTIONS = [
-    ("social/*", "*", "*-Tiktok*", "contrast", "the clip fills the screen under the bar"),
+    ("*", "*", "*-Tiktok*", "contrast", "the clip fills the screen under the bar"),
     ("*", "iPhone12,8", "*-FaceTime*", "contrast", "the camera's picture fills the screen under the bar"),
     ("*", "iPhone1[46],*", "*-VideoRecord*", "contrast", "the camera's picture fills the screen under the bar"),
     ("*", "iPhone12,8", "*-SnapchatRecord*", "contrast", "the camera's picture fills the screen under light glyphs"),
