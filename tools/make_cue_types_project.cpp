@@ -167,7 +167,7 @@ void fill(const Cue& cue, const QString& tag, const MediaFolders& folders) {
     }
     // The light screens and the pictures whose plain top lies under the clock take dark glyphs; the
     // catalogue's white ones stay for the rest.
-    static const QStringList darkGlyphs = {"EmailList", "ScrollingVideoSeries", "Dialer", "TypeOn",
+    static const QStringList darkGlyphs = {"EmailList", "ScrollingVideoSeries", "Dialer",
                                            "Photos", "PagedImages", "SwipeRight", "ScrollingImageSeries"};
     if (darkGlyphs.contains(tag)) {
         if (auto style = valueOf<EnumSetting>(cue, "StatusBar")) style->setSelectedTitle("Black");
