@@ -25,10 +25,10 @@ SHOW_ALL = False
 # frame reaches under the bar while what it shows does not, as the phone does: (project, device, picture,
 # "contrast" or "under", the reason). Patterns as the shell's.
 EXCEPTIONS = [
-    ("social/*", "*", "*-Tiktok*", "contrast", "the clip fills the screen under the bar"),
-    ("facetime/*", "iPhone12,8", "*-FaceTime*", "contrast", "the camera's picture fills the screen under the bar"),
-    ("media/*", "iPhone1[46],*", "*-VideoRecord*", "contrast", "the camera's picture fills the screen under the bar"),
-    ("instagram/*", "iPhone12,8", "*-SnapchatRecord*", "contrast", "the camera's picture fills the screen under light glyphs"),
+    ("*", "*", "*-Tiktok*", "contrast", "the clip fills the screen under the bar"),
+    ("*", "iPhone12,8", "*-FaceTime*", "contrast", "the camera's picture fills the screen under the bar"),
+    ("*", "iPhone1[46],*", "*-VideoRecord*", "contrast", "the camera's picture fills the screen under the bar"),
+    ("*", "iPhone12,8", "*-SnapchatRecord*", "contrast", "the camera's picture fills the screen under light glyphs"),
     ("incoming/*", "*", "*-Incoming*", "contrast", "the caller's picture fills the screen under the bar"),
     ("*", "*", "*-PowerOff*", "under", "the slider's label frame is the track's square; its text lies below the bar"),
     # The profile turns its glyphs as each slide of the reply composer starts, and the composer takes 0.3 s:

@@ -165,6 +165,13 @@ void fill(const Cue& cue, const QString& tag, const MediaFolders& folders) {
     } else if (tag == "ScrollingWebPage") {
         setText(cue, "URL", "https://example.test/");
     }
+    // The light screens and the pictures whose plain top lies under the clock take dark glyphs; the
+    // catalogue's white ones stay for the rest.
+    static const QStringList darkGlyphs = {"EmailList", "ScrollingVideoSeries", "Dialer",
+                                           "Photos", "PagedImages", "SwipeRight", "ScrollingImageSeries"};
+    if (darkGlyphs.contains(tag)) {
+        if (auto style = valueOf<EnumSetting>(cue, "StatusBar")) style->setSelectedTitle("Black");
+    }
 }
 
 }  // namespace
@@ -206,9 +213,13 @@ int main(int argc, char** argv) {
         }
     }
 
-    // A new theme group draws its battery level at random; a fixed one keeps the pictures from run to run.
+    // A new theme group draws its battery level at random and shows no time; fixed ones keep the pictures
+    // from run to run and put a clock in the status bar.
     for (const auto& group : scene->groupSettingManager()->sortedGroupSettings()) {
-        if (auto level = valueOf<NumberSetting>(*group, "Battery Level")) level->setDefaultValue(69);
+        if (auto level = valueOf<NumberSetting>(*group, "Battery Level")) {
+            level->setDefaultValue(69);
+            if (auto time = valueOf<TextSetting>(*group, "Time")) time->setText("9:41");
+        }
     }
 
     const QString projectPath = out.filePath("cue_types.vkosceneproj");

@@ -61,6 +61,8 @@ void addPost(Scene& scene, const QString& assets) {
     auto post = makeCue<InstagramPostCue>();
     scene.insertCues(post);
     valueOf<EnumSetting>(*post, "Image Source")->setSelectedTitle("Library");
+    // Dark glyphs over the library's and the composer's white bars.
+    valueOf<EnumSetting>(*post, "StatusBar")->setSelectedTitle("Black");
     valueOf<TextSetting>(*post, "Caption Text")->setText("Morning at the harbour");
     valueOf<ImageFileSetting>(*post, "Post Image")->setAuthoringPath(fileUrl(QDir(assets).filePath("harbour.png")));
     valueOf<AssetFolderSetting>(*post, "Library Images")->setAuthoringPath(fileUrl(assets));

@@ -61,10 +61,12 @@ void InstagramPostSceneViewController::viewDidLoad() {
 
 void InstagramPostSceneViewController::play(const Step& step) {
     didSetupStatusBar = true;
+    // The flow's bar is dark and shown unless the cue chooses its own.
     step.host.changeStatusBar([](StatusBarState& bar) {
         bar.statusBarStyle = StatusBarState::Content::dark;
         bar.visible = true;
     });
+    if (cueStatusBar) step.host.applyStatusBarChoice(*cueStatusBar);
     const InstagramPostCue::Settings& read = step.settings;
     if (const auto caption = read.captionText.textIfSet()) navigationViewController->inputText = *caption;
     if (const auto hide = read.hideSNSSwitches.onIfSet()) navigationViewController->hideSNS = *hide;

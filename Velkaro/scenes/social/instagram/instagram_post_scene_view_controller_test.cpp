@@ -118,6 +118,33 @@ TEST_F(InstagramPostTest, TheImageSourceChoosesTheFirstPage) {
     }
 }
 
+// The flow's bar is dark and shown, and the cue's own "StatusBar" comes over it, on either first page.
+TEST_F(InstagramPostTest, TheCuesStatusBarComesOverTheFlowsDarkOne) {
+    using Content = StatusBarState::Content;
+    struct Case {
+        const char* name;
+        QStringList settings;
+        bool visible;
+        Content style;
+    };
+    const QStringList choices{"Black", "White", "None"};
+    const Case cases[] = {
+        {"no choice", {}, true, Content::dark},
+        {"black", {setting("StatusBar", choice("Black", choices))}, true, Content::dark},
+        {"white", {setting("StatusBar", choice("White", choices))}, true, Content::light},
+        {"none", {setting("StatusBar", choice("None", choices))}, false, Content::dark},
+    };
+    for (const Case& c : cases) {
+        for (const bool fromLibrary : {false, true}) {
+            SCOPED_TRACE(std::string(c.name) + (fromLibrary ? " library" : " camera"));
+            play({fromLibrary ? library("p", c.settings) : cue("p", c.settings)});
+            const StatusBarState bar = stage->scene().root->statusBarState();
+            EXPECT_EQ(bar.visible, c.visible);
+            if (c.visible) EXPECT_EQ(bar.statusBarStyle, c.style);
+        }
+    }
+}
+
 TEST_F(InstagramPostTest, TheCameraTurnsToTheAskedSideOnlyWhenItFacesTheOther) {
     for (const bool front : {true, false, true}) {
         SCOPED_TRACE(front);
