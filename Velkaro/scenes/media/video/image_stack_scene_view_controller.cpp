@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
@@ -83,8 +84,10 @@ void ImageStackSceneViewController::loadImages(const Step& step) {
     imageFiles.clear();
     const auto folder = step.settings.imageAssets.as<AssetFolderSetting>();
     if (!folder) return;
+    // The folder's pictures together are bounded as a scene's are, the cut said in one line.
+    const DecodedImageCache::Scope bounded;
     for (const QString& file : folder->fileURLs()) {
-        const QImage picture(file);
+        const QImage picture = DecodedImageCache::decode(file);
         if (!picture.isNull()) imageFiles.push_back(decoded(picture));
     }
 }
