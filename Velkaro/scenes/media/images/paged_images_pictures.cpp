@@ -17,6 +17,7 @@ qsizetype announcedBytes(const QString& path) {
 }
 
 void sayLeftOut(const QString& path) {
+    // Each set-up of the screen reads the folder again and meets the bound at the same file: said once.
     writeDiagnosticLineOnce(QStringLiteral("%1 and the later pictures of its folder are decoded as they show, not kept: "
                                            "the pictures kept already take %2 MB")
                                 .arg(QFileInfo(path).fileName())
@@ -39,7 +40,8 @@ PagedImagesPictures::Kept PagedImagesPictures::keep(const QString& path) {
     {
         const std::lock_guard lock(bytesMutex_);
         if (keptBytes_ + announced > DecodedImageCache::byteLimit) {
-            sayLeftOut(path);
+            if (!leftOutSaid_) sayLeftOut(path);
+            leftOutSaid_ = true;
             return {.picture = std::nullopt, .leftOut = true};
         }
     }
@@ -47,7 +49,8 @@ PagedImagesPictures::Kept PagedImagesPictures::keep(const QString& path) {
     if (picture.isNull()) return {};
     const std::lock_guard lock(bytesMutex_);
     if (keptBytes_ + picture.sizeInBytes() > DecodedImageCache::byteLimit) {
-        sayLeftOut(path);
+        if (!leftOutSaid_) sayLeftOut(path);
+        leftOutSaid_ = true;
         return {.picture = std::nullopt, .leftOut = true};
     }
     keptBytes_ += picture.sizeInBytes();

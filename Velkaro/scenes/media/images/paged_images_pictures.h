@@ -43,6 +43,8 @@ private:
     const std::unique_ptr<foundation::ComputedOnce<Kept>[]> pictures_;
     std::mutex bytesMutex_;
     qsizetype keptBytes_ = 0;
+    // The first file left out is named; the later ones follow it in the same line.
+    bool leftOutSaid_ = false;
     // Last, so that it stops before what it reads goes.
     std::jthread worker_;
 };

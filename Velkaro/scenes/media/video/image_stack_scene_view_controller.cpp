@@ -19,8 +19,10 @@ namespace {
 
 int tapCount(const SettingRead& setting) { return static_cast<int>(std::clamp(setting.number(), 1.0, 5.0)); }
 
-// The picture decoded once into a bitmap of its own, so a tap only swaps pictures.
+// The picture decoded once into a bitmap of its own, so a tap only swaps pictures. One already in a form
+// drawn as it is stays the shared picture: a copy of each would hold the folder twice.
 QImage decoded(const QImage& picture) {
+    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied) return picture;
     QImage bitmap(picture.size(), QImage::Format_ARGB32_Premultiplied);
     bitmap.setDevicePixelRatio(picture.devicePixelRatio());
     bitmap.fill(Qt::transparent);
