@@ -5,16 +5,10 @@
 #include "platform/imaging/shown_picture.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace velkaro {
 
 namespace {
-
-qsizetype announcedBytes(const QString& path) {
-    const QSize shown = imaging::shownSize(QImageReader(path).size());
-    return shown.isValid() ? qsizetype(shown.width()) * shown.height() * 4 : 0;
-}
 
 void sayLeftOut(const QString& path) {
     // Each set-up of the screen reads the folder again and meets the bound at the same file: said once.
@@ -36,7 +30,7 @@ PagedImagesPictures::PagedImagesPictures(QStringList paths)
 PagedImagesPictures::Kept PagedImagesPictures::keep(const QString& path) {
     if (path.isEmpty()) return {};
     // A picture that cannot be kept is known by its header, without decoding it.
-    const qsizetype announced = announcedBytes(path);
+    const qsizetype announced = imaging::announcedShownBytes(path);
     {
         const std::lock_guard lock(bytesMutex_);
         if (keptBytes_ + announced > DecodedImageCache::byteLimit) {
