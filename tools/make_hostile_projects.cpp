@@ -2,8 +2,8 @@
 // does not bound its work: a picture named by thousands of script lines, pictures past the scene's
 // bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
 // and reactions, a folder of twenty thousand files, thousands of cues, an overlong script, and a hundred
-// feed rows or a thousand posts naming one video, folders of twenty clips, Photos
-// rows and live comments naming one picture.
+// feed rows or a thousand posts naming one video, folders of twenty clips or two hundred large pictures,
+// Photos rows and live comments naming one picture.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -59,18 +59,30 @@ bool writeSmallClip(const QString& path, int seed = 0) {
     return media::testing::makeVideoFixture(path, clip).has_value();
 }
 
-// A cue of the tag whose folder setting holds twenty different small clips.
-bool addFolderOfClips(Scene& scene, const QString& media, const QString& tag, const QString& folderSetting) {
+// A cue of the tag whose folder setting holds count files written by write, each its own.
+bool addFolderOf(Scene& scene, const QString& media, const QString& tag, const QString& folderSetting, int count,
+                 const QString& nameFormat, const std::function<bool(const QString&, int)>& write) {
     addTheme(scene, "iOS 18");
     auto cue = CueData::makeCueForTypeTag(tag);
     if (!cue) return false;
-    for (int i = 0; i < 20; ++i)
-        if (!writeSmallClip(QDir(media).filePath(QStringLiteral("clip-%1.mov").arg(i, 2, 10, QLatin1Char('0'))), i)) return false;
+    for (int i = 0; i < count; ++i)
+        if (!write(QDir(media).filePath(nameFormat.arg(i, 3, 10, QLatin1Char('0'))), i)) return false;
     scene.insertCues(cue);
     const auto folder = valueOf<AssetFolderSetting>(*cue, folderSetting);
     if (!folder) return false;
     folder->setAuthoringPath(fileUrl(media));
     return true;
+}
+
+// A cue of the tag whose folder setting holds twenty different small clips.
+bool addFolderOfClips(Scene& scene, const QString& media, const QString& tag, const QString& folderSetting) {
+    return addFolderOf(scene, media, tag, folderSetting, 20, QStringLiteral("clip-%1.mov"),
+                       [](const QString& path, int i) { return writeSmallClip(path, i); });
+}
+
+// A cue of the tag whose folder setting holds two hundred phone-sized pictures: 3 GB if each were kept.
+bool addFolderOfLargePictures(Scene& scene, const QString& media, const QString& tag, const QString& folderSetting) {
+    return addFolderOf(scene, media, tag, folderSetting, 200, QStringLiteral("picture-%1.png"), writeLargePlainPicture);
 }
 
 bool writeSmallPicture(const QString& path) {
@@ -191,6 +203,14 @@ const QList<Hostile> hostiles = {
          return writeLargePicture(QDir(media).filePath("photo.png"), 5) && addInstagramPosts(scene, media, "photo.png", 300);
      }},
     {"paged_20_videos", [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "PagedImages", "Image Assets"); }},
+    {"paged_200_pictures",
+     [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "PagedImages", "Image Assets"); }},
+    {"image_stack_200_pictures",
+     [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "ImageStack", "Image Assets"); }},
+    {"image_series_200_pictures",
+     [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "ScrollingImageSeries", "Contents"); }},
+    {"home_200_icons",
+     [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "HomeScreen", "Image Assets"); }},
     {"video_series_20_videos",
      [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "ScrollingVideoSeries", "Contents"); }},
     {"photos_300_rows_one_picture",

@@ -5,7 +5,6 @@
 
 #include <QDateTime>
 #include <QFileInfo>
-#include <QImageReader>
 
 #include <map>
 #include <mutex>
@@ -48,12 +47,6 @@ Store& store() {
 
 // Kept at the size it is shown: a scene of a few dozen huge pictures must not hold gigabytes.
 QImage decodeFile(const QString& path) { return imaging::readShownPictureFile(path); }
-
-// What the picture will take once decoded, as its header announces; 0 when it announces nothing.
-qsizetype announcedBytes(const QString& path) {
-    const QSize shown = imaging::shownSize(QImageReader(path).size());
-    return shown.isValid() ? qsizetype(shown.width()) * shown.height() * 4 : 0;
-}
 
 // Past the bound a picture is left out: the first one with its name, and the others only counted, so
 // a scene of a thousand large pictures says it in two lines.
@@ -101,7 +94,7 @@ QImage DecodedImageCache::decode(const QString& path) {
         if (const auto found = shared.pictures.find(*identity); found != shared.pictures.end()) return found->second;
     }
     // A picture that cannot fit is refused on its header, without the tens of milliseconds of decoding it.
-    const qsizetype announced = announcedBytes(path);
+    const qsizetype announced = imaging::announcedShownBytes(path);
     {
         const std::lock_guard lock(shared.mutex);
         if (shared.scopes > 0 && shared.bytes + announced > byteLimit) {

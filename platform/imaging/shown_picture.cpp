@@ -32,6 +32,11 @@ QImage readShownPictureFile(const QString& path) {
     return readShownPicture(reader);
 }
 
+qint64 announcedShownBytes(const QString& path) {
+    const QSize shown = shownSize(QImageReader(path).size());
+    return shown.isValid() ? qint64(shown.width()) * shown.height() * 4 : 0;
+}
+
 bool animatedPictureFits(QImageReader& reader) {
     const QSize shown = shownSize(reader.size());
     if (!shown.isValid()) return true;

@@ -20,6 +20,9 @@ QImage readShownPicture(QImageReader& reader);
 // The file's picture, turned as its orientation says and scaled to its shown size; null when it does not decode.
 QImage readShownPictureFile(const QString& path);
 
+// The bytes the file's picture takes decoded at its shown size, as its header announces; 0 when it announces none.
+qint64 announcedShownBytes(const QString& path);
+
 // Whether every frame the reader announces, kept at its shown size, fits the animated picture limit.
 bool animatedPictureFits(QImageReader& reader);
 

@@ -1,5 +1,8 @@
 #include "Velkaro/scenes/media/images/paged_images_pictures.h"
 
+#include "Velkaro/scenes/kit/full_picture_bound.h"
+#include "testsupport/test_images.h"
+
 #include <QColor>
 #include <QDir>
 #include <QFile>
@@ -72,6 +75,25 @@ TEST(PagedImagesPictures, GoAtOnceWhileTheyDecode) {
     for (int round = 0; round < 4; ++round) PagedImagesPictures pictures(paths);
     PagedImagesPictures pictures(paths);
     EXPECT_TRUE(pictures.picture(7));
+}
+
+// A folder's pictures are the scene's shared ones, at the size they are shown: a picture larger than any
+// screen is kept at that size, and one past the bound is left out on its declared size, said in a line.
+TEST(PagedImagesPictures, AreTheSharedPicturesAtTheirShownSizeAndALargeOnePastTheBoundIsLeftOutAndSaid) {
+    const testsupport::TempFolder files;
+    const QString tall = files.write(QStringLiteral("tall.png"), testsupport::solidPng(20, 5736, qRgb(0, 0, 255)));
+    const QString huge = files.write(QStringLiteral("huge-page.png"), testing::FullPictureBound::declaredLarge());
+    const testing::FullPictureBound full;
+    ::testing::internal::CaptureStderr();
+    PagedImagesPictures pictures({tall, huge});
+    const auto shown = pictures.picture(0);
+    const auto left = pictures.picture(1);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_TRUE(shown);
+    EXPECT_EQ(shown->size(), QSize(10, 2868));
+    EXPECT_EQ(shown->cacheKey(), DecodedImageCache::decode(tall).cacheKey());
+    EXPECT_FALSE(left);
+    EXPECT_EQ(said, "huge-page.png is left out: the scene's pictures already take 1024 MB\n");
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/scenes/media/series/series_image_cells.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/layers/make.h"
@@ -24,8 +25,10 @@ void ScrollingImageSeriesSceneViewController::play(const Step& step) {
     beginSetup(step);
     images.clear();
     if (const auto folder = step.settings.contents.as<AssetFolderSetting>()) {
+        // The folder's pictures together are bounded as a scene's are, the cut said in one line.
+        const DecodedImageCache::Scope bounded;
         for (const QString& file : folder->fileURLs()) {
-            QImage picture(file);
+            QImage picture = DecodedImageCache::decode(file);
             if (!picture.isNull()) images.push_back(std::move(picture));
         }
     }

@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
@@ -18,8 +19,10 @@ namespace {
 
 int tapCount(const SettingRead& setting) { return static_cast<int>(std::clamp(setting.number(), 1.0, 5.0)); }
 
-// The picture decoded once into a bitmap of its own, so a tap only swaps pictures.
+// The picture decoded once into a bitmap of its own, so a tap only swaps pictures. One already in a form
+// drawn as it is stays the shared picture: a copy of each would hold the folder twice.
 QImage decoded(const QImage& picture) {
+    if (picture.format() == QImage::Format_RGB32 || picture.format() == QImage::Format_ARGB32_Premultiplied) return picture;
     QImage bitmap(picture.size(), QImage::Format_ARGB32_Premultiplied);
     bitmap.setDevicePixelRatio(picture.devicePixelRatio());
     bitmap.fill(Qt::transparent);
@@ -83,8 +86,10 @@ void ImageStackSceneViewController::loadImages(const Step& step) {
     imageFiles.clear();
     const auto folder = step.settings.imageAssets.as<AssetFolderSetting>();
     if (!folder) return;
+    // The folder's pictures together are bounded as a scene's are, the cut said in one line.
+    const DecodedImageCache::Scope bounded;
     for (const QString& file : folder->fileURLs()) {
-        const QImage picture(file);
+        const QImage picture = DecodedImageCache::decode(file);
         if (!picture.isNull()) imageFiles.push_back(decoded(picture));
     }
 }

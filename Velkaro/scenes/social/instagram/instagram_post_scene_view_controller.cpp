@@ -4,10 +4,12 @@
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
+#include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/status_bar_host.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/capture_orientation.h"
 #include "Velkaro/scenes/social/instagram/instagram_camera_view_controller.h"
@@ -102,8 +104,10 @@ void InstagramPostSceneViewController::showLibrary(const Step& step, const std::
     }
     if (const auto folder = read.libraryImages.as<AssetFolderSetting>()) {
 
+        // The library's pictures together are bounded as a scene's are, the cut said in one line.
+        const DecodedImageCache::Scope bounded;
         for (const QString& file : folder->fileURLs()) {
-            if (QImage thumbnail(file); !thumbnail.isNull()) page->libraryImages.push_back(ui::Image(thumbnail));
+            if (const auto thumbnail = pictureAt(file)) page->libraryImages.push_back(*thumbnail);
         }
     }
     const ScreenLook shown = step.screenLook;

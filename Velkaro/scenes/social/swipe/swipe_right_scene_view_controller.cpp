@@ -1,7 +1,9 @@
 #include "Velkaro/scenes/social/swipe/swipe_right_scene_view_controller.h"
 
+#include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
@@ -81,9 +83,10 @@ void SwipeRightSceneViewController::play(const Step& step) {
     const auto& values = step.settings;
     images.clear();
     if (const auto stack = values.stackOfImages.as<OrderedAssetFolderSetting>()) {
+        // The cards together are bounded as a scene's pictures are, the cut said in one line.
+        const DecodedImageCache::Scope bounded;
         for (const QString& file : stack->fileURLs()) {
-            const ui::Image picture = ui::Image::fromFile(file);
-            if (!picture.isNull()) images.push_back(picture);
+            if (const auto picture = pictureAt(file)) images.push_back(*picture);
         }
     }
     if (const auto picture = pictureOf(values.backgroundImage)) backgroundView->setImage(*picture);

@@ -1,11 +1,12 @@
 #include "Velkaro/scenes/system/home/home_icon_entry.h"
 
+#include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 
 #include <QFileInfo>
-#include <QImageReader>
 
 namespace velkaro {
 
@@ -25,15 +26,16 @@ std::optional<QString> nonEmpty(const QStringList& fields, qsizetype index) {
 HomePictures loadHomePictures(const AssetFolderSetting* folder) {
     HomePictures pictures;
     if (!folder) return pictures;
+    // The folder's pictures together are bounded as a scene's are, the cut said in one line.
+    const DecodedImageCache::Scope bounded;
     for (const QString& url : folder->fileURLs()) {
         const QString name = QFileInfo(url).fileName();
-        QImageReader reader(url);
-        const QImage image = reader.read();
-        if (image.isNull()) {
+        const std::optional<ui::Image> image = pictureAt(url);
+        if (!image) {
             pictures.erase(name);
             continue;
         }
-        pictures[name] = ui::Image(image);
+        pictures[name] = *image;
     }
     return pictures;
 }

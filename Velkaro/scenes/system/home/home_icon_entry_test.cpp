@@ -1,7 +1,10 @@
 #include "Velkaro/scenes/system/home/home_icon_entry.h"
 
+#include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/scenes/kit/full_picture_bound.h"
 #include "testsupport/temp_folder.h"
+#include "testsupport/test_images.h"
 
 #include <gtest/gtest.h>
 
@@ -83,6 +86,24 @@ TEST(HomeIconEntryTest, DockLinesGiveIconsAndDividersUpToTheLimit) {
     EXPECT_EQ(kinds(homeDockLines(lines, pictures(), false, 8)), QStringLiteral("T||iii|i"));
     EXPECT_EQ(kinds(homeDockLines(lines, pictures(), true, 4)), QStringLiteral("T||TTT"));
     EXPECT_EQ(kinds(homeDockLines(lines, {}, false, 4)), QStringLiteral("||||||||"));
+}
+
+// The icons of a folder go through the scene's shared pictures and their bound: a small icon is the one
+// decode every reader shares, and a large one past the bound is left out on its declared size, said in a line.
+TEST(HomePicturesTest, AFoldersIconsAreTheSharedPicturesAndALargeOnePastTheBoundIsLeftOutAndSaid) {
+    const testsupport::TempFolder files;
+    const QString small = files.write(QStringLiteral("icons/mail.png"), testsupport::solidPng(4, qRgb(255, 0, 0)));
+    files.write(QStringLiteral("icons/huge-icon.png"), testing::FullPictureBound::declaredLarge());
+    AssetFolderSetting folder(foundation::JsonObject{});
+    folder.path = files.filePath(QStringLiteral("icons"));
+    const testing::FullPictureBound full;
+    ::testing::internal::CaptureStderr();
+    const HomePictures loaded = loadHomePictures(&folder);
+    const std::string said = ::testing::internal::GetCapturedStderr();
+    ASSERT_EQ(loaded.size(), 1u);
+    ASSERT_TRUE(loaded.contains(QStringLiteral("mail.png")));
+    EXPECT_EQ(loaded.at(QStringLiteral("mail.png")).pixels().cacheKey(), DecodedImageCache::decode(small).cacheKey());
+    EXPECT_EQ(said, "huge-icon.png is left out: the scene's pictures already take 1024 MB\n");
 }
 
 }  // namespace

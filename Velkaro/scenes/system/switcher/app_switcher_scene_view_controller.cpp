@@ -1,9 +1,11 @@
 #include "Velkaro/scenes/system/switcher/app_switcher_scene_view_controller.h"
 
+#include "Velkaro/cues/cue_asset_folder.h"
 #include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/asset_folder_setting.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/system/home/home_icon_entry.h"
 #include "Velkaro/scenes/system/switcher/app_switcher_collection_view_cell.h"
@@ -24,7 +26,7 @@ using Transition = ui::SharedElementTransition;
 // or it does not load.
 ui::Image pictureNamed(const AssetFolderSetting& folder, const QString& name) {
     const auto url = name.isEmpty() ? std::nullopt : folder.fileURLNamed(name);
-    return url ? ui::Image::fromFile(*url) : ui::Image();
+    return pictureAt(url).value_or(ui::Image());
 }
 
 }  // namespace
@@ -78,6 +80,8 @@ void AppSwitcherSceneViewController::play(const Step& step) {
     initialVC->loadViewIfNeeded();
 
     apps.clear();
+    // Shots and icons are shared by the lines naming one file, and bounded together as a scene's pictures are.
+    const DecodedImageCache::Scope bounded;
     for (const QString& line : homeFileLines(appData.get())) {
         // A short line leaves the fields it lacks empty.
         const QStringList fields = line.split(u'\t');
