@@ -170,7 +170,7 @@ struct NewsStage {
         scene.start();
         testsupport::runMainLoopUntil([&] {
             screen = std::dynamic_pointer_cast<AppleNews26SceneViewController>(scene.root->currentViewController());
-            return screen && !screen->articleView->onLoadFinished;
+            return screen && !screen->articleView->pageLoad.isWaiting();
         });
         scene.pump(1);
     }

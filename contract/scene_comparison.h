@@ -42,7 +42,9 @@ public:
 class CollectedErrors : public orbisk::ErrorReporter {
 public:
     void showError(const QString& message) override { messages << message; }
+    void showNotice(const QString& message) override { notices << message; }
     QStringList messages;
+    QStringList notices;
 };
 
 // The authoring program's export, with its alerts collected.

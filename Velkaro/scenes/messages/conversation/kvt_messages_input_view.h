@@ -83,7 +83,7 @@ public:
         double sendSize = 21, sendRight = 4, sendDrop = 0;
         // A send button standing below the bar rather than in the field: how far its right edge stays
         // inside the bar's and its bottom edge lies below the bar's.
-        std::optional<ui::Point> sendBelowBar;
+        std::optional<ui::Point> sendBelowBar = std::nullopt;
         // The sub icon stays left of the field where there is room.
         bool showsSubIcon = false;
 

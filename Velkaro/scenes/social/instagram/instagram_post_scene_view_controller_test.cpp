@@ -140,7 +140,9 @@ TEST_F(InstagramPostTest, TheCuesStatusBarComesOverTheFlowsDarkOne) {
             play({fromLibrary ? library("p", c.settings) : cue("p", c.settings)});
             const StatusBarState bar = stage->scene().root->statusBarState();
             EXPECT_EQ(bar.visible, c.visible);
-            if (c.visible) EXPECT_EQ(bar.statusBarStyle, c.style);
+            if (c.visible) {
+                EXPECT_EQ(bar.statusBarStyle, c.style);
+            }
         }
     }
 }
