@@ -795,7 +795,8 @@ TEST(SceneRenderTest, WebMailProjectsShowEveryScreenInEveryLook) {
             ++shown[tag];
             EXPECT_FALSE(line.trimmed().endsWith(" placeholder")) << line.toStdString();
         }
-        EXPECT_EQ(shown, (QMap<QString, int>{{"ScrollingWebPage", 2}, {"Email", 2}, {"EmailList", 2}}));
+        // The third web page is the one under an address too long for its field.
+        EXPECT_EQ(shown, (QMap<QString, int>{{"ScrollingWebPage", 3}, {"Email", 2}, {"EmailList", 2}}));
     };
     for (const QString look : {"os13", "os17", "os18", "os26", "os27"}) {
         for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) check(look, device);

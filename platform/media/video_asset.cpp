@@ -55,9 +55,15 @@ struct OpenedFile {
     }
 };
 
+// One file's asset, made by the first who asks; the others wait for it, readers of other files do not.
+struct OpenedAsset {
+    std::mutex making;
+    std::weak_ptr<const VideoAsset> asset;
+};
+
 struct OpenedAssets {
     std::mutex mutex;
-    std::map<OpenedFile, std::weak_ptr<const VideoAsset>> assets;
+    std::map<OpenedFile, std::shared_ptr<OpenedAsset>> assets;
 };
 
 OpenedAssets& openedAssets() {
@@ -70,18 +76,25 @@ OpenedAssets& openedAssets() {
 std::shared_ptr<const VideoAsset> VideoAsset::open(const QUrl& url) {
     const std::shared_ptr<VideoSystem> system = VideoSystem::shared();
     const OpenedFile file = OpenedFile::of(url, system.get());
-    auto& opened = openedAssets();
     // Rows naming one video share its asset while any of them holds it: its tracks are read and its first
-    // picture decoded once, not once a row.
-    const std::lock_guard lock(opened.mutex);
-    if (const auto found = opened.assets.find(file); found != opened.assets.end()) {
-        if (auto asset = found->second.lock()) return asset;
+    // picture decoded once, not once a row. Reading tracks takes seconds, so it is done outside the lock
+    // of all files: a folder's clips are read side by side.
+    std::shared_ptr<OpenedAsset> entry;
+    {
+        auto& opened = openedAssets();
+        const std::lock_guard lock(opened.mutex);
+        // An entry nobody is making and nobody holds is gone; one still being made is kept.
+        std::erase_if(opened.assets, [](const auto& kept) { return kept.second.use_count() == 1 && kept.second->asset.expired(); });
+        auto& slot = opened.assets[file];
+        if (!slot) slot = std::make_shared<OpenedAsset>();
+        entry = slot;
     }
-    std::erase_if(opened.assets, [](const auto& entry) { return entry.second.expired(); });
+    const std::lock_guard making(entry->making);
+    if (auto asset = entry->asset.lock()) return asset;
     std::shared_ptr<VideoAsset> asset(new VideoAsset(url, system));
     asset->firstPicture_ = std::make_shared<FirstPicture>();
     asset->tracks_ = asset->system_->readTracks(url);
-    opened.assets[file] = asset;
+    entry->asset = asset;
     return asset;
 }
 

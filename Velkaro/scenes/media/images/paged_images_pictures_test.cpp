@@ -1,6 +1,6 @@
 #include "Velkaro/scenes/media/images/paged_images_pictures.h"
 
-#include "Velkaro/scenes/kit/full_picture_bound.h"
+#include "Velkaro/scenes/kit/full_picture_bound_test_fixture.h"
 #include "testsupport/test_images.h"
 
 #include <QColor>

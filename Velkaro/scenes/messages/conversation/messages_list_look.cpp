@@ -17,6 +17,7 @@ MessagesListLook MessagesListLook::forLook(Appearance look, const ui::Device& de
     style.failedKeepsTail = byLook<bool>(look, {{os9, false}, {os18, true}});
     style.centresFailedMark = byLook<bool>(look, {{os9, false}, {os18, true}});
     style.failedFont = byLook<ui::Font>(look, {{os9, ui::Font::boldSystemFont(14)}, {os18, ui::Font::systemFont(12, ui::FontWeight::Medium)}});
+    style.pictureScale = device.scale();
     return style;
 }
 

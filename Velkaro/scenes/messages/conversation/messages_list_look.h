@@ -27,6 +27,8 @@ struct MessagesListLook {
     double senderNameInset = 52;
     // "Not Delivered" under a failed row.
     ui::Font failedFont;
+    // The screen's pixels a point, at which the list draws its own pictures.
+    double pictureScale = 3;
 
     static MessagesListLook forLook(Appearance look, const ui::Device& device);
 };

@@ -477,9 +477,8 @@ void MessagesSceneViewController::play(const Step& step) {
     }
     if (startupKeyboard && (usingSameCueInRow || ui::ViewController::isAppeared())) showKeyboard(false);
     if (!startupKeyboard) hideKeyboard(false);
-    // The list scrolls under the glass header and the bar, which follows what shows there; the mouse
-    // look's header picture is opaque, and the cue's choice stands over it.
-    if (step.look.glassHeader && !step.look.mouseHeader && statusBarFollowsList()) step.host.changeStatusBar([](StatusBarState& state) { state.followsScrollEdge = true; });
+    // The list scrolls under the glass header and the bar, which follows what shows there.
+    if (step.look.glassHeader && statusBarFollowsList()) step.host.changeStatusBar([](StatusBarState& state) { state.followsScrollEdge = true; });
     isSettingUp = false;
 }
 

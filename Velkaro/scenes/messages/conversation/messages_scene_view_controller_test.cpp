@@ -772,17 +772,6 @@ TEST_F(MessagesSceneTest, HeldAcrossAHomeButtonPhonesHeaderButtonsStartBelowTheS
     }
 }
 
-// The mouse look's header is an opaque picture: the bar keeps the cue's choice over it rather than the
-// colours of the list scrolled beneath.
-TEST_F(MessagesSceneTest, TheMouseLooksStatusBarKeepsTheCuesChoice) {
-    ScreenStage stage({conversation("A", "Anna\tHi\n", {setting("Starting Message", number(1)), setting("StatusBar", choice("White", {"None", "Black", "White"}))})},
-                      Appearance::mouse);
-    stage.start();
-    ASSERT_TRUE(stage.shown<MessagesSceneViewController>());
-    EXPECT_FALSE(stage.scene().root->statusBarState().followsScrollEdge);
-    EXPECT_EQ(stage.scene().root->statusBarState().statusBarStyle, StatusBarState::Content::light);
-}
-
 // Played as the player plays it, with the window turning to the screen's orientation: the window lies
 // across the phone when the cue asks for landscape, and the keyboard, margins of the inset looks
 // included, lies whole on the screen with the input bar above it, also when the screen showed an

@@ -494,7 +494,7 @@ ui::Image MessagesViewController::roundSenderPicture(const ui::Image& picture) c
     const double side = layout.incomingAvatarViewSize().height;
     if (side <= 0 || picture.isNull()) return picture;
     const double inset = layout.avatarColumnWidening() > 0 ? 0 : std::min(avatarEdgeRoom, side / 4);
-    return ui::Image::drawn({side, side}, ui::Device::current().scale(), false, [&](QPainter& painter) {
+    return ui::Image::drawn({side, side}, style_.pictureScale, false, [&](QPainter& painter) {
         const ui::Rect circle(inset, inset, side - 2 * inset, side - 2 * inset);
         QPainterPath oval;
         oval.addEllipse(circle.toQt());

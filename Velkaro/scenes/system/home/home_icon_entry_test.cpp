@@ -2,7 +2,7 @@
 
 #include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/kit/full_picture_bound.h"
+#include "Velkaro/scenes/kit/full_picture_bound_test_fixture.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/test_images.h"
 
