@@ -42,9 +42,9 @@ public:
 class CollectedErrors : public orbisk::ErrorReporter {
 public:
     void showError(const QString& message) override { messages << message; }
-    void showNotice(const QString& message) override { notices << message; }
+    // Notices report what went well; the comparisons look only at failures.
+    void showNotice(const QString&) override {}
     QStringList messages;
-    QStringList notices;
 };
 
 // The authoring program's export, with its alerts collected.
