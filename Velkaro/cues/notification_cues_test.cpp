@@ -97,6 +97,26 @@ protected:
         return cue;
     }
 
+    // A "Multiple Notification" cue reading `lines` from its data file, with wide.png in its asset folder,
+    // prepared in os16.
+    std::shared_ptr<MultipleNotificationScreenCue> multiple(const QByteArray& lines, QStringList own = {}) {
+        QFile data(scene.filePath("notes.txt"));
+        EXPECT_TRUE(data.open(QIODevice::WriteOnly));
+        data.write(lines);
+        data.close();
+        QDir(scene.path()).mkpath("assets");
+        EXPECT_TRUE(QFile::copy(scene.filePath("wide.png"), scene.filePath("assets/wide.png")));
+        own << setting("Notification Data", R"({"TypeID": "TextFileSetting", "FileName": "notes.txt"})")
+            << setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})");
+        auto cue = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(makeCue("MultipleNotification", {}, own));
+        EXPECT_TRUE(cue);
+        if (!cue) return nullptr;
+        placeFiles(cue->settings);
+        player.setAppearance(Appearance::os16);
+        cue->calibrateSettings(player);
+        return cue;
+    }
+
     struct Drawn {
         QString initials;
         Appearance look;
@@ -366,26 +386,14 @@ TEST_F(NotificationRecordTest, RunPresentsTheMergedSettingsAndNamesItsGroup) {
 
 // The lines of a multiple notification build their records with the same builder; malformed lines give none.
 TEST_F(NotificationRecordTest, MultipleNotificationLinesBuildRecordsAndSkipMalformedOnes) {
-    QFile data(scene.filePath("notes.txt"));
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-    data.write("Tap [link]here[/link]\\nnow\tAnna<br>Maria\t1m\tPhone\n"
-               "\n"
-               "too\tfew\tfields\n"
-               "Hi\tBob\tnow\tCustom\twide.png\twide.png\textra\tfields\n"
-               "Ho\tCleo\tnow\tMessages\tmissing.png\n");
-    data.close();
-    QDir(scene.path()).mkpath("assets");
-    ASSERT_TRUE(QFile::copy(scene.filePath("wide.png"), scene.filePath("assets/wide.png")));
-    auto cue = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(
-        makeCue("MultipleNotification", {},
-                {setting("Notification Data", R"({"TypeID": "TextFileSetting", "FileName": "notes.txt"})"),
-                 setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})"),
-                 setting("Group Count", number(1, 2))}));
+    const auto cue = multiple("Tap [link]here[/link]\\nnow\tAnna<br>Maria\t1m\tPhone\n"
+                              "\n"
+                              "too\tfew\tfields\n"
+                              "Hi\tBob\tnow\tCustom\twide.png\twide.png\textra\tfields\n"
+                              "Ho\tCleo\tnow\tMessages\tmissing.png\n",
+                              {setting("Group Count", number(1, 2))});
     ASSERT_TRUE(cue);
-    placeFiles(cue->settings);
     EXPECT_EQ(cue->displayName(), "Multiple Notification");
-    player.setAppearance(Appearance::os16);
-    cue->calibrateSettings(player);
     ASSERT_EQ(cue->notifications.size(), 3u);
     const auto& first = *cue->notifications[0];
     EXPECT_EQ(first.message, "Tap here\nnow");
@@ -405,20 +413,10 @@ TEST_F(NotificationRecordTest, MultipleNotificationLinesBuildRecordsAndSkipMalfo
 // Thousands of lines naming one icon and one attachment hold one picture of each, not a decoded and
 // calibrated copy a line.
 TEST_F(NotificationRecordTest, LinesNamingOnePictureShareIt) {
-    QFile data(scene.filePath("many.txt"));
-    ASSERT_TRUE(data.open(QIODevice::WriteOnly));
-    for (int line = 0; line < 2000; ++line) data.write("Hi\tBob\tnow\tCustom\twide.png\twide\n");
-    data.close();
-    QDir(scene.path()).mkpath("assets");
-    ASSERT_TRUE(QFile::copy(scene.filePath("wide.png"), scene.filePath("assets/wide.png")));
-    auto cue = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(
-        makeCue("MultipleNotification", {},
-                {setting("Notification Data", R"({"TypeID": "TextFileSetting", "FileName": "many.txt"})"),
-                 setting("Asset Files", R"({"TypeID": "AssetFolderSetting", "FileName": "assets"})")}));
+    QByteArray lines;
+    for (int line = 0; line < 2000; ++line) lines += "Hi\tBob\tnow\tCustom\twide.png\twide\n";
+    const auto cue = multiple(lines);
     ASSERT_TRUE(cue);
-    placeFiles(cue->settings);
-    player.setAppearance(Appearance::os16);
-    cue->calibrateSettings(player);
     ASSERT_EQ(cue->notifications.size(), 2000u);
     std::set<qint64> pictures;
     for (const auto& notification : cue->notifications) {
