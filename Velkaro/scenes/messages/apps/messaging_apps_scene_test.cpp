@@ -107,6 +107,56 @@ TEST_F(MessagingAppsTest, TheInputHeightOffsetGrowsTheTypingBoxAboveAndBelow) {
     }
 }
 
+// The typing box lies behind the whole row the bar stands in, from the screen's left edge, and the camera
+// picture stands at the row's left, level with the send button.
+TEST_F(MessagingAppsTest, TheTypingBoxFillsTheInputRowAndTheCameraStandsLevelWithTheSendButton) {
+    struct Case {
+        const char* tag;
+        double below;  // how far up from the row's bottom the box is looked at: OnlyFans ends the row with its strip
+    };
+    const Case cases[] = {{"CustomMessages", 2}, {"OnlyFanMessages", 30}, {"HingeMessages", 2}, {"InstagramMessages", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        QStringList settings{setting("Typing Box Image", picture("box.png", 30, 30)), setting("Camera Button Image", picture("camera.png", 6, 6))};
+        for (const char* cap : {"Typing Box Left Cap", "Typing Box Right Cap", "Typing Box Top Cap", "Typing Box Bottom Cap"})
+            settings << setting(cap, decimal(10));
+        ScreenStage stage({app(c.tag, "a", settings)}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<SkinnedMessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->keyboardController());
+        stage.window()->layoutIfNeeded();
+        const auto& keyboard = *screen->keyboardController();
+        const ui::Rect row = keyboard.textFieldBackgroundView()->convertRect(keyboard.textFieldBackgroundView()->bounds(), stage.window().get());
+        const ui::Rect camera = screen->cameraImageView->convertRect(screen->cameraImageView->bounds(), stage.window().get());
+        const auto& send = *screen->inputView->sendButton();
+        const ui::Rect button = send.convertRect(send.bounds(), stage.window().get());
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const auto at = [&](double x, double y) { return shown.pixelColor(int(x * scale), int(y * scale)); };
+        EXPECT_EQ(at(row.minX() + 2, row.maxY() - c.below).rgb(), QColor(Qt::red).rgb()) << "the box at the row's left edge";
+        EXPECT_DOUBLE_EQ(camera.minX(), row.minX() + 8);
+        EXPECT_NEAR(camera.midY(), button.midY(), 1e-6);
+        EXPECT_TRUE(keyboard.isCustomMode);
+    }
+}
+
+// Before os17 a long first message shown typed folds the Messages bar's icons behind a chevron; the skins
+// keep their own icons and show no chevron.
+TEST_F(MessagingAppsTest, ALongTextShowsNoChevronInTheSkins) {
+    for (const char* tag : {"CustomMessages", "OnlyFanMessages", "HingeMessages", "InstagramMessages"}) {
+        SCOPED_TRACE(tag);
+        ScreenStage stage({messagesConversationCue(folder, "a", "Me\tThis message is long enough to fold the icons away\nAnn\tHello\n",
+                                                   {setting("Start with first Message typed", toggle(true))}, tag)},
+                          Appearance::os16);
+        stage.start();
+        const auto screen = stage.shown<SkinnedMessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->keyboardController());
+        ASSERT_TRUE(screen->inputView->text().startsWith("This message is long"));
+        const auto& chevron = *screen->keyboardController()->expandButton();
+        EXPECT_TRUE(chevron.isHidden() || chevron.image(ui::ControlStateNormal).isNull());
+    }
+}
+
 // OnlyFans covers the status bar's area in its light blue, lays its icon row, hairline and light-blue strip
 // under the field inside the input row, and keeps its slate bar along the screen's bottom under the keys.
 TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBar) {

@@ -96,7 +96,6 @@ void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& st
     if (const auto& list = messagesViewController) {
         applyTaillessBubble(step.skin);
         list->extraTimeHeight = extraTimeHeight;
-        list->enableSendAnimation = false;
         list->showsIncomingSenderName = false;
         list->collectionViewLayout()->setIncomingAvatarViewSize(incomingAvatarSize);
         list->collectionViewLayout()->setMaxBubbleWidth(maxBubbleWidth);

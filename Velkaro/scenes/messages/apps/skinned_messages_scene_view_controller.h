@@ -25,6 +25,7 @@ public:
     using MessagesSceneViewController::MessagesSceneViewController;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     // A tap on a photo opens nothing while "Disable Tap to Enlarge photo" is on.
     void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) override;
 
@@ -69,6 +70,7 @@ protected:
 
 private:
     void restyleInput();
+    void placeCamera();
 
     ui::LayoutConstraintPtr overlayAspect_;
 };
