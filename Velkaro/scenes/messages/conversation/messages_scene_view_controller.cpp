@@ -335,7 +335,11 @@ void MessagesSceneViewController::setupTopToolbar() {
     toolBarCenterView->topOffset = header.centerTopOffset;
     toolBarCenterView->labelOffset = header.centerLabelOffset;
     toolBarCenterView->viewHeight = height;
-    toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
+    // Held across, a home-button phone keeps its status bar while the safe area no longer counts it: the
+    // glass header's picture, which stands at the safe area's top, comes down below the bar.
+    const double keptBar = notched ? 0 : std::max(0.0, device.profile().safeAreaInsets.top - view()->safeAreaInsets().top);
+    const bool pictureAtSafeTop = MessagesConversationLook::hasGlassHeader(builtLook_);
+    toolBarCenterView->setFrame({(b.size.width - 200) / 2, pictureAtSafeTop ? keptBar : 0, 200, height});
     // Laid out by the pass: its own layout would solve the tree's constraints again in the middle of it,
     // and the centre view's frame pins would mark the header and this screen once more.
     toolBarCenterView->setNeedsLayout();
@@ -349,8 +353,7 @@ void MessagesSceneViewController::setupTopToolbar() {
         landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
     }
     // Beside the picture, below the status bar.
-    // Held across, a home-button phone keeps its status bar while the safe area no longer counts it.
-    const double barBottom = notched ? view()->safeAreaInsets().top : std::max(view()->safeAreaInsets().top, device.profile().safeAreaInsets.top);
+    const double barBottom = view()->safeAreaInsets().top + keptBar;
     const double buttonY = std::max(notched ? 0.0 : barBottom, header.buttonTopInset +
                                                               std::max(0.0, (header.height - header.buttonTopInset - headerButtonEdge) / 2) -
                                                               look().headerButtonLift);
