@@ -363,7 +363,8 @@ TEST_F(MessagesKeyboardAreaTest, TheNewestBarsMoveTheirSidesWithTheKeyboard) {
 
 // The sheet under the keys: none before os26; on the os27 phone the plain plate (its picture is not drawn) in
 // the panel's colour; elsewhere from os26 glass on a running system of 26, the frosted pair of blurs on 27 and
-// an effect view without effect below 26. Each sheet lies first in the keyboard's view, over it whole.
+// an effect view without effect below 26. Each sheet lies first in the keyboard's view, over it whole, and
+// in a dark look shows among the keys as under them.
 TEST_F(MessagesKeyboardAreaTest, TheKeysLieOnTheLooksSheet) {
     enum class Sheet { none, plain, glass, frosted, plate };
     struct Case {
@@ -433,6 +434,20 @@ TEST_F(MessagesKeyboardAreaTest, TheKeysLieOnTheLooksSheet) {
         case Sheet::none:
             break;
         }
+        if (!c.dark) continue;
+        // The keys stand on the sheet as the emoji and microphone row under them does: one ground.
+        stage.window()->layoutIfNeeded();
+        const ui::Rect board = keys->convertRect(keys->bounds(), stage.window().get());
+        const auto& keyArea = screen->keyboardController()->keyboardViewController->forwardingView;
+        const ui::Rect rows = keyArea->convertRect(keyArea->bounds(), stage.window().get());
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const auto at = [&](double x, double y) { return shown.pixelColor(int(x * scale), int(y * scale)); };
+        const QColor amongKeys = at(board.midX(), rows.minY() + 2), underKeys = at(board.minX() + board.width() * 0.3, board.maxY() - 3);
+        EXPECT_LE(std::abs(amongKeys.red() - underKeys.red()) + std::abs(amongKeys.green() - underKeys.green()) +
+                      std::abs(amongKeys.blue() - underKeys.blue()),
+                  12)
+            << amongKeys.name().toStdString() << " among the keys, " << underKeys.name().toStdString() << " under them";
     }
     ui::Device::current().setSystemVersion(before);
 }
