@@ -7,6 +7,8 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 
+#include "platform/ui/values/device.h"
+
 #include <QImage>
 
 #include <cmath>
@@ -154,6 +156,20 @@ TEST_F(MessagingAppsTest, ALongTextShowsNoChevronInTheSkins) {
         ASSERT_TRUE(screen->inputView->text().startsWith("This message is long"));
         const auto& chevron = *screen->keyboardController()->expandButton();
         EXPECT_TRUE(chevron.isHidden() || chevron.image(ui::ControlStateNormal).isNull());
+    }
+}
+
+// Held across on a notched phone, the Messages conversation hides the status bar for its one-line header;
+// the apps, under headers of their own, keep it.
+TEST_F(MessagingAppsTest, HeldAcrossTheAppsKeepTheStatusBar) {
+    for (const char* tag : {"CustomMessages", "OnlyFanMessages", "HingeMessages", "InstagramMessages"}) {
+        SCOPED_TRACE(tag);
+        // The phone turned across goes back upright for the next test.
+        ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+        ScreenStage stage({app(tag, "a", {setting("Force Orientation", choice("270", {"None", "0", "90", "180", "270"}))})}, Appearance::os26);
+        stage.start();
+        ASSERT_TRUE(stage.shown<SkinnedMessagesSceneViewController>());
+        EXPECT_FALSE(stage.scene().root->statusBarState().hiddenForStep);
     }
 }
 

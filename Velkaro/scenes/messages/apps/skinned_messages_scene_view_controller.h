@@ -33,6 +33,8 @@ protected:
     bool offersReactionDoubleTap() const override { return false; }
     bool showsLooksIdleSendPicture() const override { return false; }
     bool statusBarFollowsList() const override { return false; }
+    // Held across, the apps keep the status bar the Messages conversation hides on a notched phone.
+    void arrangeStatusBar() override {}
     void play(const Step& step) final;
 
     // What one set-up works with.
