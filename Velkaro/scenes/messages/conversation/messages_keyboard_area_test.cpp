@@ -244,7 +244,7 @@ TEST_F(MessagesKeyboardAreaTest, TheKeyboardSlidesOutAndInWithTheBarOnIt) {
 
 // The bar stands in a row of a column resting on the app strip (on the keyboard without one), the row's
 // background reaching four points past the bar's top and bottom; the sub icon takes the look's box and gap;
-// the recorder's panel stands centred on the row in the bar's place.
+// the recorder's panel stands in the row's place at its own height, reaching up from the row's bottom.
 TEST_F(MessagesKeyboardAreaTest, TheBarStandsInARowWhoseBackgroundReachesFourPointsPastIt) {
     struct Case {
         Appearance look;
@@ -286,8 +286,10 @@ TEST_F(MessagesKeyboardAreaTest, TheBarStandsInARowWhoseBackgroundReachesFourPoi
         EXPECT_EQ(inScreen(*screen, *keyboard.textFieldView()), row) << "the row keeps its place";
         const ui::Rect recorder = inScreen(*screen, *panel);
         EXPECT_EQ(recorder.height(), 74);
-        EXPECT_NEAR(recorder.midY(), row.midY(), 1e-6);
+        EXPECT_NEAR(recorder.maxY(), row.maxY(), 1e-6) << "resting where the row rests, over no key";
         EXPECT_EQ(recorder.width(), row.width());
+        EXPECT_NEAR(screen->messagesViewController->bottomInset, screen->view()->bounds().maxY() - recorder.minY(), 1e-6)
+            << "the list clear of the whole panel";
         screen->keyboardController()->hideAudioRecorder();
         EXPECT_FALSE(screen->inputView->isHidden());
         EXPECT_FALSE(panel->superview());
