@@ -202,6 +202,47 @@ TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBa
     EXPECT_LT(at(screen->bottomBar), at(screen->keyboardController()->areaView())) << "under the keys";
 }
 
+// Each app's header ends in its own line (OnlyFans a full point of light grey, Instagram a faint half
+// point, Hinge none over its tab strip), its input row in its own outline or colour, and its screen in a
+// 44-point bar under the keys; a short thread still gives under the finger.
+TEST_F(MessagingAppsTest, EachAppDrawsItsHeaderLineInputRowAndBottomBar) {
+    struct Case {
+        const char* tag;
+        int lineGrey;      // the header's last quarter point and the one above it, 0-255
+        int lineAboveGrey;
+        int rowEdgeGrey;   // just inside the input row's left edge
+        ui::Color bottom;
+    };
+    const Case cases[] = {
+        {"OnlyFanMessages", 170, 170, 255, ui::Color(0.21, 0.35, 0.46, 1)},
+        {"HingeMessages", 255, 255, 243, ui::Color::whiteColor()},
+        {"InstagramMessages", 213, 255, 247, ui::Color::whiteColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ScreenStage stage({app(c.tag, "a")}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<AppHeaderMessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->inputView && screen->messagesViewController);
+        stage.window()->layoutIfNeeded();
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const auto grey = [&](double x, double y) { return shown.pixelColor(int(x * scale), int(y * scale)).green(); };
+        const ui::Rect header = screen->toolbar->convertRect(screen->toolbar->bounds(), stage.window().get());
+        EXPECT_NEAR(grey(header.midX(), header.maxY() - 0.25), c.lineGrey, 3);
+        EXPECT_NEAR(grey(header.midX(), header.maxY() - 0.75), c.lineAboveGrey, 3);
+        const ui::Rect row = screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get());
+        EXPECT_NEAR(grey(row.minX() + 0.5, row.midY()), c.rowEdgeGrey, 3);
+        const ui::Rect bottom = screen->bottomBar->frame();
+        EXPECT_DOUBLE_EQ(bottom.height(), AppHeaderMessagesSceneViewController::bottomBarHeight);
+        EXPECT_DOUBLE_EQ(bottom.maxY(), screen->view()->bounds().maxY());
+        const auto colour = screen->bottomBar->backgroundColor().value_or(ui::Color::clear());
+        EXPECT_NEAR(colour.red(), c.bottom.red(), 1e-6);
+        EXPECT_NEAR(colour.blue(), c.bottom.blue(), 1e-6);
+        EXPECT_TRUE(screen->messagesViewController->collectionView()->alwaysBounceVertical());
+    }
+}
+
 // OnlyFans's send button stands at the right of the row of icons under the field, the row reaches 80 points
 // below the bar, and its date headers take 20 points more than the Messages ones.
 TEST_F(MessagingAppsTest, OnlyFansSendsFromTheRowUnderTheFieldAndSpacesItsTimes) {
