@@ -1,5 +1,5 @@
 // Draws the camera app screen's pictures, one per name the screen can ask for: the shutters, the header
-// icons, the zoom button sets, the flip and mode toggles, in white on clear at 3×.
+// icons, the zoom button sets, the flip and mode toggles, the photo preview's tools, in white on clear at 3×.
 //
 //   make_camera_assets <repo>/Velkaro/camera/screen/resources
 
@@ -171,6 +171,43 @@ void headerIcon(const QString& name) {
     });
 }
 
+// The photo preview's two tools, each a glyph on a round plate as wide as the send button beside them:
+// edit as three sliders, markup as a pen's tip in a circle.
+void previewIcon(const QString& name) {
+    const double side = 42;
+    draw(name, side, side, [&](QPainter& p) {
+        p.setPen(Qt::NoPen);
+        p.setBrush(QColor(255, 255, 255, 46));
+        p.drawEllipse(QRectF(0, 0, side, side));
+        p.setPen(QPen(white, 1.8, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
+        if (name.contains("edit")) {
+            const double knobs[] = {0.62, 0.38, 0.55};
+            for (int line = 0; line < 3; ++line) {
+                const double y = 14 + 7 * line, x = 12 + 18 * knobs[line];
+                p.setBrush(Qt::NoBrush);
+                p.drawLine(QPointF(12, y), QPointF(x - 3, y));
+                p.drawLine(QPointF(x + 3, y), QPointF(30, y));
+                p.drawEllipse(QPointF(x, y), 2.6, 2.6);
+            }
+            return;
+        }
+        p.setBrush(Qt::NoBrush);
+        p.drawEllipse(QRectF(10.5, 10.5, 21, 21));
+        // The tip points down into the circle's lower half; its body runs off the circle's top.
+        QPainterPath tip;
+        tip.moveTo(17.2, 18);
+        tip.lineTo(24.8, 18);
+        tip.lineTo(21, 27);
+        tip.closeSubpath();
+        p.drawPath(tip);
+        p.drawLine(QPointF(17.2, 18), QPointF(17.2, 11.6));
+        p.drawLine(QPointF(24.8, 18), QPointF(24.8, 11.6));
+        p.setPen(Qt::NoPen);
+        p.setBrush(white);
+        p.drawEllipse(QPointF(21, 23.6), 1.1, 1.1);
+    });
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -184,6 +221,8 @@ int main(int argc, char** argv) {
             shutter(name, name.contains("_on"));
         } else if (name.contains("zoom") || name.contains("focal")) {
             zoomSet(name);
+        } else if (name.contains("preview")) {
+            previewIcon(name);
         } else if (name.contains("flip")) {
             flip(name);
         } else if ((name.contains("mode_") && !name.contains("portrait")) || name.contains("toggle")) {

@@ -3,10 +3,15 @@
 #include "Velkaro/keyboard/keyboard_glyphs.h"
 #include "Velkaro/keyboard/keyboard_layout.h"
 #include "Velkaro/keyboard/keyboard_test_support.h"
+#include "platform/ui/hosts/offscreen_host.h"
+
+#include <QImage>
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <array>
+#include <cmath>
 #include <optional>
 
 namespace velkaro {
@@ -101,6 +106,30 @@ TEST(KeyCaps, ShiftKeyAlwaysShowsAGlyph) {
                     rig.shift(next);
                     EXPECT_EQ(glyph(rig), std::nullopt) << label("switched");
                 }
+}
+
+// On a dark keyboard the shift key's arrow stands out from the key it is drawn on, off, on and locked.
+TEST(KeyCaps, TheDarkShiftArrowStandsOutFromItsKey) {
+    const auto luma = [](QColor c) { return 0.299 * c.red() + 0.587 * c.green() + 0.114 * c.blue(); };
+    for (const Appearance look : {Appearance::os16, Appearance::os18, Appearance::os26, Appearance::os27}) {
+        CapsRig rig(look);
+        rig.layout->setDarkMode(true);
+        rig.layout->layoutPage(0, false, false, ShiftState::disabled);
+        for (const ShiftState state : {ShiftState::disabled, ShiftState::enabled, ShiftState::locked}) {
+            SCOPED_TRACE(QStringLiteral("look %1 state %2").arg(appearanceRawValue(look)).arg(int(state)).toStdString());
+            rig.shift(state);
+            const auto key = rig.view(KeyType::shift);
+            ASSERT_TRUE(key);
+            const QImage shown = ui::OffscreenHost(rig.holder, {390, 216}, 1).render();
+            const ui::Rect frame = key->convertRect(key->bounds(), rig.holder.get());
+            const double fill = luma(shown.pixelColor(int(frame.midX()), int(frame.minY() + 3)));
+            const ui::Rect arrow = key->imageView()->convertRect(key->imageView()->bounds(), rig.holder.get());
+            double contrast = 0;
+            for (int y = int(arrow.minY()); y < int(arrow.maxY()); ++y)
+                for (int x = int(arrow.minX()); x < int(arrow.maxX()); ++x) contrast = std::max(contrast, std::abs(luma(shown.pixelColor(x, y)) - fill));
+            EXPECT_GT(contrast, 120) << "key " << fill;
+        }
+    }
 }
 
 TEST(KeyCaps, ReturnAndDeleteByLook) {

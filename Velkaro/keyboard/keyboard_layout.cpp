@@ -523,7 +523,11 @@ void KeyboardLayout::applyShiftImages(ImageKey& view, const Key& key, ShiftState
         }
     } else if (lookAtLeast(env.look(), Appearance::os16)) {
         if (!capHasText && shiftState == ShiftState::enabled) {
-            if (darkMode) view.downColor.reset();
+            // The engaged picture stands on the key's own dark colour, so it takes the key's own light ink.
+            if (darkMode) {
+                view.downColor.reset();
+                view.downTextColor.reset();
+            }
             name = darkMode ? QStringLiteral("keyboard_shift_on_dark_os16") : QStringLiteral("keyboard_shift_on_os16");
         } else if (!capHasText && shiftState == ShiftState::disabled) {
             name = darkMode ? QStringLiteral("keyboard_shift_dark_os16") : QStringLiteral("keyboard_shift_os16");

@@ -9,7 +9,6 @@ namespace velkaro {
 
 namespace {
 
-constexpr double hairlineHeight = 0.5;
 constexpr double subtitleGap = 4;
 
 ui::Size sizeOf(const ui::ImageView& view) { return view.image().isNull() ? ui::Size{} : view.image().size(); }
@@ -54,6 +53,12 @@ void AppHeaderBar::setSubtitlePictures(const std::vector<ui::Image>& pictures) {
         subtitlePictures.push_back(ui::make<ui::ImageView>(picture));
         addSubview(subtitlePictures.back());
     }
+    setNeedsLayout();
+}
+
+void AppHeaderBar::setHairline(const ui::Color& colour, double height) {
+    hairline->setBackgroundColor(colour);
+    hairlineHeight = height;
     setNeedsLayout();
 }
 

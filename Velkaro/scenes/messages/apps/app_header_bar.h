@@ -24,10 +24,12 @@ public:
     // The round picture's side, 0 for none, and the gaps around it.
     double pictureSide = 0;
     double backInset = sideInset, pictureGap = 16, rightSpacing = 16;
+    double hairlineHeight = 0.5;
 
     void setBack(const ui::Image& picture);
     void setRightPictures(const std::vector<ui::Image>& pictures);
     void setSubtitlePictures(const std::vector<ui::Image>& pictures);
+    void setHairline(const ui::Color& colour, double height);
 
     void layoutSubviews() override;
 

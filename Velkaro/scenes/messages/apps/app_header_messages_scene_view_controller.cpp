@@ -1,6 +1,9 @@
 #include "Velkaro/scenes/messages/apps/app_header_messages_scene_view_controller.h"
 
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
 #include "platform/ui/layers/make.h"
+
+#include <algorithm>
 
 namespace velkaro {
 
@@ -8,6 +11,10 @@ void AppHeaderMessagesSceneViewController::viewDidLoad() {
     SkinnedMessagesSceneViewController::viewDidLoad();
     toolbar = ui::make<AppHeaderBar>();
     cover = ui::make<ui::View>();
+    bottomBar = ui::make<ui::View>();
+    bottomBar->setUserInteractionEnabled(false);
+    bottomBar->setBackgroundColor(ui::Color::whiteColor());
+    view()->addSubview(bottomBar);
     view()->addSubview(toolbar);
     view()->addSubview(cover);
 }
@@ -24,11 +31,23 @@ void AppHeaderMessagesSceneViewController::viewDidLayoutSubviews() {
     toolbar->setFrame({0, headerY(), width, headerHeight()});
     view()->bringSubviewToFront(toolbar);
     view()->bringSubviewToFront(cover);
+    const ui::Rect b = view()->bounds();
+    bottomBar->setFrame({0, b.maxY() - bottomBarHeight, b.width(), bottomBarHeight});
+    // Under the keyboard's area, which lies over it while the keys are up.
+    if (const auto& keyboard = keyboardController()) {
+        const auto& shown = view()->subviews();
+        const auto area = std::find(shown.begin(), shown.end(), keyboard->areaView());
+        if (area != shown.end() && (area == shown.begin() || *(area - 1) != bottomBar)) view()->insertSubviewBelow(bottomBar, keyboard->areaView());
+    }
 }
 
 void AppHeaderMessagesSceneViewController::placeHeader() {
     hideMessagesHeader();
-    if (messagesViewController) messagesViewController->setTopContentAdditionalInset(topInset() + headerHeight() + extraTopRoom());
+    if (messagesViewController) {
+        messagesViewController->setTopContentAdditionalInset(topInset() + headerHeight() + extraTopRoom());
+        // Short threads too give under the finger.
+        if (const auto& rows = messagesViewController->collectionView()) rows->setAlwaysBounceVertical(true);
+    }
     view()->setNeedsLayout();
 }
 

@@ -15,6 +15,9 @@ public:
 
     std::shared_ptr<AppHeaderBar> toolbar;
     std::shared_ptr<ui::View> cover;
+    // The bar along the screen's bottom, under the keyboard; white unless the app says.
+    std::shared_ptr<ui::View> bottomBar;
+    static constexpr double bottomBarHeight = 44;
 
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;

@@ -31,6 +31,8 @@ void HingeMessagesSceneViewController::viewDidLoad() {
     border->setContentMode(ui::ContentMode::ScaleAspectFit);
     view()->addSubview(border);
     toolbar->nameLabel->setFont(ui::Font::systemFont(17, ui::FontWeight::Semibold));
+    // The tab strip below takes the line's place.
+    toolbar->hairline->setHidden(true);
 }
 
 double HingeMessagesSceneViewController::extraTopRoom() const { return border ? border->frame().size.height : 0; }
@@ -68,8 +70,8 @@ void HingeMessagesSceneViewController::didSetUpConversation(const SkinStep& step
     threadFlow().timing.useOpponentTyping = true;
     if (inputView) {
         inputView->setPlaceholder(placeholder);
-        inputView->fieldView()->layer()->setBorderWidth(fieldBorderWidth);
-        inputView->fieldView()->layer()->setBorderColor(look.color(ui::Color::white(231 / 255.0, 0.5)));
+        inputView->layer()->setBorderWidth(fieldBorderWidth);
+        inputView->layer()->setBorderColor(look.color(ui::Color::white(231 / 255.0, 0.5)));
         const ui::Image on = appPicture(look, QStringLiteral("icon_hinge_send_on"));
         if (!on.isNull()) {
             inputView->sendButton()->setImage(on, ui::ControlStateNormal);

@@ -99,7 +99,7 @@ void InstagramMessagesSceneViewController::didSetUpConversation(const SkinStep& 
     showTypingBox(step);
     threadFlow().timing.useOpponentTyping = true;
     if (inputView) {
-        inputView->fieldView()->setBackgroundColor(fieldColour);
+        inputView->setBackgroundColor(fieldColour);
         inputView->sendButton()->setImage(appPicture(look, QStringLiteral("icon_instagram_messages_send_button_on")), ui::ControlStateNormal);
         inputView->sendButton()->setImage(appPicture(look, QStringLiteral("icon_instagram_messages_send_button_off")), ui::ControlStateDisabled);
         inputView->setSkinLayout(SkinInputGeometry{.heightPadding = fieldPadding(step.skin), .fieldLeft = 58, .fieldRight = 8,

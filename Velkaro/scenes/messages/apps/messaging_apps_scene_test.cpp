@@ -7,6 +7,8 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 
+#include "platform/ui/values/device.h"
+
 #include <QImage>
 
 #include <cmath>
@@ -107,6 +109,70 @@ TEST_F(MessagingAppsTest, TheInputHeightOffsetGrowsTheTypingBoxAboveAndBelow) {
     }
 }
 
+// The typing box lies behind the whole row the bar stands in, from the screen's left edge, and the camera
+// picture stands at the row's left, level with the send button.
+TEST_F(MessagingAppsTest, TheTypingBoxFillsTheInputRowAndTheCameraStandsLevelWithTheSendButton) {
+    struct Case {
+        const char* tag;
+        double below;  // how far up from the row's bottom the box is looked at: OnlyFans ends the row with its strip
+    };
+    const Case cases[] = {{"CustomMessages", 2}, {"OnlyFanMessages", 30}, {"HingeMessages", 2}, {"InstagramMessages", 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        QStringList settings{setting("Typing Box Image", picture("box.png", 30, 30)), setting("Camera Button Image", picture("camera.png", 6, 6))};
+        for (const char* cap : {"Typing Box Left Cap", "Typing Box Right Cap", "Typing Box Top Cap", "Typing Box Bottom Cap"})
+            settings << setting(cap, decimal(10));
+        ScreenStage stage({app(c.tag, "a", settings)}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<SkinnedMessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->keyboardController());
+        stage.window()->layoutIfNeeded();
+        const auto& keyboard = *screen->keyboardController();
+        const ui::Rect row = keyboard.textFieldBackgroundView()->convertRect(keyboard.textFieldBackgroundView()->bounds(), stage.window().get());
+        const ui::Rect camera = screen->cameraImageView->convertRect(screen->cameraImageView->bounds(), stage.window().get());
+        const auto& send = *screen->inputView->sendButton();
+        const ui::Rect button = send.convertRect(send.bounds(), stage.window().get());
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const auto at = [&](double x, double y) { return shown.pixelColor(int(x * scale), int(y * scale)); };
+        EXPECT_EQ(at(row.minX() + 2, row.maxY() - c.below).rgb(), QColor(Qt::red).rgb()) << "the box at the row's left edge";
+        EXPECT_DOUBLE_EQ(camera.minX(), row.minX() + 8);
+        EXPECT_NEAR(camera.midY(), button.midY(), 1e-6);
+        EXPECT_TRUE(keyboard.isCustomMode);
+    }
+}
+
+// Before os17 a long first message shown typed folds the Messages bar's icons behind a chevron; the skins
+// keep their own icons and show no chevron.
+TEST_F(MessagingAppsTest, ALongTextShowsNoChevronInTheSkins) {
+    for (const char* tag : {"CustomMessages", "OnlyFanMessages", "HingeMessages", "InstagramMessages"}) {
+        SCOPED_TRACE(tag);
+        ScreenStage stage({messagesConversationCue(folder, "a", "Me\tThis message is long enough to fold the icons away\nAnn\tHello\n",
+                                                   {setting("Start with first Message typed", toggle(true))}, tag)},
+                          Appearance::os16);
+        stage.start();
+        const auto screen = stage.shown<SkinnedMessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->keyboardController());
+        ASSERT_TRUE(screen->inputView->text().startsWith("This message is long"));
+        const auto& chevron = *screen->keyboardController()->expandButton();
+        EXPECT_TRUE(chevron.isHidden() || chevron.image(ui::ControlStateNormal).isNull());
+    }
+}
+
+// Held across on a notched phone, the Messages conversation hides the status bar for its one-line header;
+// the apps, under headers of their own, keep it.
+TEST_F(MessagingAppsTest, HeldAcrossTheAppsKeepTheStatusBar) {
+    for (const char* tag : {"CustomMessages", "OnlyFanMessages", "HingeMessages", "InstagramMessages"}) {
+        SCOPED_TRACE(tag);
+        // The phone turned across goes back upright for the next test.
+        ui::ScopedDevice device(*ui::Device::preset("iPhone16,1"));
+        ScreenStage stage({app(tag, "a", {setting("Force Orientation", choice("270", {"None", "0", "90", "180", "270"}))})}, Appearance::os26);
+        stage.start();
+        ASSERT_TRUE(stage.shown<SkinnedMessagesSceneViewController>());
+        EXPECT_FALSE(stage.scene().root->statusBarState().hiddenForStep);
+    }
+}
+
 // OnlyFans covers the status bar's area in its light blue, lays its icon row, hairline and light-blue strip
 // under the field inside the input row, and keeps its slate bar along the screen's bottom under the keys.
 TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBar) {
@@ -134,6 +200,47 @@ TEST_F(MessagingAppsTest, OnlyFansDrawsItsCoverItsRowUnderTheFieldAndItsBottomBa
     const auto& shown = screen->view()->subviews();
     const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::find(shown.begin(), shown.end(), view) - shown.begin(); };
     EXPECT_LT(at(screen->bottomBar), at(screen->keyboardController()->areaView())) << "under the keys";
+}
+
+// Each app's header ends in its own line (OnlyFans a full point of light grey, Instagram a faint half
+// point, Hinge none over its tab strip), its input row in its own outline or colour, and its screen in a
+// 44-point bar under the keys; a short thread still gives under the finger.
+TEST_F(MessagingAppsTest, EachAppDrawsItsHeaderLineInputRowAndBottomBar) {
+    struct Case {
+        const char* tag;
+        int lineGrey;      // the header's last quarter point and the one above it, 0-255
+        int lineAboveGrey;
+        int rowEdgeGrey;   // just inside the input row's left edge
+        ui::Color bottom;
+    };
+    const Case cases[] = {
+        {"OnlyFanMessages", 170, 170, 255, ui::Color(0.21, 0.35, 0.46, 1)},
+        {"HingeMessages", 255, 255, 243, ui::Color::whiteColor()},
+        {"InstagramMessages", 213, 255, 247, ui::Color::whiteColor()},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.tag);
+        ScreenStage stage({app(c.tag, "a")}, Appearance::os18);
+        stage.start();
+        const auto screen = stage.shown<AppHeaderMessagesSceneViewController>();
+        ASSERT_TRUE(screen && screen->inputView && screen->messagesViewController);
+        stage.window()->layoutIfNeeded();
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const auto grey = [&](double x, double y) { return shown.pixelColor(int(x * scale), int(y * scale)).green(); };
+        const ui::Rect header = screen->toolbar->convertRect(screen->toolbar->bounds(), stage.window().get());
+        EXPECT_NEAR(grey(header.midX(), header.maxY() - 0.25), c.lineGrey, 3);
+        EXPECT_NEAR(grey(header.midX(), header.maxY() - 0.75), c.lineAboveGrey, 3);
+        const ui::Rect row = screen->inputView->convertRect(screen->inputView->bounds(), stage.window().get());
+        EXPECT_NEAR(grey(row.minX() + 0.5, row.midY()), c.rowEdgeGrey, 3);
+        const ui::Rect bottom = screen->bottomBar->frame();
+        EXPECT_DOUBLE_EQ(bottom.height(), AppHeaderMessagesSceneViewController::bottomBarHeight);
+        EXPECT_DOUBLE_EQ(bottom.maxY(), screen->view()->bounds().maxY());
+        const auto colour = screen->bottomBar->backgroundColor().value_or(ui::Color::clear());
+        EXPECT_NEAR(colour.red(), c.bottom.red(), 1e-6);
+        EXPECT_NEAR(colour.blue(), c.bottom.blue(), 1e-6);
+        EXPECT_TRUE(screen->messagesViewController->collectionView()->alwaysBounceVertical());
+    }
 }
 
 // OnlyFans's send button stands at the right of the row of icons under the field, the row reaches 80 points

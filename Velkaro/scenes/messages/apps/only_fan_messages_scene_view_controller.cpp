@@ -8,8 +8,6 @@
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_constraint.h"
 
-#include <algorithm>
-
 namespace velkaro {
 
 namespace {
@@ -22,6 +20,7 @@ const ui::Color coverColour(0.31, 0.67, 0.92, 1);
 const ui::Color bottomBarColour(0.21, 0.35, 0.46, 1);
 const ui::Color hairline = ui::Color::white(2.0 / 3);
 constexpr double hairlineHeight = 0.5;
+constexpr double toolbarLineHeight = 1;
 
 double adjustedOffset(const ui::ScrollView& list) { return list.contentOffset().y + list.contentInset().top; }
 
@@ -30,13 +29,6 @@ double adjustedOffset(const ui::ScrollView& list) { return list.contentOffset().
 void OnlyFanMessagesSceneViewController::registerScreen() {
     registerMessagingAppsPictures();
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<OnlyFanMessagesSceneViewController>(); });
-}
-
-void OnlyFanMessagesSceneViewController::viewDidLoad() {
-    AppHeaderMessagesSceneViewController::viewDidLoad();
-    bottomBar = ui::make<ui::View>();
-    bottomBar->setUserInteractionEnabled(false);
-    view()->addSubview(bottomBar);
 }
 
 // The row under the field belongs to the input row of this step's keyboard controller, made anew with it.
@@ -68,6 +60,7 @@ void OnlyFanMessagesSceneViewController::installInputFooter(const ScreenLook& lo
 void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& step) {
     const ScreenLook& look = step.look;
     toolbar->setBackgroundColor(look.color(ui::Color::whiteColor()));
+    toolbar->setHairline(hairline, toolbarLineHeight);
     cover->setBackgroundColor(look.color(coverColour));
     toolbar->setBack(appPicture(look, QStringLiteral("icon_only_fan_back_button")));
     toolbar->nameLabel->setFont(ui::Font::systemFont(17, ui::FontWeight::Semibold));
@@ -96,7 +89,6 @@ void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& st
     if (const auto& list = messagesViewController) {
         applyTaillessBubble(step.skin);
         list->extraTimeHeight = extraTimeHeight;
-        list->enableSendAnimation = false;
         list->showsIncomingSenderName = false;
         list->collectionViewLayout()->setIncomingAvatarViewSize(incomingAvatarSize);
         list->collectionViewLayout()->setMaxBubbleWidth(maxBubbleWidth);
@@ -113,10 +105,10 @@ void OnlyFanMessagesSceneViewController::didSetUpConversation(const SkinStep& st
                                                    .sendSize = on.isNull() ? 0 : on.size().width, .sendBelowBar = sendBelowBar});
     }
     installInputFooter(look);
-    bottomBar->setBackgroundColor(look.color(bottomBarColour));
     showCameraPicture(step);
     showOverlay(step);
     pullDown_.place(topInset());
+    bottomBar->setBackgroundColor(look.color(bottomBarColour));
     placeHeader();
     followList();
 }
@@ -128,14 +120,6 @@ void OnlyFanMessagesSceneViewController::viewDidLayoutSubviews() {
         placeHeader();
     }
     AppHeaderMessagesSceneViewController::viewDidLayoutSubviews();
-    const ui::Rect b = view()->bounds();
-    bottomBar->setFrame({0, b.maxY() - bottomBarHeight, b.width(), bottomBarHeight});
-    // Under the keyboard's area, which lies over it while the keys are up.
-    if (const auto& keyboard = keyboardController()) {
-        const auto& shown = view()->subviews();
-        const auto area = std::find(shown.begin(), shown.end(), keyboard->areaView());
-        if (area != shown.end() && (area == shown.begin() || *(area - 1) != bottomBar)) view()->insertSubviewBelow(bottomBar, keyboard->areaView());
-    }
 }
 
 void OnlyFanMessagesSceneViewController::followList() {

@@ -20,13 +20,10 @@ public:
 
     const PullDownToolbar& pullDown() const { return pullDown_; }
 
-    void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
-    // The slate bar along the screen's bottom, under the keyboard, and the row under the typing field.
-    std::shared_ptr<ui::View> bottomBar;
+    // The row under the typing field.
     const std::shared_ptr<OnlyFanInputFooter>& inputFooter() const { return inputFooter_; }
-    static constexpr double bottomBarHeight = 44;
     static constexpr double inputReachBelow = 80;
     // The send button's right edge inside the bar's, its bottom below the bar's: in the row under the field.
     static constexpr ui::Point sendBelowBar{12, 50};

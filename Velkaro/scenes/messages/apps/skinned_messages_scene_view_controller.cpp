@@ -54,23 +54,44 @@ void SkinnedMessagesSceneViewController::play(const Step& base) {
     // A typing box taller than the bar takes its row with it; below, the app may reach further.
     if (inputView && keyboardController()) keyboardController()->setRowReach(inputView->rowReach(), rowReachBelow(inputView->rowReach()));
     if (const auto disable = settings.disableTapToEnlargePhoto.onIfSet()) ignoreTapImage = *disable;
+    // From here the skin holds the sub icons where it put them, whatever is typed.
+    if (const auto& keyboard = keyboardController()) keyboard->isCustomMode = true;
     view()->bringSubviewToFront(overlayImageView);
 }
 
+// The typing box lies behind the whole row the bar stands in, the camera at the row's left. Each step's
+// keyboard controller is new, and so is its row.
 void SkinnedMessagesSceneViewController::restyleInput() {
-    if (!inputView) return;
-    const auto field = inputView->fieldView();
-    if (inputBackgroundImageView->superview() != field) {
-        field->insertSubview(inputBackgroundImageView, 0);
+    const auto& keyboard = keyboardController();
+    if (!inputView || !keyboard) return;
+    const auto& row = keyboard->textFieldBackgroundView();
+    if (inputBackgroundImageView->superview() != row) {
+        row->insertSubview(inputBackgroundImageView, 0);
         pinEdgesToSuperview(inputBackgroundImageView);
-        field->addSubview(cameraImageView);
+        row->addSubview(cameraImageView);
+        if (messagesViewController) messagesViewController->enableSendAnimation = false;
+        keyboard->collapseSubIcons(false);
+        keyboard->expandButton()->setImage({}, ui::ControlStateNormal);
     }
+    const auto field = inputView->fieldView();
     field->setBackgroundColor(ui::Color::clear());
     field->layer()->setBorderWidth(0);
     inputView->setBackgroundColor(ui::Color::clear());
+    placeCamera();
+}
+
+void SkinnedMessagesSceneViewController::placeCamera() {
+    const auto row = cameraImageView->superview();
     const ui::Image camera = cameraImageView->image();
     const ui::Size size = camera.isNull() ? ui::Size{} : camera.size();
-    cameraImageView->setFrame({cameraLeft, 0, size.width, size.height});
+    // Level with the send button, which the bar places by its skin.
+    const double centre = inputView && row ? inputView->convertPoint({0, inputView->skinSendCentreY().value_or(0)}, row.get()).y : 0;
+    cameraImageView->setFrame({cameraLeft, centre - size.height / 2, size.width, size.height});
+}
+
+void SkinnedMessagesSceneViewController::viewDidLayoutSubviews() {
+    MessagesSceneViewController::viewDidLayoutSubviews();
+    placeCamera();
 }
 
 void SkinnedMessagesSceneViewController::openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) {

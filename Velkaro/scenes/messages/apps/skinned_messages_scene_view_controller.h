@@ -25,6 +25,7 @@ public:
     using MessagesSceneViewController::MessagesSceneViewController;
 
     void viewDidLoad() override;
+    void viewDidLayoutSubviews() override;
     // A tap on a photo opens nothing while "Disable Tap to Enlarge photo" is on.
     void openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) override;
 
@@ -32,6 +33,8 @@ protected:
     bool offersReactionDoubleTap() const override { return false; }
     bool showsLooksIdleSendPicture() const override { return false; }
     bool statusBarFollowsList() const override { return false; }
+    // Held across, the apps keep the status bar the Messages conversation hides on a notched phone.
+    void arrangeStatusBar() override {}
     void play(const Step& step) final;
 
     // What one set-up works with.
@@ -69,6 +72,7 @@ protected:
 
 private:
     void restyleInput();
+    void placeCamera();
 
     ui::LayoutConstraintPtr overlayAspect_;
 };

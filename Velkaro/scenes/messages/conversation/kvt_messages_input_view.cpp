@@ -234,15 +234,31 @@ double KvtMessagesInputView::rowReach() const {
     return std::max<double>(rowMargin, skinFieldHeight / 2 + std::max(0.0, skinLayout_->heightPadding) - barHeight / 2);
 }
 
-void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b) {
+ui::Rect KvtMessagesInputView::skinFieldFrame(const SkinLayout& skin, const ui::Rect& b) {
     // The box grows by its reach above and below, standing out of the bar where it is taller.
     const double height = skinFieldHeight + 2 * std::max(0.0, skin.heightPadding);
-    const ui::Rect field{b.minX() + skin.fieldLeft, (barHeight - height) / 2, std::max(0.0, b.size.width - skin.fieldLeft - skin.fieldRight), height};
+    return {b.minX() + skin.fieldLeft, (barHeight - height) / 2, std::max(0.0, b.size.width - skin.fieldLeft - skin.fieldRight), height};
+}
+
+ui::Rect KvtMessagesInputView::skinSendFrame(const SkinLayout& skin, const ui::Rect& b) {
+    const ui::Rect field = skinFieldFrame(skin, b);
+    const double send = std::min(skin.sendSize, std::max(0.0, field.size.width));
+    return skin.sendBelowBar ? ui::Rect{b.maxX() - skin.sendBelowBar->x - send, barHeight + skin.sendBelowBar->y - send, send, send}
+                             : ui::Rect{field.maxX() - skin.sendRight - send, field.midY() - send / 2 + skin.sendDrop, send, send};
+}
+
+std::optional<double> KvtMessagesInputView::skinSendCentreY() const {
+    if (!skinLayout_) return std::nullopt;
+    const ui::EdgeInsets safe = safeAreaInsets();
+    return skinSendFrame(*skinLayout_, bounds().insetBy({0, safe.left, 0, safe.right})).midY();
+}
+
+void KvtMessagesInputView::layoutSkin(const SkinLayout& skin, const ui::Rect& b) {
+    const ui::Rect field = skinFieldFrame(skin, b);
+    const double height = field.size.height;
     fieldView_->setFrame(field);
     fieldView_->layer()->setCornerRadius(0);
-    const double send = std::min(skin.sendSize, std::max(0.0, field.size.width));
-    const ui::Rect sendFrame = skin.sendBelowBar ? ui::Rect{b.maxX() - skin.sendBelowBar->x - send, barHeight + skin.sendBelowBar->y - send, send, send}
-                                                 : ui::Rect{field.maxX() - skin.sendRight - send, field.midY() - send / 2 + skin.sendDrop, send, send};
+    const ui::Rect sendFrame = skinSendFrame(skin, b);
     sendButton_->setFrame(sendFrame);
     const double icon = std::min(sideButtonEdge, skin.fieldLeft - 2 * sideMargin);
     const bool subIcon = skin.showsSubIcon && icon > 0;

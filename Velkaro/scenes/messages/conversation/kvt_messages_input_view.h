@@ -96,6 +96,8 @@ public:
     // How far the bar's row reaches above and below the bar: the row margin, or more where a skin's
     // typing box stands out of the bar.
     double rowReach() const;
+    // Where a skin's send button has its centre, down from the bar's top; none without a skin.
+    std::optional<double> skinSendCentreY() const;
 
     const std::shared_ptr<ui::Button>& attachButton() const { return attachButton_; }
     const std::shared_ptr<MessagesViewSendButton>& sendButton() const { return sendButton_; }
@@ -147,6 +149,8 @@ private:
     Style style_;
     Geometry geometry_;
     void layoutSkin(const SkinLayout& skin, const ui::Rect& bounds);
+    static ui::Rect skinFieldFrame(const SkinLayout& skin, const ui::Rect& bounds);
+    static ui::Rect skinSendFrame(const SkinLayout& skin, const ui::Rect& bounds);
     void placeSideSend(const ui::Rect& bounds);
 
     std::optional<SkinLayout> skinLayout_;

@@ -69,7 +69,7 @@ MessagesConversationLook MessagesConversationLook::forLook(Appearance look, cons
     style.glassSendProgress = style.glassHeader;
     style.glassSendFlight = style.glassHeader;
     style.keysBottomPadding = byLook<double>(look, {{os9, 0}, {os26, 12}});
-    if (style.glassHeader && metrics.glassSystem) style.lightKeysTopCornerRadius = 24;
+    if (style.glassHeader && metrics.glassSystem) style.keysTopCornerRadius = 24;
     style.keysOnClear = style.glassHeader;
     style.audioMessageButton = byLook<bool>(look, {{os9, false}, {os27, true}}) && !metrics.pad;
     return style;

@@ -62,10 +62,10 @@ struct MessagesConversationLook {
     bool glassSendProgress = false;
     // The typed text flies into its bubble under the input bar's glass.
     bool glassSendFlight = false;
-    // The keys: the space under them, the light keyboard's rounded top, and whether the keys sit on
+    // The keys: the space under them, the keyboard's rounded top, and whether the keys sit on
     // the keyboard's colour or on nothing.
     double keysBottomPadding = 0;
-    std::optional<double> lightKeysTopCornerRadius;
+    std::optional<double> keysTopCornerRadius;
     bool keysOnClear = false;
     // The voice-message button in the bar (os27, not on a pad).
     bool audioMessageButton = false;

@@ -55,18 +55,18 @@ TEST(MessagesConversationLook, EachRowChangesAtItsLook) {
         EXPECT_EQ(look.groupAvatarSize, (ui::Size{c.avatar, c.avatar}));
         EXPECT_EQ(look.headerButtonLift, c.lift);
         EXPECT_EQ(look.keysBottomPadding, c.keysPadding);
-        EXPECT_FALSE(look.lightKeysTopCornerRadius);
+        EXPECT_FALSE(look.keysTopCornerRadius);
     }
 }
 
 // The phone: a pad has neither the header's blur nor the voice button; a glass system rounds the
-// light keyboard's top from the glass header on.
+// keyboard's top from the glass header on.
 TEST(MessagesConversationLook, ThePhoneTakesOutTheBlurAndRoundsTheKeys) {
     const MessagesConversationLook::Metrics pad{.pad = true}, glass{.glassSystem = true};
     EXPECT_FALSE(MessagesConversationLook::forLook(os27, pad).headerBlur);
     EXPECT_FALSE(MessagesConversationLook::forLook(os27, pad).audioMessageButton);
-    EXPECT_EQ(MessagesConversationLook::forLook(os26, glass).lightKeysTopCornerRadius, 24);
-    EXPECT_FALSE(MessagesConversationLook::forLook(os18, glass).lightKeysTopCornerRadius);
+    EXPECT_EQ(MessagesConversationLook::forLook(os26, glass).keysTopCornerRadius, 24);
+    EXPECT_FALSE(MessagesConversationLook::forLook(os18, glass).keysTopCornerRadius);
 }
 
 }  // namespace

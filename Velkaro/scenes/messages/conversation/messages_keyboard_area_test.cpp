@@ -244,7 +244,7 @@ TEST_F(MessagesKeyboardAreaTest, TheKeyboardSlidesOutAndInWithTheBarOnIt) {
 
 // The bar stands in a row of a column resting on the app strip (on the keyboard without one), the row's
 // background reaching four points past the bar's top and bottom; the sub icon takes the look's box and gap;
-// the recorder's panel stands centred on the row in the bar's place.
+// the recorder's panel stands in the row's place at its own height, reaching up from the row's bottom.
 TEST_F(MessagesKeyboardAreaTest, TheBarStandsInARowWhoseBackgroundReachesFourPointsPastIt) {
     struct Case {
         Appearance look;
@@ -286,8 +286,10 @@ TEST_F(MessagesKeyboardAreaTest, TheBarStandsInARowWhoseBackgroundReachesFourPoi
         EXPECT_EQ(inScreen(*screen, *keyboard.textFieldView()), row) << "the row keeps its place";
         const ui::Rect recorder = inScreen(*screen, *panel);
         EXPECT_EQ(recorder.height(), 74);
-        EXPECT_NEAR(recorder.midY(), row.midY(), 1e-6);
+        EXPECT_NEAR(recorder.maxY(), row.maxY(), 1e-6) << "resting where the row rests, over no key";
         EXPECT_EQ(recorder.width(), row.width());
+        EXPECT_NEAR(screen->messagesViewController->bottomInset, screen->view()->bounds().maxY() - recorder.minY(), 1e-6)
+            << "the list clear of the whole panel";
         screen->keyboardController()->hideAudioRecorder();
         EXPECT_FALSE(screen->inputView->isHidden());
         EXPECT_FALSE(panel->superview());
@@ -363,7 +365,8 @@ TEST_F(MessagesKeyboardAreaTest, TheNewestBarsMoveTheirSidesWithTheKeyboard) {
 
 // The sheet under the keys: none before os26; on the os27 phone the plain plate (its picture is not drawn) in
 // the panel's colour; elsewhere from os26 glass on a running system of 26, the frosted pair of blurs on 27 and
-// an effect view without effect below 26. Each sheet lies first in the keyboard's view, over it whole.
+// an effect view without effect below 26. Each sheet lies first in the keyboard's view, over it whole, and
+// in a dark look shows among the keys as under them.
 TEST_F(MessagesKeyboardAreaTest, TheKeysLieOnTheLooksSheet) {
     enum class Sheet { none, plain, glass, frosted, plate };
     struct Case {
@@ -433,6 +436,20 @@ TEST_F(MessagesKeyboardAreaTest, TheKeysLieOnTheLooksSheet) {
         case Sheet::none:
             break;
         }
+        if (!c.dark) continue;
+        // The keys stand on the sheet as the emoji and microphone row under them does: one ground.
+        stage.window()->layoutIfNeeded();
+        const ui::Rect board = keys->convertRect(keys->bounds(), stage.window().get());
+        const auto& keyArea = screen->keyboardController()->keyboardViewController->forwardingView;
+        const ui::Rect rows = keyArea->convertRect(keyArea->bounds(), stage.window().get());
+        const QImage shown = stage.render();
+        const double scale = shown.width() / stage.window()->bounds().width();
+        const auto at = [&](double x, double y) { return shown.pixelColor(int(x * scale), int(y * scale)); };
+        const QColor amongKeys = at(board.midX(), rows.minY() + 2), underKeys = at(board.minX() + board.width() * 0.3, board.maxY() - 3);
+        EXPECT_LE(std::abs(amongKeys.red() - underKeys.red()) + std::abs(amongKeys.green() - underKeys.green()) +
+                      std::abs(amongKeys.blue() - underKeys.blue()),
+                  12)
+            << amongKeys.name().toStdString() << " among the keys, " << underKeys.name().toStdString() << " under them";
     }
     ui::Device::current().setSystemVersion(before);
 }

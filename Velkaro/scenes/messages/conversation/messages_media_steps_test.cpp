@@ -745,13 +745,17 @@ TEST_F(MessagesMediaTest, ASentVoiceMessageGrowsItsOwnRowThenTheFlowGoesOn) {
         stage.tap(*steps.attachmentPopupView());
         stage.pump(1);
         ASSERT_TRUE(steps.isRecorderVisible());
-        // The recorder's panel stands in the bar's row across the screen; the bar is away meanwhile.
+        // The recorder's panel stands in the bar's row across the screen, resting where the row rests, above
+        // the keys; the bar is away meanwhile.
         const auto& root = screen->view();
         const auto& panel = steps.audioRecordViewController()->view();
-        const ui::Rect bar = screen->inputView->convertRect(screen->inputView->bounds(), root.get());
+        const auto& row = *screen->keyboardController()->textFieldView();
+        const ui::Rect place = row.convertRect(row.bounds(), root.get());
         const ui::Rect shown = panel->convertRect(panel->bounds(), root.get());
+        const auto& keys = *screen->keyboardViewController->view();
         EXPECT_TRUE(screen->inputView->isHidden());
-        EXPECT_NEAR(shown.midY(), bar.midY(), 1e-6);
+        EXPECT_NEAR(shown.maxY(), place.maxY(), 1e-6);
+        EXPECT_LE(shown.maxY(), keys.convertRect(keys.bounds(), root.get()).minY() + 1e-6);
         EXPECT_NEAR(shown.width(), root->bounds().width(), 1e-6);
         EXPECT_NEAR(shown.height(), steps.audioRecordViewController()->style().panelHeight(), 1e-6);
         // The recorder runs: a render has nothing more to press.

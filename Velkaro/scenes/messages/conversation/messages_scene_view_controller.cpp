@@ -335,7 +335,10 @@ void MessagesSceneViewController::setupTopToolbar() {
     toolBarCenterView->topOffset = header.centerTopOffset;
     toolBarCenterView->labelOffset = header.centerLabelOffset;
     toolBarCenterView->viewHeight = height;
-    toolBarCenterView->setFrame({(b.size.width - 200) / 2, 0, 200, height});
+    // Held across, a home-button phone keeps its status bar while the safe area no longer counts it: the
+    // glass header's picture, which stands at the safe area's top, comes down below the bar.
+    const double keptBar = notched ? 0 : std::max(0.0, device.profile().safeAreaInsets.top - view()->safeAreaInsets().top);
+    toolBarCenterView->setFrame({(b.size.width - 200) / 2, look().glassHeader ? keptBar : 0, 200, height});
     // Laid out by the pass: its own layout would solve the tree's constraints again in the middle of it,
     // and the centre view's frame pins would mark the header and this screen once more.
     toolBarCenterView->setNeedsLayout();
@@ -349,8 +352,7 @@ void MessagesSceneViewController::setupTopToolbar() {
         landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
     }
     // Beside the picture, below the status bar.
-    // Held across, a home-button phone keeps its status bar while the safe area no longer counts it.
-    const double barBottom = notched ? view()->safeAreaInsets().top : std::max(view()->safeAreaInsets().top, device.profile().safeAreaInsets.top);
+    const double barBottom = view()->safeAreaInsets().top + keptBar;
     const double buttonY = std::max(notched ? 0.0 : barBottom, header.buttonTopInset +
                                                               std::max(0.0, (header.height - header.buttonTopInset - headerButtonEdge) / 2) -
                                                               look().headerButtonLift);
@@ -627,13 +629,14 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     TypingKeyboardConfiguration keys;
     keys.darkMode = dark_;
     keys.background = calibrated(dark_ ? darkKeyboardBackground : lightKeyboardBackground);
-    keys.backgroundBehindKeys = dark_ ? calibrated(darkKeyboardBackground) : look().keysOnClear ? ui::Color::clear() : keys.background;
+    // The newest looks' keys stand on the keyboard's panel, dark or light, as its bottom row does.
+    keys.backgroundBehindKeys = look().keysOnClear ? ui::Color::clear() : keys.background;
     keys.freeInput = false;
     keys.charactersPerTouch = typeAmount;
     keys.spaceTypesPeriod = useSpaceKeyForPeriod;
     keys.dictationInterval = micInputInterval > 0 ? std::optional(micInputInterval) : std::nullopt;
     keys.keysBottomPadding = look().keysBottomPadding;
-    if (!dark_) keys.topCornerRadius = look().lightKeysTopCornerRadius;
+    keys.topCornerRadius = look().keysTopCornerRadius;
     applyTypingKeyboardConfiguration(*keyboardViewController, keys, *host());
 }
 

@@ -747,8 +747,8 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
     }
 }
 
-// Held across, a home-button phone keeps its status bar: the header's buttons, the glass bar's too, start
-// below it, in the older and the newest looks.
+// Held across, a home-button phone keeps its status bar: the header's buttons, the glass bar's too, and the
+// contact's picture start below it, in the older and the newest looks.
 TEST_F(MessagesSceneTest, HeldAcrossAHomeButtonPhonesHeaderButtonsStartBelowTheStatusBar) {
     for (const Appearance look : {Appearance::os18, Appearance::os26, Appearance::os27}) {
         SCOPED_TRACE(appearanceRawValue(look));
@@ -763,8 +763,9 @@ TEST_F(MessagesSceneTest, HeldAcrossAHomeButtonPhonesHeaderButtonsStartBelowTheS
         const double statusBarBottom = 20;
         int shown = 0;
         for (const std::shared_ptr<ui::View>& button : {std::static_pointer_cast<ui::View>(screen->leftButton), std::static_pointer_cast<ui::View>(screen->rightButton),
-                                                        std::static_pointer_cast<ui::View>(screen->topToolBar)}) {
-            if (button->isHidden() || button->alpha() < 0.05) continue;
+                                                        std::static_pointer_cast<ui::View>(screen->topToolBar),
+                                                        std::static_pointer_cast<ui::View>(screen->toolBarCenterView->imageView())}) {
+            if (button->isHidden() || button->alpha() < 0.05 || (button->superview() && button->superview()->isHidden())) continue;
             ++shown;
             EXPECT_GE(button->convertRect(button->bounds(), screen->view().get()).minY(), statusBarBottom - 0.5);
         }

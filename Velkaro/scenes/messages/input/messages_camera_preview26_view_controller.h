@@ -43,6 +43,9 @@ public:
 
     const std::shared_ptr<ui::ImageView>& imageView() const { return imageView_; }
     const std::shared_ptr<ui::Button>& sendButton() const { return sendButton_; }
+    // The two tools left of the send button.
+    const std::shared_ptr<ui::ImageView>& editIcon() const { return editIcon_; }
+    const std::shared_ptr<ui::ImageView>& markupIcon() const { return markupIcon_; }
 
 private:
     const Language& language() const;

@@ -3,6 +3,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
+#include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/views/window.h"
@@ -17,7 +18,8 @@ namespace {
 // The Messages camera in its navigation stack on the pattern camera, on a phone of the given system,
 // with both previews registered as the conversation registers them.
 struct MessagesCameraStage {
-    MessagesCameraStage(Appearance look, int systemVersion) : device(*ui::Device::preset(QStringLiteral("iPhone16,1"))) {
+    MessagesCameraStage(Appearance look, int systemVersion, const QString& phone = QStringLiteral("iPhone16,1"))
+        : device(*ui::Device::preset(phone)) {
         ui::Device::current().setSystemVersion(QVersionNumber(systemVersion, 0));
         MessagesCameraPreviewViewController::registerScreen();
         MessagesCameraPreview26ViewController::registerScreen();
@@ -27,6 +29,8 @@ struct MessagesCameraStage {
         screen->isMessagesMode = true;
         window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
         navigation = ui::make<MessagesCameraNavigationController>(screen);
+        // As the conversation presents it.
+        navigation->setNavigationBarHidden(true, false);
         navigation->showAsRoot(window);
         window->makeKeyAndVisible();
         window->layoutIfNeeded();
@@ -100,6 +104,41 @@ TEST(MessagesCameraPreviewsTest, TheNewerPreviewShowsASavedPhotoAndItsArrowSends
     ASSERT_EQ(sent.size(), 1u);
     ASSERT_TRUE(sent[0]);
     EXPECT_EQ(sent[0]->size(), preview->image->size());
+}
+
+// The two tools beside the send button are two pictures: the edit sliders and the markup pen, each a light
+// glyph on its plate over the black bar, clear of each other and of the send button, on every phone.
+TEST(MessagesCameraPreviewsTest, TheNewerPreviewShowsItsEditAndMarkupToolsAsTwoPictures) {
+    for (const char* phone : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
+        SCOPED_TRACE(phone);
+        MessagesCameraStage stage(Appearance::os26, 26, QString::fromLatin1(phone));
+        const auto preview = std::dynamic_pointer_cast<MessagesCameraPreview26ViewController>(stage.shoot());
+        ASSERT_TRUE(preview && preview->editIcon() && preview->markupIcon() && preview->sendButton());
+        // Past the push's cross-fade.
+        stage.rig.run(0.3);
+        stage.window->layoutIfNeeded();
+        const QImage shown = ui::OffscreenHost(stage.window).render();
+        const double scale = shown.width() / stage.window->bounds().width();
+        const auto drawn = [&](const ui::View& view) {
+            const ui::Rect frame = view.convertRect(view.bounds(), stage.window.get());
+            return shown.copy(QRectF(frame.minX() * scale, frame.minY() * scale, frame.width() * scale, frame.height() * scale).toRect());
+        };
+        const QImage edit = drawn(*preview->editIcon()), markup = drawn(*preview->markupIcon());
+        EXPECT_NE(edit, markup) << "two tools, not one picture twice";
+        for (const QImage* tool : {&edit, &markup}) {
+            int light = 0;
+            for (int y = 0; y < tool->height(); ++y)
+                for (int x = 0; x < tool->width(); ++x) light += qGray(tool->pixel(x, y)) > 200;
+            EXPECT_GT(light, tool->width() * tool->height() / 40) << "a light glyph";
+            EXPECT_LT(qGray(tool->pixel(1, 1)), 40) << "the bar's black at the plate's corner";
+        }
+        const auto inWindow = [&](const ui::View& view) { return view.convertRect(view.bounds(), stage.window.get()); };
+        EXPECT_LT(inWindow(*preview->editIcon()).maxX(), inWindow(*preview->markupIcon()).minX());
+        EXPECT_LT(inWindow(*preview->markupIcon()).maxX(), inWindow(*preview->sendButton()).minX());
+        const QString out = QDir::current().filePath(QStringLiteral("out/messages-roads"));
+        QDir().mkpath(out);
+        shown.save(QDir(out).filePath(QStringLiteral("camera-preview-os26-%1.png").arg(phone)));
+    }
 }
 
 // The older preview's temporary photo lives only as long as the preview, unless done hands it on.

@@ -348,7 +348,10 @@ void MessageskeyboardController::frameReport() {
 
 ui::Rect MessageskeyboardController::barFrame() const {
     const auto row = textFieldBackgroundView_->superview();
-    return row ? row->convertRect(textFieldBackgroundView_->frame(), areaView_.get()) : ui::Rect{};
+    if (!row) return {};
+    const ui::Rect ground = row->convertRect(textFieldBackgroundView_->frame(), areaView_.get());
+    // The recorder stands taller than the row it replaces: the list keeps clear of it too.
+    return recorderPanel_ ? ground.united(recorderPanel_->frame()) : ground;
 }
 
 void MessageskeyboardController::notifyFrameChange() {
@@ -496,7 +499,7 @@ void MessageskeyboardController::showAudioRecorder(const std::shared_ptr<ui::Vie
     panel->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto edges = ui::anchors(areaView_), row = ui::anchors(textFieldView_), own = ui::anchors(panel);
     recorderConstraints_ = {own.left.constraintEqualTo(edges.left), own.right.constraintEqualTo(edges.right),
-                            own.centerY.constraintEqualTo(row.centerY), own.height.constraintEqualToConstant(std::max(0.0, height))};
+                            own.bottom.constraintEqualTo(row.bottom), own.height.constraintEqualToConstant(std::max(0.0, height))};
     ui::LayoutConstraint::activate(recorderConstraints_);
     messageInputView_->setHidden(true);
     frameReport();

@@ -108,8 +108,8 @@ public:
 
     void handlePanGesture(ui::GestureRecognizer& recognizer);
 
-    // The voice recorder's panel takes the bar's row at its own height, over the bar's middle, and the
-    // bar hides; hiding the panel brings the bar back. Each lays out and reports the frame; showing a
+    // The voice recorder's panel takes the bar's row at its own height, resting where the row rests and
+    // reaching up from there, and the bar hides; hiding the panel brings the bar back. Each lays out and reports the frame; showing a
     // panel while one is shown does nothing.
     void showAudioRecorder(const std::shared_ptr<ui::View>& panel, double height);
     void hideAudioRecorder();
