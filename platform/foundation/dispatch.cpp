@@ -65,14 +65,7 @@ class SerialQueue final : public DispatchQueue, public std::enable_shared_from_t
 public:
     explicit SerialQueue(QString label) : DispatchQueue(std::move(label)) {}
 
-    void async(std::function<void()> work) override {
-        std::lock_guard lock(mutex_);
-        ++unfinishedWork;
-        pending_.push_back(std::move(work));
-        if (draining_) return;
-        draining_ = true;
-        QThreadPool::globalInstance()->start([self = shared_from_this()] { self->drain(); });
-    }
+    void async(std::function<void()> work) override { enqueue(std::move(work), nullptr); }
 
     void sync(std::function<void()> work) override {
         if (currentSerialQueue == this) {
@@ -80,10 +73,7 @@ public:
             return;
         }
         QSemaphore done;
-        async([&] {
-            work();
-            done.release();
-        });
+        enqueue(std::move(work), &done);
         done.acquire();
     }
 
@@ -91,26 +81,42 @@ protected:
     std::shared_ptr<DispatchQueue> retainedForDelay() override { return shared_from_this(); }
 
 private:
+    // An item, and for a sync call the caller waiting on it: told only once the item no longer counts as
+    // unfinished, so an idle check right after the call sees it done.
+    struct Item {
+        std::function<void()> work;
+        QSemaphore* done = nullptr;
+    };
     std::mutex mutex_;
-    std::deque<std::function<void()>> pending_;
+    std::deque<Item> pending_;
     bool draining_ = false;
+
+    void enqueue(std::function<void()> work, QSemaphore* done) {
+        std::lock_guard lock(mutex_);
+        ++unfinishedWork;
+        pending_.push_back({std::move(work), done});
+        if (draining_) return;
+        draining_ = true;
+        QThreadPool::globalInstance()->start([self = shared_from_this()] { self->drain(); });
+    }
 
     void drain() {
         const DispatchQueue* outer = currentSerialQueue;
         currentSerialQueue = this;
         while (true) {
-            std::function<void()> work;
+            Item item;
             {
                 std::lock_guard lock(mutex_);
                 if (pending_.empty()) {
                     draining_ = false;
                     break;
                 }
-                work = std::move(pending_.front());
+                item = std::move(pending_.front());
                 pending_.pop_front();
             }
-            work();
+            item.work();
             --unfinishedWork;
+            if (item.done) item.done->release();
         }
         currentSerialQueue = outer;
     }

@@ -83,6 +83,18 @@ TEST(DispatchQueue, SerialQueueKeepsSubmissionOrderAndSyncWaits) {
     EXPECT_FALSE(overlapped);
 }
 
+// A sync call returns once its item has finished in the queue's count too: a headless run that waits for idle
+// queues right after one never sees the item as still running.
+TEST(DispatchQueue, ASyncCallReturnsWithItsItemCountedAsFinished) {
+    const auto queue = DispatchQueue::makeSerial("test.sync");
+    int stillCounted = 0;
+    for (int i = 0; i < 2000; ++i) {
+        queue->sync([] {});
+        stillCounted += int(!dispatchQueuesIdle());
+    }
+    EXPECT_EQ(stillCounted, 0);
+}
+
 // Held work keeps the queues busy, on the global queue as on a serial one, until it has run.
 TEST(DispatchQueue, QueuesAreIdleOnlyOnceEveryItemHasRun) {
     const auto free = DispatchQueue::makeSerial("test.free");

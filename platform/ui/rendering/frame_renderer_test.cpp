@@ -2015,7 +2015,7 @@ TEST_F(FrameRendererTest, BandsBetweenTheCornersOfAClippingShapePaintWhatTheShap
 }
 
 // A card of the glass kind: a rounded plate that clips, over it layers of its very shape (a translucent fill, a
-// picture that clips itself) and a box well inside. Those are painted without the plate's clip, their own
+// picture that clips itself) and a box well inside, beside a layer that paints nothing. Those are painted without the plate's clip, their own
 // shape cutting them alike, and the card comes out as one painter paints it under the shape's clip, band by
 // band and in one pass alike: cut twice, its edges would come out thinner by tens of shades.
 TEST_F(FrameRendererTest, LayersOfAClippingShapesOwnShapePaintWhatTheShapeClipPaints) {
@@ -2045,10 +2045,17 @@ TEST_F(FrameRendererTest, LayersOfAClippingShapesOwnShapePaintWhatTheShapeClipPa
         const auto framed = sameShape();
         framed->setContents(picture);
         framed->setMasksToBounds(true);
+        // The box stands in a layer of content beside one that paints nothing across the rounded top.
+        auto content = ui::make<Layer>();
+        content->setFrame(own);
+        auto spacer = ui::make<Layer>();
+        spacer->setFrame(Rect(0, 0, frame.width(), 50));
+        content->addSublayer(spacer);
         auto inside = ui::make<Layer>();
         inside->setFrame(Rect(40, 30, 100, 50));
         inside->setBackgroundColor(Color(0.1, 0.2, 0.8, 1));
-        shape->addSublayer(inside);
+        content->addSublayer(inside);
+        shape->addSublayer(content);
 
         QImage expected = blankScreen();
         {

@@ -495,6 +495,16 @@ bool largerThanFrame(const QTransform& device, const QRectF& bounds, const QRect
     return qint64(placed.width()) * placed.height() > 2 * qint64(frame.width()) * frame.height();
 }
 
+// Whether the frame's clips around an upright picture leave less than a quarter of it showing (a wallpaper
+// scaled inside a card): stretched where it shows rather than onto a canvas of its whole size, which a scale
+// changing every frame would make anew each time.
+bool mostlyClippedAway(const RenderNode& node, const QTransform& device, const QRectF& bounds) {
+    if (node.placed || !isUpright(device)) return false;
+    const QRect placed = alignedBounds(device, bounds);
+    const QRect shown = placed & node.clip;
+    return 4 * qint64(shown.width()) * shown.height() < qint64(placed.width()) * placed.height();
+}
+
 // Where a picture maps pixel for pixel onto whole frame pixels, the frame pixel its (0, 0) lands on: drawn
 // there, it would be copied as it is.
 std::optional<QPoint> pixelForPixel(const QTransform& toFrame) {
@@ -579,7 +589,7 @@ void Builder::takeDrawing(RenderNode& node, const Layer& model) {
         // A picture laid on pixel for pixel needs no canvas of its own: a wallpaper mirrored under moving cards is
         // neither drawn again nor held twice.
         const std::optional<QPoint> at = contents.format() == QImage::Format_ARGB32_Premultiplied ? pixelForPixel(toFrame) : std::nullopt;
-        if (at || largerThanFrame(device, bounds.toQt(), tree_.frame)) {
+        if (at || largerThanFrame(device, bounds.toQt(), tree_.frame) || mostlyClippedAway(node, device, bounds.toQt())) {
             node.drawing = contents;
             node.drawingTransform = at ? QTransform::fromTranslate(at->x(), at->y()) : toFrame;
             if (memory_) memory_->drawings.remove(node.key);

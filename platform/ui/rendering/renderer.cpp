@@ -622,6 +622,8 @@ void RenderPass::fillBackground(const Target& t, const RenderNode& node, const Q
 
 bool RenderPass::staysWithinShape(const Target& t, const RenderNode& child, const RenderNode& shape, const std::optional<ShapeCover>& cover) {
     if (cover && cover->holds(child.subtreeRect.translated(-t.origin))) return true;
+    // A layer that paints nothing, as one that only places others, reaches nowhere.
+    if (!paintsOwnPixels(child, shape) && descendantsPaintNothing(child, shape)) return true;
     const Layer& c = *child.look;
     if (child.deviceTransform != shape.deviceTransform || child.placed || !sameShape(c, *shape.look)) return false;
     // Its backdrop and background are laid within its shape, and so is its drawing where it clips to it.

@@ -9,9 +9,12 @@
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/rendering/render_paint.h"
+#include "platform/ui/rendering/render_tree.h"
 #include "testsupport/test_images.h"
 
 #include <QPainter>
+
+#include <algorithm>
 
 #include <functional>
 #include <numbers>
@@ -315,6 +318,55 @@ TEST_F(RendererTest, StretchedContentsLargerThanTheirClipShowOnlyTheirMiddle) {
             EXPECT_EQ(at(80, 25), QColor(Qt::white)) << "nothing past the clip";
             EXPECT_EQ(at(30, 75), QColor(Qt::white));
         }
+    }
+}
+
+// A picture scaled a little inside a clip that shows a small part of it, as a wallpaper inside a card that
+// grows: each frame shows, where the clip lets it, what the picture shows unclipped, and lays the picture on
+// from its own pixels rather than from a canvas of its whole scaled size made for every new scale.
+TEST_F(RendererTest, AScaledPictureMostlyClippedAwayShowsWhatItShowsUnclipped) {
+    QImage picture(90, 90, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb(40 + x * 2, 220 - y * 2, (x * y) % 256));
+    auto card = ui::make<Layer>();
+    card->setFrame({20, 30, 40, 20});
+    card->setMasksToBounds(true);
+    auto inside = ui::make<Layer>();
+    inside->setContents(picture);
+    card->addSublayer(inside);
+    root->addSublayer(card);
+    auto unclipped = ui::make<Layer>();
+    unclipped->setContents(picture);
+    FrameRenderer frames(0);
+    RenderMemory memory;
+    for (const double grown : {1.0, 1.02, 1.05, 1.08}) {
+        SCOPED_TRACE(grown);
+        const Rect placed(-20, -30, 100 * grown, 100 * grown);
+        Transaction::begin();
+        Transaction::setDisableActions(true);
+        inside->setFrame(placed);
+        card->removeFromSuperlayer();
+        unclipped->setFrame({placed.x() + 20, placed.y() + 30, placed.width(), placed.height()});
+        Transaction::commit();
+        root->addSublayer(unclipped);
+        const QImage whole = render(2);
+        unclipped->removeFromSuperlayer();
+        root->addSublayer(card);
+        const QImage shown = render(2);
+        int most = 0;
+        for (int y = 0; y < shown.height(); ++y)
+            for (int x = 0; x < shown.width(); ++x) {
+                const bool inCard = QRect(40, 60, 80, 40).contains(x, y);
+                const QColor a = shown.pixelColor(x, y), b = inCard ? whole.pixelColor(x, y) : QColor(Qt::white);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            }
+        EXPECT_LE(most, 2);
+        frames.render(*root, {100, 100}, 2, Color::clear());
+        EXPECT_EQ(frames.frame(), shown) << "a frame after others shows what a fresh one does";
+        const RenderTree tree = captureRenderTree(*root, foundation::Clock::shared().now(), Transform3D::scale(2, 2), QRect(0, 0, 200, 200), &memory);
+        const auto drawn = std::find_if(tree.nodes.begin(), tree.nodes.end(), [&](const RenderNode* node) { return node->key == inside->identifier(); });
+        ASSERT_NE(drawn, tree.nodes.end());
+        EXPECT_EQ((*drawn)->drawing.cacheKey(), picture.cacheKey()) << "laid on from the picture itself";
     }
 }
 
