@@ -2,6 +2,7 @@
 
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/screen/blur_icon_view.h"
+#include "Velkaro/camera/screen/camera_screen_context.h"
 #include "Velkaro/camera/screen/camera_header_settings_view.h"
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/uikit/rolling_selection_view.h"
@@ -22,16 +23,13 @@
 
 namespace velkaro {
 
-class CuePlayer;
-
 // The imitated camera app: the live picture full screen under the header, zoom buttons, mode strip,
 // shutter, last-photo thumbnail and flip button in the look of the current system. Photos and movies are
 // real, through the shared camera front end; hosts embed or present it, configure it, then call
 // startPreview and buildInterface.
 class MessagesCameraViewController : public ui::ViewController {
 public:
-    // The host's player decides the look and receives the last photo; the shared one when none is set.
-    explicit MessagesCameraViewController(std::shared_ptr<CuePlayer> player = {});
+    explicit MessagesCameraViewController(CameraScreenContext context = {});
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -131,7 +129,6 @@ public:
     std::function<void(bool)> setCameraTorch;
 
 private:
-    std::shared_ptr<CuePlayer> player() const;
     CameraLookInput lookInput() const;
     ui::Image picture(const QString& name) const;
     void fillHeader();
@@ -151,7 +148,7 @@ private:
     // The shutter's plates and neighbours, centred on the shutter row at rowCentre.
     void layoutShutterRow(double rowCentre);
 
-    std::shared_ptr<CuePlayer> player_;
+    CameraScreenContext context_;
     CameraScreenLook look_;
     // Lays one header stack's icons in a row at the look's top and spacing, and its plate round them.
     void layoutHeaderStack(ui::View& stack, const ui::Rect& cell, const CameraScreenLook::HeaderPlate& plate, bool fromRight,

@@ -29,6 +29,8 @@ public:
     Appearance look() const { return look_; }
     bool isDark() const { return dark_; }
     const Language& language() const { return *language_; }
+    // The same words, for a collaborator that keeps them past the step.
+    const std::shared_ptr<const Language>& sharedLanguage() const { return language_; }
     template <class Value>
     Value byLook(std::initializer_list<LookStep<Value>> steps) const {
         return velkaro::byLook(look_, steps);

@@ -120,8 +120,9 @@ void InstagramPostSceneViewController::showLibrary(const Step& step, const std::
 }
 
 void InstagramPostSceneViewController::showCamera(const Step& step) {
-    const auto camera = ui::make<MessagesCameraViewController>(step.host.cuePlayer());
-    if (const auto owner = step.host.cuePlayer()) camera->applyCalibratedColors(owner->calibrateColor());
+    const auto camera = ui::make<MessagesCameraViewController>(
+        CameraScreenContext{step.screenLook.followingKit(), step.screenLook.sharedLanguage(), host()});
+    camera->applyCalibratedColors(step.host.calibrationColor());
     const auto stack = ui::make<MessagesCameraNavigationController>(camera);
     stack->setNavigationBarHidden(true, false);
     navigationViewController->setViewControllers({stack}, false);
