@@ -70,6 +70,7 @@ void InstagramPostSceneViewController::play(const Step& step) {
     });
     if (cueStatusBar) step.host.applyStatusBarChoice(*cueStatusBar);
     const InstagramPostCue::Settings& read = step.settings;
+    navigationViewController->sceneHost = host();
     if (const auto caption = read.captionText.textIfSet()) navigationViewController->inputText = *caption;
     if (const auto hide = read.hideSNSSwitches.onIfSet()) navigationViewController->hideSNS = *hide;
     const auto& bar = navigationViewController->navigationBar();
