@@ -1,9 +1,6 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 
-#include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
-
-#include "Velkaro/camera/screen/messages_captured_media_preview.h"
-#include "platform/ui/controllers/storyboard_registry.h"
+#include "Velkaro/camera/screen/camera_shot_handoff.h"
 
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
@@ -23,7 +20,6 @@
 #include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/values/device.h"
 
-#include <QBuffer>
 
 #include <algorithm>
 
@@ -36,7 +32,6 @@ constexpr double flashGap = 0.1;
 constexpr double blinkDuration = 0.05;
 constexpr double clockInterval = 0.5;
 constexpr double frontZoomedFactor = 1.5;
-constexpr int savedPhotoQuality = 90;
 constexpr double headerHeight = 44;
 constexpr double spacerHeight = 20;
 constexpr double modeBarHeight = 30;
@@ -58,20 +53,10 @@ constexpr double os27SideInset = 34;
 constexpr double os27RecordingCentreInset = 58;
 constexpr double recordingInset = 20;
 constexpr double flipPlateRadius = 24;
-constexpr double previewFade = 0.1;
 // The os27 video pause symbol is drawn this much taller than the others.
 constexpr double os27PauseStretch = 51.0 / 41.0;
 
 std::shared_ptr<MessagesCameraController> frontEnd() { return MessagesCameraController::shared(); }
-
-QByteArray jpegOf(const QImage& image, int quality) {
-    QByteArray data;
-    if (image.isNull()) return data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", quality);
-    return data;
-}
 
 std::shared_ptr<ui::ImageView> imageViewFor(const ui::Image& image) {
     auto view = ui::make<ui::ImageView>(image);
@@ -826,75 +811,16 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo, 
     const QImage framed = decoded.isNull() ? QImage() : decoded.scaled(photoFrameSize(decoded.size()), Qt::IgnoreAspectRatio,
                                                                         Qt::SmoothTransformation);
     if (isMessagesMode && !skipPreview && ui::Device::current().isSystemVersionAtLeast(26) && lookAtLeast(context_.look.look(), velkaro::Appearance::os26) &&
-        pushPreview(decoded, framed))
+        pushNewerPreview(*this, decoded, framed))
         return;
     lastPhotoImageView_->setImage(framed.isNull() ? ui::Image() : ui::Image(framed));
     lastPhotoImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     ui::View::animate(0.2, [view = lastPhotoImageView_] { view->setHidden(false); });
     if (!didTakeShotAction) {
-        if (!pushRegisteredPreview(photo, moviePath)) reportSavedPhoto(framed);
+        if (!pushRegisteredPreview(*this, photo, moviePath)) reportSavedPhoto(*this, framed);
         return;
     }
-    std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
-    // The action runs once the library has answered, whatever it answered.
-    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak, framed](const PhotoLibrary::Outcome&) {
-        const auto self = weak.lock();
-        if (!self || !self->didTakeShotAction) return;
-        self->didTakeShotAction(framed.isNull() ? std::nullopt : std::optional<QImage>(self->context_.look.calibration.image(framed)));
-    });
-}
-
-bool MessagesCameraViewController::pushRegisteredPreview(const QByteArray& photo, const std::optional<QString>& moviePath) {
-    const auto navigation = navigationController();
-    auto& registry = ui::StoryboardRegistry::shared();
-    if (!isMessagesMode || !navigation || !registry.contains(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedMediaPreview::identifier))
-        return false;
-    const auto controller = registry.instantiate(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedMediaPreview::identifier);
-    const auto preview = std::dynamic_pointer_cast<MessagesCapturedMediaPreview>(controller);
-    if (!preview) return false;
-    preview->showCapturedMedia(context_.language, photo, moviePath);
-    navigation->pushViewController(controller, true);
-    return true;
-}
-
-void MessagesCameraViewController::reportSavedPhoto(const QImage& framed) {
-    const auto stack = std::dynamic_pointer_cast<MessagesCameraNavigationController>(navigationController());
-    if (!isMessagesMode || framed.isNull() || !stack || !stack->didFinishCallback) return;
-    const std::weak_ptr<MessagesCameraNavigationController> weak = stack;
-    // The stack closes once the saved file is reported; a photo the library could not keep reports nothing.
-    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak](const PhotoLibrary::Outcome& outcome) {
-        foundation::DispatchQueue::main().async([weak, outcome] {
-            const auto shown = weak.lock();
-            if (!shown || !outcome.success || outcome.path.isEmpty()) return;
-            if (shown->didFinishCallback) shown->didFinishCallback(outcome.path);
-            if (shown->presentingViewController() && !shown->isBeingDismissed()) shown->dismiss(true);
-        });
-    });
-}
-
-bool MessagesCameraViewController::pushPreview(const QImage& decoded, const QImage& framed) {
-    auto& registry = ui::StoryboardRegistry::shared();
-    if (!registry.contains(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier)) return false;
-    const auto controller = registry.instantiate(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier);
-    const auto preview = std::dynamic_pointer_cast<MessagesCapturedPicturePreview>(controller);
-    if (!preview) return false;
-    std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
-    // Pushed once the library has answered, whatever it answered; with no picture when none decoded.
-    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak, controller, preview, decoded, framed](const PhotoLibrary::Outcome&) {
-        const auto self = weak.lock();
-        if (!self) return;
-        preview->showCapturedPicture(self->context_.language, decoded.isNull() ? std::nullopt : std::optional<QImage>(decoded),
-                                     framed.isNull() ? std::nullopt : std::optional<QImage>(framed), self->didTakeShotAction);
-        const auto navigation = self->navigationController();
-        if (!navigation) return;
-        auto fade = std::make_shared<ui::Transition>();
-        fade->type = ui::TransitionType::Fade;
-        fade->duration = previewFade;
-        fade->timingFunction = ui::MediaTimingFunction::easeInEaseOut();
-        navigation->view()->layer()->addAnimation(fade);
-        navigation->pushViewController(controller, false);
-    });
-    return true;
+    saveShotForAction(*this, framed);
 }
 
 void MessagesCameraViewController::changeCamera() {

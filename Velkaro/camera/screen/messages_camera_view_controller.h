@@ -59,6 +59,8 @@ public:
     // Dresses the view tree for the look, the device, the mode and the camera's side; repeatable.
     void buildInterface();
     const CameraScreenLook& currentLook() const { return look_; }
+    // What the screen showing the camera handed it.
+    const CameraScreenContext& context() const { return context_; }
 
     // The shutter: a photo (after the pre-flash when the flash is on) or the start or end of a recording.
     void record();
@@ -134,12 +136,6 @@ private:
     void fillHeader();
     void dressShutterRow();
     void dressRecordingControls();
-    // The newer preview from the registry; false when none is registered.
-    bool pushPreview(const QImage& decoded, const QImage& framed);
-    // Without a shot action: the photo saved and its file reported to the stack's didFinishCallback.
-    void reportSavedPhoto(const QImage& framed);
-    // The older preview, when the Messages screens registered it; false without it.
-    bool pushRegisteredPreview(const QByteArray& photo, const std::optional<QString>& moviePath);
     std::shared_ptr<ui::View> rootHomeBar() const;
     void setRecording(bool recording);
     void applyRecordingAlphas();
