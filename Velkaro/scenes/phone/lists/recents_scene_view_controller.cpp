@@ -71,7 +71,7 @@ void RecentsSceneViewController::viewDidLoad() {
     addChild(fakeTabBarController);
     view()->addSubview(fakeTabBarController->view());
     fakeTabBarController->didMoveToParent(shared_from_this());
-    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, fakeVoicemail}, look.language(),
+    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, fakeVoicemail}, look,
                                    {.voicemailPageTitle = true});
     view()->setBackgroundColor(look.isDark() ? ui::Color::black() : look.color(ui::Color::whiteColor()));
     const auto weak = weakSelf<RecentsSceneViewController>();

@@ -57,7 +57,7 @@ void VoicemailSceneViewController::viewDidLoad() {
     view()->addSubview(fakeStatusBarBackgroundView);
     view()->addSubview(fakeTabBarController->view());
     fakeTabBarController->didMoveToParent(shared_from_this());
-    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, voicemail}, look.language(), {});
+    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, voicemail}, look, {});
     const ui::Color white = look.color(ui::Color::whiteColor());
     fakeTabBarController->view()->setBackgroundColor(white);
     view()->setBackgroundColor(look.isDark() ? ui::Color::black() : white);
