@@ -62,7 +62,7 @@ void BM_CameraScreenFrame(benchmark::State& state) {
                                                                  [player] { return player; }, documents.path());
     velkaro::MessagesCameraController::setShared(front);
     {
-        auto screen = ui::make<velkaro::MessagesCameraViewController>(player);
+        auto screen = ui::make<velkaro::MessagesCameraViewController>(velkaro::CameraScreenContext::following(player));
         auto window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
         screen->showAsRoot(window);
         window->makeKeyAndVisible();

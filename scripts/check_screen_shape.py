@@ -5,13 +5,17 @@
   (the family of phone, Face ID, island, tablet, the current device) live there or in a metrics file
   (*_metrics.*), in the forDevice that gives the screen its metrics; a metrics file tests no look.
 - A screen plays its step in play: no setupScene of its own (the scene kit's SceneScreen holds the one).
-Files named in the baseline beside this check may still hold the device tests and set-ups counted there,
-and no more; the baseline only shrinks.
+Files named in the baseline beside this check may still hold the device tests, set-ups, cue downcasts and
+picture lookups counted there, and no more; the baseline only shrinks.
 - A screen reaches the player through its step and its host: no player(), rootViewController() or
   sharedPlayer() outside the scene kit, and no include of the engine's player, its root or a chrome view.
 - What screens hand on from cue to cue (the call clock, the last still, the last audio input, typing on
   every key, the video save) goes through the host's SharedScreenState, and whether the player prepares
   or preloads through the host: none of it read or written on the player.
+- No screen reaches the player through its host (cuePlayer()), nor does the camera app the screens embed.
+- A screen reads its cue as its own type from its step (Step::cue): no downcast of a cue outside the kit.
+- Pictures come through the step's ScreenLook (picture, rawPicture, namedPicture), which counts the missing
+  ones for --render: no lookup in the asset catalog or PlayerAssets outside the kit.
 - Closures take their owner through guard or after, never by a weak pointer locked by hand: no lock in a
   closure's body, and no lock tested by hand elsewhere (a member that returns its pointer locked may stand).
 - No typeid gates.
@@ -19,7 +23,9 @@ and no more; the baseline only shrinks.
 The layers the screens build on are held to the rules that are theirs too: the scene menu (scenescreen),
 the chrome and the kit's widgets (uikit) lock no owner by hand, as the screens, and gate nothing on
 typeid, and the kit's widgets take the player's look and calibration from their caller: no player(),
-rootViewController() or sharedPlayer() there, and no include of the player.
+rootViewController() or sharedPlayer() there, and no include of the player. The camera app (Velkaro/camera)
+the screens embed takes its look, words and host from them: no cuePlayer(), player(), rootViewController()
+or sharedPlayer() there either, and no include of the player, its root or a chrome view.
 
 Comments and string literals are not read; tests and test fixtures are not checked.
 
@@ -36,6 +42,7 @@ LOWER_LAYERS = {
     os.path.join('Velkaro', 'scenescreen'): ('weak lock', 'typeid'),
     os.path.join('Velkaro', 'chrome'): ('weak lock', 'typeid'),
     os.path.join('Velkaro', 'uikit'): ('context', 'include', 'weak lock', 'typeid'),
+    os.path.join('Velkaro', 'camera'): ('cue player', 'context', 'include'),
 }
 CODE_SUFFIXES = ('.h', '.cpp')
 
@@ -45,10 +52,11 @@ LOOK_TESTS = [
     r'[!=]=\s*(?:velkaro::)?Appearance::', r'\bAppearance::\w+\s*[!=]=', r'\bappearance\s*\(\s*\)',
     r'\bswitch\s*\(\s*look\w*\s*\)',
 ]
-# A metric read from a step's metrics is no test: the device is asked once, in forDevice.
+# A metric read from a step's metrics is no test: the device is asked once, in forDevice. Nor is the way
+# the phone is held now, which changes during a step and so is no metric.
 DEVICE_TESTS = [
     r'\bisSystemVersionAtLeast\b', r'\bsystemVersion\s*\(', r'\bhasDynamicIsland\s*\(', r'\bhasNotch\s*\(',
-    r'\bmodelIdentifier\s*\(', r'\bidiom\s*\(', r'\bDeviceFamily\b', r'\b\w*Device::current\s*\(',
+    r'\bmodelIdentifier\s*\(', r'\bidiom\s*\(', r'\bDeviceFamily\b', r'\b\w*Device::current\s*\(\s*\)(?!\s*\.\s*orientation\s*\()',
     r'\bis(?:FaceIDDevice|NotchedPhone|Pad|IPad|NewIPad|Iphone\w*)\s*\(',
 ]
 BASELINE = os.path.join('scripts', 'check_screen_shape_baseline.txt')
@@ -58,9 +66,13 @@ RULES = {
     'device': re.compile('|'.join(DEVICE_TESTS)),
     # An override declared in a class; the base's own call inside a definition is no override.
     'setup': re.compile(r'\bvoid\s+setupScene\s*\([^()]*\)\s*(?:const\s*)?(?:override|final)\b'),
-    'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)'),
+    'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)|\blookSourceOf\s*\('),
+    'cue player': re.compile(r'\bcuePlayer\s*\('),
+    'cue downcast': re.compile(r'\bdynamic_pointer_cast\s*<\s*(?:const\s+)?\w*Cue\s*>'
+                               r'|\bdynamic_cast\s*<\s*(?:const\s+)?\w*Cue\s*[*&]\s*>'),
+    'picture': re.compile(r'\bPlayerAssets::asset\s*\(|\bAssetCatalog::shared\s*\(\s*\)\s*\.\s*(?:image|contains)\s*\('),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
-                          r'|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
+                          r'|Velkaro/engine/look_source\.h|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
     'shared state': re.compile(r'\b(?:globalCallStartTimer|currentCallTime|lastPhotoImage2|lastAudioInputIndex'
                                r'|enableTypingAllKeys|requireVideoSave)\b|(?:\.|->)\s*(?:isPreparing|isPreloading)\b(?!\s*\()'),
     # Counted by weak_locks().
@@ -74,6 +86,9 @@ ADVICE = {
     'device': 'move device tests into the Metrics::forDevice of the screen\'s look file and read the metric',
     'setup': 'derive the screen from SceneScreen<Settings, Look, Run, Base> and play the step in play',
     'context': 'take what the screen needs from its Step or host()',
+    'cue player': 'take what is shared from host().sharedState(), the look from the step\'s ScreenLook, the rest from host()',
+    'cue downcast': 'name the cue class as SceneScreen\'s fifth parameter and read step.cue',
+    'picture': 'look the picture up through the step\'s ScreenLook (picture, rawPicture or namedPicture)',
     'include': 'include neither the engine\'s player, its root nor a chrome view in a screen',
     'shared state': 'use host().sharedState(), host().isPreparing() or host().isPreloading()',
     'weak lock': 'take the owner through foundation::guard(weakSelf<Screen>(), ...) or after<Screen>(...)',
@@ -145,7 +160,7 @@ def rules_for(relative):
             continue
         if rule == 'device' and (look_file or name.endswith('_metrics')):
             continue
-        if rule in ('context', 'include', 'setup') and in_kit:
+        if rule in ('context', 'include', 'setup', 'cue downcast', 'picture') and in_kit:
             continue
         rules.append(rule)
     return rules
@@ -181,7 +196,7 @@ def scan(source_root):
 
 
 # A baseline line: `path rule N`, the findings of that rule the file may still hold.
-BASELINE_RULES = ('device', 'setup')
+BASELINE_RULES = ('device', 'setup', 'cue downcast', 'picture')
 BASELINE_LINE = re.compile(r'^(?P<path>\S+)\s+(?P<rule>' + '|'.join(BASELINE_RULES) + r')\s+(?P<count>\d+)$')
 
 

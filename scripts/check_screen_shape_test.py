@@ -40,7 +40,13 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('context', 'host = rootViewController();'),
             ('context', 'auto p = ScenePlayer::sharedPlayer();'),
             ('include', '#include "Velkaro/engine/scene_player.h"'),
-            ('shared state', 'if (const auto owner = host()->cuePlayer()) owner->lastAudioInputIndex = 2;'),
+            ('shared state', 'owner->lastAudioInputIndex = 2;'),
+            ('cue player', 'const auto camera = ui::make<MessagesCameraViewController>(step.host.cuePlayer());'),
+            ('cue downcast', 'const auto rows = std::dynamic_pointer_cast<RecentsCue>(cue);'),
+            ('cue downcast', 'applyIcons(style_, dynamic_cast<const CallInProgressCue*>(cue.get()));'),
+            ('picture', 'icon->setImage(ui::AssetCatalog::shared().image(QStringLiteral("icon_post_like")));'),
+            ('picture', 'strip->deleteImage = PlayerAssets::asset(name);'),
+            ('context', 'const auto source = lookSourceOf(*this);'),
             ('shared state', 'state->globalCallStartTimer = now;'),
             ('shared state', 'if (!(owner && owner->isPreparing)) camera->start(true);'),
             ('include', '#include "Velkaro/chrome/scene_player_notification_overlay_view.h"'),
@@ -72,6 +78,11 @@ class ScreenShapeCheckTest(unittest.TestCase):
                                                       'const char* r = R"(lookAtLeast(a, b))";\n',
             'Velkaro/engine/scene_player_view_controller.cpp': 'if (player()->looks().os26AndLater()) x();\n',
             'Velkaro/scenes/media/camera/video_record.cpp': 'if (!host()->isPreparing() && host()->sharedState().savesVideo()) go();\n',
+            # The kit casts the cue once for the step and finds the pictures for ScreenLook.
+            'Velkaro/scenes/kit/screen_look.cpp': 'if (catalog.contains(name)) return picture(AssetCatalog::shared().image(name));\n'
+                                                  'const auto typed = std::dynamic_pointer_cast<CueType>(setupCue);\n',
+            'Velkaro/scenes/phone/recents.cpp': 'list->setDataList(step.cue->preparedData); icon->setImage(step.screenLook.rawPicture(name));\n'
+                                               'ui::AssetCatalog::shared().addFolder(folder);\n',
         }
         self.assertEqual(self.problems(files), [])
 
@@ -94,6 +105,9 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('Velkaro/uikit/round_button.cpp', 'context', 'const auto look = ScenePlayer::sharedPlayer();'),
             ('Velkaro/uikit/round_button.cpp', 'include', '#include "Velkaro/engine/scene_player.h"'),
             ('Velkaro/uikit/round_button.cpp', 'typeid', 'if (typeid(*view) == typeid(Button)) return;'),
+            ('Velkaro/camera/screen/camera_view.cpp', 'cue player', 'return host->cuePlayer();'),
+            ('Velkaro/camera/screen/camera_view.cpp', 'context', 'return ScenePlayer::sharedPlayer()->rootViewController;'),
+            ('Velkaro/camera/screen/camera_view.cpp', 'include', '#include "Velkaro/engine/scene_player_root_view_controller.h"'),
         ]
         for path, rule, line in refused:
             with self.subTest(line):
@@ -106,6 +120,9 @@ class ScreenShapeCheckTest(unittest.TestCase):
             'Velkaro/uikit/zoom.cpp': 'out << typeid(recognizer).name();\nif (lookAtLeast(look, Appearance::os26)) a();\n'
                                       'tap = foundation::guard(weak, [](Zoom& z) { z.go(); });\n',
             'Velkaro/uikit/zoom_test.cpp': 'auto p = ScenePlayer::sharedPlayer(); auto s = w.lock(); if (!s) return;\n',
+            # The camera app keeps the device tests of its own look input, and its tests may hand it a player.
+            'Velkaro/camera/screen/camera_view.cpp': 'in.notched = DeviceFamily().isIphoneX(); if (lookAtLeast(look, os26)) a();\n',
+            'Velkaro/camera/screen/camera_view_test.cpp': 'screen = make<Camera>(CameraScreenContext::following(rig.player)); player();\n',
         }
         self.assertEqual(self.problems(let_through), [])
 
@@ -129,6 +146,7 @@ class ScreenShapeCheckTest(unittest.TestCase):
     def test_a_metric_read_from_the_step_is_no_device_test(self):
         screen = 'Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.cpp'
         reads = ('if (step.metrics.hasDynamicIsland) a();\n'
+                 'const auto held = ui::Device::current().orientation();\n'
                  'topRightSlideView->setHidden(!metrics_.isIphoneX);\n'
                  'const auto shown = currentMetrics<AlarmMetrics>();\n')
         self.assertEqual(self.problems({screen: reads}), [])
@@ -155,6 +173,9 @@ class ScreenShapeCheckTest(unittest.TestCase):
             (f'{screen} device 2\n', two + 'auto p = ScenePlayer::sharedPlayer();\n', 1),
             (f'{screen} context 1\n', 'auto p = ScenePlayer::sharedPlayer();\n', 2),
             (f'{screen} device two\n', two, 2),
+            # The cue downcasts and picture lookups left are counted as the device tests are.
+            (f'{screen} cue downcast 1\n', 'auto c = std::dynamic_pointer_cast<VoicemailCue>(cue);\n', 0),
+            (f'{screen} picture 1\n', 'a = PlayerAssets::asset(n);\nb = PlayerAssets::asset(m);\n', 1),
         ]
         for line, text, expected in cases:
             with self.subTest(line=line, text=text):

@@ -58,7 +58,7 @@ bool picture(const QString& path, Appearance look, const Variant& variant, found
              const std::shared_ptr<MessagesCameraController>& front, const std::shared_ptr<ScenePlayer>& player) {
     player->setAppearance(look);
     if (front->isFrontCamera() != variant.front) front->switchCamera();
-    auto screen = ui::make<MessagesCameraViewController>(player);
+    auto screen = ui::make<MessagesCameraViewController>(CameraScreenContext::following(player));
     screen->useVideoMode = variant.video;
     screen->isMessagesMode = variant.messages;
     const ui::Size size = ui::Device::current().screenSize();

@@ -60,6 +60,8 @@ VoicemailCue::DataFile VoicemailCue::dataFile() const {
 void VoicemailCue::didReadRows(CuePlayer&) {
     const bool speaker = settingsTable().read(settings).speaker.on();
     for (VoicemailData& message : preparedData) message.enableSpeaker = speaker;
+    messages.clear();
+    for (const VoicemailData& message : preparedData) messages.push_back(std::make_shared<VoicemailData>(message));
 }
 
 }  // namespace velkaro

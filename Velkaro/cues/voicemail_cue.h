@@ -6,6 +6,7 @@
 
 #include "platform/ui/images/image.h"
 
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -45,6 +46,11 @@ public:
     static CueTypeRow typeRow();
 
     using DataRowsCue::DataRowsCue;
+
+    // The messages as the screens show them: one shared record per row, made anew at each preparation.
+    // The list and the player screens change them in place, so a message heard stays heard when its
+    // cue comes back.
+    std::vector<std::shared_ptr<VoicemailData>> messages;
 
 private:
     DataFile dataFile() const override;

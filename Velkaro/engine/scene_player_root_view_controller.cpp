@@ -430,8 +430,6 @@ bool ScenePlayerRootViewController::isPreloading() const {
 
 SharedScreenState ScenePlayerRootViewController::sharedState() const { return SharedScreenState(player()); }
 
-std::shared_ptr<CuePlayer> ScenePlayerRootViewController::cuePlayer() const { return player(); }
-
 std::shared_ptr<LockScreenCharging> ScenePlayerRootViewController::makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
                                                                                           std::function<void(double delay)> scheduleUnlock) {
     return LockScreenCharging::make({std::static_pointer_cast<ScenePlayerRootViewController>(shared_from_this()), player_,

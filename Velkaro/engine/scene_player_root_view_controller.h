@@ -173,7 +173,6 @@ public:
     bool isPreparing() const override;
     bool isPreloading() const override;
     SharedScreenState sharedState() const override;
-    std::shared_ptr<CuePlayer> cuePlayer() const override;
     std::shared_ptr<LockScreenCharging> makeLockScreenCharging(std::weak_ptr<ui::View> topRightSlideView,
                                                                std::function<void(double delay)> scheduleUnlock) override;
 

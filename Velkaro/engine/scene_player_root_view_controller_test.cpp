@@ -749,7 +749,6 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     EXPECT_EQ(screen->host(), std::static_pointer_cast<ScreenHost>(scene.root));
     screen->host()->changeStatusBar([](StatusBarState& bar) { bar.enableAirplane = true; });
     EXPECT_TRUE(scene.root->statusBarState().enableAirplane);
-    EXPECT_EQ(screen->host()->cuePlayer(), std::static_pointer_cast<CuePlayer>(scene.root->player()));
     scene.root->player()->lockScreenTextColor = ui::Color(1, 0, 0, 1);
     EXPECT_EQ(screen->host()->lockScreenTextColor(), ui::Color(1, 0, 0, 1));
     scene.root->player()->isPreparing = true;
@@ -773,7 +772,6 @@ TEST(ScenePlayerViewControllerSteps, AScreenReachesItsRootThroughItsHostAndAnIne
     ASSERT_TRUE(host->fakeHomeBar());
     host->fakeHomeBar()->setHidden(true);
     EXPECT_FALSE(host->fakeHomeBar()->isHidden());
-    EXPECT_FALSE(host->cuePlayer());
     host->sharedState().setLastAudioInput(2);
     EXPECT_FALSE(host->sharedState().lastAudioInput());
     EXPECT_FALSE(host->currentCue());

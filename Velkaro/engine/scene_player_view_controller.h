@@ -47,8 +47,6 @@ public:
     virtual bool animatesNextScene() const { return true; }
     // The root's status bar; without a root the shared player's, or none.
     std::shared_ptr<StatusBarHost> statusBar() const;
-    std::shared_ptr<ScenePlayer> player() const;
-    std::shared_ptr<ScenePlayerRootViewController> rootViewController() const { return rootViewController_.lock(); }
     void setRootViewController(const std::shared_ptr<ScenePlayerRootViewController>& root) { rootViewController_ = root; }
     // The chrome and rules of the root this screen plays under; never null.
     std::shared_ptr<ScreenHost> host() const;
@@ -169,6 +167,13 @@ protected:
     void forceInterfaceStyle(ui::UserInterfaceStyle style);
 
 private:
+    // The engine's own ways to the player and the root; a screen goes through host() and its step.
+    friend class ScenePlayerRootViewController;
+    friend class PlaceholderSceneViewController;
+    friend std::shared_ptr<const ScenePlayer> lookSourceOf(const ScenePlayerViewController& screen);
+    std::shared_ptr<ScenePlayer> player() const;
+    std::shared_ptr<ScenePlayerRootViewController> rootViewController() const { return rootViewController_.lock(); }
+
     void showBackground(const QImage& image, const QImage& blurred);
 
     std::weak_ptr<ScenePlayerRootViewController> rootViewController_;

@@ -57,7 +57,6 @@ public:
     bool isPreparing() const override { return false; }
     bool isPreloading() const override { return false; }
     SharedScreenState sharedState() const override { return {}; }
-    std::shared_ptr<CuePlayer> cuePlayer() const override { return nullptr; }
 
 private:
     const StatusBarState state_;

@@ -21,7 +21,6 @@ class View;
 namespace velkaro {
 
 class Cue;
-class CuePlayer;
 class LockScreenCharging;
 
 // What a scene screen may ask of the root it plays under: the chrome around it (status bar, island,
@@ -122,10 +121,6 @@ public:
     virtual bool isPreloading() const = 0;
     // What screens leave for later cues of the running scene; empty without a root.
     virtual SharedScreenState sharedState() const = 0;
-
-    // The running scene's state as the cues see it (the last photo, the typing keys), for what a screen
-    // keeps there and for a collaborator made for a player (the camera app); none without a root.
-    virtual std::shared_ptr<CuePlayer> cuePlayer() const = 0;
 };
 
 }  // namespace velkaro

@@ -1,15 +1,10 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 
-#include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
-
-#include "Velkaro/camera/screen/messages_captured_media_preview.h"
-#include "platform/ui/controllers/storyboard_registry.h"
+#include "Velkaro/camera/screen/camera_shot_handoff.h"
 
 #include "Velkaro/cues/device_family.h"
 #include "Velkaro/cues/device_services.h"
 #include "Velkaro/engine/player_assets.h"
-#include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_root_view_controller.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_recoloring.h"
 #include "Velkaro/uikit/player_blur_style.h"
@@ -25,7 +20,6 @@
 #include "platform/ui/layers/shape_layer.h"
 #include "platform/ui/values/device.h"
 
-#include <QBuffer>
 
 #include <algorithm>
 
@@ -38,7 +32,6 @@ constexpr double flashGap = 0.1;
 constexpr double blinkDuration = 0.05;
 constexpr double clockInterval = 0.5;
 constexpr double frontZoomedFactor = 1.5;
-constexpr int savedPhotoQuality = 90;
 constexpr double headerHeight = 44;
 constexpr double spacerHeight = 20;
 constexpr double modeBarHeight = 30;
@@ -60,20 +53,10 @@ constexpr double os27SideInset = 34;
 constexpr double os27RecordingCentreInset = 58;
 constexpr double recordingInset = 20;
 constexpr double flipPlateRadius = 24;
-constexpr double previewFade = 0.1;
 // The os27 video pause symbol is drawn this much taller than the others.
 constexpr double os27PauseStretch = 51.0 / 41.0;
 
 std::shared_ptr<MessagesCameraController> frontEnd() { return MessagesCameraController::shared(); }
-
-QByteArray jpegOf(const QImage& image, int quality) {
-    QByteArray data;
-    if (image.isNull()) return data;
-    QBuffer buffer(&data);
-    buffer.open(QIODevice::WriteOnly);
-    image.save(&buffer, "JPG", quality);
-    return data;
-}
 
 std::shared_ptr<ui::ImageView> imageViewFor(const ui::Image& image) {
     auto view = ui::make<ui::ImageView>(image);
@@ -115,11 +98,7 @@ void centre(ui::View& view, ui::Point point, ui::Size size) {
 
 }  // namespace
 
-MessagesCameraViewController::MessagesCameraViewController(std::shared_ptr<CuePlayer> player) : player_(std::move(player)) {}
-
-std::shared_ptr<CuePlayer> MessagesCameraViewController::player() const {
-    return player_ ? player_ : std::static_pointer_cast<CuePlayer>(ScenePlayer::sharedPlayer());
-}
+MessagesCameraViewController::MessagesCameraViewController(CameraScreenContext context) : context_(std::move(context)) {}
 
 ui::Image MessagesCameraViewController::picture(const QString& name) const {
     return name.isEmpty() ? ui::Image() : PlayerAssets::asset(name);
@@ -170,7 +149,7 @@ void MessagesCameraViewController::viewDidLoad() {
     takeButton_ = ui::make<ui::Button>();
     flipButton_ = ui::make<ui::Button>();
     cancelButton_ = ui::make<ui::Button>();
-    cancelButton_->setTitle(player()->language->text(Language::Text::cancel), ui::ControlStateNormal);
+    cancelButton_->setTitle(context_.language->text(Language::Text::cancel), ui::ControlStateNormal);
     cancelButton_->setTitleColor(ui::Color::whiteColor(), ui::ControlStateNormal);
     lastPhotoImageView_ = ui::make<ui::ImageView>();
     lastPhotoImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
@@ -329,9 +308,7 @@ void MessagesCameraViewController::viewWillAppear(bool animated) {
 }
 
 std::shared_ptr<ui::View> MessagesCameraViewController::rootHomeBar() const {
-    const auto scenePlayer = std::dynamic_pointer_cast<ScenePlayer>(player());
-    if (!scenePlayer || !scenePlayer->rootViewController()) return nullptr;
-    return scenePlayer->rootViewController()->fakeHomeBar();
+    return context_.host ? context_.host->fakeHomeBar() : nullptr;
 }
 
 bool MessagesCameraViewController::prefersHomeIndicatorAutoHidden() const {
@@ -348,7 +325,7 @@ void MessagesCameraViewController::viewDidAppear(bool animated) {
     if (!rootBar || rootBar->alpha() != 1) return;
     const auto bar = fakeHomeBar_;
     ui::View::animate(homeBarFadeIn, [bar] { bar->setAlpha(1); });
-    if (!lookAtLeast(player()->appearance(), velkaro::Appearance::os26)) return;
+    if (!lookAtLeast(context_.look.look(), velkaro::Appearance::os26)) return;
     if (hideHomeBarTask_) hideHomeBarTask_->invalidate();
     std::weak_ptr<ui::View> weakBar = fakeHomeBar_;
     hideHomeBarTask_ = foundation::Clock::shared().schedule(homeBarShown, [weakBar] {
@@ -369,9 +346,9 @@ void MessagesCameraViewController::viewWillDisappear(bool animated) {
 void MessagesCameraViewController::applyCalibratedColors(const ui::Color& color) {
     loadViewIfNeeded();
     zoomLabel_->layer()->setBorderColor(color);
-    const auto owner = player();
-    modeSelectionView_->setSelectedTextColor(owner->calibratedColor(modeSelectionView_->selectedTextColor()));
-    modeSelectionView_->setTextColor(owner->calibratedColor(modeSelectionView_->textColor()));
+    const KitCalibration& calibration = context_.look.calibration;
+    modeSelectionView_->setSelectedTextColor(calibration.color(modeSelectionView_->selectedTextColor()));
+    modeSelectionView_->setTextColor(calibration.color(modeSelectionView_->textColor()));
 }
 
 void MessagesCameraViewController::startPreview(bool selectFormat) {
@@ -382,7 +359,7 @@ void MessagesCameraViewController::startPreview(bool selectFormat) {
     if (isMessagesMode) {
         lastPhotoImageView_->setContentMode(ui::ContentMode::Left);
     } else {
-        const QImage& last = player()->lastPhotoImage;
+        const QImage last = context_.host ? context_.host->sharedState().lastPhoto() : QImage();
         lastPhotoImageView_->setImage(last.isNull() ? ui::Image() : ui::Image(last));
         lastPhotoImageView_->setHidden(last.isNull());
     }
@@ -401,7 +378,7 @@ void MessagesCameraViewController::startPreview(bool selectFormat) {
 CameraLookInput MessagesCameraViewController::lookInput() const {
     const DeviceFamily device;
     CameraLookInput in;
-    in.look = player()->appearance();
+    in.look = context_.look.look();
     in.notched = device.isIphoneX();
     in.iPad = device.isIPad();
     in.systemAtLeast26 = ui::Device::current().isSystemVersionAtLeast(26);
@@ -482,7 +459,7 @@ bool MessagesCameraViewController::toggleLivePhoto(CameraHeaderItem& item) {
 void MessagesCameraViewController::dressShutterRow() {
     using Plate = CameraScreenLook::ShutterPlate;
     shutterBlurView_->setHidden(look_.shutterPlate != Plate::blur);
-    if (look_.shutterPlate == Plate::blur) applyPlayerBlurStyle(*shutterBlurView_, player()->appearance(), player()->isDarkMode());
+    if (look_.shutterPlate == Plate::blur) applyPlayerBlurStyle(*shutterBlurView_, context_.look.look(), context_.look.dark());
     shutterPlatePicture_->setHidden(look_.shutterPlate != Plate::picture);
     shutterPlatePicture_->setImage(look_.shutterPlate == Plate::picture ? picture(look_.shutterPlatePicture) : ui::Image());
     const bool video27 = look_.layout == CameraLayout::os27Video;
@@ -562,7 +539,7 @@ void MessagesCameraViewController::buildInterface() {
         topBlackView_->setAlpha(look_.layout == CameraLayout::os27Video ? 0 : 1);
     }
     const auto shutter = picture(look_.shutterNormal);
-    takeButton_->setImage(look_.shutterCalibrated ? ui::Image(player()->calibratedImage(shutter.pixels()), shutter.scale()) : shutter,
+    takeButton_->setImage(look_.shutterCalibrated ? ui::Image(context_.look.calibration.image(shutter.pixels()), shutter.scale()) : shutter,
                           ui::ControlStateNormal);
     takeButton_->setImage(picture(look_.shutterHighlighted), ui::ControlStateHighlighted);
     takeButtonShapeLayer_->removeFromSuperlayer();
@@ -833,76 +810,17 @@ void MessagesCameraViewController::handleCapturedPhoto(const QByteArray& photo, 
     // Every photo comes out in a 3:4 portrait frame.
     const QImage framed = decoded.isNull() ? QImage() : decoded.scaled(photoFrameSize(decoded.size()), Qt::IgnoreAspectRatio,
                                                                         Qt::SmoothTransformation);
-    if (isMessagesMode && !skipPreview && ui::Device::current().isSystemVersionAtLeast(26) && lookAtLeast(player()->appearance(), velkaro::Appearance::os26) &&
-        pushPreview(decoded, framed))
+    if (isMessagesMode && !skipPreview && ui::Device::current().isSystemVersionAtLeast(26) && lookAtLeast(context_.look.look(), velkaro::Appearance::os26) &&
+        pushNewerPreview(*this, decoded, framed))
         return;
     lastPhotoImageView_->setImage(framed.isNull() ? ui::Image() : ui::Image(framed));
     lastPhotoImageView_->setContentMode(ui::ContentMode::ScaleAspectFill);
     ui::View::animate(0.2, [view = lastPhotoImageView_] { view->setHidden(false); });
     if (!didTakeShotAction) {
-        if (!pushRegisteredPreview(photo, moviePath)) reportSavedPhoto(framed);
+        if (!pushRegisteredPreview(*this, photo, moviePath)) reportSavedPhoto(*this, framed);
         return;
     }
-    std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
-    // The action runs once the library has answered, whatever it answered.
-    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak, framed](const PhotoLibrary::Outcome&) {
-        const auto self = weak.lock();
-        if (!self || !self->didTakeShotAction) return;
-        self->didTakeShotAction(framed.isNull() ? std::nullopt : std::optional<QImage>(self->player()->calibratedImage(framed)));
-    });
-}
-
-bool MessagesCameraViewController::pushRegisteredPreview(const QByteArray& photo, const std::optional<QString>& moviePath) {
-    const auto navigation = navigationController();
-    auto& registry = ui::StoryboardRegistry::shared();
-    if (!isMessagesMode || !navigation || !registry.contains(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedMediaPreview::identifier))
-        return false;
-    const auto controller = registry.instantiate(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedMediaPreview::identifier);
-    const auto preview = std::dynamic_pointer_cast<MessagesCapturedMediaPreview>(controller);
-    if (!preview) return false;
-    preview->showCapturedMedia(player(), photo, moviePath);
-    navigation->pushViewController(controller, true);
-    return true;
-}
-
-void MessagesCameraViewController::reportSavedPhoto(const QImage& framed) {
-    const auto stack = std::dynamic_pointer_cast<MessagesCameraNavigationController>(navigationController());
-    if (!isMessagesMode || framed.isNull() || !stack || !stack->didFinishCallback) return;
-    const std::weak_ptr<MessagesCameraNavigationController> weak = stack;
-    // The stack closes once the saved file is reported; a photo the library could not keep reports nothing.
-    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak](const PhotoLibrary::Outcome& outcome) {
-        foundation::DispatchQueue::main().async([weak, outcome] {
-            const auto shown = weak.lock();
-            if (!shown || !outcome.success || outcome.path.isEmpty()) return;
-            if (shown->didFinishCallback) shown->didFinishCallback(outcome.path);
-            if (shown->presentingViewController() && !shown->isBeingDismissed()) shown->dismiss(true);
-        });
-    });
-}
-
-bool MessagesCameraViewController::pushPreview(const QImage& decoded, const QImage& framed) {
-    auto& registry = ui::StoryboardRegistry::shared();
-    if (!registry.contains(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier)) return false;
-    const auto controller = registry.instantiate(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier);
-    const auto preview = std::dynamic_pointer_cast<MessagesCapturedPicturePreview>(controller);
-    if (!preview) return false;
-    std::weak_ptr<MessagesCameraViewController> weak = std::static_pointer_cast<MessagesCameraViewController>(shared_from_this());
-    // Pushed once the library has answered, whatever it answered; with no picture when none decoded.
-    PhotoLibrary::shared()->savePhoto(jpegOf(framed, savedPhotoQuality), [weak, controller, preview, decoded, framed](const PhotoLibrary::Outcome&) {
-        const auto self = weak.lock();
-        if (!self) return;
-        preview->showCapturedPicture(self->player(), decoded.isNull() ? std::nullopt : std::optional<QImage>(decoded),
-                                     framed.isNull() ? std::nullopt : std::optional<QImage>(framed), self->didTakeShotAction);
-        const auto navigation = self->navigationController();
-        if (!navigation) return;
-        auto fade = std::make_shared<ui::Transition>();
-        fade->type = ui::TransitionType::Fade;
-        fade->duration = previewFade;
-        fade->timingFunction = ui::MediaTimingFunction::easeInEaseOut();
-        navigation->view()->layer()->addAnimation(fade);
-        navigation->pushViewController(controller, false);
-    });
-    return true;
+    saveShotForAction(*this, framed);
 }
 
 void MessagesCameraViewController::changeCamera() {
@@ -948,7 +866,7 @@ void MessagesCameraViewController::zoomGesture(double scale, bool ended) {
 }
 
 void MessagesCameraViewController::tapZoom() {
-    if (!frontEnd()->isFrontCamera() || !lookAtLeast(player()->appearance(), velkaro::Appearance::os18)) return;
+    if (!frontEnd()->isFrontCamera() || !lookAtLeast(context_.look.look(), velkaro::Appearance::os18)) return;
     const bool wasZoomed = isFrontZoomed_;
     isFrontZoomed_ = !wasZoomed;
     frontEnd()->setZoomFactor(true, wasZoomed ? 1.0 : frontZoomedFactor);

@@ -2,6 +2,7 @@
 
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/screen/blur_icon_view.h"
+#include "Velkaro/camera/screen/camera_screen_context.h"
 #include "Velkaro/camera/screen/camera_header_settings_view.h"
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/uikit/rolling_selection_view.h"
@@ -22,16 +23,13 @@
 
 namespace velkaro {
 
-class CuePlayer;
-
 // The imitated camera app: the live picture full screen under the header, zoom buttons, mode strip,
 // shutter, last-photo thumbnail and flip button in the look of the current system. Photos and movies are
 // real, through the shared camera front end; hosts embed or present it, configure it, then call
 // startPreview and buildInterface.
 class MessagesCameraViewController : public ui::ViewController {
 public:
-    // The host's player decides the look and receives the last photo; the shared one when none is set.
-    explicit MessagesCameraViewController(std::shared_ptr<CuePlayer> player = {});
+    explicit MessagesCameraViewController(CameraScreenContext context = {});
 
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -61,6 +59,8 @@ public:
     // Dresses the view tree for the look, the device, the mode and the camera's side; repeatable.
     void buildInterface();
     const CameraScreenLook& currentLook() const { return look_; }
+    // What the screen showing the camera handed it.
+    const CameraScreenContext& context() const { return context_; }
 
     // The shutter: a photo (after the pre-flash when the flash is on) or the start or end of a recording.
     void record();
@@ -131,18 +131,11 @@ public:
     std::function<void(bool)> setCameraTorch;
 
 private:
-    std::shared_ptr<CuePlayer> player() const;
     CameraLookInput lookInput() const;
     ui::Image picture(const QString& name) const;
     void fillHeader();
     void dressShutterRow();
     void dressRecordingControls();
-    // The newer preview from the registry; false when none is registered.
-    bool pushPreview(const QImage& decoded, const QImage& framed);
-    // Without a shot action: the photo saved and its file reported to the stack's didFinishCallback.
-    void reportSavedPhoto(const QImage& framed);
-    // The older preview, when the Messages screens registered it; false without it.
-    bool pushRegisteredPreview(const QByteArray& photo, const std::optional<QString>& moviePath);
     std::shared_ptr<ui::View> rootHomeBar() const;
     void setRecording(bool recording);
     void applyRecordingAlphas();
@@ -151,7 +144,7 @@ private:
     // The shutter's plates and neighbours, centred on the shutter row at rowCentre.
     void layoutShutterRow(double rowCentre);
 
-    std::shared_ptr<CuePlayer> player_;
+    CameraScreenContext context_;
     CameraScreenLook look_;
     // Lays one header stack's icons in a row at the look's top and spacing, and its plate round them.
     void layoutHeaderStack(ui::View& stack, const ui::Rect& cell, const CameraScreenLook::HeaderPlate& plate, bool fromRight,

@@ -29,7 +29,7 @@ struct CameraScreen {
     CameraScreen(Appearance look, Setup setup, const char* device = "iPhone16,1") : scopedDevice(*ui::Device::preset(device)) {
         MessagesCameraController::setShared(rig.front);
         rig.player->setAppearance(look);
-        screen = ui::make<MessagesCameraViewController>(rig.player);
+        screen = ui::make<MessagesCameraViewController>(CameraScreenContext::following(rig.player));
         screen->useVideoMode = setup.videoMode;
         screen->isMessagesMode = setup.messagesMode;
         screen->skipPreview = setup.skipPreview;

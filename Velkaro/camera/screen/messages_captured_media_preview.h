@@ -10,7 +10,7 @@
 
 namespace velkaro {
 
-class CuePlayer;
+class Language;
 
 // The preview the camera pushes after a shot when neither the newer preview nor a shot action takes
 // it. The Messages input side registers the screen under these names; the camera only finds it.
@@ -20,8 +20,8 @@ public:
     static inline const QString identifier = QStringLiteral("CameraPreview");
 
     virtual ~MessagesCapturedMediaPreview() = default;
-    // The capture's JPEG data and, for a live photo, its movie file; the camera's player gives the words.
-    virtual void showCapturedMedia(const std::shared_ptr<CuePlayer>& player, const QByteArray& photo,
+    // The capture's JPEG data and, for a live photo, its movie file, shown in the camera's words.
+    virtual void showCapturedMedia(const std::shared_ptr<const Language>& language, const QByteArray& photo,
                                    const std::optional<QString>& moviePath) = 0;
 };
 
@@ -33,7 +33,7 @@ public:
     using EndAction = std::function<void(std::optional<QImage>)>;
 
     virtual ~MessagesCapturedPicturePreview() = default;
-    virtual void showCapturedPicture(const std::shared_ptr<CuePlayer>& player, std::optional<QImage> original,
+    virtual void showCapturedPicture(const std::shared_ptr<const Language>& language, std::optional<QImage> original,
                                      std::optional<QImage> sent, EndAction didEndAction) = 0;
 };
 

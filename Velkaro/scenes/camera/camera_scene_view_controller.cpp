@@ -33,11 +33,11 @@ void CameraSceneViewController::play(const Step& step) {
 // The first set-up makes the camera app and keeps it for the screen's life; its zoom list and flash are
 // those of that first cue.
 void CameraSceneViewController::embedCamera(const Step& step) {
-    const auto owner = step.host.cuePlayer();
-    cameraViewController_ = ui::make<MessagesCameraViewController>(owner);
+    cameraViewController_ = ui::make<MessagesCameraViewController>(
+        CameraScreenContext{step.screenLook.followingKit(), step.screenLook.sharedLanguage(), host()});
     if (const auto mode = step.settings.zoomMode.textIfSet()) cameraViewController_->zoomListMode = *mode;
     if (const auto flash = step.settings.flashOn.onIfSet()) cameraViewController_->isFlashOn = *flash;
-    if (owner) cameraViewController_->applyCalibratedColors(owner->calibrateColor());
+    cameraViewController_->applyCalibratedColors(step.host.calibrationColor());
     addChild(cameraViewController_);
     view()->addSubview(cameraViewController_->view());
     pinEdgesToSuperview(cameraViewController_->view());

@@ -1,9 +1,8 @@
 #include "Velkaro/scenes/kit/screen_look.h"
 
-#include "Velkaro/chrome/chrome_player.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_player.h"
-#include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/engine/look_source.h"
 #include "platform/ui/images/asset_catalog.h"
 
 #include <algorithm>
@@ -11,11 +10,11 @@
 
 namespace velkaro {
 
-ScreenLook ScreenLook::of(const std::shared_ptr<ScenePlayer>& player) {
+ScreenLook ScreenLook::of(const std::shared_ptr<const ScenePlayer>& player) {
     return ScreenLook(player, player->appearance(), player->isDarkMode(), player->language);
 }
 
-ScreenLook ScreenLook::of(const ScenePlayerViewController& screen) { return of(screen.player()); }
+ScreenLook ScreenLook::of(const ScenePlayerViewController& screen) { return of(lookSourceOf(screen)); }
 
 QString ScreenLook::shortTime() const { return player_->shortTime(); }
 
@@ -25,7 +24,10 @@ ui::Color ScreenLook::color(const ui::Color& color) const { return player_->cali
 
 ui::Color ScreenLook::color(const ui::Color& color, double level) const { return player_->calibratedColor(color, level); }
 
-ui::Image ScreenLook::picture(const ui::Image& image) const { return ChromePlayer{player_}.calibrated(image); }
+ui::Image ScreenLook::picture(const ui::Image& image) const {
+    if (image.isNull()) return image;
+    return KitCalibration(player_).image(image).withAssetName(image.assetName());
+}
 
 KitLook ScreenLook::kit() const { return {look_, dark_, player_->hidesTexts(), KitCalibration(player_)}; }
 

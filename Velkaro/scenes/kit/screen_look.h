@@ -22,13 +22,15 @@ class ScenePlayerViewController;
 class ScreenLook {
 public:
     // The player's look, mode and language as they are now.
-    static ScreenLook of(const std::shared_ptr<ScenePlayer>& player);
+    static ScreenLook of(const std::shared_ptr<const ScenePlayer>& player);
     // The look of the player a screen plays under.
     static ScreenLook of(const ScenePlayerViewController& screen);
 
     Appearance look() const { return look_; }
     bool isDark() const { return dark_; }
     const Language& language() const { return *language_; }
+    // The same words, for a collaborator that keeps them past the step.
+    const std::shared_ptr<const Language>& sharedLanguage() const { return language_; }
     template <class Value>
     Value byLook(std::initializer_list<LookStep<Value>> steps) const {
         return velkaro::byLook(look_, steps);
@@ -63,10 +65,10 @@ public:
     static inline const QString darkSuffix = QStringLiteral("_dark");
 
 private:
-    ScreenLook(std::shared_ptr<ScenePlayer> player, Appearance look, bool dark, std::shared_ptr<const Language> language)
+    ScreenLook(std::shared_ptr<const ScenePlayer> player, Appearance look, bool dark, std::shared_ptr<const Language> language)
         : player_(std::move(player)), look_(look), dark_(dark), language_(std::move(language)) {}
 
-    std::shared_ptr<ScenePlayer> player_;
+    std::shared_ptr<const ScenePlayer> player_;
     Appearance look_;
     bool dark_;
     std::shared_ptr<const Language> language_;

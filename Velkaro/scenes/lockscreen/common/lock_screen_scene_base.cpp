@@ -7,7 +7,7 @@
 #include "Velkaro/cues/screen_settings.h"
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/scenes/kit/screen_context.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/status_bar_icons.h"
 #include "Velkaro/scenes/lockscreen/common/lock_frames.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_assets.h"
@@ -319,7 +319,7 @@ void LockScreenSceneBase::hidePasscodeKeypad() {
 
 bool LockScreenSceneBase::isBlackText() const { return host()->lockScreenTextColor() == ui::Color::black(); }
 
-ScreenLook LockScreenSceneBase::screenLook() const { return screenLookOf(*this); }
+ScreenLook LockScreenSceneBase::screenLook() const { return ScreenLook::of(*this); }
 
 QString LockScreenSceneBase::unlockHintText() const {
     return velkaro::unlockHintText(screenLook().language(), LockScreenLook::forLook(screenLook().look()), lockDevice_);

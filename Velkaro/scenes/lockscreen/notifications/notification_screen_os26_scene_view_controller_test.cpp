@@ -94,7 +94,7 @@ TEST_F(NotificationScreenOS26Test, TheTitleFaceByLookAndTheUnlockHintOfEachSetUp
             EXPECT_EQ(cell->titleLabel->text(), label);
             EXPECT_EQ(cell->titleLabel->font().weight(), weight);
             EXPECT_EQ(cell->titleLabel->font().pointSize(), screen->notifications.back()->senderFontSize);
-            EXPECT_EQ(screen->pressHomeLabel->text(), screen->player()->language->swipeUpToUnlock());
+            EXPECT_EQ(screen->pressHomeLabel->text(), stage.scene().player->language->swipeUpToUnlock());
             EXPECT_EQ(screen->pressHomeLabel->numberOfLines(), 0);
             stage.next();
             stage.pump(1);

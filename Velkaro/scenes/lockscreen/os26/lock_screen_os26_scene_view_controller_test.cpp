@@ -176,7 +176,7 @@ TEST_F(LockScreenOS26Test, FaceIDBringsTheKeypadHalfwayThroughTheFramesItLoaded)
                   }),
                   1);
         stage.pump(1);
-        EXPECT_EQ(screen->keypadEnterLabel->text(), screen->player()->language->swipeUpForFaceIDOrPasscode());
+        EXPECT_EQ(screen->keypadEnterLabel->text(), stage.scene().player->language->swipeUpForFaceIDOrPasscode());
         EXPECT_EQ(screen->keypadDotsStackView->arrangedSubviews().size(), 6u);
         EXPECT_EQ(screen->host()->statusBarState().middleSpaceWidth, Screen::faceIDGapWidth);
     }
@@ -385,7 +385,7 @@ TEST_F(LockScreenOS26Test, TheGlassClockStandsInForTheTimeUnlessTheTimeIsHidden)
         }
         ASSERT_TRUE(glassShows(*screen));
         EXPECT_DOUBLE_EQ(screen->timeLabel->alpha(), 0);
-        EXPECT_TRUE(screen->glassClock()->key().startsWith(screen->player()->shortTime()));
+        EXPECT_TRUE(screen->glassClock()->key().startsWith(stage.scene().player->shortTime()));
         const QString key = screen->glassClock()->key();
         stage.next();
         ASSERT_EQ(stage.current(), "B");

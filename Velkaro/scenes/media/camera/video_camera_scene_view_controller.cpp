@@ -65,9 +65,9 @@ void VideoCameraSceneViewController::play(const Step& step) {
 }
 
 void VideoCameraSceneViewController::embedCamera(const Step& step) {
-    const auto owner = step.host.cuePlayer();
     const auto& read = step.settings;
-    cameraViewController_ = ui::make<MessagesCameraViewController>(owner);
+    cameraViewController_ = ui::make<MessagesCameraViewController>(
+        CameraScreenContext{step.screenLook.followingKit(), step.screenLook.sharedLanguage(), host()});
     const bool rotated = isLandscape(forceOrientation);
     cameraViewController_->isRotated = rotated;
     MessagesCameraController::shared()->captureManager()->isForceRotated = rotated;
@@ -75,7 +75,7 @@ void VideoCameraSceneViewController::embedCamera(const Step& step) {
     cameraViewController_->useVideoMode = true;
     if (const auto mode = read.zoomMode.textIfSet()) cameraViewController_->zoomListMode = *mode;
     if (const auto flash = read.flashOn.onIfSet()) cameraViewController_->isFlashOn = *flash;
-    cameraViewController_->applyCalibratedColors(owner ? owner->calibrateColor() : ui::Color::whiteColor());
+    cameraViewController_->applyCalibratedColors(step.host.calibrationColor());
     addChild(cameraViewController_);
     view()->addSubview(cameraViewController_->view());
     pinEdgesToSuperview(cameraViewController_->view());

@@ -13,7 +13,7 @@ namespace velkaro {
 // An app's list whose rows swipe open: the pictures of a folder as wide as the screen on white, repeated a
 // million rows long when looping; every row reveals a red and a yellow button titled "normal", in white,
 // that only close it again.
-class EditableListSceneViewController : public SeriesSceneScreen {
+class EditableListSceneViewController : public SeriesSceneScreen<> {
 public:
     static inline const QString& sceneKey = scene_keys::editableList;
     static void registerScreen();

@@ -11,7 +11,7 @@ namespace velkaro {
 
 // The pictures of a folder one after another, as an app's feed shows them: each as wide as the screen in
 // a list, or screen-sized in a strip.
-class ScrollingImageSeriesSceneViewController : public ScrollingSeriesScreen {
+class ScrollingImageSeriesSceneViewController : public ScrollingSeriesScreen<> {
 public:
     static inline const QString& sceneKey = scene_keys::scrollingImageSeries;
     static void registerScreen();

@@ -12,81 +12,91 @@
 
 namespace velkaro {
 
-void ScrollingSeriesScreen::setUp() {
-    SeriesSceneScreen::setUp();
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::setUp() {
+    Series::setUp();
     collectionView = ui::make<ui::CollectionView>(ui::Rect{}, std::make_shared<ui::CollectionViewFlowLayout>());
 }
 
-void ScrollingSeriesScreen::viewDidLoad() {
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::viewDidLoad() {
     // The strip lies under the list.
-    const auto screen = self<ScrollingSeriesScreen>();
+    const auto screen = this->template self<ScrollingSeriesScreen>();
     collectionView->setDataSource(screen);
     collectionView->setCollectionDelegate(screen);
     collectionView->setAllowsSelection(false);
-    SeriesSceneScreen::viewDidLoad();
-    view()->insertSubviewBelow(collectionView, tableView);
+    Series::viewDidLoad();
+    this->view()->insertSubviewBelow(collectionView, this->tableView);
     pinEdgesToSuperview(collectionView);
 }
 
-void ScrollingSeriesScreen::beginSetup(const Step&) {
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::beginSetup(const Step&) {
     positions.reset();
-    resetList();
-    tableView->setBackgroundColor(ui::Color::clear());
+    this->resetList();
+    this->tableView->setBackgroundColor(ui::Color::clear());
 }
 
-void ScrollingSeriesScreen::finishSetup(const Step& step) {
-    const auto& settings = step.settings;
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::finishSetup(const Step& step) {
+    const SeriesCue::Settings& settings = step.settings;
     applyBackground(step);
-    applyOverlay(step);
+    this->applyOverlay(step);
     collectionView->setBackgroundColor(ui::Color::clear());
     if (const auto paging = settings.paging.onIfSet()) {
-        tableView->setPagingEnabled(*paging);
+        this->tableView->setPagingEnabled(*paging);
         collectionView->setPagingEnabled(*paging);
     }
     if (const auto bars = settings.useScrollBar.onIfSet()) {
-        for (ui::ScrollView* scroll : {static_cast<ui::ScrollView*>(tableView.get()), static_cast<ui::ScrollView*>(collectionView.get())}) {
+        for (ui::ScrollView* scroll : {static_cast<ui::ScrollView*>(this->tableView.get()), static_cast<ui::ScrollView*>(collectionView.get())}) {
             scroll->setShowsVerticalScrollIndicator(*bars);
             scroll->setShowsHorizontalScrollIndicator(*bars);
         }
     }
-    applyRefreshAndTapAction(step);
+    this->applyRefreshAndTapAction(step);
     applyDirection(step);
-    enableLoop = settings.loop.on();
-    if (const auto loop = settings.loopScroll.onIfSet()) enableLoop = *loop;
-    applyTapType(step);
+    this->enableLoop = settings.loop.on();
+    if (const auto loop = settings.loopScroll.onIfSet()) this->enableLoop = *loop;
+    this->applyTapType(step);
     applyActionList(step);
     auto strip = std::make_shared<ui::CollectionViewFlowLayout>();
-    strip->setItemSize(view()->frame().size);
+    strip->setItemSize(this->view()->frame().size);
     strip->setScrollDirection(ui::CollectionViewScrollDirection::Horizontal);
     collectionView->setCollectionViewLayout(strip);
-    tableView->reloadData();
+    this->tableView->reloadData();
     collectionView->reloadData();
 }
 
-void ScrollingSeriesScreen::applyBackground(const Step& step) {
-    const auto& background = backgroundImageView();
-    if (step.settings.staticBackgroundImage.as<ImageFileSetting>()) {
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::applyBackground(const Step& step) {
+    const SeriesCue::Settings& settings = step.settings;
+    const auto& background = this->backgroundImageView();
+    if (settings.staticBackgroundImage.as<ImageFileSetting>()) {
         if (background) background->setHidden(false);
-        const QImage picture = pictureOf(step.settings.staticBackgroundImage);
-        setBackgroundImage(picture.isNull() ? picture : step.screenLook.picture(ui::Image(picture)).pixels());
+        const QImage picture = this->pictureOf(settings.staticBackgroundImage);
+        this->setBackgroundImage(picture.isNull() ? picture : step.screenLook.picture(ui::Image(picture)).pixels());
     }
     // A background picture once shown keeps the colour out for good.
-    const auto color = step.settings.backgroundColor.as<ColorSetting>();
+    const auto color = settings.backgroundColor.as<ColorSetting>();
     if (color && (!background || background->isHidden())) {
-        tableView->setBackgroundColor(step.screenLook.color(ui::Color(color->red, color->green, color->blue, color->alpha)));
+        this->tableView->setBackgroundColor(step.screenLook.color(ui::Color(color->red, color->green, color->blue, color->alpha)));
     }
 }
 
-void ScrollingSeriesScreen::applyDirection(const Step& step) {
-    horizontalScroll = step.settings.scrollDirection.choice<SeriesDirection>() == SeriesDirection::horizontal;
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::applyDirection(const Step& step) {
+    const SeriesCue::Settings& settings = step.settings;
+    horizontalScroll = settings.scrollDirection.choice<SeriesDirection>() == SeriesDirection::horizontal;
     collectionView->setHidden(!horizontalScroll);
-    tableView->setHidden(horizontalScroll);
+    this->tableView->setHidden(horizontalScroll);
 }
 
-void ScrollingSeriesScreen::applyActionList(const Step& step) {
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::applyActionList(const Step& step) {
+    const SeriesCue::Settings& settings = step.settings;
     actionList.clear();
-    const auto assets = step.settings.actionAssets.as<AssetFolderSetting>();
-    const auto list = step.settings.actionList.as<TextFileSetting>();
+    const auto assets = settings.actionAssets.as<AssetFolderSetting>();
+    const auto list = settings.actionList.as<TextFileSetting>();
     if (!assets || !list) return;
     const ScreenLook& look = step.screenLook;
     // Actions naming one picture share it, decoded at its shown size and calibrated once.
@@ -101,25 +111,29 @@ void ScrollingSeriesScreen::applyActionList(const Step& step) {
     });
 }
 
-int ScrollingSeriesScreen::numberOfRowsInSection(ui::TableView&, int) {
-    return horizontalScroll ? 0 : positions.rowCount(entryCount(), enableLoop, loopLength);
+template <class CueType>
+int ScrollingSeriesScreen<CueType>::numberOfRowsInSection(ui::TableView&, int) {
+    return horizontalScroll ? 0 : positions.rowCount(entryCount(), this->enableLoop, loopLength);
 }
 
-int ScrollingSeriesScreen::numberOfItemsInSection(ui::CollectionView&, int) {
-    return horizontalScroll ? positions.rowCount(entryCount(), enableLoop, loopLength) : 0;
+template <class CueType>
+int ScrollingSeriesScreen<CueType>::numberOfItemsInSection(ui::CollectionView&, int) {
+    return horizontalScroll ? positions.rowCount(entryCount(), this->enableLoop, loopLength) : 0;
 }
 
-std::optional<double> ScrollingSeriesScreen::heightForRow(ui::TableView&, const ui::IndexPath& path) {
+template <class CueType>
+std::optional<double> ScrollingSeriesScreen<CueType>::heightForRow(ui::TableView&, const ui::IndexPath& path) {
     const auto entry = entryAt(path);
     const auto aspect = entry ? entryAspect(*entry) : std::nullopt;
-    return aspect ? rowHeightFor(*aspect) : emptyRowHeight;
+    return aspect ? this->rowHeightFor(*aspect) : this->emptyRowHeight;
 }
 
-std::vector<SwipeAction> ScrollingSeriesScreen::swipeActions(const ui::IndexPath& path) {
+template <class CueType>
+std::vector<SwipeAction> ScrollingSeriesScreen<CueType>::swipeActions(const ui::IndexPath& path) {
     std::vector<SwipeAction> actions;
     // The row's position, not its number: a delete waiting for the main queue finds its own row.
     const long long position = positions.positionOfRow(path.item);
-    const auto weak = weakSelf<ScrollingSeriesScreen>();
+    const auto weak = this->template weakSelf<ScrollingSeriesScreen>();
     for (const SwipeButtonRecord& record : actionList) {
         actions.push_back({.style = record.action == deleteAction ? SwipeActionStyle::destructive : SwipeActionStyle::normal,
                            .title = record.title,
@@ -133,9 +147,10 @@ std::vector<SwipeAction> ScrollingSeriesScreen::swipeActions(const ui::IndexPath
     return actions;
 }
 
-void ScrollingSeriesScreen::performSwipeAction(const QString& action, long long position, const SwipeAction::Completion& completion) {
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::performSwipeAction(const QString& action, long long position, const SwipeAction::Completion& completion) {
     if (action == deleteAction) {
-        after<ScrollingSeriesScreen>(0, [position](ScrollingSeriesScreen& self) {
+        this->template after<ScrollingSeriesScreen>(0, [position](ScrollingSeriesScreen& self) {
             const auto row = self.positions.rowOfPosition(position);
             if (!row || *row >= self.tableView->numberOfRowsInSection(0)) return;
             self.positions.removePosition(position);
@@ -143,19 +158,24 @@ void ScrollingSeriesScreen::performSwipeAction(const QString& action, long long 
         });
         return;
     }
-    if (action == nextCueAction) after<ScrollingSeriesScreen>(0, [](ScrollingSeriesScreen& self) { self.callDidEndAction(); });
+    if (action == nextCueAction) this->template after<ScrollingSeriesScreen>(0, [](ScrollingSeriesScreen& self) { self.callDidEndAction(); });
     if (completion) completion(true);
 }
 
-void ScrollingSeriesScreen::offerSwipeActions(SwipeRowCell& cell) {
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::offerSwipeActions(SwipeRowCell& cell) {
     const std::weak_ptr row = std::static_pointer_cast<SwipeRowCell>(cell.shared_from_this());
-    cell.swipeActionsProvider = foundation::guard(weakSelf<ScrollingSeriesScreen>(), [row](ScrollingSeriesScreen& self, std::vector<SwipeAction>& actions) {
+    cell.swipeActionsProvider = foundation::guard(this->template weakSelf<ScrollingSeriesScreen>(), [row](ScrollingSeriesScreen& self, std::vector<SwipeAction>& actions) {
         foundation::guard(row, [&](SwipeRowCell& shown) {
             if (const auto path = self.tableView->indexPathForCell(shown)) actions = self.swipeActions(*path);
         })();
     });
 }
 
-void ScrollingSeriesScreen::removeRow(int row) { positions.removePosition(positions.positionOfRow(row)); }
+template <class CueType>
+void ScrollingSeriesScreen<CueType>::removeRow(int row) { positions.removePosition(positions.positionOfRow(row)); }
+
+template class ScrollingSeriesScreen<Cue>;
+template class ScrollingSeriesScreen<ScrollingVideoSeriesCue>;
 
 }  // namespace velkaro

@@ -15,7 +15,8 @@ namespace velkaro {
 // The scrolling series of pictures or videos: the list, or a strip of screen-sized pages, of a folder's
 // entries, repeated 10,000 positions long when looping; swipe buttons from the "Action List" on every row,
 // one of which may delete its row, another end the step; a fixed background picture or colour behind.
-class ScrollingSeriesScreen : public SeriesSceneScreen, public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
+template <class CueType = Cue>
+class ScrollingSeriesScreen : public SeriesSceneScreen<CueType>, public ui::CollectionViewDataSource, public ui::CollectionViewDelegate {
 public:
     static constexpr int loopLength = 10000;
 
@@ -37,7 +38,9 @@ public:
     void removeRow(int row);
 
 protected:
-    using SeriesSceneScreen::SeriesSceneScreen;
+    using Series = SeriesSceneScreen<CueType>;
+    using Step = typename Series::Step;
+    using Series::Series;
     void setUp() override;
 
     // How many entries the series holds.
@@ -57,5 +60,8 @@ private:
     void applyActionList(const Step& step);
     void performSwipeAction(const QString& action, long long position, const SwipeAction::Completion& completion);
 };
+
+extern template class ScrollingSeriesScreen<Cue>;
+extern template class ScrollingSeriesScreen<ScrollingVideoSeriesCue>;
 
 }  // namespace velkaro

@@ -21,8 +21,7 @@ void ScrollingVideoSeriesSceneViewController::viewDidLoad() {
 void ScrollingVideoSeriesSceneViewController::play(const Step& step) {
     const auto& settings = step.settings;
     beginSetup(step);
-    const auto prepared = std::dynamic_pointer_cast<ScrollingVideoSeriesCue>(cue);
-    videos = prepared && prepared->preparedVideos ? *prepared->preparedVideos : ScrollingVideoSeriesCue::loadVideos(settings.contents);
+    videos = step.cue && step.cue->preparedVideos ? *step.cue->preparedVideos : ScrollingVideoSeriesCue::loadVideos(settings.contents);
     if (const auto on = settings.videoLooping.onIfSet()) shouldRepeat = *on;
     if (const auto on = settings.allowPinchToZoom.onIfSet()) canZoom = *on;
     finishSetup(step);

@@ -12,7 +12,7 @@ namespace velkaro {
 // The videos of a folder one after another: each as wide as the screen in a list, or screen-sized in a
 // strip; each starts from its beginning when it comes on screen, list rows pause when they leave, and a
 // row zooms when allowed.
-class ScrollingVideoSeriesSceneViewController : public ScrollingSeriesScreen {
+class ScrollingVideoSeriesSceneViewController : public ScrollingSeriesScreen<ScrollingVideoSeriesCue> {
 public:
     static inline const QString& sceneKey = scene_keys::scrollingVideoSeries;
     static void registerScreen();

@@ -130,7 +130,7 @@ TEST_F(ScrollingVideoSeriesTest, ARowWithoutAFirstPictureTakesTheVideosOwnSize) 
     stage.window()->layoutIfNeeded();
     const double width = stage.window()->bounds().size.width;
     EXPECT_NEAR(rowHeight(*screen, 0), width * 2, 0.5);
-    EXPECT_NEAR(rowHeight(*screen, 1), SeriesSceneScreen::emptyRowHeight, 0.5);
+    EXPECT_NEAR(rowHeight(*screen, 1), ScrollingVideoSeriesSceneViewController::emptyRowHeight, 0.5);
 }
 
 TEST_F(ScrollingVideoSeriesTest, AHorizontalSeriesPlaysScreenSizedPagesThatTheTapDoesNotReach) {

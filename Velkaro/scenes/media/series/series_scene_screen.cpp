@@ -12,53 +12,59 @@
 
 namespace velkaro {
 
-void SeriesSceneScreen::setUp() {
-    ScenePlayerViewController::setUp();
+template <class CueType>
+void SeriesSceneScreen<CueType>::setUp() {
+    this->ScenePlayerViewController::setUp();
     tableView = ui::make<ui::TableView>();
     overlayImageView = ui::make<ui::ImageView>();
     refreshControl = ui::make<PictureRefreshControl>();
 }
 
-void SeriesSceneScreen::viewDidLoad() {
-    SceneScreen::viewDidLoad();
-    const auto screen = self<SeriesSceneScreen>();
+template <class CueType>
+void SeriesSceneScreen<CueType>::viewDidLoad() {
+    Screen::viewDidLoad();
+    const auto screen = this->template self<SeriesSceneScreen>();
     refreshControl->addTarget(screen, &SeriesSceneScreen::refreshPage, ui::ControlEventValueChanged, QStringLiteral("refreshPageWithSender:"));
-    view()->addSubview(tableView);
+    this->view()->addSubview(tableView);
     pinEdgesToSuperview(tableView);
     tableView->setDataSource(screen);
     tableView->setTableDelegate(screen);
     tableView->setAllowsSelection(false);
     tableView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
-    pinHeader(overlayImageView, view());
+    pinHeader(overlayImageView, this->view());
 
-    const auto weak = weakSelf<SeriesSceneScreen>();
+    const auto weak = this->template weakSelf<SeriesSceneScreen>();
     const std::function<void()> none = [] {};
     const std::function<void()> nextCue = foundation::guard(weak, [](SeriesSceneScreen& self) { self.callDidEndAction(); });
     tapActions = {{ScreenAction::none, none}, {ScreenAction::nextCue, nextCue}};
     refreshActions = tapActions;
 }
 
-void SeriesSceneScreen::resetList() {
+template <class CueType>
+void SeriesSceneScreen<CueType>::resetList() {
     // A refresh of the step before ends with it; the control takes pulls again.
     refreshControl->endRefreshing();
     refreshControl->setEnabled(true);
     tableView->setContentOffset({0, std::min(tableView->contentOffset().y, 0.0)});
 }
 
-QImage SeriesSceneScreen::pictureOf(const SettingRead& setting) {
+template <class CueType>
+QImage SeriesSceneScreen<CueType>::pictureOf(const SettingRead& setting) {
     const auto image = setting.as<ImageFileSetting>();
     return image ? image->loadImage() : QImage();
 }
 
-void SeriesSceneScreen::applyOverlay(const Step& step) { showHeader(overlayImageView, overlayHeightLayout, step.settings.overlayImage); }
+template <class CueType>
+void SeriesSceneScreen<CueType>::applyOverlay(const Step& step) { showHeader(overlayImageView, overlayHeightLayout, step.settings.overlayImage); }
 
-void SeriesSceneScreen::applyRefreshAndTapAction(const Step& step) {
-    const auto& settings = step.settings;
+template <class CueType>
+void SeriesSceneScreen<CueType>::applyRefreshAndTapAction(const Step& step) {
+    const SeriesCue::Settings& settings = step.settings;
     if (const auto on = settings.pullToRefresh.onIfSet()) {
         if (*on) {
             refreshControl->attach(tableView);
         } else {
-            after<SeriesSceneScreen>(refreshDetachDelay, [](SeriesSceneScreen& self) { self.refreshControl->detach(); });
+            this->template after<SeriesSceneScreen>(refreshDetachDelay, [](SeriesSceneScreen& self) { self.refreshControl->detach(); });
         }
     }
     if (const auto tint = settings.refreshControlTintColor.as<ColorSetting>()) {
@@ -76,34 +82,42 @@ void SeriesSceneScreen::applyRefreshAndTapAction(const Step& step) {
     pick(tapActions, settings.tapAction, currentTapAction);
 }
 
-void SeriesSceneScreen::applyTapType(const Step& step) {
+template <class CueType>
+void SeriesSceneScreen<CueType>::applyTapType(const Step& step) {
+    const SeriesCue::Settings& settings = step.settings;
     if (tapGesture) tableView->removeGestureRecognizer(tapGesture);
     tapGesture.reset();
-    const std::optional<TapKind> kind = tapKindForSetting(step.settings.tapType);
+    const std::optional<TapKind> kind = tapKindForSetting(settings.tapType);
     if (!kind) return;
     tapGesture = std::make_shared<ui::TapGestureRecognizer>();
-    tapGesture->addTarget(self<SeriesSceneScreen>(), &SeriesSceneScreen::didTap);
+    tapGesture->addTarget(this->template self<SeriesSceneScreen>(), &SeriesSceneScreen::didTap);
     tapGesture->setNumberOfTapsRequired(kind->taps);
     tapGesture->setNumberOfTouchesRequired(kind->touches);
-    tapGesture->setDelegate(weakSelf<SeriesSceneScreen>());
+    tapGesture->setDelegate(this->template weakSelf<SeriesSceneScreen>());
     tableView->addGestureRecognizer(tapGesture);
 }
 
-double SeriesSceneScreen::rowHeightFor(double aspect) const {
+template <class CueType>
+double SeriesSceneScreen<CueType>::rowHeightFor(double aspect) const {
     const double height = tableView->bounds().size.width * aspect;
     return std::isfinite(height) && height > 0 ? height : emptyRowHeight;
 }
 
-void SeriesSceneScreen::refreshPage(ui::Control&) {
+template <class CueType>
+void SeriesSceneScreen<CueType>::refreshPage(ui::Control&) {
     // The wait is the step's: it waits on the clock and goes with the step.
-    after<SeriesSceneScreen>(refreshDelay, [](SeriesSceneScreen& self) {
+    this->template after<SeriesSceneScreen>(refreshDelay, [](SeriesSceneScreen& self) {
         self.refreshControl->endRefreshing();
         if (self.currentRefreshAction) self.currentRefreshAction();
     });
 }
 
-void SeriesSceneScreen::didTap(ui::GestureRecognizer&) {
+template <class CueType>
+void SeriesSceneScreen<CueType>::didTap(ui::GestureRecognizer&) {
     if (currentTapAction) currentTapAction();
 }
+
+template class SeriesSceneScreen<Cue>;
+template class SeriesSceneScreen<ScrollingVideoSeriesCue>;
 
 }  // namespace velkaro

@@ -20,8 +20,10 @@ namespace velkaro {
 
 // What the scrolling series and the editable list share: a list as wide as the screen under an overlay
 // pinned to the top left, a pull to refresh that spins for a set time before its action, a tap of a
-// chosen kind and the actions the two may run ("None", "Next Cue").
-class SeriesSceneScreen : public SceneScreen<SeriesCue::Settings, SeriesLook>,
+// chosen kind and the actions the two may run ("None", "Next Cue"). CueType is the cue class a screen
+// reads its prepared media from.
+template <class CueType = Cue>
+class SeriesSceneScreen : public SceneScreen<SeriesCue::Settings, SeriesLook, NoRun, ScenePlayerViewController, CueType>,
                           public ui::TableViewDataSource,
                           public ui::TableViewDelegate,
                           public ui::GestureRecognizerDelegate {
@@ -51,7 +53,9 @@ public:
     void scrollViewDidEndDragging(ui::ScrollView& scrolled, bool) override { refreshControl->scrollViewDidScroll(scrolled); }
 
 protected:
-    using SceneScreen::SceneScreen;
+    using Screen = SceneScreen<SeriesCue::Settings, SeriesLook, NoRun, ScenePlayerViewController, CueType>;
+    using Step = typename Screen::Step;
+    using Screen::Screen;
     void setUp() override;
 
     // Set-up's first steps: the refresh control ready again, the list at its top.
@@ -65,5 +69,8 @@ protected:
     // A row as wide as the list, as tall as the picture's sides ask.
     double rowHeightFor(double aspect) const;
 };
+
+extern template class SeriesSceneScreen<Cue>;
+extern template class SeriesSceneScreen<ScrollingVideoSeriesCue>;
 
 }  // namespace velkaro

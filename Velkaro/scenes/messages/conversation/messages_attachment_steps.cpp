@@ -35,8 +35,6 @@ constexpr double popShrink = 0.75, popGrowth = 1.4;
 
 }  // namespace
 
-std::shared_ptr<CuePlayer> MessagesAttachmentSteps::owner() const { return screen_.host()->cuePlayer(); }
-
 ScreenLook MessagesAttachmentSteps::screenLook() const { return ScreenLook::of(screen_); }
 
 MessagesAttachmentSteps::MessagesAttachmentSteps(MessagesSceneViewController& screen)
@@ -74,7 +72,7 @@ void MessagesAttachmentSteps::reset() {
         panel_->view()->removeFromSuperview();
         panel_->removeFromParent();
     }
-    panel_ = ui::make<MessagesMediaInputViewController>(owner(), inputLook());
+    panel_ = ui::make<MessagesMediaInputViewController>(shown.kit(), shown.sharedLanguage(), inputLook());
     screen_.addChild(panel_);
     panel_->loadViewIfNeeded();
     panel_->view()->setHidden(true);
@@ -469,7 +467,8 @@ void MessagesAttachmentSteps::openCamera() {
     const auto front = MessagesCameraController::shared();
     if (front && message->frontCamera != front->isFrontCamera()) front->switchCamera();
     screen_.startupKeyboard = false;
-    camera_ = ui::make<MessagesCameraViewController>(owner());
+    const ScreenLook look = screenLook();
+    camera_ = ui::make<MessagesCameraViewController>(CameraScreenContext{look.followingKit(), look.sharedLanguage(), screen_.host()});
     camera_->isMessagesMode = true;
     camera_->skipPreview = skipPreviewForCamera;
     camera_->loadViewIfNeeded();
@@ -502,7 +501,7 @@ void MessagesAttachmentSteps::openCamera() {
     setStatusBarVisible(false);
     screen_.present(cameraNavigation_, true);
     camera_->startPreview(true);
-    if (const auto owner = this->owner(); owner && owner->enableCalibrate) camera_->applyCalibratedColors(owner->calibrateColor());
+    if (const auto host = screen_.host(); host->calibrates()) camera_->applyCalibratedColors(host->calibrationColor());
 }
 
 void MessagesAttachmentSteps::dismissCamera() {

@@ -23,7 +23,6 @@ namespace velkaro {
 class KvtMessage;
 class KvtMessageMediaData;
 class MessagesCue;
-class CuePlayer;
 class MessagesCameraViewController;
 class MessagesSceneViewController;
 
@@ -136,8 +135,6 @@ private:
     // The panel's open flag; os16 to os18 show it in their pictures and keep the field's placeholder.
     void setAttachmentVisible(bool visible);
     MessagesInputLook inputLook() const;
-    // The running scene's state (its last photo, its calibration), none without a root.
-    std::shared_ptr<CuePlayer> owner() const;
     ScreenLook screenLook() const;
     void dismissCamera();
 

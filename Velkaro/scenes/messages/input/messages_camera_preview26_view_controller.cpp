@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 
 #include "Velkaro/camera/screen/camera_screen_look.h"
-#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/engine/player_assets.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/images/symbol.h"
@@ -38,18 +38,18 @@ void MessagesCameraPreview26ViewController::registerScreen() {
                                                         [] { return ui::make<MessagesCameraPreview26ViewController>(); });
 }
 
-void MessagesCameraPreview26ViewController::showCapturedPicture(const std::shared_ptr<CuePlayer>& player, std::optional<QImage> original,
+void MessagesCameraPreview26ViewController::showCapturedPicture(const std::shared_ptr<const Language>& language, std::optional<QImage> original,
                                                                 std::optional<QImage> sent, EndAction action) {
-    player_ = player;
+    language_ = language;
     didEndAction = std::move(action);
     image = std::move(sent);
     setOriginalImage(std::move(original));
 }
 
-// The camera hands the player over before the preview loads; English until then.
+// The camera hands its words over before the preview loads; English until then.
 const Language& MessagesCameraPreview26ViewController::language() const {
     static const EnglishLanguage english;
-    if (player_ && player_->language) return *player_->language;
+    if (language_) return *language_;
     return english;
 }
 

@@ -13,7 +13,6 @@
 
 namespace velkaro {
 
-class CuePlayer;
 class Language;
 
 // The picture just taken, full screen between a black top bar ("Retake", done) and a black bottom bar
@@ -27,7 +26,7 @@ public:
     // Under the camera's storyboard, so a camera made in code finds it.
     static void registerScreen();
 
-    void showCapturedPicture(const std::shared_ptr<CuePlayer>& player, std::optional<QImage> original, std::optional<QImage> sent,
+    void showCapturedPicture(const std::shared_ptr<const Language>& language, std::optional<QImage> original, std::optional<QImage> sent,
                              EndAction action) override;
 
     EndAction didEndAction;
@@ -49,7 +48,7 @@ public:
 
 private:
     const Language& language() const;
-    std::shared_ptr<CuePlayer> player_;
+    std::shared_ptr<const Language> language_;
     std::shared_ptr<ui::ImageView> imageView_;
     std::shared_ptr<ui::View> topBar_, bottomBar_;
     std::shared_ptr<ui::Button> retakeButton_, doneButton_, sendButton_;

@@ -2,7 +2,7 @@
 
 #include "Velkaro/camera/photo_library.h"
 #include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
-#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/model/language.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/controllers/storyboard_registry.h"
@@ -73,7 +73,7 @@ void MessagesCameraPreviewViewController::viewDidLoad() {
         bar->setBackgroundColor(ui::Color::black());
         root->addSubview(bar);
     }
-    const auto language = player_ ? player_->language : std::make_shared<EnglishLanguage>();
+    const std::shared_ptr<const Language> language = language_ ? language_ : std::make_shared<EnglishLanguage>();
     cancelButton_->setTitle(language->cancel(), ui::ControlStateNormal);
     retakeButton_->setTitle(QStringLiteral("Retake"), ui::ControlStateNormal);
     for (const auto& button : {cancelButton_, retakeButton_}) {
@@ -124,9 +124,9 @@ std::weak_ptr<MessagesCameraPreviewViewController> MessagesCameraPreviewViewCont
     return std::static_pointer_cast<MessagesCameraPreviewViewController>(shared_from_this());
 }
 
-void MessagesCameraPreviewViewController::showCapturedMedia(const std::shared_ptr<CuePlayer>& player, const QByteArray& photo,
+void MessagesCameraPreviewViewController::showCapturedMedia(const std::shared_ptr<const Language>& language, const QByteArray& photo,
                                                             const std::optional<QString>& moviePath) {
-    if (!isViewLoaded()) player_ = player;
+    if (!isViewLoaded()) language_ = language;
     loadViewIfNeeded();
     const QImage decoded = photo.size() <= photoByteLimit ? QImage::fromData(photo) : QImage();
     if (decoded.isNull()) return;

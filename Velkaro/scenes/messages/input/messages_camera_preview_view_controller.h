@@ -11,7 +11,7 @@
 
 namespace velkaro {
 
-class CuePlayer;
+class Language;
 
 // The shot just taken in the older looks of a Messages camera: the picture between a top bar (Cancel)
 // and a bottom bar (Retake, the send arrow). It keeps the photo in a temporary file; done saves it to the
@@ -36,7 +36,7 @@ public:
     std::optional<QString> imageURL;
     std::optional<QString> liveURL;
 
-    void showCapturedMedia(const std::shared_ptr<CuePlayer>& player, const QByteArray& photo, const std::optional<QString>& moviePath) override;
+    void showCapturedMedia(const std::shared_ptr<const Language>& language, const QByteArray& photo, const std::optional<QString>& moviePath) override;
     void done();
     // Done was tapped: the photo is on its way to the library and the stack closes once it is saved.
     bool isSending() const { return sending_; }
@@ -56,7 +56,7 @@ private:
     void removeWrittenPhoto();
     std::weak_ptr<MessagesCameraPreviewViewController> weakPreview();
 
-    std::shared_ptr<CuePlayer> player_;
+    std::shared_ptr<const Language> language_;
     // The photo file this preview wrote and still owns.
     std::optional<QString> writtenPhoto_;
     bool sending_ = false;

@@ -25,7 +25,7 @@ struct MessagesCameraStage {
         MessagesCameraPreview26ViewController::registerScreen();
         MessagesCameraController::setShared(rig.front);
         rig.player->setAppearance(look);
-        screen = ui::make<MessagesCameraViewController>(rig.player);
+        screen = ui::make<MessagesCameraViewController>(CameraScreenContext::following(rig.player));
         screen->isMessagesMode = true;
         window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
         navigation = ui::make<MessagesCameraNavigationController>(screen);

@@ -1,6 +1,6 @@
 #include "Velkaro/scenes/messages/input/messages_media_input_view_controller.h"
 
-#include "Velkaro/cues/cue_player.h"
+#include "Velkaro/model/language.h"
 #include "Velkaro/engine/player_assets.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/layers/make.h"
@@ -59,13 +59,11 @@ void MessagesMediaInputImageCollectionViewCell::layoutSubviews() {
     selectIconView->setFrame({0, 0, icon.width, icon.height});
 }
 
-MessagesMediaInputViewController::MessagesMediaInputViewController(const std::shared_ptr<CuePlayer>& player, const MessagesInputLook& look)
-    : look_(look), dark_(player && player->isDarkMode()), player_(player) {}
+MessagesMediaInputViewController::MessagesMediaInputViewController(const KitLook& kit, std::shared_ptr<const Language> language,
+                                                                   const MessagesInputLook& look)
+    : look_(look), dark_(kit.dark()), calibration_(kit.calibration), language_(std::move(language)) {}
 
-ui::Color MessagesMediaInputViewController::calibrated(const ui::Color& color) const {
-    const auto player = player_.lock();
-    return player ? player->calibratedColor(color) : color;
-}
+ui::Color MessagesMediaInputViewController::calibrated(const ui::Color& color) const { return calibration_.color(color); }
 
 void MessagesMediaInputViewController::loadView() {
     ui::ViewController::loadView();
@@ -79,8 +77,7 @@ void MessagesMediaInputViewController::loadView() {
 
 void MessagesMediaInputViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
-    const auto player = player_.lock();
-    const auto language = player ? player->language : std::make_shared<EnglishLanguage>();
+    const std::shared_ptr<const Language> language = language_ ? language_ : std::make_shared<EnglishLanguage>();
     titleLabel->setText(language->recentPhotos());
     titleLabel->setFont(ui::Font::systemFont(17, ui::FontWeight::Semibold));
     allButton->setTitle(language->allPhotos(), ui::ControlStateNormal);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/scenes/messages/input/messages_input_look.h"
+#include "Velkaro/uikit/kit_look.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
@@ -13,7 +14,7 @@
 
 namespace velkaro {
 
-class CuePlayer;
+class Language;
 
 // One square picture of the photo panel: the picture and the number it is marked with.
 class MessagesMediaInputImageCollectionViewCell : public ui::CollectionViewCell {
@@ -51,8 +52,8 @@ public:
     static inline const QString selectIconName = QStringLiteral("messages_library_select");
     static constexpr int append = -1;
 
-    // Dark mode, calibration and language are the player's as the panel is made.
-    MessagesMediaInputViewController(const std::shared_ptr<CuePlayer>& player, const MessagesInputLook& look);
+    // Dark mode and calibration of the screen's look as the panel is made, and its words.
+    MessagesMediaInputViewController(const KitLook& kit, std::shared_ptr<const Language> language, const MessagesInputLook& look);
 
     std::shared_ptr<ui::CollectionView> collectionView;
     std::shared_ptr<ui::Label> titleLabel;
@@ -87,7 +88,8 @@ private:
 
     MessagesInputLook look_;
     bool dark_;
-    std::weak_ptr<CuePlayer> player_;
+    KitCalibration calibration_;
+    std::shared_ptr<const Language> language_;
     std::shared_ptr<ui::CollectionViewFlowLayout> layout_;
     std::shared_ptr<ui::View> hairline_, grabber_;
     ui::Image selectIconImage_;

@@ -29,7 +29,7 @@ void ContactCardHostViewController::viewDidLoad() {
     pinEdgesToSuperview(fakeStatusBarBackgroundView);
     view()->addSubview(fakeTabBarController->view());
     fakeTabBarController->didMoveToParent(shared_from_this());
-    fakeTabBarController->setPages({favorite, recents, cardPage(), fakeKeypad, fakeVoicemail}, look.language(), {.voicemailPageTitle = true});
+    fakeTabBarController->setPages({favorite, recents, cardPage(), fakeKeypad, fakeVoicemail}, look, {.voicemailPageTitle = true});
     view()->setBackgroundColor(look.isDark() ? ui::Color::black() : look.color(ui::Color::whiteColor()));
 }
 

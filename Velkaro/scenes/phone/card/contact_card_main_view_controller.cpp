@@ -337,7 +337,7 @@ std::shared_ptr<ui::TableViewCell> ContactCardMainViewController::cellForRow(ui:
         action->setFrame({16, 0, width - 32, 44});
         cell->contentView()->addSubview(action);
         cell->setText(QString());
-        selectable = text == QStringLiteral("Send Message");
+        selectable = rows.actionAt(section, indexPath.row()) == ContactCardAction::sendMessage;
     }
     cell->setSelectionStyle(selectable ? ui::TableViewCellSelectionStyle::Default : ui::TableViewCellSelectionStyle::None);
     return cell;

@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/phone/card/contact_card_sections.h"
 
 #include <algorithm>
+#include <iterator>
 
 namespace velkaro {
 
@@ -27,11 +28,28 @@ ContactCardSections ContactCardSections::of(const ContactCardData& content) {
     return sections;
 }
 
+std::optional<ContactCardAction> ContactCardSections::actionAt(int section, int row) const {
+    using Action = ContactCardAction;
+    static const Action first[] = {Action::sendMessage, Action::shareContact, Action::addToFavorites};
+    if (section == actions && row >= 0 && row < int(std::size(first))) return first[row];
+    if (section == actions + 1) return Action::addToEmergencyContacts;
+    if (section == actions + 2) return Action::blockCaller;
+    return std::nullopt;
+}
+
 QString ContactCardSections::actionText(int section, int row) const {
-    static const QStringList first{QStringLiteral("Send Message"), QStringLiteral("Share Contact"), QStringLiteral("Add to Favorites")};
-    if (section == actions && row >= 0 && row < first.size()) return first[row];
-    if (section == actions + 1) return QStringLiteral("Add to Emergency Contacts");
-    if (section == actions + 2) return QStringLiteral("Block Caller");
+    const auto action = actionAt(section, row);
+    return action ? textOf(*action) : QString();
+}
+
+QString ContactCardSections::textOf(ContactCardAction action) {
+    switch (action) {
+    case ContactCardAction::sendMessage: return QStringLiteral("Send Message");
+    case ContactCardAction::shareContact: return QStringLiteral("Share Contact");
+    case ContactCardAction::addToFavorites: return QStringLiteral("Add to Favorites");
+    case ContactCardAction::addToEmergencyContacts: return QStringLiteral("Add to Emergency Contacts");
+    case ContactCardAction::blockCaller: return QStringLiteral("Block Caller");
+    }
     return {};
 }
 

@@ -4,6 +4,7 @@
 #include <QStringList>
 
 #include <initializer_list>
+#include <optional>
 #include <vector>
 
 namespace velkaro {
@@ -20,6 +21,9 @@ struct ContactCardData {
     bool hasAddress() const { return hasMapImage || !mapHeader.isEmpty() || !mapAddress.isEmpty(); }
 };
 
+// The rows of the card's three action sections, in order.
+enum class ContactCardAction { sendMessage, shareContact, addToFavorites, addToEmergencyContacts, blockCaller };
+
 // The places of rows shown in order from `first`: each shown row takes the place after the last shown
 // one, a row not shown is -1.
 std::vector<int> numberShownRows(int first, std::initializer_list<bool> shown);
@@ -33,8 +37,11 @@ struct ContactCardSections {
     static ContactCardSections of(const ContactCardData& content);
     int count() const { return actions + 3; }
     int rowsIn(int section) const { return section == actions ? 3 : 1; }
+    // The action row there; none outside the action sections.
+    std::optional<ContactCardAction> actionAt(int section, int row) const;
     // The action row's text; empty outside the action sections.
     QString actionText(int section, int row) const;
+    static QString textOf(ContactCardAction action);
 };
 
 }  // namespace velkaro

@@ -48,14 +48,27 @@ std::shared_ptr<ui::TableViewCell> cell(const QString& identifier) {
     return made;
 }
 
-// A caption over a value; the value wraps in the notes and address rows.
-std::shared_ptr<ui::TableViewCell> captionCell(const QString& identifier, const QString& caption, const QString& value,
+// The reuse identifier of a data row's cell.
+QString cellIdentifier(ContactCard26Rows::DataRow row) {
+    using Row = ContactCard26Rows::DataRow;
+    switch (row) {
+    case Row::phone: return QStringLiteral("PhoneCell");
+    case Row::email: return QStringLiteral("EmailCell");
+    case Row::notes: return QStringLiteral("NoteCell");
+    case Row::address: return QStringLiteral("MapCell");
+    case Row::faceTime: break;
+    }
+    return QStringLiteral("Cell");
+}
+
+// A caption over a value; the value wraps in the notes and address rows, and the address's stands out.
+std::shared_ptr<ui::TableViewCell> captionCell(ContactCard26Rows::DataRow row, const QString& caption, const QString& value,
                                                const std::optional<ui::Image>& thumbnail, double width, double height) {
-    auto made = cell(identifier);
+    auto made = cell(cellIdentifier(row));
     auto header = label(ui::Font::systemFont(15), ui::Color::whiteColor());
     header->setText(caption);
     header->setFrame({rowInset, 14, width - 2 * rowInset, 20});
-    auto main = label(ui::Font::systemFont(17), ui::Color::whiteColor().withAlpha(thumbnail || identifier == QStringLiteral("MapCell") ? 1 : 0.75));
+    auto main = label(ui::Font::systemFont(17), ui::Color::whiteColor().withAlpha(thumbnail || row == ContactCard26Rows::DataRow::address ? 1 : 0.75));
     main->setText(value);
     main->setNumberOfLines(0);
     const double textWidth = width - 2 * rowInset - (thumbnail ? 96 : 0);
@@ -484,10 +497,10 @@ std::shared_ptr<ui::TableViewCell> ContactCard26MainViewController::cellForRow(u
     if (section == ContactCard26Rows::dataSection) {
         switch (rows().dataRowAt(indexPath.row())) {
         case Row::faceTime: return faceTimeCell(width);
-        case Row::phone: return captionCell(QStringLiteral("PhoneCell"), phoneHeader, phoneNumber, std::nullopt, width, height);
-        case Row::email: return captionCell(QStringLiteral("EmailCell"), emailHeader, email, std::nullopt, width, height);
-        case Row::notes: return captionCell(QStringLiteral("NoteCell"), language().notes(), QString(), std::nullopt, width, height);
-        case Row::address: return captionCell(QStringLiteral("MapCell"), mapHeader, mapAddress, mapImage, width, height);
+        case Row::phone: return captionCell(Row::phone, phoneHeader, phoneNumber, std::nullopt, width, height);
+        case Row::email: return captionCell(Row::email, emailHeader, email, std::nullopt, width, height);
+        case Row::notes: return captionCell(Row::notes, language().notes(), QString(), std::nullopt, width, height);
+        case Row::address: return captionCell(Row::address, mapHeader, mapAddress, mapImage, width, height);
         }
     }
     auto made = cell(QStringLiteral("Cell"));

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/phone/common/phone_tab_bar.h"
 
 #include "Velkaro/model/language.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 
@@ -12,9 +11,9 @@ namespace {
 constexpr int tabCount = 5;
 const ui::SymbolConfiguration tabSymbolSize{.pointSize = 24};
 
-ui::Image tabImage(PhoneTab tab, const PhoneTabBarStyle& style) {
+ui::Image tabImage(PhoneTab tab, const ScreenLook& look, const PhoneTabBarStyle& style) {
     const auto symbol = [](const char* name) { return ui::Symbol::image(QString::fromLatin1(name), tabSymbolSize); };
-    const auto asset = [](const char* name) { return ui::AssetCatalog::shared().image(QString::fromLatin1(name)); };
+    const auto asset = [&look](const char* name) { return look.rawPicture(QString::fromLatin1(name)); };
     switch (tab) {
     case PhoneTab::favorites: return symbol("star.fill");
     case PhoneTab::recents: return symbol("clock.fill");
@@ -32,19 +31,19 @@ QStringList phoneTabTitles(const Language& language, const PhoneTabBarStyle& sty
             style.voicemailPageTitle ? language.voicemailTitle() : language.voicemail()};
 }
 
-std::vector<std::shared_ptr<ui::TabBarItem>> makePhoneTabItems(const Language& language, const PhoneTabBarStyle& style) {
+std::vector<std::shared_ptr<ui::TabBarItem>> makePhoneTabItems(const ScreenLook& look, const Language& language, const PhoneTabBarStyle& style) {
     const QStringList titles = phoneTabTitles(language, style);
     std::vector<std::shared_ptr<ui::TabBarItem>> items;
     for (int position = 0; position < tabCount; ++position) {
         const auto tab = static_cast<PhoneTab>(position);
-        items.push_back(std::make_shared<ui::TabBarItem>(titles[position], tabImage(tab, style), style.os26Dialer ? 0 : position));
+        items.push_back(std::make_shared<ui::TabBarItem>(titles[position], tabImage(tab, look, style), style.os26Dialer ? 0 : position));
     }
     return items;
 }
 
-std::shared_ptr<ui::TabBar> makeStandalonePhoneTabBar(const Language& language, const PhoneTabBarStyle& style) {
+std::shared_ptr<ui::TabBar> makeStandalonePhoneTabBar(const ScreenLook& look, const Language& language, const PhoneTabBarStyle& style) {
     auto bar = ui::make<ui::TabBar>();
-    bar->setItems(makePhoneTabItems(language, style));
+    bar->setItems(makePhoneTabItems(look, language, style));
     bar->setSelectedItem(bar->items()[static_cast<int>(PhoneTab::keypad)]);
     bar->setUserInteractionEnabled(false);
     return bar;

@@ -12,7 +12,7 @@ void PhoneTabBarController::viewDidLoad() {
     tabBar_->setDelegate(std::dynamic_pointer_cast<ui::TabBarDelegate>(shared_from_this()));
 }
 
-void PhoneTabBarController::setPages(std::vector<std::shared_ptr<ui::ViewController>> pages, const Language& language,
+void PhoneTabBarController::setPages(std::vector<std::shared_ptr<ui::ViewController>> pages, const ScreenLook& look,
                                      const PhoneTabBarStyle& style) {
     loadViewIfNeeded();
     for (const auto& page : pages_) {
@@ -20,7 +20,7 @@ void PhoneTabBarController::setPages(std::vector<std::shared_ptr<ui::ViewControl
         page->removeFromParent();
     }
     pages_ = std::move(pages);
-    auto items = makePhoneTabItems(language, style);
+    auto items = makePhoneTabItems(look, look.language(), style);
     for (std::size_t position = 0; position < pages_.size() && position < items.size(); ++position) {
         pages_[position]->setTitle(items[position]->title());
         addChild(pages_[position]);

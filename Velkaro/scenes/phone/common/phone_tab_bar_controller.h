@@ -14,8 +14,8 @@ class PhoneTabBarController : public ui::ViewController, public ui::TabBarDelega
 public:
     static constexpr int pageCount = 5;
 
-    // The five pages in tab order, their tabs titled in the language.
-    void setPages(std::vector<std::shared_ptr<ui::ViewController>> pages, const Language& language, const PhoneTabBarStyle& style);
+    // The five pages in tab order, their tabs titled in the look's language.
+    void setPages(std::vector<std::shared_ptr<ui::ViewController>> pages, const ScreenLook& look, const PhoneTabBarStyle& style);
     const std::vector<std::shared_ptr<ui::ViewController>>& pages() const { return pages_; }
     const std::shared_ptr<ui::TabBar>& tabBar() const { return tabBar_; }
 

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/phone/common/phone_tab_bar.h"
 
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/model/language.h"
 
 #include <gtest/gtest.h>
@@ -7,9 +8,11 @@
 namespace velkaro {
 namespace {
 
+ScreenLook look() { return ScreenLook::of(ScenePlayer::sharedPlayer()); }
+
 TEST(PhoneTabBarTest, TitlesFollowTheLanguageAndTheVoicemailTitleOfTheScene) {
     GermanLanguage german;
-    const auto items = makePhoneTabItems(german, {});
+    const auto items = makePhoneTabItems(look(), german, {});
     ASSERT_EQ(items.size(), 5u);
     EXPECT_EQ(items[0]->title(), german.favorites());
     EXPECT_EQ(items[1]->title(), german.recents());
@@ -21,8 +24,8 @@ TEST(PhoneTabBarTest, TitlesFollowTheLanguageAndTheVoicemailTitleOfTheScene) {
 
 TEST(PhoneTabBarTest, TheClassicBarTagsItsTabsInOrderAndTheNewerTagsThemAllZero) {
     EnglishLanguage english;
-    const auto classic = makePhoneTabItems(english, {});
-    const auto newer = makePhoneTabItems(english, {.os26Dialer = true});
+    const auto classic = makePhoneTabItems(look(), english, {});
+    const auto newer = makePhoneTabItems(look(), english, {.os26Dialer = true});
     for (int position = 0; position < 5; ++position) {
         EXPECT_EQ(classic[position]->tag(), position);
         EXPECT_EQ(newer[position]->tag(), 0);
@@ -31,7 +34,7 @@ TEST(PhoneTabBarTest, TheClassicBarTagsItsTabsInOrderAndTheNewerTagsThemAllZero)
 
 TEST(PhoneTabBarTest, TheStandaloneBarSelectsTheKeypadAndTakesNoTouches) {
     EnglishLanguage english;
-    const auto bar = makeStandalonePhoneTabBar(english, {});
+    const auto bar = makeStandalonePhoneTabBar(look(), english, {});
     EXPECT_EQ(bar->selectedItem(), bar->items()[3]);
     EXPECT_FALSE(bar->isUserInteractionEnabled());
     GermanLanguage german;

@@ -79,7 +79,7 @@ void DialerOS26SceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     const auto& root = view();
     root->setBackgroundColor(ui::Color::white(1.0, 1.0));
-    tabBar = makeStandalonePhoneTabBar(EnglishLanguage(), {.os26Dialer = true});
+    tabBar = makeStandalonePhoneTabBar(screenLook(), EnglishLanguage(), {.os26Dialer = true});
     for (const std::shared_ptr<ui::View>& piece :
          {std::static_pointer_cast<ui::View>(numberLabel), std::static_pointer_cast<ui::View>(addNumberLabel),
           std::static_pointer_cast<ui::View>(addButtonImageView), std::static_pointer_cast<ui::View>(addContactButton),

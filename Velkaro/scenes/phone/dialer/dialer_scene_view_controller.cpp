@@ -71,7 +71,7 @@ void DialerSceneViewController::buildInterface() {
     for (const std::shared_ptr<ui::View>& control : {std::static_pointer_cast<ui::View>(callButton), std::static_pointer_cast<ui::View>(deleteButton),
                                                     std::static_pointer_cast<ui::View>(deleteButton2)})
         root->addSubview(control);
-    tabBar = makeStandalonePhoneTabBar(screenLook().language(), {});
+    tabBar = makeStandalonePhoneTabBar(screenLook(), screenLook().language(), {});
     root->addSubview(tabBar);
 }
 

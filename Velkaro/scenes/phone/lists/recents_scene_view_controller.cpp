@@ -71,7 +71,7 @@ void RecentsSceneViewController::viewDidLoad() {
     addChild(fakeTabBarController);
     view()->addSubview(fakeTabBarController->view());
     fakeTabBarController->didMoveToParent(shared_from_this());
-    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, fakeVoicemail}, look.language(),
+    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, fakeVoicemail}, look,
                                    {.voicemailPageTitle = true});
     view()->setBackgroundColor(look.isDark() ? ui::Color::black() : look.color(ui::Color::whiteColor()));
     const auto weak = weakSelf<RecentsSceneViewController>();
@@ -108,16 +108,15 @@ void RecentsSceneViewController::play(const Step& step) {
     for (const auto& navigation : {recents, favorite, fakeContacts})
         navigation->navigationBar()->setPrefersLargeTitles(!minimized && !(navigation == fakeContacts && step.look.contactsKeepSmallTitle));
 
-    const auto recentsCue = std::dynamic_pointer_cast<RecentsCue>(cue);
     const auto list = visibleList();
-    if (!recentsCue || !list) return;
+    if (!step.cue || !list) return;
     if (read.titleFontSize) list->titleFontSize = read.titleFontSize.number();
     if (read.sectionHeaderTitleFontSize) list->headerTitleFontSize = read.sectionHeaderTitleFontSize.number();
     if (read.subtitleFontSize) list->subtitleFontSize = read.subtitleFontSize.number();
     list->startAtBottom = RecentsCue::startsAtBottom(read);
     list->loadViewIfNeeded();
     list->tableView->setBackgroundColor(dark ? ui::Color::black() : look.color(ui::Color::whiteColor()));
-    list->setDataList(recentsCue->preparedData);
+    list->setDataList(step.cue->preparedData);
     list->applyLook({.screenLook = look, .settings = read, .metrics = step.metrics, .calibrates = step.host.calibrates()});
     list->tableView->reloadData();
     if (const auto navigation = list->navigationController()) {

@@ -17,7 +17,7 @@ namespace velkaro {
 
 // The phone app opened on its favourites, recent calls or contacts, chosen by the cue's "Type", over
 // the app's tab bar. A tap on any row ends the step.
-class RecentsSceneViewController : public SceneScreen<RecentsCue::Settings, RecentsLook>, public ScreenLookSource {
+class RecentsSceneViewController : public SceneScreen<RecentsCue::Settings, RecentsLook, NoRun, ScenePlayerViewController, RecentsCue>, public ScreenLookSource {
 public:
     RecentsSceneViewController() : SceneScreen(RecentsCue::settingsTable()) {}
 

@@ -77,18 +77,12 @@ void VoicemailMainSceneViewController::viewWillDisappear(bool animated) {
     if (AudioPlayer::shared()->isPlaying()) AudioPlayer::shared()->stop();
 }
 
-void VoicemailMainSceneViewController::setMessages(const std::shared_ptr<VoicemailCue>& cue) {
+void VoicemailMainSceneViewController::setMessages(const std::vector<Message>& messages) {
     pauseOpenRows();
-    dataList_.clear();
+    dataList_ = messages;
     selectedRow_.reset();
     rowsDimmed_ = false;
-    if (cue) {
-        for (auto& message : cue->preparedData) {
-            message.isSelected = false;
-            // Shares the cue's ownership: the message lives as long as the list holds it.
-            dataList_.push_back(Message(cue, &message));
-        }
-    }
+    for (const Message& message : dataList_) message->isSelected = false;
     if (tableView) tableView->reloadData();
 }
 

@@ -36,9 +36,9 @@ public:
     std::function<void(const ui::Color&)> didChangeStatusColorCallback;
     std::function<void()> didEndCallback;
 
-    // The messages of the cue, shared with it so what the list changes in them lasts. A new list
-    // forgets the open row.
-    void setMessages(const std::shared_ptr<VoicemailCue>& cue);
+    // The cue's shared messages, none open; what the list changes in them lasts. A new list forgets
+    // the open row.
+    void setMessages(const std::vector<Message>& messages);
     const std::vector<Message>& dataList() const { return dataList_; }
     std::optional<int> selectedRow() const { return selectedRow_; }
 

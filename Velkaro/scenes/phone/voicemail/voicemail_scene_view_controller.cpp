@@ -57,7 +57,7 @@ void VoicemailSceneViewController::viewDidLoad() {
     view()->addSubview(fakeStatusBarBackgroundView);
     view()->addSubview(fakeTabBarController->view());
     fakeTabBarController->didMoveToParent(shared_from_this());
-    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, voicemail}, look.language(), {});
+    fakeTabBarController->setPages({favorite, recents, fakeContacts, fakeKeypad, voicemail}, look, {});
     const ui::Color white = look.color(ui::Color::whiteColor());
     fakeTabBarController->view()->setBackgroundColor(white);
     view()->setBackgroundColor(look.isDark() ? ui::Color::black() : white);
@@ -119,8 +119,7 @@ void VoicemailSceneViewController::play(const Step& step) {
     const VoicemailCue::Settings& read = step.settings;
     devices::ProximitySensor::shared()->setMonitoringEnabled(read.useProximity.on());
 
-    const auto voicemailCue = std::dynamic_pointer_cast<VoicemailCue>(cue);
-    if (!voicemailCue) return;
+    if (!step.cue) return;
     if (!std::dynamic_pointer_cast<VoicemailMainSceneViewController>(voicemail->topViewController())) voicemail->popToRootViewController(false);
     const auto messages = list();
     if (const auto start = read.startOnMessage.numberIfSet()) messages->startIndex = static_cast<int>(*start);
@@ -133,7 +132,7 @@ void VoicemailSceneViewController::play(const Step& step) {
     if (const auto size = read.sectionHeaderTitleFontSize.numberIfSet()) messages->headerTitleFontSize = static_cast<int>(*size);
     if (const auto size = read.subtitleFontSize.numberIfSet()) messages->subtitleFontSize = static_cast<int>(*size);
     messages->tableView->setBackgroundColor(dark ? ui::Color::black() : ui::Color::clear());
-    messages->setMessages(voicemailCue);
+    messages->setMessages(step.cue->messages);
     if (read.hideTranscript.on())
         for (const auto& message : messages->dataList()) message->transcription.clear();
     messages->updateBadge();

@@ -14,7 +14,8 @@ namespace velkaro {
 
 // The phone app opened on its Voicemail tab: the list of the cue's messages over the app's tab bar.
 // Enter starts or pauses the open message of the list or of the os17/os18 player.
-class VoicemailSceneViewController : public SceneScreen<VoicemailCue::Settings, VoicemailLook>, public ScreenLookSource {
+class VoicemailSceneViewController : public SceneScreen<VoicemailCue::Settings, VoicemailLook, NoRun, ScenePlayerViewController, VoicemailCue>,
+                                     public ScreenLookSource {
 public:
     VoicemailSceneViewController() : SceneScreen(VoicemailCue::settingsTable()) {}
 

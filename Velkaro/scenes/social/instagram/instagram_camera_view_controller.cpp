@@ -45,9 +45,14 @@ std::weak_ptr<InstagramCameraViewController> InstagramCameraViewController::weak
     return std::static_pointer_cast<InstagramCameraViewController>(shared_from_this());
 }
 
+std::shared_ptr<ScreenHost> InstagramCameraViewController::sceneHost() const {
+    const auto flow = InstagramPostNavigationController::of(*this);
+    return flow ? flow->sceneHost.lock() : nullptr;
+}
+
 void InstagramCameraViewController::startCamera() {
     const auto front = MessagesCameraController::shared();
-    const auto host = sceneHost ? sceneHost() : nullptr;
+    const auto host = sceneHost();
     if (!front->isRunning() && !(host && host->isPreparing())) front->start(true);
 }
 
@@ -147,7 +152,7 @@ void InstagramCameraViewController::storeCapturedPhoto(const QImage& delivered) 
     const QImage shot = MessagesCameraController::shared()->captureManager()->captureImage(false);
     QByteArray jpeg = jpegOf(delivered);
     if (!shot.isNull()) {
-        if (const auto host = sceneHost ? sceneHost() : nullptr) host->sharedState().setLastPhoto(shot);
+        if (const auto host = sceneHost()) host->sharedState().setLastPhoto(shot);
         if (QByteArray encoded = jpegOf(shot); !encoded.isEmpty()) jpeg = std::move(encoded);
     }
     if (jpeg.isEmpty()) return;

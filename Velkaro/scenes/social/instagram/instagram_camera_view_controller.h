@@ -21,8 +21,6 @@ public:
     std::shared_ptr<ui::View> cameraRootView;
     std::shared_ptr<ui::View> imageRootView;
     std::shared_ptr<ui::View> buttonView;
-    // The host whose scene keeps the last photo; the camera is left alone while it prepares the scene.
-    std::function<std::shared_ptr<ScreenHost>()> sceneHost;
     std::function<ui::Image(const QString& name)> pictureNamed;
     // Passes a view tree through the scene's colour calibration; the composer gets it too.
     std::function<void(ui::View&)> calibrate;
@@ -33,6 +31,9 @@ public:
     void cancel();
 
 private:
+    // The host of the flow's scene, which keeps the last photo; the camera is left alone while it
+    // prepares the scene. None outside a flow.
+    std::shared_ptr<ScreenHost> sceneHost() const;
     std::weak_ptr<InstagramCameraViewController> weakPage();
     void startCamera();
     ui::View::Completion thenOnMain(void (InstagramCameraViewController::*next)());

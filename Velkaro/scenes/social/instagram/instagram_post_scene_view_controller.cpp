@@ -70,6 +70,7 @@ void InstagramPostSceneViewController::play(const Step& step) {
     });
     if (cueStatusBar) step.host.applyStatusBarChoice(*cueStatusBar);
     const InstagramPostCue::Settings& read = step.settings;
+    navigationViewController->sceneHost = host();
     if (const auto caption = read.captionText.textIfSet()) navigationViewController->inputText = *caption;
     if (const auto hide = read.hideSNSSwitches.onIfSet()) navigationViewController->hideSNS = *hide;
     const auto& bar = navigationViewController->navigationBar();
@@ -120,8 +121,9 @@ void InstagramPostSceneViewController::showLibrary(const Step& step, const std::
 }
 
 void InstagramPostSceneViewController::showCamera(const Step& step) {
-    const auto camera = ui::make<MessagesCameraViewController>(step.host.cuePlayer());
-    if (const auto owner = step.host.cuePlayer()) camera->applyCalibratedColors(owner->calibrateColor());
+    const auto camera = ui::make<MessagesCameraViewController>(
+        CameraScreenContext{step.screenLook.followingKit(), step.screenLook.sharedLanguage(), host()});
+    camera->applyCalibratedColors(step.host.calibrationColor());
     const auto stack = ui::make<MessagesCameraNavigationController>(camera);
     stack->setNavigationBarHidden(true, false);
     navigationViewController->setViewControllers({stack}, false);

@@ -6,11 +6,14 @@
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/scenes/social/instagram/instagram_camera_view_controller.h"
+#include "Velkaro/scenes/social/instagram/instagram_post_look.h"
 #include "Velkaro/scenes/social/instagram/instagram_library_view_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_post_view_controller.h"
 #include "platform/media/pattern_camera.h"
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_item.h"
+#include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/values/device.h"
 #include "testsupport/temp_folder.h"
 #include "testsupport/test_images.h"
@@ -269,6 +272,23 @@ TEST_F(InstagramPostTest, CancelAndShareEachEndExactlyOneStep) {
     ASSERT_TRUE(shown);
     tapTwice(ui::navigationItem(*shown)->rightBarButtonItem());
     EXPECT_EQ(stage->current(), QStringLiteral("after"));
+}
+
+// The flow's photo page, opened by its identifier inside the flow, keeps the shot a finger takes as the
+// scene's last photo, the one a later camera shows in its thumbnail.
+TEST_F(InstagramPostTest, ThePhotoPageKeepsItsShotAsTheScenesLastPhoto) {
+    play({library("p")});
+    const auto flow = stage->shown<Screen>()->navigationViewController;
+    const auto photo = std::dynamic_pointer_cast<InstagramCameraViewController>(
+        ui::StoryboardRegistry::shared().instantiate(InstagramPostLook::storyboard, InstagramPostLook::cameraPage));
+    ASSERT_TRUE(photo);
+    flow->pushViewController(photo, false);
+    stage->pump(0.5);
+    const auto lastPhoto = [this] { return stage->shown<Screen>()->host()->sharedState().lastPhoto(); };
+    ASSERT_TRUE(lastPhoto().isNull());
+    stage->tap(*photo->buttonView);
+    EXPECT_TRUE(stage->pumpUntil([&] { return !lastPhoto().isNull(); }, 0.1, 3)) << "the shot is the scene's last photo";
+    EXPECT_TRUE(std::dynamic_pointer_cast<InstagramPostViewController>(flow->topViewController())) << "and the composer opens with it";
 }
 
 }  // namespace

@@ -72,8 +72,9 @@ void SnapchatRecordSceneViewController::viewDidLoad() {
 void SnapchatRecordSceneViewController::buildIcons() {
     const auto edges = ui::anchors(dummyIconRootView), safe = ui::anchors(ui::safeAreaLayoutGuide(view()));
     std::vector<ui::LayoutConstraintPtr> placed;
+    const ScreenLook look = screenLook();
     const auto add = [&](const QString& name) {
-        const auto icon = ui::make<ui::ImageView>(ui::AssetCatalog::shared().image(name));
+        const auto icon = ui::make<ui::ImageView>(look.rawPicture(name));
         icon->setTranslatesAutoresizingMaskIntoConstraints(false);
         dummyIconRootView->addSubview(icon);
         return ui::anchors(icon);

@@ -69,6 +69,7 @@ std::shared_ptr<ui::TableViewCell> BlueSkyFeedSceneViewController::makeTweetCell
     const auto dequeued = tableView.dequeueReusableCell(mainCell, indexPath);
     const auto cell = std::dynamic_pointer_cast<BlueSkyTweetTableViewCell>(dequeued);
     if (!cell) return dequeued;
+    cell->post().showActionPictures(screenLook());
     SocialFeedChrome::dressRow(*cell, cell->isCalibrated, screenLook(), [this](ui::View& part) { calibrateView(part); });
     cell->configure(post, postPictures);
     return cell;

@@ -25,6 +25,9 @@ public:
 
     virtual void configure(const BlueSkyData& post, PostPictures& pictures);
 
+    // The post the row draws.
+    SocialPostView& post() const { return *postView_; }
+
     ui::Size sizeThatFits(ui::Size size) const override;
     void layoutSubviews() override;
 

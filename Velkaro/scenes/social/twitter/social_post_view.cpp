@@ -1,11 +1,11 @@
 #include "Velkaro/scenes/social/twitter/social_post_view.h"
 
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/values/font.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace velkaro {
 
@@ -50,10 +50,15 @@ void SocialPostView::setUp() {
         addSubview(part);
     }
     for (std::size_t action = 0; action < actionIcons.size(); ++action) {
-        actionIcons[action] = ui::make<ui::ImageView>(ui::AssetCatalog::shared().image(actionPictures[action]));
+        actionIcons[action] = ui::make<ui::ImageView>();
         actionIcons[action]->setContentMode(ui::ContentMode::ScaleAspectFit);
         addSubview(actionIcons[action]);
     }
+}
+
+void SocialPostView::showActionPictures(const ScreenLook& look) {
+    if (std::exchange(showsActionPictures_, true)) return;
+    for (std::size_t action = 0; action < actionIcons.size(); ++action) actionIcons[action]->setImage(look.rawPicture(actionPictures[action]));
 }
 
 SocialPostView::Frames SocialPostView::framesFor(double width) const {

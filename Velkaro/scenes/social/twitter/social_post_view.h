@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/views/view.h"
@@ -33,6 +34,8 @@ public:
     static inline const std::array<QString, 4> actionPictures = {QStringLiteral("icon_post_reply"), QStringLiteral("icon_post_repost"),
                                                                  QStringLiteral("icon_post_like"), QStringLiteral("icon_post_share")};
     std::array<std::shared_ptr<ui::ImageView>, 4> actionIcons;
+    // The action pictures as drawn, once: the row's first calibration then takes them with the rest.
+    void showActionPictures(const ScreenLook& look);
 
     ui::Size sizeThatFits(ui::Size size) const override;
     void layoutSubviews() override;
@@ -46,6 +49,8 @@ private:
         double height = 0;
     };
     Frames framesFor(double width) const;
+
+    bool showsActionPictures_ = false;
 };
 
 }  // namespace velkaro

@@ -110,6 +110,7 @@ std::shared_ptr<ui::TableViewCell> TwitterFeedSceneViewController::makeTweetCell
     const auto cell = std::dynamic_pointer_cast<TwitterTweetTableViewCell>(
         tableView.dequeueReusableCell(post.media ? imageCell : textCell, indexPath));
     if (!cell) return tableView.dequeueReusableCell(textCell, indexPath);
+    cell->post().showActionPictures(screenLook());
     SocialFeedChrome::dressRow(*cell, cell->isCalibrated, screenLook(), [this](ui::View& part) { calibrateView(part); });
     cell->configure(post, postPictures);
     return cell;

@@ -138,6 +138,7 @@ std::shared_ptr<ui::TableViewCell> TwitterSceneViewController::makeTweetCell(ui:
     const auto cell = std::dynamic_pointer_cast<TwitterTweetTableViewCell>(
         table.dequeueReusableCell(post.media ? imageCell : textCell, indexPath));
     if (!cell) return table.dequeueReusableCell(textCell, indexPath);
+    cell->post().showActionPictures(screenLook());
     SocialFeedChrome::dressRow(*cell, cell->isCalibrated, screenLook(), [this](ui::View& part) { calibrateView(part); });
     cell->configure(post, postPictures);
     return cell;

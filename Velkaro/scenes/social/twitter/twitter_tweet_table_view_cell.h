@@ -24,6 +24,9 @@ public:
 
     virtual void configure(const TwitterData& post, PostPictures& pictures);
 
+    // The post the row draws.
+    SocialPostView& post() const { return *postView_; }
+
     ui::Size sizeThatFits(ui::Size size) const override;
     void layoutSubviews() override;
 

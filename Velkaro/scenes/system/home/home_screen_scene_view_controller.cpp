@@ -72,7 +72,7 @@ void HomeScreenSceneViewController::play(const Step& step) {
     clearHomeModifiers(parts());
 
     const HomePictures pictures =
-        setUpHomeStep(state, *dockView, settings, look, step.screenLook, step.host, cue);
+        setUpHomeStep(state, *dockView, settings, look, step.screenLook, step.host, step.cue);
     useNextScreenTransition = state.useTransition;
     auto& page = *collectionView;
     page.configureLayout(look.grid);

@@ -20,7 +20,7 @@ namespace velkaro {
 // page dots. Pressing a target icon plays the launch, the icon growing into the next screen, and ends
 // the step. It can come in with the zoom-in (the icons settle from five times their size) and the
 // zoom-out (the previous screen shrinks into a chosen icon).
-class HomeScreenSceneViewController : public SceneScreen<HomeScreenCue::Settings, HomeScreenLook> {
+class HomeScreenSceneViewController : public SceneScreen<HomeScreenCue::Settings, HomeScreenLook, NoRun, ScenePlayerViewController, HomeScreenCue> {
 public:
     using SearchView = HomeSearchView;
     static inline const QString& sceneKey = scene_keys::homeScreen;

@@ -10,7 +10,7 @@ namespace velkaro {
 
 HomePictures setUpHomeStep(HomeScreenState& state, HomeDockView& dock, const HomeScreenCue::Settings& settings,
                            const HomeScreenLook& look, const ScreenLook& screenLook, ScreenHost& host,
-                           const std::shared_ptr<Cue>& cue) {
+                           const HomeScreenCue* cue) {
     HomePictures pictures = loadHomePictures(settings.imageAssets.as<AssetFolderSetting>().get());
     state.tapAnyToLaunch = settings.tapAnyToLaunch.on();
     const auto dockFile = settings.dockIconNames.as<TextFileSetting>();
@@ -20,7 +20,7 @@ HomePictures setUpHomeStep(HomeScreenState& state, HomeDockView& dock, const Hom
     applyPlayerBlurStyle(*dock.effectView, look.look, screenLook.isDark());
 
     state.preparing = host.isPreparing();
-    if (const auto homeCue = std::dynamic_pointer_cast<HomeScreenCue>(cue)) state.useTransition = homeCue->useHomeScreenTransition;
+    if (cue) state.useTransition = cue->useHomeScreenTransition;
     if (state.preparing) state.useTransition = false;
     if (const auto color = settings.titleColor.as<ColorSetting>()) {
         state.titleColor = ui::Color(color->red, color->green, color->blue, color->alpha);

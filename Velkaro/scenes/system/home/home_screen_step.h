@@ -27,9 +27,10 @@ struct HomeScreenState {
 };
 
 // The set-up both home screens share: their pictures, the dock from its file, laid out and blurred, the
-// title colour and whether the zoom-in runs. Hands back the pictures for the pages.
+// title colour and whether the zoom-in runs (the step's home cue says; none for a cue of another type).
+// Hands back the pictures for the pages.
 HomePictures setUpHomeStep(HomeScreenState& state, HomeDockView& dock, const HomeScreenCue::Settings& settings,
                            const HomeScreenLook& look, const ScreenLook& screenLook, ScreenHost& host,
-                           const std::shared_ptr<Cue>& cue);
+                           const HomeScreenCue* cue);
 
 }  // namespace velkaro

@@ -96,7 +96,7 @@ void ScrollingHomeScreenSceneViewController::play(const Step& step) {
     setBackgroundBlurred(false);
     clearHomeModifiers(parts());
 
-    const HomePictures pictures = setUpHomeStep(state, *dockView, settings, look, step.screenLook, step.host, cue);
+    const HomePictures pictures = setUpHomeStep(state, *dockView, settings, look, step.screenLook, step.host, step.cue);
     useNextScreenTransition = state.useTransition;
     int dots = pageCount;
     for (int index = 0; index < pageCount; ++index) {

@@ -20,7 +20,7 @@ namespace velkaro {
 // A home screen of five icon pages the performer swipes through, with the dock and the search pill that
 // turns into page dots while the pages move. A target icon launches the next screen with the zoom; the
 // screen can come in with the zoom-in and the zoom-out as the paged home screen does.
-class ScrollingHomeScreenSceneViewController : public SceneScreen<HomeScreenCue::Settings, HomeScreenLook>,
+class ScrollingHomeScreenSceneViewController : public SceneScreen<HomeScreenCue::Settings, HomeScreenLook, NoRun, ScenePlayerViewController, HomeScreenCue>,
                                                public ui::PageViewControllerDataSource,
                                                public ui::PageViewControllerDelegate {
 public:

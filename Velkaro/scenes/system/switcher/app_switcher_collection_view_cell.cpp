@@ -4,7 +4,6 @@
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -53,14 +52,16 @@ void AppSwitcherCollectionViewCell::setUp() {
     labels.delay = 0.5;
     ui::SharedElementTransition::setModifiers(*iconView, labels);
     ui::SharedElementTransition::setModifiers(*centralTitleView, labels);
-    const ui::Size screen = ui::Device::current().screenSize();
-    if (screen.height > 0) snapshotAspect_ = screen.width / screen.height;
     imageView->setUserInteractionEnabled(true);
     auto pan = std::make_shared<ui::PanGestureRecognizer>(foundation::guard(
         std::weak_ptr(std::static_pointer_cast<AppSwitcherCollectionViewCell>(shared_from_this())),
         [](AppSwitcherCollectionViewCell& cell, ui::GestureRecognizer& recognizer) { cell.didPan(recognizer); }));
     pan->setDelegate(std::static_pointer_cast<AppSwitcherCollectionViewCell>(shared_from_this()));
     imageView->addGestureRecognizer(pan);
+}
+
+void AppSwitcherCollectionViewCell::fitSnapshotsTo(ui::Size screen) {
+    if (screen.height > 0) snapshotAspect_ = screen.width / screen.height;
 }
 
 void AppSwitcherCollectionViewCell::layoutSubviews() {

@@ -33,6 +33,8 @@ public:
     void handlePan(ui::GestureRecognizerState state, double translationY, double velocityY);
     // The label colours through the calibration, once for the life of the cell.
     void calibrateColors(const std::function<ui::Color(const ui::Color&)>& calibrated);
+    // The snapshot takes the aspect of the phone's screen.
+    void fitSnapshotsTo(ui::Size screen);
 
     bool gestureRecognizerShouldBegin(ui::GestureRecognizer& recognizer) override;
     void layoutSubviews() override;
@@ -42,7 +44,7 @@ protected:
 
 private:
     void didPan(ui::GestureRecognizer& pan);
-    // The snapshot's width per point of height: the screen's aspect, read once.
+    // The snapshot's width per point of height: the screen's aspect.
     double snapshotAspect_ = 0.5;
 };
 

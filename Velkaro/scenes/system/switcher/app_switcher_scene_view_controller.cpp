@@ -67,6 +67,7 @@ void AppSwitcherSceneViewController::viewDidLayoutSubviews() {
 void AppSwitcherSceneViewController::play(const Step& step) {
     const auto& settings = step.settings;
     listVC = ui::make<AppSwitcherListViewController>();
+    listVC->screenSize = step.metrics.screenSize;
     finalVC = ui::make<AppSwitcherFinalViewController>();
     listPushed_ = false;
     // The initial screen shows again below: what it hands on to is set once all is ready.

@@ -6,7 +6,6 @@
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 namespace velkaro {
 
@@ -104,7 +103,7 @@ void AppSwitcherListViewController::viewDidLoad() {
     collectionView->setShowsHorizontalScrollIndicator(false);
     collectionView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
     view()->addSubview(collectionView);
-    const ui::Size screen = ui::Device::current().screenSize();
+    const ui::Size screen = screenSize;
     layout->setMinimumLineSpacing(20);
     layout->setSectionInset({0, 40, 0, 40});
     layout->setItemSize({screen.width * 2 / 3, screen.height * 2 / 3 + 80});
@@ -151,7 +150,8 @@ std::shared_ptr<ui::CollectionViewCell> AppSwitcherListViewController::cellForIt
     card->iconView->setImage(app.icon);
     card->imageView->setImage(app.screenshot);
     Transition::setIdentifier(*card->imageView, {});
-    const ui::Size screen = ui::Device::current().screenSize();
+    card->fitSnapshotsTo(screenSize);
+    const ui::Size screen = screenSize;
     if (path.item == 0 && !useHomeMode) {
         Transition::setIdentifier(*card->imageView, AppSwitcherInitialViewController::imageIdentifier);
         Transition::setModifiers(*card->imageView, lasting(arrivalLength));
@@ -169,7 +169,7 @@ std::shared_ptr<ui::CollectionViewCell> AppSwitcherListViewController::cellForIt
 
 void AppSwitcherListViewController::didSelectItem(ui::CollectionView& view, const ui::IndexPath& path) {
     if (path.item >= int(apps.size())) return;
-    const double width = ui::Device::current().screenSize().width, height = ui::Device::current().screenSize().height;
+    const double width = screenSize.width, height = screenSize.height;
     const int chosen = path.item;
     for (const auto& cell : view.visibleCells()) {
         const auto row = view.indexPathForCell(*cell);

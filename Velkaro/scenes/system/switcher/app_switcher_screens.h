@@ -55,6 +55,8 @@ public:
     std::shared_ptr<CustomBlurEffectView> backgroundBlurView;
     std::shared_ptr<HomeDockView> dockView;
     std::function<ui::Color(const ui::Color&)> calibrated = [](const ui::Color& color) { return color; };
+    // The phone's screen, which the cards and their flights are sized after; set before the view loads.
+    ui::Size screenSize;
 
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(apps.size()); }
     std::shared_ptr<ui::CollectionViewCell> cellForItem(ui::CollectionView& view, const ui::IndexPath& path) override;
