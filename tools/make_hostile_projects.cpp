@@ -3,7 +3,7 @@
 // bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
 // and reactions, a folder of twenty thousand files, thousands of cues, an overlong script, and a hundred
 // feed rows or a thousand posts naming one video, folders of twenty clips or two hundred large pictures,
-// Photos rows and live comments naming one picture.
+// Photos rows and live comments naming one picture, and a small clip whose pictures declare 30000 × 30000.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -237,6 +237,18 @@ const QList<Hostile> hostiles = {
          valueOf<TableDataSetting>(*live, "Data")->setDataList(rows);
          valueOf<AssetFolderSetting>(*live, "Assets")->setAuthoringPath(fileUrl(media));
          valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(media).filePath("clip.mov")));
+         return true;
+     }},
+    {"video_declares_30000",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         const QString clip = QDir(media).filePath("huge.mov");
+         if (!writeSmallClip(clip) || !media::testing::declarePictureSize(clip, {30000, 30000})) return false;
+         auto video = CueData::makeCueForTypeTag("FullscreenVideo");
+         if (!video) return false;
+         scene.insertCues(video);
+         valueOf<FileSetting>(*video, "Video file")->setAuthoringPath(fileUrl(clip));
+         valueOf<SwitchSetting>(*video, "Autoplay")->setIsOn(true);
          return true;
      }},
     {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},
