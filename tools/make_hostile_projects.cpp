@@ -211,6 +211,28 @@ const QList<Hostile> hostiles = {
      [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "ScrollingImageSeries", "Contents"); }},
     {"home_200_icons",
      [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "HomeScreen", "Image Assets"); }},
+    {"swipe_200_cards",
+     [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "SwipeRight", "Stack of Images"); }},
+    {"post_library_200_pictures",
+     [](Scene& scene, const QString& media) {
+         if (!addFolderOfLargePictures(scene, media, "InstagramPost", "Library Images")) return false;
+         valueOf<EnumSetting>(*scene.root()->cues().back(), "Image Source")->setSelectedTitle("Library");
+         return true;
+     }},
+    {"switcher_2000_apps_one_shot",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeLargePicture(QDir(media).filePath("shot.png"), 7) || !writeSmallPicture(QDir(media).filePath("icon.png"))) return false;
+         auto cue = CueData::makeCueForTypeTag("AppSwitcher");
+         if (!cue) return false;
+         scene.insertCues(cue);
+         valueOf<AssetFolderSetting>(*cue, "Asset Files")->setAuthoringPath(fileUrl(media));
+         QList<QStringList> apps = scriptRows(2000, [](int i) { return QStringList{QStringLiteral("App %1").arg(i), "", "icon.png", "shot.png"}; });
+         apps << QStringList(4);
+         valueOf<TableDataSetting>(*cue, "App Data")->setDataList(apps);
+         valueOf<TableDataSetting>(*cue, "Dock Data")->setDataList({{"icon.png"}, {""}});
+         return true;
+     }},
     {"video_series_20_videos",
      [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "ScrollingVideoSeries", "Contents"); }},
     {"photos_300_rows_one_picture",
