@@ -122,6 +122,19 @@ bool addManyNotifications(Scene& scene, const QString& look) {
     return true;
 }
 
+// A Photos album of count rows that all show the folder's "photo.png".
+bool addPhotoRows(Scene& scene, const QString& media, int count) {
+    addTheme(scene, "iOS 18");
+    auto cue = CueData::makeCueForTypeTag("Photos");
+    if (!cue) return false;
+    scene.insertCues(cue);
+    valueOf<AssetFolderSetting>(*cue, "Image Assets")->setAuthoringPath(fileUrl(media));
+    QList<QStringList> rows = scriptRows(count, [](int i) { return QStringList{"photo.png", QStringLiteral("Photo %1").arg(i), "9:41", "RAW"}; });
+    rows << QStringList{};
+    valueOf<TableDataSetting>(*cue, "Image Data")->setDataList(rows);
+    return true;
+}
+
 // An Instagram feed of posts that all show one file.
 bool addInstagramPosts(Scene& scene, const QString& media, const QString& shown, int count) {
     addTheme(scene, "iOS 18");
@@ -237,16 +250,11 @@ const QList<Hostile> hostiles = {
      [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "ScrollingVideoSeries", "Contents"); }},
     {"photos_300_rows_one_picture",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18");
-         if (!writeLargePicture(QDir(media).filePath("photo.png"), 3)) return false;
-         auto cue = CueData::makeCueForTypeTag("Photos");
-         if (!cue) return false;
-         scene.insertCues(cue);
-         valueOf<AssetFolderSetting>(*cue, "Image Assets")->setAuthoringPath(fileUrl(media));
-         QList<QStringList> rows = scriptRows(300, [](int i) { return QStringList{"photo.png", QStringLiteral("Photo %1").arg(i), "9:41", "RAW"}; });
-         rows << QStringList{};
-         valueOf<TableDataSetting>(*cue, "Image Data")->setDataList(rows);
-         return true;
+         return writeLargePicture(QDir(media).filePath("photo.png"), 3) && addPhotoRows(scene, media, 300);
+     }},
+    {"photos_100000_rows_small_picture",
+     [](Scene& scene, const QString& media) {
+         return writeSmallPicture(QDir(media).filePath("photo.png")) && addPhotoRows(scene, media, 100000);
      }},
     {"live_100000_comments",
      [](Scene& scene, const QString& media) {
