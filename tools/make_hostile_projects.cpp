@@ -3,7 +3,7 @@
 // bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
 // and reactions, a folder of twenty thousand files, thousands of cues, an overlong script, and a hundred
 // feed rows or a thousand posts naming one video, folders of twenty clips or two hundred large pictures,
-// Photos rows and live comments naming one picture, and a small clip whose pictures declare 30000 × 30000.
+// Photos rows, live comments and notifications naming one picture, a 10 MB comment, and a small clip whose pictures declare 30000 × 30000.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -117,6 +117,20 @@ bool addManyNotifications(Scene& scene, const QString& look) {
     valueOf<TableDataSetting>(*cue, "Notification Data")->setDataList(scriptRows(10000, [](int i) {
         return QStringList{QStringLiteral("Message %1").arg(i), "Ann", "now", "Messages"};
     }));
+    valueOf<FloatSetting>(*cue, "Seconds Between Notifications")->setDefaultValue(0.0f);
+    scene.insertCues(cue);
+    return true;
+}
+
+// Twenty thousand notifications whose icon and attachment are the folder's one phone-sized picture.
+bool addNotificationsOnePicture(Scene& scene, const QString& media) {
+    addTheme(scene, "iOS 18");
+    if (!writeLargePicture(QDir(media).filePath("picture.png"), 5)) return false;
+    auto cue = makeCue<MultipleNotificationScreenCue>();
+    valueOf<TableDataSetting>(*cue, "Notification Data")->setDataList(scriptRows(20000, [](int i) {
+        return QStringList{QStringLiteral("Message %1").arg(i), "Ann", "now", "Custom", "picture.png", "picture.png"};
+    }));
+    valueOf<AssetFolderSetting>(*cue, "Asset Files")->setAuthoringPath(fileUrl(media));
     valueOf<FloatSetting>(*cue, "Seconds Between Notifications")->setDefaultValue(0.0f);
     scene.insertCues(cue);
     return true;
@@ -269,6 +283,20 @@ const QList<Hostile> hostiles = {
          valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(media).filePath("clip.mov")));
          return true;
      }},
+    {"live_comment_10_mb",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeSmallPicture(QDir(media).filePath("avatar.png")) || !writeSmallClip(QDir(media).filePath("clip.mov"))) return false;
+         auto live = makeCue<InstagramLiveCue>();
+         scene.insertCues(live);
+         valueOf<TableDataSetting>(*live, "Data")->setDataList(
+             {{"avatar.png", "ann", QString(10 * 1024 * 1024, QLatin1Char('w'))}, {}});
+         valueOf<AssetFolderSetting>(*live, "Assets")->setAuthoringPath(fileUrl(media));
+         valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(media).filePath("clip.mov")));
+         return true;
+     }},
+    {"notifications_20000_one_picture",
+     [](Scene& scene, const QString& media) { return addNotificationsOnePicture(scene, media); }},
     {"video_declares_30000",
      [](Scene& scene, const QString& media) {
          addTheme(scene, "iOS 18");
