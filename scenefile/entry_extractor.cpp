@@ -165,8 +165,10 @@ std::expected<void, QString> EntryExtractor::inflateStored(qint64 remaining, Out
     if (!inflater.ok())
         return std::unexpected(QStringLiteral("could not start inflating"));
     z_stream& stream = inflater.stream();
+    // An inflater that filled its output may hold more without taking another byte: it is asked again first.
+    bool outputFilled = false;
     for (;;) {
-        if (stream.avail_in == 0) {
+        if (stream.avail_in == 0 && !outputFilled) {
             const auto count = nextInput(remaining);
             if (!count)
                 return std::unexpected(count.error());
@@ -178,8 +180,13 @@ std::expected<void, QString> EntryExtractor::inflateStored(qint64 remaining, Out
         stream.next_out = reinterpret_cast<Bytef*>(inflated_.data());
         stream.avail_out = uInt(inflated_.size());
         const int result = inflate(&stream, Z_NO_FLUSH);
+        if (result == Z_BUF_ERROR && stream.avail_in == 0 && outputFilled) {
+            outputFilled = false;  // it held nothing more: it wants input
+            continue;
+        }
         if (result != Z_OK && result != Z_STREAM_END)
             return std::unexpected(damagedData);
+        outputFilled = stream.avail_out == 0;
         if (auto written = output.write(inflated_.constData(), inflated_.size() - qint64(stream.avail_out)); !written)
             return written;
         if (result == Z_STREAM_END)

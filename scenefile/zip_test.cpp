@@ -438,6 +438,21 @@ TEST(Zip, PlainEntriesExtractAlsoWhenAPasswordIsGiven)
     EXPECT_EQ(readAll(out + QStringLiteral("/Texts/a.txt")), "plain bytes");
 }
 
+TEST(Zip, AnEntryInflatingPastItsLastInputExtractsWhole)
+{
+    // A 10 MB comment of one letter deflates to a few kilobytes: once the inflater has taken the last of them it
+    // still holds megabytes to give.
+    testsupport::TempFolder folder;
+    const QByteArray text = QByteArray("avatar.png\tann\t") + QByteArray(10 * 1024 * 1024, 'w') + "\n";
+    const QString archive = folder.filePath(QStringLiteral("scene.zip"));
+    ASSERT_TRUE(Zip::createArchive({}, {{QStringLiteral("Texts/0.txt"), text}}, ArchiveTarget{archive, "TAG!", quint8(0x5a)},
+                                   password));
+    const QString out = folder.filePath(QStringLiteral("out"));
+    const auto extracted = Zip::extractArchive(ArchiveLocation{archive, 4, quint8(0x5a)}, out, false, password);
+    ASSERT_TRUE(extracted) << qPrintable(extracted.error().message());
+    EXPECT_EQ(readAll(out + QStringLiteral("/Texts/0.txt")), text);
+}
+
 TEST(Zip, OverwriteFlagDecidesAboutExistingFiles)
 {
     for (const bool overwrite : {false, true}) {

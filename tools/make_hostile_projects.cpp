@@ -3,7 +3,7 @@
 // bound (a thousand of them), huge route, contact and notification lists, a clock of ten thousand digits, megabyte texts, distant edits
 // and reactions, a folder of twenty thousand files, thousands of cues, an overlong script, and a hundred
 // feed rows or a thousand posts naming one video, folders of twenty clips or two hundred large pictures,
-// Photos rows and live comments naming one picture.
+// Photos rows, live comments and notifications naming one picture, a 10 MB comment, and a small clip whose pictures declare 30000 × 30000.
 // scripts/render_hostile_projects.sh renders them under a memory limit and times them.
 //
 //   make_hostile_projects OUT_FOLDER
@@ -122,6 +122,33 @@ bool addManyNotifications(Scene& scene, const QString& look) {
     return true;
 }
 
+// Twenty thousand notifications whose icon and attachment are the folder's one phone-sized picture.
+bool addNotificationsOnePicture(Scene& scene, const QString& media) {
+    addTheme(scene, "iOS 18");
+    if (!writeLargePicture(QDir(media).filePath("picture.png"), 5)) return false;
+    auto cue = makeCue<MultipleNotificationScreenCue>();
+    valueOf<TableDataSetting>(*cue, "Notification Data")->setDataList(scriptRows(20000, [](int i) {
+        return QStringList{QStringLiteral("Message %1").arg(i), "Ann", "now", "Custom", "picture.png", "picture.png"};
+    }));
+    valueOf<AssetFolderSetting>(*cue, "Asset Files")->setAuthoringPath(fileUrl(media));
+    valueOf<FloatSetting>(*cue, "Seconds Between Notifications")->setDefaultValue(0.0f);
+    scene.insertCues(cue);
+    return true;
+}
+
+// A Photos album of count rows that all show the folder's "photo.png".
+bool addPhotoRows(Scene& scene, const QString& media, int count) {
+    addTheme(scene, "iOS 18");
+    auto cue = CueData::makeCueForTypeTag("Photos");
+    if (!cue) return false;
+    scene.insertCues(cue);
+    valueOf<AssetFolderSetting>(*cue, "Image Assets")->setAuthoringPath(fileUrl(media));
+    QList<QStringList> rows = scriptRows(count, [](int i) { return QStringList{"photo.png", QStringLiteral("Photo %1").arg(i), "9:41", "RAW"}; });
+    rows << QStringList{};
+    valueOf<TableDataSetting>(*cue, "Image Data")->setDataList(rows);
+    return true;
+}
+
 // An Instagram feed of posts that all show one file.
 bool addInstagramPosts(Scene& scene, const QString& media, const QString& shown, int count) {
     addTheme(scene, "iOS 18");
@@ -211,20 +238,37 @@ const QList<Hostile> hostiles = {
      [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "ScrollingImageSeries", "Contents"); }},
     {"home_200_icons",
      [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "HomeScreen", "Image Assets"); }},
+    {"swipe_200_cards",
+     [](Scene& scene, const QString& media) { return addFolderOfLargePictures(scene, media, "SwipeRight", "Stack of Images"); }},
+    {"post_library_200_pictures",
+     [](Scene& scene, const QString& media) {
+         if (!addFolderOfLargePictures(scene, media, "InstagramPost", "Library Images")) return false;
+         valueOf<EnumSetting>(*scene.root()->cues().back(), "Image Source")->setSelectedTitle("Library");
+         return true;
+     }},
+    {"switcher_2000_apps_one_shot",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeLargePicture(QDir(media).filePath("shot.png"), 7) || !writeSmallPicture(QDir(media).filePath("icon.png"))) return false;
+         auto cue = CueData::makeCueForTypeTag("AppSwitcher");
+         if (!cue) return false;
+         scene.insertCues(cue);
+         valueOf<AssetFolderSetting>(*cue, "Asset Files")->setAuthoringPath(fileUrl(media));
+         QList<QStringList> apps = scriptRows(2000, [](int i) { return QStringList{QStringLiteral("App %1").arg(i), "", "icon.png", "shot.png"}; });
+         apps << QStringList(4);
+         valueOf<TableDataSetting>(*cue, "App Data")->setDataList(apps);
+         valueOf<TableDataSetting>(*cue, "Dock Data")->setDataList({{"icon.png"}, {""}});
+         return true;
+     }},
     {"video_series_20_videos",
      [](Scene& scene, const QString& media) { return addFolderOfClips(scene, media, "ScrollingVideoSeries", "Contents"); }},
     {"photos_300_rows_one_picture",
      [](Scene& scene, const QString& media) {
-         addTheme(scene, "iOS 18");
-         if (!writeLargePicture(QDir(media).filePath("photo.png"), 3)) return false;
-         auto cue = CueData::makeCueForTypeTag("Photos");
-         if (!cue) return false;
-         scene.insertCues(cue);
-         valueOf<AssetFolderSetting>(*cue, "Image Assets")->setAuthoringPath(fileUrl(media));
-         QList<QStringList> rows = scriptRows(300, [](int i) { return QStringList{"photo.png", QStringLiteral("Photo %1").arg(i), "9:41", "RAW"}; });
-         rows << QStringList{};
-         valueOf<TableDataSetting>(*cue, "Image Data")->setDataList(rows);
-         return true;
+         return writeLargePicture(QDir(media).filePath("photo.png"), 3) && addPhotoRows(scene, media, 300);
+     }},
+    {"photos_100000_rows_small_picture",
+     [](Scene& scene, const QString& media) {
+         return writeSmallPicture(QDir(media).filePath("photo.png")) && addPhotoRows(scene, media, 100000);
      }},
     {"live_100000_comments",
      [](Scene& scene, const QString& media) {
@@ -237,6 +281,32 @@ const QList<Hostile> hostiles = {
          valueOf<TableDataSetting>(*live, "Data")->setDataList(rows);
          valueOf<AssetFolderSetting>(*live, "Assets")->setAuthoringPath(fileUrl(media));
          valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(media).filePath("clip.mov")));
+         return true;
+     }},
+    {"live_comment_10_mb",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         if (!writeSmallPicture(QDir(media).filePath("avatar.png")) || !writeSmallClip(QDir(media).filePath("clip.mov"))) return false;
+         auto live = makeCue<InstagramLiveCue>();
+         scene.insertCues(live);
+         valueOf<TableDataSetting>(*live, "Data")->setDataList(
+             {{"avatar.png", "ann", QString(10 * 1024 * 1024, QLatin1Char('w'))}, {}});
+         valueOf<AssetFolderSetting>(*live, "Assets")->setAuthoringPath(fileUrl(media));
+         valueOf<FileSetting>(*live, "Source Video")->setAuthoringPath(fileUrl(QDir(media).filePath("clip.mov")));
+         return true;
+     }},
+    {"notifications_20000_one_picture",
+     [](Scene& scene, const QString& media) { return addNotificationsOnePicture(scene, media); }},
+    {"video_declares_30000",
+     [](Scene& scene, const QString& media) {
+         addTheme(scene, "iOS 18");
+         const QString clip = QDir(media).filePath("huge.mov");
+         if (!writeSmallClip(clip) || !media::testing::declarePictureSize(clip, {30000, 30000})) return false;
+         auto video = CueData::makeCueForTypeTag("FullscreenVideo");
+         if (!video) return false;
+         scene.insertCues(video);
+         valueOf<FileSetting>(*video, "Video file")->setAuthoringPath(fileUrl(clip));
+         valueOf<SwitchSetting>(*video, "Autoplay")->setIsOn(true);
          return true;
      }},
     {"routes_100000", [](Scene& scene, const QString& media) { return addManyRoutes(scene, media, "iOS 18", "Progress", 100000); }},

@@ -27,15 +27,28 @@ const QString nameEntry = QStringLiteral("Name");
 // A folder of thousands of links is named by its first few.
 constexpr qsizetype namedLinks = 5;
 
+// The first few of many, and how many more.
+QString firstFew(const QStringList& items) {
+    QString named = items.first(std::min(items.size(), namedLinks)).join(QStringLiteral(", "));
+    if (items.size() > namedLinks) named += QStringLiteral(" and %1 more").arg(items.size() - namedLinks);
+    return named;
+}
+
 // One line for every linked file an export packed: the entries and the files they came from.
 QString followedLinksNotice(const QStringList& followed) {
-    QString notice = QStringLiteral("%1 linked %2 exported as what %3 to: %4")
-                 .arg(followed.size())
-                 .arg(followed.size() == 1 ? QStringLiteral("file is") : QStringLiteral("files are"))
-                 .arg(followed.size() == 1 ? QStringLiteral("it points") : QStringLiteral("they point"))
-                 .arg(followed.first(std::min(followed.size(), namedLinks)).join(QStringLiteral(", ")));
-    if (followed.size() > namedLinks) notice += QStringLiteral(" and %1 more").arg(followed.size() - namedLinks);
-    return notice;
+    return QStringLiteral("%1 linked %2 exported as what %3 to: %4")
+        .arg(followed.size())
+        .arg(followed.size() == 1 ? QStringLiteral("file is") : QStringLiteral("files are"))
+        .arg(followed.size() == 1 ? QStringLiteral("it points") : QStringLiteral("they point"))
+        .arg(firstFew(followed));
+}
+
+// One line for every linked folder an export left out, with the folders they point to.
+QString leftOutLinkedFoldersNotice(const QStringList& linked) {
+    return QStringLiteral("%1 linked %2 left out, since an export follows no linked folder: %3")
+        .arg(linked.size())
+        .arg(linked.size() == 1 ? QStringLiteral("folder is") : QStringLiteral("folders are"))
+        .arg(firstFew(linked));
 }
 
 }  // namespace
@@ -173,6 +186,12 @@ std::optional<PreparedExport> AppDelegate::prepareExport(const QString& destinat
     }
 
     if (!followed.isEmpty()) errorReporter_->showNotice(followedLinksNotice(followed));
+    QStringList linkedFolders;
+    for (const auto& setting : scene.fileSettings()) {
+        if (const auto folder = std::dynamic_pointer_cast<AssetFolderSetting>(setting)) linkedFolders << folder->linkedFolderEntries();
+    }
+    linkedFolders.removeDuplicates();
+    if (!linkedFolders.isEmpty()) errorReporter_->showNotice(leftOutLinkedFoldersNotice(linkedFolders));
 
     texts.insert_or_assign(descriptionEntry, description);
     texts.insert_or_assign(nameEntry, QFileInfo(destination).completeBaseName().toUtf8());

@@ -133,11 +133,15 @@ TEST_F(AppDelegateTest, ExportedSceneFileOpensWithTheArchivePassword) {
 }
 
 // A linked file in an asset folder travels as the file it points to, and the export says so in one line
-// naming the entry and its target; the folder's own files travel unchanged and are not named.
-TEST_F(AppDelegateTest, ALinkedFileInAnAssetFolderTravelsAsItsTargetAndIsSaid) {
+// naming the entry and its target; a linked folder is followed into by no export, and a line names it
+// with its target; the folder's own files travel unchanged and are not named, and the linked ones stay.
+TEST_F(AppDelegateTest, LinksInAnAssetFolderAreSaidFilesTravellingAsTheirTargetsFoldersLeftOut) {
     temp.write("media/Photos/one.jpg", "1");
     const QString target = temp.write("elsewhere/target.jpg", "far");
+    const QString targetFolder = QFileInfo(temp.write("elsewhere/folder/inside.jpg", "in")).absolutePath();
     ASSERT_EQ(::symlink(target.toLocal8Bit().constData(), temp.filePath("media/Photos/link.jpg").toLocal8Bit().constData()), 0);
+    ASSERT_TRUE(QDir().mkpath(temp.filePath("media/Photos/sub")));
+    ASSERT_EQ(::symlink(targetFolder.toLocal8Bit().constData(), temp.filePath("media/Photos/sub/linked").toLocal8Bit().constData()), 0);
     choose("Photos", temp.filePath("media/Photos"));
     AppDelegate delegate = delegateAnswering({MissingFileQuestion::Button::cancel, {}});
     const QString destination = temp.filePath("linked.vkoscene");
@@ -145,9 +149,14 @@ TEST_F(AppDelegateTest, ALinkedFileInAnAssetFolderTravelsAsItsTargetAndIsSaid) {
     Unpacked unpacked(temp, destination, false);
     EXPECT_EQ(unpacked.entry("Assets/Photos/link.jpg"), "far");
     EXPECT_EQ(unpacked.entry("Assets/Photos/one.jpg"), "1");
-    EXPECT_EQ(errors->notices, QStringList{"1 linked file is exported as what it points to: Assets/Photos/link.jpg (" +
-                                           QFileInfo(target).canonicalFilePath() + ")"});
+    EXPECT_FALSE(unpacked.entries.contains("Assets/Photos/sub/linked/inside.jpg"));
+    EXPECT_EQ(errors->notices, (QStringList{"1 linked file is exported as what it points to: Assets/Photos/link.jpg (" +
+                                                QFileInfo(target).canonicalFilePath() + ")",
+                                            "1 linked folder is left out, since an export follows no linked folder: "
+                                            "Assets/Photos/sub/linked (" + QFileInfo(targetFolder).canonicalFilePath() + ")"}));
     EXPECT_TRUE(errors->messages.isEmpty());
+    EXPECT_TRUE(QFileInfo(temp.filePath("media/Photos/sub/linked")).isSymLink());
+    EXPECT_TRUE(QFileInfo::exists(QDir(targetFolder).filePath("inside.jpg")));
 }
 
 // The preview packs on a worker thread after the scene was read: the prepared export carries everything it needs,

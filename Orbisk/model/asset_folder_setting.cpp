@@ -6,6 +6,7 @@
 #include <QDirIterator>
 
 #include <algorithm>
+#include <functional>
 
 namespace orbisk {
 
@@ -18,24 +19,38 @@ constexpr QLatin1String fileSystemRootUrl{"file:///"};
 
 // AssetFolderSetting
 
-std::vector<std::pair<QString, QUrl>> AssetFolderSetting::walkFolder() const {
+void AssetFolderSetting::visitFolder(const std::function<void(const QString& inside, const QString& path)>& visit) const {
     const auto& folder = authoringPath();
-    if (!folder || folder->toString() == fileSystemRootUrl) return {};
+    if (!folder || folder->toString() == fileSystemRootUrl) return;
     const QString folderPath = folder->toLocalFile();
     const QDir folderDir(folderPath);
-    std::vector<std::pair<QString, QUrl>> files;
     QDirIterator it(folderPath, QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden | QDir::System,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
         const QString path = it.next();
-        const QString inside = folderDir.relativeFilePath(path);
-        // Only the folder's own Finder file stays behind; those of sub-folders travel.
-        if (inside == finderFileName) continue;
-        // Only regular files travel: a pipe or device would never end.
-        if (!isPackableFile(path)) continue;
-        files.emplace_back(inside, QUrl::fromLocalFile(path));
+        visit(folderDir.relativeFilePath(path), path);
     }
+}
+
+std::vector<std::pair<QString, QUrl>> AssetFolderSetting::walkFolder() const {
+    std::vector<std::pair<QString, QUrl>> files;
+    visitFolder([&files](const QString& inside, const QString& path) {
+        // Only the folder's own Finder file stays behind; those of sub-folders travel.
+        if (inside == finderFileName) return;
+        // Only regular files travel: a pipe or device would never end.
+        if (isPackableFile(path)) files.emplace_back(inside, QUrl::fromLocalFile(path));
+    });
     return files;
+}
+
+QStringList AssetFolderSetting::linkedFolderEntries() const {
+    QStringList linked;
+    const QString prefix = entryFolder() + exportFileName() + QLatin1Char('/');
+    visitFolder([&](const QString& inside, const QString& path) {
+        const QFileInfo entry(path);
+        if (entry.isSymLink() && entry.isDir()) linked << prefix + inside + QStringLiteral(" (") + entry.canonicalFilePath() + u')';
+    });
+    return linked;
 }
 
 QList<QUrl> AssetFolderSetting::fileNames() const {

@@ -6,6 +6,7 @@
 #include <QStringList>
 #include <QUrl>
 
+#include <functional>
 #include <utility>
 #include <vector>
 
@@ -20,6 +21,9 @@ public:
     // URLs of the folder's files at every depth, in the file system's order; the top-level
     // ".DS_Store" is left out. Empty without a folder, for the root folder, or when unlistable.
     QList<QUrl> fileNames() const;
+    // The entries of linked folders inside, at every depth, each with the folder it points to: the walk
+    // goes into none, so none of their files travel.
+    QStringList linkedFolderEntries() const;
 
     QString selectionKind() const override;
     // A plain asset folder of the same folder.
@@ -33,6 +37,10 @@ public:
 protected:
     // Each file as (path inside the folder, file URL).
     std::vector<std::pair<QString, QUrl>> walkFolder() const;
+
+private:
+    // Each entry at every depth, as (path inside the folder, path); empty without a folder or for the root.
+    void visitFolder(const std::function<void(const QString& inside, const QString& path)>& visit) const;
 };
 
 // An asset folder that keeps the author's order of its files' names.

@@ -15,13 +15,21 @@ QString firstGrapheme(const QString& word) {
     return word.left(end > 0 ? end : word.size());
 }
 
+// Upper case letter by letter: a letter whose upper case is two ("ß" to "SS", a ligature) stays one,
+// so each word gives one initial.
+QString upperCaseLetters(const QString& text) {
+    QList<uint> letters = text.toUcs4();
+    for (uint& letter : letters) letter = QChar::toUpper(letter);
+    return QString::fromUcs4(reinterpret_cast<const char32_t*>(letters.constData()), letters.size());
+}
+
 // The first characters of the first maxWords words.
 QString initialsOf(const QString& name, qsizetype maxWords) {
     QString initials;
     qsizetype taken = 0;
     for (const QString& word : name.split(u' ', Qt::SkipEmptyParts)) {
         if (taken++ == maxWords) break;
-        initials += firstGrapheme(word).toUpper();
+        initials += upperCaseLetters(firstGrapheme(word));
     }
     return initials;
 }

@@ -27,6 +27,9 @@ TEST(ContactInitials, TakeTheWholeFirstCharacterOfTheFirstTwoWords) {
         {"e\xCC\x81lodie ola", "E\xCC\x81O"},
         // Precomposed accents upper-case as one letter.
         {"\xC3\xA9mile \xC3\xB8ystein", "\xC3\x89\xC3\x98"},
+        // A letter whose upper case is two letters, or a ligature, stays one initial.
+        {"\xC3\x9F", "\xC3\x9F"},
+        {"\xEF\xAC\x81sh \xC3\x9F" "en", "\xEF\xAC\x81\xC3\x9F"},
         // CJK has no case.
         {"\xE7\x8E\x8B \xE5\xB0\x8F\xE6\x98\x8E", "\xE7\x8E\x8B\xE5\xB0\x8F"},
     };

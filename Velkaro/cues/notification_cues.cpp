@@ -303,7 +303,8 @@ void MultipleNotificationScreenCue::calibrateSettings(CuePlayer& player) {
     notifications.clear();
     const Settings values = settingsTable().read(settings);
     if (const auto file = values.notificationData.as<TextFileSetting>()) {
-        for (const QString& line : readDataFileLines(file->path)) parseNotificationLine(line, player);
+        LinePictures pictures;
+        for (const QString& line : readDataFileLines(file->path)) parseNotificationLine(line, player, pictures);
     }
     loadedPictures.clear();
     if (values.startingNumber) startAnimationIndex = wholeNumber(values.startingNumber.number());
@@ -314,7 +315,7 @@ void MultipleNotificationScreenCue::calibrateSettings(CuePlayer& player) {
     }
 }
 
-void MultipleNotificationScreenCue::parseNotificationLine(const QString& line, CuePlayer& player) {
+void MultipleNotificationScreenCue::parseNotificationLine(const QString& line, CuePlayer& player, LinePictures& pictures) {
     const Settings values = settingsTable().read(settings);
     const CueAssetFolder folder(values.assetFiles.as<AssetFolderSetting>());
     const auto fields = NotificationLine::parse(line);
@@ -327,9 +328,14 @@ void MultipleNotificationScreenCue::parseNotificationLine(const QString& line, C
     table[names.name(&NotificationSettings::senderName)] = textValue(fields->senderName);
     table[names.name(&NotificationSettings::when)] = textValue(fields->when);
     table[names.name(&NotificationSettings::iconType)] = choiceValue(fields->iconType);
-    table[names.name(&NotificationSettings::customIcon)] = ImageFileSetting::withPath(folder.fileNamed(fields->customIcon), context);
-    table[names.name(&NotificationSettings::attachmentImage)] =
-        ImageFileSetting::withPath(folder.fileNamed(fields->attachmentImage), context);
+    const auto picture = [&](const QString& name) {
+        const auto path = folder.fileNamed(name);
+        auto& known = pictures[path];
+        if (!known) known = ImageFileSetting::withPath(path, context);
+        return known;
+    };
+    table[names.name(&NotificationSettings::customIcon)] = picture(fields->customIcon);
+    table[names.name(&NotificationSettings::attachmentImage)] = picture(fields->attachmentImage);
     makeNotificationData(table, player);
 }
 

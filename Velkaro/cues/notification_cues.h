@@ -13,6 +13,8 @@
 
 namespace velkaro {
 
+class ImageFileSetting;
+
 // One imitated notification, with the record's defaults for what its settings leave out. The cue's list
 // and the screens showing it share each record; a screen sets didDisplay once it has started, or chosen to
 // skip, the record's arrival, and animates only records whose flag is still clear.
@@ -118,7 +120,9 @@ public:
     void run(CuePlayer& player, bool animated, Completion completion) override {
         runStandardScreen(player, animated, completion);
     }
-    void parseNotificationLine(const QString& line, CuePlayer& player);
+    // The lines' pictures by file, calibrated once for the pass: thousands of lines often name one.
+    using LinePictures = std::map<std::optional<QString>, std::shared_ptr<ImageFileSetting>>;
+    void parseNotificationLine(const QString& line, CuePlayer& player, LinePictures& pictures);
 
     // Seconds between two notifications arriving; none when the cue does not say.
     std::optional<double> notificationInterval;

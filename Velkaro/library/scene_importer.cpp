@@ -27,6 +27,8 @@ namespace {
 const QString zipSceneSuffix = QStringLiteral("vkoscene.zip");
 const QString zipExtension = QStringLiteral("zip");
 const QString downloadFolderName = QStringLiteral("velkaro-downloads");
+// How long an import waits, again and again, for a cover still coming up before it dismisses it.
+constexpr double coverArrivalWait = 0.05;
 
 bool hasControlCharacter(const QString& name) {
     return std::any_of(name.begin(), name.end(), [](QChar c) { return c.category() == QChar::Other_Control; });
@@ -45,15 +47,16 @@ void SceneImporter::importSceneFile(const QString& source, bool replace, Complet
     const QString name = SceneInstaller::sceneNameForFile(source);
     Request request{source, QDir(coordinator_.scenesDirectory).filePath(name), std::move(completion), std::move(ended)};
     const auto root = rootScreen_ ? rootScreen_() : nullptr;
-    if (root && root->presentedViewController() && !root->presentedViewController()->isBeingDismissed()) {
+    const auto cover = root ? root->presentedViewController() : nullptr;
+    if (cover && cover->isBeingPresented()) {
+        // A cover still coming up takes no dismissal (it would be ignored, and the import with it): the
+        // import starts over once the cover stands.
+        foundation::DispatchQueue::main().asyncAfter(coverArrivalWait, startOver(request, replace));
+        return;
+    }
+    if (cover && !cover->isBeingDismissed()) {
         // Whatever covers the library goes first; the import then starts over and checks again.
-        std::weak_ptr<SceneImporter> weak = weak_from_this();
-        root->presentedViewController()->dismiss(true, [weak, source, replace, request] {
-            foundation::DispatchQueue::main().async([weak, source, replace, request] {
-                if (auto self = weak.lock()) self->importSceneFile(source, replace, request.completion, request.ended);
-                else request.end(false);
-            });
-        });
+        cover->dismiss(true, [request, replace, again = startOver(request, replace)] { foundation::DispatchQueue::main().async(again); });
         return;
     }
     if (replace || !QFileInfo::exists(request.destination)) {
@@ -63,6 +66,13 @@ void SceneImporter::importSceneFile(const QString& source, bool replace, Complet
     // Without a screen to ask on, nothing is imported.
     if (root) askAboutClash(request, root);
     else request.end(false);
+}
+
+std::function<void()> SceneImporter::startOver(const Request& request, bool replace) {
+    return [weak = weak_from_this(), request, replace] {
+        if (auto self = weak.lock()) self->importSceneFile(request.source, replace, request.completion, request.ended);
+        else request.end(false);
+    };
 }
 
 void SceneImporter::install(const Request& request) {

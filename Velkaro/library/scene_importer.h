@@ -85,6 +85,8 @@ private:
             if (ended) ended(installed);
         }
     };
+    // The import of the request again, from its start; or its end, refused, once the importer is gone.
+    std::function<void()> startOver(const Request& request, bool replace);
     void install(const Request& request);
     void finishInstall(const Request& request, const std::expected<QString, InstallAlert>& placed);
     void askAboutClash(const Request& request, const std::shared_ptr<ui::ViewController>& root);

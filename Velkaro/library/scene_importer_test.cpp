@@ -132,6 +132,44 @@ TEST(SceneImporterTest, OpenedFilesAreTakenByTheirNamesAndAScreenInTheWayGoesFir
     EXPECT_EQ(opened.count, 1);
 }
 
+// Whatever covers the library while it is still coming up: a screen, or the alert of the file before
+// (a peer sending junk file after file). Every import ends all the same, the cover goes once it stands,
+// and a good scene is installed.
+TEST(SceneImporterTest, EveryImportEndsWhileACoverIsStillComingUp) {
+    struct Case {
+        const char* name;
+        bool screenFirst;
+        QStringList files;
+        std::vector<bool> ends;
+    };
+    const Case cases[] = {
+        {"junk after junk", false, {"Junk1", "Junk2", "Junk3", "Junk4"}, {false, false, false, false}},
+        {"a screen coming up", true, {"Show"}, {true}},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        LibraryScreens screens;
+        screens.show();
+        if (c.screenFirst) screens.root->present(ui::make<ui::ViewController>(), true);
+        std::vector<bool> ends;
+        for (const QString& name : c.files) {
+            screens.importer->importSceneFile(screens.sceneFile(name + ".vkoscene", name.startsWith("Junk")), true, {},
+                                              [&](bool installed) { ends.push_back(installed); });
+            // The failure's alert starts coming up; the next file arrives before it stands.
+            screens.settleInstalls();
+        }
+        screens.pump(3);
+        EXPECT_EQ(ends, c.ends);
+        if (c.screenFirst) {
+            EXPECT_FALSE(screens.presented());
+            EXPECT_EQ(screens.library.coordinator.recents().names(), QStringList{"Show"});
+        } else {
+            ASSERT_TRUE(screens.alert());
+            EXPECT_EQ(screens.alert()->message(), SceneInstaller::decodeFailureText);
+        }
+    }
+}
+
 TEST(SceneImporterTest, SceneLinksAreFetchedOverHttpFromTheSameHostAndPath) {
     EXPECT_EQ(SceneImporter::httpFormOfSceneLink(QUrl("vkoscene://shows.example/tour/Show.vkoscene?x=1#top")),
               QUrl("http://shows.example/tour/Show.vkoscene"));

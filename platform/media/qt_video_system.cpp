@@ -1,5 +1,6 @@
 #include "platform/media/qt_video_system.h"
 
+#include "platform/media/declared_picture_size.h"
 #include "platform/media/decoder_settling.h"
 #include "platform/media/threaded_media_player.h"
 #include "platform/media/video_picture_bound.h"
@@ -15,6 +16,7 @@
 #include <algorithm>
 #include <cmath>
 #include <condition_variable>
+#include <cstring>
 #include <functional>
 #include <mutex>
 #include <optional>
@@ -106,29 +108,128 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
     return Result{};
 }
 
+// The stream's URI, read from the source of the pipeline the element works in; empty when none tells it.
+QUrl sourceOf(GstElement* element) {
+    GstObject* top = GST_OBJECT(gst_object_ref(element));
+    while (GstObject* parent = gst_object_get_parent(top)) {
+        gst_object_unref(top);
+        top = parent;
+    }
+    QUrl url;
+    if (GST_IS_BIN(top)) {
+        GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(top));
+        GValue item = G_VALUE_INIT;
+        bool done = false;
+        while (!done) {
+            switch (gst_iterator_next(elements, &item)) {
+            case GST_ITERATOR_OK: {
+                auto* candidate = GST_ELEMENT(g_value_get_object(&item));
+                if (GST_IS_URI_HANDLER(candidate) && gst_uri_handler_get_uri_type(GST_URI_HANDLER(candidate)) == GST_URI_SRC) {
+                    if (gchar* uri = gst_uri_handler_get_uri(GST_URI_HANDLER(candidate))) {
+                        url = QUrl(QString::fromUtf8(uri));
+                        g_free(uri);
+                        done = true;
+                    }
+                }
+                g_value_reset(&item);
+                break;
+            }
+            case GST_ITERATOR_RESYNC:
+                gst_iterator_resync(elements);
+                break;
+            default:
+                done = true;
+            }
+        }
+        g_value_unset(&item);
+        gst_iterator_free(elements);
+    }
+    gst_object_unref(top);
+    return url;
+}
+
+// Marks a decoder's input that refused a picture: what follows is dropped without a word.
+constexpr const char* refusedKey = "velkaro-picture-refused";
+
+// The size a decoder's input declares: its caps' for any stream, each motion-JPEG picture's frame header.
+std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
+    const auto sizeIn = [](const GstCaps* caps) -> std::optional<QSize> {
+        const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
+        int width = 0;
+        int height = 0;
+        if (!structure || !gst_structure_get_int(structure, "width", &width) || !gst_structure_get_int(structure, "height", &height))
+            return std::nullopt;
+        return QSize(width, height);
+    };
+    if (info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
+        GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+        if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS) return std::nullopt;
+        GstCaps* caps = nullptr;
+        gst_event_parse_caps(event, &caps);
+        return sizeIn(caps);
+    }
+    GstCaps* caps = gst_pad_get_current_caps(pad);
+    const bool jpeg = caps && gst_caps_get_size(caps) > 0 &&
+                      gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg");
+    if (caps) gst_caps_unref(caps);
+    GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
+    GstMapInfo map;
+    if (!jpeg || !buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ)) return std::nullopt;
+    const auto size = jpegDeclaredSize(QByteArrayView(reinterpret_cast<const char*>(map.data), qsizetype(map.size)));
+    gst_buffer_unmap(buffer, &map);
+    return size;
+}
+
+// A picture larger than the bound takes gigabytes to decode, before anything could look at the result:
+// its stream fails at the decoder's input instead, and its file is named once.
+GstPadProbeReturn refuseLargePictures(GstPad* pad, GstPadProbeInfo* info, gpointer) {
+    if (g_object_get_data(G_OBJECT(pad), refusedKey)) return GST_PAD_PROBE_DROP;
+    const auto size = declaredSize(pad, info);
+    if (!size || videoPictureFits(*size)) return GST_PAD_PROBE_OK;
+    g_object_set_data(G_OBJECT(pad), refusedKey, GINT_TO_POINTER(1));
+    if (GstElement* decoder = gst_pad_get_parent_element(pad)) {
+        tellVideoPictureRefused(sourceOf(decoder), *size);
+        GST_ELEMENT_ERROR(decoder, STREAM, DECODE, ("picture of %dx%d past the bound", size->width(), size->height()), (nullptr));
+        gst_object_unref(decoder);
+    }
+    return GST_PAD_PROBE_DROP;
+}
+
+bool decodesPictures(GstElementFactory* factory) {
+    const gchar* kind = gst_element_factory_get_metadata(factory, GST_ELEMENT_METADATA_KLASS);
+    return kind && strstr(kind, "Decoder") && (strstr(kind, "Video") || strstr(kind, "Image"));
+}
+
 // The software decoders start a thread per core, and each thread keeps frames of its own in the decoder's
 // buffer pool (about 7 MB a 1080p picture): on a many-core machine a few short videos held hundreds of
 // megabytes. Two threads decode a phone-sized video in time, and a scene holds a player per video
 // screen for its whole length: each further thread kept several more pictures in every one of them.
 constexpr int decoderThreads = 2;
 
-gboolean boundDecoderThreads(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
+gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
     if (count < 2) return TRUE;
     auto* element = GST_ELEMENT(g_value_get_object(&values[1]));
     GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
-    if (factory && g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_") &&
-        g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
+    if (!factory) return TRUE;
+    if (g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_") && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
         g_object_set(element, "max-threads", decoderThreads, nullptr);
+    }
+    if (decodesPictures(factory)) {
+        if (GstPad* input = gst_element_get_static_pad(element, "sink")) {
+            gst_pad_add_probe(input, GstPadProbeType(GST_PAD_PROBE_TYPE_BUFFER | GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM),
+                              refuseLargePictures, nullptr, nullptr);
+            gst_object_unref(input);
+        }
     }
     return TRUE;
 }
 
 // Once for the process: every bin's added elements pass through the hook, the players' decoders among them.
-void boundDecoderThreadsInEveryPipeline() {
+void prepareDecodersInEveryPipeline() {
     static std::once_flag once;
     std::call_once(once, [] {
         if (!gst_is_initialized()) gst_init(nullptr, nullptr);
-        g_signal_add_emission_hook(g_signal_lookup("element-added", GST_TYPE_BIN), 0, boundDecoderThreads, nullptr, nullptr);
+        g_signal_add_emission_hook(g_signal_lookup("element-added", GST_TYPE_BIN), 0, prepareDecoder, nullptr, nullptr);
     });
 }
 
@@ -136,7 +237,7 @@ void boundDecoderThreadsInEveryPipeline() {
 // for a player of its own: once a pipeline of ours has run in the process, the player's decoder tries the
 // sink as a candidate of its own and crashes. Qt names the sink wherever it uses it, so no rank is needed.
 void keepQtVideoSinkOutOfAutoplugging() {
-    boundDecoderThreadsInEveryPipeline();
+    prepareDecodersInEveryPipeline();
     GstPluginFeature* feature = gst_registry_lookup_feature(gst_registry_get(), "qtvideosink");
     if (!feature) return;
     gst_plugin_feature_set_rank(feature, GST_RANK_NONE);

@@ -1,11 +1,14 @@
 #include "platform/media/qt_video_system.h"
 
+#include "platform/media/declared_picture_size.h"
+
 #include "platform/media/test_stress_rounds.h"
 #include "platform/media/test_video_fixture.h"
 #include "platform/media/video_picture_bound.h"
 #include "testsupport/main_loop.h"
 #include "testsupport/temp_folder.h"
 
+#include <QBuffer>
 #include <QCoreApplication>
 #include <QFile>
 #include <QImage>
@@ -124,22 +127,6 @@ TEST(QtVideoSystemTest, AVideoReplacedWhileItLoadsShowsNoneOfItsPictures) {
     }
 }
 
-// Makes every motion-JPEG picture of the clip declare size in its frame header, as a hostile file does;
-// false when the clip has none.
-bool declarePictureSize(const QString& path, QSize size) {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadWrite)) return false;
-    QByteArray bytes = file.readAll();
-    int headers = 0;
-    // Start of frame: the marker, the segment's length and precision, then height and width.
-    for (qsizetype at = bytes.indexOf("\xff\xc0"); at >= 0 && at + 9 <= bytes.size(); at = bytes.indexOf("\xff\xc0", at + 2)) {
-        qToBigEndian(quint16(size.height()), bytes.data() + at + 5);
-        qToBigEndian(quint16(size.width()), bytes.data() + at + 7);
-        ++headers;
-    }
-    return headers > 0 && file.seek(0) && file.write(bytes) == bytes.size();
-}
-
 // Frames that declare a size past the bound are never made into pictures, whatever the decoder gives:
 // the clip plays as no video, with no picture and no crash.
 TEST(QtVideoSystemTest, PicturesDeclaredLargerThanTheBoundAreNeverMade) {
@@ -148,7 +135,7 @@ TEST(QtVideoSystemTest, PicturesDeclaredLargerThanTheBoundAreNeverMade) {
     if (!clip) GTEST_SKIP() << clip.error().toStdString();
     QtVideoSystem system;
     ASSERT_TRUE(system.readTracks(*clip).playable);
-    ASSERT_TRUE(declarePictureSize(clip->toLocalFile(), QSize(largestVideoPicture.width() + 8, 1000)));
+    ASSERT_TRUE(testing::declarePictureSize(clip->toLocalFile(), QSize(largestVideoPicture.width() + 8, 1000)));
     const VideoTracks tracks = system.readTracks(*clip);
     EXPECT_FALSE(tracks.playable);
     EXPECT_FALSE(system.pictureAt(*clip, 0).has_value());
@@ -161,6 +148,75 @@ TEST(QtVideoSystemTest, PicturesDeclaredLargerThanTheBoundAreNeverMade) {
     // The clip's whole length of real playback.
     testsupport::runMainLoopUntil([] { return false; }, 1200);
     EXPECT_EQ(pictures, 0);
+}
+
+// A decoder is never handed a picture whose frame header declares a size past the bound: its output is
+// never sized for one, the stream fails at once, and one line names the file.
+TEST(QtVideoSystemTest, ADecoderNeverStartsOnAPictureDeclaredLargerThanTheBound) {
+    testsupport::TempFolder folder;
+    const auto clip = testing::makePlayableVideoFixture(folder.filePath("declares.mov"));
+    if (!clip) GTEST_SKIP() << clip.error().toStdString();
+    // A size past the bound that is cheap to decode all the same, so the old way shows without gigabytes.
+    const QSize declared(largestVideoPicture.width() + 8, 16);
+    ASSERT_TRUE(testing::declarePictureSize(clip->toLocalFile(), declared));
+    QtVideoSystem system;
+    // The first player of the process prepares every pipeline's decoders.
+    const auto playback = system.makePlayback(PlaybackHandover::Waited);
+    ::testing::internal::CaptureStderr();
+    GError* failure = nullptr;
+    GstElement* pipeline = gst_parse_launch(
+        qPrintable(QStringLiteral("filesrc location=\"%1\" ! qtdemux ! jpegdec name=decoder ! fakesink").arg(clip->toLocalFile())), &failure);
+    if (!pipeline) {
+        g_clear_error(&failure);
+        GTEST_SKIP() << "no motion-JPEG pipeline on this machine";
+    }
+    ASSERT_NE(gst_element_set_state(pipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* end = gst_bus_timed_pop_filtered(bus, 20 * GST_SECOND, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS));
+    ASSERT_NE(end, nullptr);
+    EXPECT_EQ(GST_MESSAGE_TYPE(end), GST_MESSAGE_ERROR);
+    GstElement* decoder = gst_bin_get_by_name(GST_BIN(pipeline), "decoder");
+    GstPad* output = gst_element_get_static_pad(decoder, "src");
+    GstCaps* outputCaps = gst_pad_get_current_caps(output);
+    EXPECT_EQ(outputCaps, nullptr) << "the decoder sized its output for the picture";
+    if (outputCaps) gst_caps_unref(outputCaps);
+    gst_object_unref(output);
+    gst_object_unref(decoder);
+    gst_message_unref(end);
+    gst_object_unref(bus);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count(clip->toLocalFile()), 1) << said.toStdString();
+}
+
+TEST(DeclaredPictureSizeTest, TheFrameHeaderTellsTheSizeBeforeThePictureData) {
+    QByteArray plain;
+    {
+        QBuffer out(&plain);
+        out.open(QIODevice::WriteOnly);
+        ASSERT_TRUE(QImage(64, 48, QImage::Format_RGB32).save(&out, "JPEG"));
+    }
+    const qsizetype frame = plain.indexOf("\xff\xc0");
+    ASSERT_GT(frame, 0);
+    QByteArray huge = plain;
+    qToBigEndian(quint16(30000), huge.data() + frame + 5);
+    qToBigEndian(quint16(29000), huge.data() + frame + 7);
+    QByteArray filled = plain;
+    filled.insert(2, QByteArray(3, '\xff'));
+    QByteArray scanFirst = plain;
+    scanFirst[frame + 1] = '\xda';
+    const std::pair<QByteArray, std::optional<QSize>> cases[] = {
+        {plain, QSize(64, 48)},
+        {huge, QSize(29000, 30000)},
+        {filled, QSize(64, 48)},
+        {plain.left(frame + 6), std::nullopt},
+        {scanFirst, std::nullopt},
+        {plain.mid(2), std::nullopt},
+        {QByteArray("\xff\xd8\xff\xe0\x00\x01", 6), std::nullopt},
+        {QByteArray(), std::nullopt},
+    };
+    for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(jpegDeclaredSize(cases[i].first), cases[i].second) << i;
 }
 
 // A clip red, then blue, whose sound runs on two seconds after the pictures end; or why it could not be made.

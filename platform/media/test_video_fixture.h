@@ -53,6 +53,22 @@ inline bool setTrackRotation(const QString& path, int degrees) {
     return file.seek(0) && file.write(bytes) == bytes.size();
 }
 
+// Makes every motion-JPEG picture of the clip declare size in its frame header, as a hostile file does;
+// false when the clip has none.
+inline bool declarePictureSize(const QString& path, QSize size) {
+    QFile file(path);
+    if (!file.open(QIODevice::ReadWrite)) return false;
+    QByteArray bytes = file.readAll();
+    int headers = 0;
+    // Start of frame: the marker, the segment's length and precision, then height and width.
+    for (qsizetype at = bytes.indexOf("\xff\xc0"); at >= 0 && at + 9 <= bytes.size(); at = bytes.indexOf("\xff\xc0", at + 2)) {
+        qToBigEndian(quint16(size.height()), bytes.data() + at + 5);
+        qToBigEndian(quint16(size.width()), bytes.data() + at + 7);
+        ++headers;
+    }
+    return headers > 0 && file.seek(0) && file.write(bytes) == bytes.size();
+}
+
 // The clip's path, or why it could not be made (the tools or an element are missing).
 inline std::expected<QString, QString> makeVideoFixture(const QString& path, const VideoFixture& fixture = {}) {
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));

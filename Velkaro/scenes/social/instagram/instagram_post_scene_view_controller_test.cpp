@@ -5,6 +5,7 @@
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/model/file_settings.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/social/instagram/instagram_camera_view_controller.h"
 #include "Velkaro/scenes/social/instagram/instagram_post_look.h"
@@ -182,6 +183,23 @@ TEST_F(InstagramPostTest, TheLibraryShowsThePostPictureOverTheFoldersPicturesFou
             EXPECT_EQ(thumbnailColor(1), QColor(0, 255, 0));
         },
         QStringLiteral("Instructions"), Appearance::os18);
+}
+
+// The library's pictures are the scene's shared decodes, under its bound: the grid shows the very
+// pictures every other reader of those files gets.
+TEST_F(InstagramPostTest, TheLibrarysPicturesAreTheScenesSharedDecodes) {
+    const DecodedImageCache::Scope preparing;
+    play({library("a"), makeCue("Instructions", "after")});
+    const auto picker = std::dynamic_pointer_cast<InstagramLibraryViewController>(page());
+    ASSERT_TRUE(picker);
+    stage->window()->layoutIfNeeded();
+    auto& grid = *picker->collectionView;
+    ASSERT_EQ(grid.numberOfItemsInSection(0), 2);
+    for (const auto& [item, name] : {std::pair{0, "lib/a.png"}, std::pair{1, "lib/b.png"}}) {
+        const auto cell = std::dynamic_pointer_cast<InstagramLibraryViewCell>(grid.cellForItem(ui::IndexPath::forItem(item, 0)));
+        ASSERT_TRUE(cell);
+        EXPECT_EQ(cell->imageView->image().pixels().cacheKey(), DecodedImageCache::decode(folder.filePath(name)).cacheKey()) << name;
+    }
 }
 
 TEST_F(InstagramPostTest, TheComposerShowsTheThirdRowOnlyWhenSwitchesAreNotHidden) {

@@ -7,6 +7,7 @@
 #include "platform/ui/layers/layer.h"
 #include "Velkaro/scenes/social/twitter/social_feed_test_fixture.h"
 #include "Velkaro/uikit/image_zoom_overlay.h"
+#include "platform/media/fake_video_system.h"
 #include "platform/media/test_video_fixture.h"
 #include "platform/ui/video/video_player_view.h"
 #include "platform/ui/images/asset_catalog.h"
@@ -323,6 +324,28 @@ TEST_F(InstagramFeedTest, AVideoPostLoopsAtItsOwnAspectAndAReusedRowWithoutOneSt
     EXPECT_TRUE(movie->movie.playerView->shouldRepeat());
     movie->configure(screen->dataList[2], ScreenLook::of(stage.scene().player));
     EXPECT_FALSE(movie->movie.playerView->videoPlayer()->isPlaying());
+}
+
+// A thousand video posts naming one clip open players only for the rows that show, and share the one
+// opened video; the rows below never open one.
+TEST_F(InstagramFeedTest, OnlyTheVideoPostsThatShowOpenPlayers) {
+    media::ScopedFakeVideoSystem videos;
+    videos.system().addClip(QUrl::fromLocalFile(folder.filePath("clip.mov")), {.naturalSize = {80, 160}});
+    writeFile(QStringLiteral("clip.mov"), "a clip the fake plays");
+    QStringList lines;
+    for (int post = 0; post < 1000; ++post) lines << line(QStringLiteral("user%1").arg(post), "clip.mov", "3", "0");
+    ScreenStage stage({feedCue(QStringLiteral("Instagram"), QStringLiteral("videos"), lines)});
+    stage.start();
+    stage.pump();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->dataList.size(), 1000u);
+    const auto shown = screen->tableView->visibleCells().size();
+    ASSERT_GT(shown, 0u);
+    EXPECT_GE(videos.system().livePlaybacks(), 1);
+    EXPECT_LE(videos.system().livePlaybacks(), int(shown)) << shown << " rows show";
+    ASSERT_TRUE(screen->dataList.front()->video);
+    EXPECT_EQ(screen->dataList.front()->video, screen->dataList.back()->video);
 }
 
 // A post's picture is read from its file once: a row shown again gets what was read, equal to a fresh read,

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/social/swipe/swipe_right_scene_view_controller.h"
 
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/scrolling/scroll_view.h"
@@ -63,6 +64,22 @@ protected:
 
     testsupport::TempFolder folder;
 };
+
+// The cards are the scene's shared decodes, under its bound: each card shows the very picture every
+// other reader of its file gets.
+TEST_F(SwipeRightTest, TheCardsAreTheScenesSharedDecodes) {
+    const DecodedImageCache::Scope preparing;
+    ScreenStage stage({cards("a")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->images.size(), 3u);
+    for (int photo = 0; photo < 3; ++photo) {
+        EXPECT_EQ(screen->images[std::size_t(photo)].pixels().cacheKey(),
+                  DecodedImageCache::decode(folder.filePath(QStringLiteral("photos/%1.png").arg(photo + 1))).cacheKey())
+            << photo;
+    }
+}
 
 TEST_F(SwipeRightTest, SideFifthsThrowTheTopCardAndTheMiddleLeavesIt) {
     struct Case {

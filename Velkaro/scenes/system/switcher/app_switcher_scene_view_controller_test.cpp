@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/system/switcher/app_switcher_scene_view_controller.h"
 
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/system/switcher/app_switcher_collection_view_cell.h"
@@ -92,6 +93,28 @@ TEST_F(AppSwitcherTest, EachArrivalShowsTheCardsAndDocksOfItsFiles) {
                            EXPECT_EQ(row[1]->backgroundColor(), ui::Color(0.5, 0.5, 0.5));
                        }
                    });
+}
+
+// Thousands of lines naming one shot and one icon make one decode of each, the scene's shared one,
+// under its bound: every card shows the very picture every other reader of the file gets.
+TEST_F(AppSwitcherTest, LinesNamingOneShotShareTheScenesOneDecode) {
+    const DecodedImageCache::Scope preparing;
+    QString lines;
+    for (int app = 0; app < 2000; ++app) lines += QStringLiteral("App %1\t\ticon0.png\tshot0.png\n").arg(app);
+    ScreenStage stage({switcher("A", lines, "icon0.png"), makeCue("Instructions", "after")});
+    stage.start();
+    const auto screen = stage.shown<Screen>();
+    ASSERT_TRUE(screen);
+    ASSERT_EQ(screen->apps.size(), 2000u);
+    const qint64 shot = DecodedImageCache::decode(folder.filePath("assets/shot0.png")).cacheKey();
+    const qint64 icon = DecodedImageCache::decode(folder.filePath("assets/icon0.png")).cacheKey();
+    for (const auto& app : screen->apps) {
+        ASSERT_EQ(app->screenshot.pixels().cacheKey(), shot);
+        ASSERT_EQ(app->icon.pixels().cacheKey(), icon);
+    }
+    const auto first = card(*screen, 0);
+    ASSERT_TRUE(first);
+    EXPECT_EQ(first->imageView->image().pixels().cacheKey(), shot);
 }
 
 // Outside home mode too the cards lie over a blur of the wallpaper and the dock: the dock's icons show
