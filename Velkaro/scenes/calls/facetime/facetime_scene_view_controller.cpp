@@ -28,7 +28,6 @@
 #include <QStringList>
 #include <algorithm>
 #include <array>
-#include <QUrl>
 
 namespace velkaro {
 
@@ -158,10 +157,6 @@ FaceTimeSceneViewController::FaceTimeSceneViewController()
       os27PortraitOffView(ui::make<ui::ImageView>()),
       os27EndHeldView(ui::make<ui::ImageView>()),
       os27CenterStageOffView(ui::make<ui::ImageView>()),
-      blackView(ui::make<ui::View>()),
-      backgroundMovieView(ui::make<BackgroundVideoView>()),
-      incomingBackgroundColorView(ui::make<ui::View>()),
-      incomingBackgroundImageView(ui::make<ui::ImageView>()),
       topIconListView(ui::make<ui::View>()),
       topIconListStackView(ui::make<ui::StackView>()),
       topIconUserImageView(ui::make<RoundImageView>()),
@@ -202,14 +197,7 @@ void FaceTimeSceneViewController::viewDidLoad() {
     look_ = FaceTimeLook::forLook(screenLook().look(), FaceTimeMetrics::forDevice(ui::Device::current()));
     form_ = look_.form;
 
-    root->addSubview(incomingBackgroundColorView);
-    pinEdgesToSuperview(incomingBackgroundColorView);
-    root->addSubview(backgroundMovieView);
-    pinEdgesToSuperview(backgroundMovieView);
-    root->addSubview(blackView);
-    incomingBackgroundColorView->addSubview(incomingBackgroundImageView);
-    pinEdgesToSuperview(incomingBackgroundImageView);
-    marks.installIn(incomingBackgroundColorView);
+    backdrop.installIn(root);
 
     if (usesGlassDesign()) {
         buildGlassBar(root);
@@ -614,42 +602,19 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     applyControlBar();
 
     state.didDecline = false;
-    blackView->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
+    backdrop.backing->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
     setBackgroundBlurred(false);
     front->applyFrameRate();
     if (!front->isFrontCamera()) front->switchCamera();
-    placeVideoCallCameraPicture(view(), blackView);
+    backdrop.arrangeIn(view());
     if (isOS15Mode && !usesGlassDesign()) {
-        view()->sendSubviewToBack(shutterButton);
+        // The classic shutter stands behind the live picture until the call runs.
+        view()->insertSubviewAbove(shutterButton, backdrop.otherSideVideo);
         shutterButton->setAlpha(1);
     }
     const auto captureManager = front->captureManager();
-    if (const auto useRaw = values.useRawVideo.onIfSet()) backgroundMovieView->usesRealtime = !*useRaw;
-    // The backdrop rearmost, the other side's video right above it; both keep their pins.
-    view()->sendSubviewToBack(backgroundMovieView);
-    view()->sendSubviewToBack(incomingBackgroundColorView);
-
-    cameraPicture()->setHidden(false);
-    state.read(values);
+    backdrop.apply(values, state, screenLook);
     cameraPicture()->setHidden(!state.useLiveCamera);
-    if (const auto fps = values.fps.numberIfSet(); fps && std::isfinite(*fps)) {
-        front->setFrameRate(static_cast<int>(std::clamp(*fps, 1.0, 240.0)));
-        front->applyFrameRate();
-    }
-    marks.apply(values, [&screenLook](const ui::Color& color) { return screenLook.color(color); });
-    if (const auto solid = values.solidColor.as<ColorSetting>()) {
-        incomingBackgroundColorView->setBackgroundColor(screenLook.color({solid->red, solid->green, solid->blue, solid->alpha}));
-    }
-    if (!state.useLiveCamera) {
-        if (const auto selfie = values.selfieSolidColor.as<ColorSetting>()) {
-            blackView->setBackgroundColor(screenLook.color({selfie->red, selfie->green, selfie->blue, selfie->alpha}));
-            blackView->setHidden(false);
-        }
-    }
-    incomingBackgroundImageView->setImage({});
-    if (const auto image = values.inProgressImageFile.as<ImageFileSetting>()) incomingBackgroundImageView->setImage(ui::Image(image->loadImage()));
-    if (values.darkerCameraView) blackView->setHidden(!state.darkerCameraView);
-    incomingBackgroundColorView->setHidden(true);
     cameraLocation = look_.cameraLocation({.bounds = view()->bounds().size, .widthPercent = state.cameraViewWidthPer,
                                            .heightPercent = state.cameraViewHeightPer, .location = state.cameraViewLocation});
     const auto input = values.inputSource ? values.inputSource.choice<CameraInputSource>().value_or(CameraInputSource::front)
@@ -665,9 +630,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
 
     applyCallButtons();
     if (!usesGlassDesign()) shutterButton->setHidden(true);
-    if (const auto video = values.inProgressVideoFile.as<VideoFileSetting>()) {
-        backgroundMovieView->playVideo(QUrl::fromLocalFile(video->path));
-    }
+    backdrop.loadVideo(values);
     applyStart(VideoCallState::start(values), values);
 
     // A new chain would end a recording the step starts; the call screens stay in portrait, so it is
@@ -742,10 +705,10 @@ void FaceTimeSceneViewController::applyControlBar() {
                                                                   : ui::TextAlignment::Left);
     }
     if (look_.connectsOnAccept && !(look_.labelledCells && leftPicture)) setConstant(leftProfileImageWidth, 0);
-    blackView->layer()->setShadowOpacity(0.5);
-    blackView->layer()->setShadowRadius(10);
-    blackView->layer()->setShadowColor(ui::Color::black());
-    blackView->layer()->setShadowOffset({0, 0});
+    backdrop.backing->layer()->setShadowOpacity(0.5);
+    backdrop.backing->layer()->setShadowRadius(10);
+    backdrop.backing->layer()->setShadowColor(ui::Color::black());
+    backdrop.backing->layer()->setShadowOffset({0, 0});
 }
 
 // Normal and selected pictures of the round buttons: a white icon, and a dark icon on a white disc.
@@ -938,7 +901,7 @@ void FaceTimeSceneViewController::placeBottomButtons() {
     bottomLeftWidth = ui::anchors(bottomLeftEffectButton).width.constraintEqualToConstant(32);
     bottomCenterWidth = ui::anchors(bottomCenterAlbumButton).width.constraintEqualToConstant(32);
     bottomRightWidth = ui::anchors(bottomRightFlipButton).width.constraintEqualToConstant(32);
-    const auto backing = ui::anchors(blackView);
+    const auto backing = ui::anchors(backdrop.backing);
     const auto left = ui::anchors(bottomLeftEffectButton), centre = ui::anchors(bottomCenterAlbumButton), right = ui::anchors(bottomRightFlipButton);
     bottomLeftEffectButtonXOffset = left.left.constraintEqualTo(backing.left, cornerButtonInset);
     bottomLeftEffectButtonYOffset = left.bottom.constraintEqualTo(backing.bottom, -cornerButtonInset);
@@ -974,8 +937,8 @@ void FaceTimeSceneViewController::applyStart(VideoCallStart start, const VideoCa
                 stepLifetime());
         }
     } else if (!state.useLiveCamera) {
-        incomingBackgroundColorView->setHidden(false);
-        blackView->setHidden(false);
+        backdrop.showOtherSide();
+        backdrop.backing->setHidden(false);
         state.useLiveCamera = true;
     }
     if (const auto& background = backgroundImageView()) background->setHidden(true);
@@ -1079,7 +1042,7 @@ void FaceTimeSceneViewController::moveToInProgress(bool animated) {
     if (state.isInProgress) return;
     messageButtonBlurView->setHidden(true);
     remindMeButtonBlurView->setHidden(true);
-    incomingBackgroundColorView->setHidden(false);
+    backdrop.showOtherSide();
     state.isInProgress = true;
     topIconInfoButton2->setHidden(true);
     // The ringing screen's info mark would stand beside the bar's own.
@@ -1164,7 +1127,7 @@ void FaceTimeSceneViewController::showOS27ConnectingIcons() {
     const auto& root = view();
     std::shared_ptr<ui::View> frontmost;
     for (const auto& subview : root->subviews()) {
-        if (subview == cameraPicture() || subview == blackView) frontmost = subview;
+        if (subview == cameraPicture() || subview == backdrop.backing) frontmost = subview;
     }
     if (frontmost) root->insertSubviewAbove(topIconListView, frontmost);
     const auto bar = ui::anchors(topIconListView), shutter = ui::anchors(shutterButton);
@@ -1206,8 +1169,8 @@ void FaceTimeSceneViewController::hideOS27ConnectingIcons() {
 }
 
 void FaceTimeSceneViewController::beginCallInProgress(bool animated) {
-    backgroundMovieView->setPlaying(true);
-    if (isOS15Mode && !blackView->isHidden() && state.shouldShowUI && state.useLiveCamera) {
+    backdrop.otherSideVideo->setPlaying(true);
+    if (isOS15Mode && !backdrop.backing->isHidden() && state.shouldShowUI && state.useLiveCamera) {
         bottomLeftEffectButton->setHidden(false);
         bottomLeftBlurView->setHidden(false);
         bottomCenterAlbumButton->setHidden(true);
@@ -1253,14 +1216,14 @@ void FaceTimeSceneViewController::showEndScreen() {
              bottomCenterBlurView, bottomRightBlurView}) {
         part->setHidden(true);
     }
-    for (const auto& mark : marks.marks().allTracks()) mark->setHidden(true);
+    for (const auto& mark : backdrop.marks.marks().allTracks()) mark->setHidden(true);
     overlayEndBlurView->setHidden(false);
     overlayEndImageView->setHidden(false);
     applyCameraFrame();
 }
 
 void FaceTimeSceneViewController::toggleBackgroundVideo() {
-    backgroundMovieView->setPlaying(!backgroundMovieView->isPlaying);
+    backdrop.otherSideVideo->setPlaying(!backdrop.otherSideVideo->isPlaying);
 }
 
 // Controls.
@@ -1407,7 +1370,7 @@ void FaceTimeSceneViewController::applyCameraFrame() {
     picture->setFrame(frame);
     layoutBottomButtons();
     picture->setBackgroundColor(ui::Color::black());
-    applyVideoCallPictureFrame(*picture, *blackView);
+    applyVideoCallPictureFrame(*picture, *backdrop.backing);
 }
 
 void FaceTimeSceneViewController::layoutBottomButtons() {
@@ -1464,7 +1427,7 @@ void FaceTimeSceneViewController::viewDidLayoutSubviews() {
 
 void FaceTimeSceneViewController::endScene(bool sameScreenFollows) {
     recording_.finish({});
-    backgroundMovieView->setPlaying(false);
+    backdrop.otherSideVideo->setPlaying(false);
     for (auto* timer : {&outgoingTimer, &hideTimer}) {
         if (*timer) (*timer)->invalidate();
         timer->reset();

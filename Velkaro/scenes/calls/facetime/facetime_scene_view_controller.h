@@ -2,12 +2,11 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/scenes/calls/common/video_call_backdrop.h"
 #include "Velkaro/scenes/calls/common/video_call_camera.h"
 #include "Velkaro/scenes/calls/common/video_call_state.h"
 #include "Velkaro/scenes/calls/facetime/facetime_look.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
-#include "Velkaro/scenes/calls/common/video_call_tracking_marks.h"
-#include "Velkaro/uikit/background_video_view.h"
 #include "Velkaro/uikit/round_views.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/button.h"
@@ -62,11 +61,8 @@ public:
     const std::shared_ptr<ui::ImageView> declinePlateView, declineHeldPlateView, acceptPlateView, acceptHeldPlateView;
     // The os27 glass: the icons shown while connecting, and the end button's held plate.
     const std::shared_ptr<ui::ImageView> os27PortraitOffView, os27EndHeldView, os27CenterStageOffView;
-    const std::shared_ptr<ui::View> blackView;
-    const std::shared_ptr<BackgroundVideoView> backgroundMovieView;
-    const std::shared_ptr<ui::View> incomingBackgroundColorView;
-    const std::shared_ptr<ui::ImageView> incomingBackgroundImageView;
-    VideoCallTrackingMarks marks;
+    // The darker-camera setting has the last word on the camera picture's backing.
+    VideoCallBackdrop backdrop{VideoCallBackdrop::BackingDecidedBy::darkerCameraView};
     const std::shared_ptr<ui::View> topIconListView;
     const std::shared_ptr<ui::StackView> topIconListStackView;
     const std::shared_ptr<RoundImageView> topIconUserImageView;

@@ -104,7 +104,7 @@ TEST(FaceTimeSceneTest, WhereToStartDecidesWhatAnAnswerDoes) {
         EXPECT_EQ(shows(screen->overlayEndImageView), c.endScreen);
         if (c.endScreen) {
             EXPECT_EQ(screen->cameraPicture()->frame(), screen->view()->bounds()) << "the end screen has the picture full screen";
-            for (const auto& mark : screen->marks.marks().allTracks()) EXPECT_TRUE(mark->isHidden());
+            for (const auto& mark : screen->backdrop.marks.marks().allTracks()) EXPECT_TRUE(mark->isHidden());
         } else {
             EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width()) << "in its corner";
             EXPECT_FALSE(shows(screen->acceptButton));
@@ -139,7 +139,7 @@ TEST(FaceTimeSceneTest, TheCameraPictureGoesIntoItsCornerWhenTheCallRuns) {
     EXPECT_NEAR(frame.height(), 222.816, 1e-9);
     EXPECT_NEAR(frame.minX(), 267.04, 1e-9);
     EXPECT_NEAR(frame.minY(), 60, 1e-9);
-    EXPECT_EQ(screen->blackView->frame(), frame) << "the backing follows the picture";
+    EXPECT_EQ(screen->backdrop.backing->frame(), frame) << "the backing follows the picture";
 }
 
 TEST(FaceTimeSceneTest, TrackingMarksTakeTheirSizeAndOffsetsOnceInEverySetUp) {
@@ -151,12 +151,12 @@ TEST(FaceTimeSceneTest, TrackingMarksTakeTheirSizeAndOffsetsOnceInEverySetUp) {
     FaceTimeStage stage(Appearance::os17, {marks, withoutSize, withoutSize});
     const auto topLeft = [&] {
         const auto screen = stage.screen();
-        const auto& mark = screen->marks.marks().cornerTracks().front();
+        const auto& mark = screen->backdrop.marks.marks().cornerTracks().front();
         screen->view()->layoutIfNeeded();
-        return mark->convertRect(mark->bounds(), screen->incomingBackgroundColorView.get());
+        return mark->convertRect(mark->bounds(), screen->backdrop.otherSide.get());
     };
     ASSERT_TRUE(stage.screen());
-    const auto& tracks = stage.screen()->marks.marks().allTracks();
+    const auto& tracks = stage.screen()->backdrop.marks.marks().allTracks();
     EXPECT_DOUBLE_EQ(tracks.front()->alpha(), 0.35);
     EXPECT_EQ(topLeft(), ui::Rect(28 + 5, 28 + 7, 70, 70));
     for (const char* next : {"call2", "call3"}) {

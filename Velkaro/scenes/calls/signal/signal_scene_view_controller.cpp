@@ -4,7 +4,6 @@
 #include "Velkaro/camera/render_container_view.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
-#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/uikit/image_attachment_string.h"
@@ -18,7 +17,6 @@
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
 
-#include <QUrl>
 
 #include <algorithm>
 #include <cmath>
@@ -71,11 +69,7 @@ void SignalSceneViewController::registerScreen() {
 }
 
 SignalSceneViewController::SignalSceneViewController()
-    : blackView(ui::make<ui::View>()),
-      backgroundMovieView(ui::make<BackgroundVideoView>()),
-      incomingBackgroundColorView(ui::make<ui::View>()),
-      incomingBackgroundImageView(ui::make<ui::ImageView>()),
-      topIconListView(ui::make<ui::View>()),
+    : topIconListView(ui::make<ui::View>()),
       topIconUserNameLabel(ui::make<ui::Label>()),
       topIconFaceTimeLabel(ui::make<ui::Label>()),
       topIconAcceptButton(ui::make<RoundButton>()),
@@ -102,11 +96,7 @@ void SignalSceneViewController::viewDidLoad() {
     IncomingCallSceneViewController::viewDidLoad();
     const auto& root = view();
     look_ = SignalLook::forDevice(ui::Device::current(), screenLook().look());
-    root->addSubview(incomingBackgroundColorView);
-    pinEdgesToSuperview(incomingBackgroundColorView);
-    incomingBackgroundColorView->addSubview(incomingBackgroundImageView);
-    pinEdgesToSuperview(incomingBackgroundImageView);
-    marks.installIn(incomingBackgroundColorView);
+    backdrop.installIn(root);
     buildBanner(root);
     buildBottomButtons(root);
     buildRingingButtons(root);
@@ -312,13 +302,13 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     // On a phone the caller's name stands below the banner; an iPad's banner is at the bottom.
     setConstant(sourceTopSpaceConstraint, look_.isPad ? look_.nameTop() : topIconTopVisibleOffset + bannerHeight + look_.nameTop());
 
-    const auto shadow = blackView->layer();
+    const auto shadow = backdrop.backing->layer();
     shadow->setShadowOpacity(1.0);
     shadow->setShadowRadius(10);
     shadow->setShadowColor(ui::Color::black());
     shadow->setShadowOffset({0, 0});
     state.didDecline = false;
-    blackView->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
+    backdrop.backing->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
     if (const auto& background = backgroundImageView()) background->setImage({});
     setBackgroundBlurred(false);
     front->applyFrameRate();
@@ -333,7 +323,7 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     inCornerWindow_ = false;
     hideControls(false, controlsDuration);
     if (const auto line = callerTypeLabel()) line->setAlpha(1);
-    if (const auto video = values.inProgressVideoFile.as<VideoFileSetting>()) backgroundMovieView->playVideo(QUrl::fromLocalFile(video->path));
+    backdrop.loadVideo(values);
     applyStart(VideoCallState::start(values), values);
 
     const auto captureManager = front->captureManager();
@@ -347,37 +337,9 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
 
 // The camera picture over the other side's video and backdrop, with the step's colours, image and marks.
 void SignalSceneViewController::applyBackdrop(const VideoCallSettings& values) {
-    const ScreenLook screenLook = this->screenLook();
-    const auto front = MessagesCameraController::shared();
-    view()->insertSubview(blackView, 0);
-    placeVideoCallCameraPicture(view(), blackView);
-    if (const auto useRaw = values.useRawVideo.onIfSet()) backgroundMovieView->usesRealtime = !*useRaw;
-    for (const auto& backdrop : {asView(backgroundMovieView), incomingBackgroundColorView}) {
-        removeAllConstraints(*backdrop);
-        backdrop->removeFromSuperview();
-        view()->insertSubview(backdrop, 0);
-        pinEdgesToSuperview(backdrop);
-    }
-    state.read(values);
-    if (values.darkerCameraView) blackView->setHidden(!state.darkerCameraView);
+    backdrop.arrangeIn(view());
+    backdrop.apply(values, state, screenLook());
     cameraPicture()->setHidden(values.showLiveCamera && !state.useLiveCamera);
-    if (const auto fps = values.fps.numberIfSet(); fps && std::isfinite(*fps)) {
-        front->setFrameRate(static_cast<int>(std::clamp(*fps, 1.0, 240.0)));
-        front->applyFrameRate();
-    }
-    marks.apply(values, [&screenLook](const ui::Color& color) { return screenLook.color(color); });
-    if (const auto solid = values.solidColor.as<ColorSetting>()) {
-        incomingBackgroundColorView->setBackgroundColor(screenLook.color({solid->red, solid->green, solid->blue, solid->alpha}));
-    }
-    if (!state.useLiveCamera) {
-        if (const auto selfie = values.selfieSolidColor.as<ColorSetting>()) {
-            blackView->setBackgroundColor(screenLook.color({selfie->red, selfie->green, selfie->blue, selfie->alpha}));
-            blackView->setHidden(false);
-        }
-    }
-    incomingBackgroundImageView->setImage({});
-    if (const auto image = values.inProgressImageFile.as<ImageFileSetting>()) incomingBackgroundImageView->setImage(ui::Image(image->loadImage()));
-    incomingBackgroundColorView->setHidden(true);
 }
 
 void SignalSceneViewController::applyStart(VideoCallStart start, const VideoCallSettings& values) {
@@ -453,7 +415,7 @@ void SignalSceneViewController::outgoingTimerFired() {
 
 void SignalSceneViewController::moveToInProgress(bool animated) {
     if (state.isInProgress) return;
-    incomingBackgroundColorView->setHidden(false);
+    backdrop.showOtherSide();
     state.isInProgress = true;
     if (const auto& background = backgroundImageView()) background->setHidden(true);
     if (hideTimer) hideTimer->invalidate();
@@ -497,7 +459,7 @@ void SignalSceneViewController::moveToInProgress(bool animated) {
 }
 
 void SignalSceneViewController::beginCallInProgress(bool animated) {
-    backgroundMovieView->setPlaying(true);
+    backdrop.otherSideVideo->setPlaying(true);
     inCornerWindow_ = true;
     if (animated) {
         animateCameraFrame(cornerMoveDuration);
@@ -612,7 +574,7 @@ void SignalSceneViewController::applyCameraFrame() {
     } else {
         picture->setFrame(view()->bounds());
     }
-    applyVideoCallPictureFrame(*picture, *blackView);
+    applyVideoCallPictureFrame(*picture, *backdrop.backing);
 }
 
 // Moves the camera picture with its frame re-rendered every display frame while it moves.
@@ -654,7 +616,7 @@ void SignalSceneViewController::stopTimers() {
 void SignalSceneViewController::endScene(bool sameScreenFollows) {
     recording_.finish();
     currentTime = 0;
-    backgroundMovieView->setPlaying(false);
+    backdrop.otherSideVideo->setPlaying(false);
     stopTimers();
     // The stop queues behind the finish on the capture queue, so the recording has its last frame first.
     const auto front = MessagesCameraController::shared();

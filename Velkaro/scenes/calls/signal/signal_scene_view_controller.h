@@ -2,12 +2,11 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/scenes/calls/common/video_call_backdrop.h"
 #include "Velkaro/scenes/calls/common/video_call_camera.h"
 #include "Velkaro/scenes/calls/common/video_call_state.h"
-#include "Velkaro/scenes/calls/common/video_call_tracking_marks.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/signal/signal_look.h"
-#include "Velkaro/uikit/background_video_view.h"
 #include "Velkaro/uikit/round_views.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/image_view.h"
@@ -52,11 +51,8 @@ public:
     foundation::TimerPtr countTimer;
     ui::Point cameraLocation;
 
-    const std::shared_ptr<ui::View> blackView;
-    const std::shared_ptr<BackgroundVideoView> backgroundMovieView;
-    const std::shared_ptr<ui::View> incomingBackgroundColorView;
-    const std::shared_ptr<ui::ImageView> incomingBackgroundImageView;
-    VideoCallTrackingMarks marks;
+    // A selfie colour has the last word on the camera picture's backing.
+    VideoCallBackdrop backdrop{VideoCallBackdrop::BackingDecidedBy::selfieColor};
     const std::shared_ptr<ui::View> topIconListView;
     const std::shared_ptr<ui::Label> topIconUserNameLabel;
     const std::shared_ptr<ui::Label> topIconFaceTimeLabel;

@@ -46,10 +46,10 @@ TEST(SignalSceneTest, AnAnsweredCallConnectsRingsAndCountsOnItsTimeline) {
     stage->pump(0.1);
     EXPECT_TRUE(shows(screen->bottomButtonStackView)) << "the controls at 2.1 s";
     stage->pump(1.4);
-    EXPECT_FALSE(screen->backgroundMovieView->isPlaying);
+    EXPECT_FALSE(screen->backdrop.otherSideVideo->isPlaying);
     EXPECT_EQ(screen->cameraPicture()->frame(), screen->view()->bounds());
     stage->pump(0.1);
-    EXPECT_TRUE(screen->backgroundMovieView->isPlaying) << "running at 3.6 s";
+    EXPECT_TRUE(screen->backdrop.otherSideVideo->isPlaying) << "running at 3.6 s";
     stage->pump(0.9);
     EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width()) << "in its corner window";
     EXPECT_EQ(screen->callerTypeLabel()->text(), Screen::ringingText);
@@ -95,8 +95,8 @@ TEST(SignalSceneTest, TheCameraWindowSitsInItsCorner) {
         EXPECT_NEAR(frame.height(), 278.52, 1e-9);
         EXPECT_NEAR(frame.minX(), c.origin.x, 1e-9);
         EXPECT_NEAR(frame.minY(), c.origin.y, 1e-9);
-        EXPECT_NEAR(screen->blackView->frame().minX(), frame.minX(), 1e-9) << "the backing follows the picture";
-        EXPECT_NEAR(screen->blackView->frame().height(), frame.height(), 1e-9);
+        EXPECT_NEAR(screen->backdrop.backing->frame().minX(), frame.minX(), 1e-9) << "the backing follows the picture";
+        EXPECT_NEAR(screen->backdrop.backing->frame().height(), frame.height(), 1e-9);
         EXPECT_FALSE(screen->host()->statusBarState().visible) << "the status bar goes with the controls";
         stage->tap(ui::Point{195, 420});
         stage->pump(1);
