@@ -9,6 +9,7 @@
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/calls/common/video_call_camera.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_recoloring.h"
@@ -194,7 +195,7 @@ std::shared_ptr<RenderContainerView> FaceTimeSceneViewController::cameraPicture(
 void FaceTimeSceneViewController::viewDidLoad() {
     IncomingCallSceneViewController::viewDidLoad();
     const auto& root = view();
-    look_ = FaceTimeLook::forLook(screenLook().look(), FaceTimeMetrics::forDevice(ui::Device::current()));
+    look_ = FaceTimeLook::forLook(screenLook().look(), currentMetrics<FaceTimeMetrics>());
     form_ = look_.form;
 
     backdrop.installIn(root);

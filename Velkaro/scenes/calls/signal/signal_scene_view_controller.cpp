@@ -6,6 +6,7 @@
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -95,7 +96,7 @@ ui::Image SignalSceneViewController::picture(const QString& name) const { return
 void SignalSceneViewController::viewDidLoad() {
     IncomingCallSceneViewController::viewDidLoad();
     const auto& root = view();
-    look_ = SignalLook::forDevice(ui::Device::current(), screenLook().look());
+    look_ = SignalLook::forLook(screenLook().look(), currentMetrics<SignalMetrics>());
     backdrop.installIn(root);
     buildBanner(root);
     buildBottomButtons(root);
@@ -279,7 +280,7 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     IncomingCallSceneViewController::setupScene(settings, setupCue);
     const VideoCallSettings values = VideoCallSettings::table().read(settings);
     const ScreenLook screenLook = this->screenLook();
-    look_ = SignalLook::forDevice(ui::Device::current(), screenLook.look());
+    look_ = SignalLook::forLook(screenLook.look(), currentMetrics<SignalMetrics>(), values);
     const auto front = MessagesCameraController::shared();
 
     if (slideToAnswerView) slideToAnswerView->setHidden(true);
