@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/calls/facetime/facetime_scene_view_controller.h"
 
+#include "Velkaro/scenes/calls/facetime/facetime_glass_body.h"
+
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/render_container_view.h"
 #include "Velkaro/cues/cue_test_support.h"
@@ -17,6 +19,9 @@
 
 namespace velkaro {
 namespace {
+
+// The glass form's own views; a screen of another form fails the test with a bad cast.
+const FaceTimeGlassBody& glass(const FaceTimeSceneViewController& screen) { return dynamic_cast<const FaceTimeGlassBody&>(screen.body()); }
 
 using namespace velkaro::testing;
 using Screen = FaceTimeSceneViewController;
@@ -56,10 +61,10 @@ TEST(FaceTimeSceneTest, TheFormIsFixedByTheLookAndTheRunningSystemWhenTheViewLoa
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->form(), c.form);
         if (c.form == FaceTimeForm::glass) {
-            ASSERT_EQ(screen->inCallButtons.size(), 4u);
+            ASSERT_EQ(glass(*screen).inCallButtons.size(), 4u);
             const bool pad = QString(c.phone).startsWith("iPad");
             EXPECT_EQ(screen->bottomIconListStackView->axis(), pad ? ui::LayoutAxis::Horizontal : ui::LayoutAxis::Vertical);
-            EXPECT_EQ(screen->topIconCapsuleStack->arrangedSubviews().size(), 5u);
+            EXPECT_EQ(glass(*screen).topIconCapsuleStack->arrangedSubviews().size(), 5u);
         }
         EXPECT_EQ(screen->topIconListView->isHidden(), c.look == Appearance::os12) << "the bottom panel before os15";
         EXPECT_EQ(screen->bottomIconListView->isHidden(), c.look != Appearance::os12);
@@ -235,7 +240,7 @@ TEST(FaceTimeSceneTest, RingingOutTheBarAloneShowsTheCaller) {
             EXPECT_TRUE(!style || style->alignment == ui::TextAlignment::Left) << at;
         }
         if (c.glass) {
-            const auto& end = *screen->inCallEndButton;
+            const auto& end = *glass(*screen).inCallEndButton;
             const QImage frame = stage->render();
             const double scale = frame.width() / stage->window()->bounds().width();
             const ui::Point at = inWindow(stage, end, end.bounds().width() * 0.8, end.bounds().height() * 0.2);
@@ -283,8 +288,8 @@ TEST(FaceTimeSceneTest, TheOs27EndButtonGrowsTo67PointsOnItsHeldPlateWhileHeld) 
         const bool os27 = look == Appearance::os27;
         FaceTimeStage stage(look, {{start("In progress"), setting("Show Live Camera", toggle(true))}});
         const auto screen = stage.screen();
-        ASSERT_TRUE(screen && screen->inCallEndButton);
-        const auto& end = *screen->inCallEndButton;
+        ASSERT_TRUE(screen && glass(*screen).inCallEndButton);
+        const auto& end = *glass(*screen).inCallEndButton;
         const double side = end.bounds().width();
         ASSERT_TRUE(end.configuration());
         glyphs[look] = end.configuration()->image.size();
@@ -320,14 +325,14 @@ TEST(FaceTimeSceneTest, AnOs27CallShowsItsConnectingIconsUntilItConnects) {
         stage->tap(*screen->acceptButton);
         stage->pump(0.5);
         EXPECT_EQ(screen->topIconUserNameLabel->text(), os27 ? "Connecting..." : "Ada Lovelace");
-        EXPECT_EQ(shows(screen->os27CenterStageOffView), os27);
-        EXPECT_EQ(shows(screen->os27PortraitOffView), os27);
+        EXPECT_EQ(shows(glass(*screen).os27CenterStageOffView), os27);
+        EXPECT_EQ(shows(glass(*screen).os27PortraitOffView), os27);
         if (os27) {
             const auto& subviews = screen->view()->subviews();
             const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::ranges::find(subviews, view) - subviews.begin(); };
             EXPECT_GT(at(screen->topIconListView), at(screen->cameraPicture())) << "the bar over the full-screen picture";
             const ui::Rect bar = screen->topIconListView->bounds();
-            const ui::Rect centre = screen->os27CenterStageOffView->frame(), portrait = screen->os27PortraitOffView->frame();
+            const ui::Rect centre = glass(*screen).os27CenterStageOffView->frame(), portrait = glass(*screen).os27PortraitOffView->frame();
             EXPECT_NEAR(centre.width(), 45.33, 0.01);
             EXPECT_NEAR(centre.height(), 45.33, 0.01);
             EXPECT_DOUBLE_EQ(centre.maxX(), bar.maxX());
@@ -337,8 +342,8 @@ TEST(FaceTimeSceneTest, AnOs27CallShowsItsConnectingIconsUntilItConnects) {
         }
         stage->pump(2);
         EXPECT_TRUE(screen->state.isInProgress);
-        EXPECT_FALSE(shows(screen->os27CenterStageOffView));
-        EXPECT_FALSE(shows(screen->os27PortraitOffView));
+        EXPECT_FALSE(shows(glass(*screen).os27CenterStageOffView));
+        EXPECT_FALSE(shows(glass(*screen).os27PortraitOffView));
         EXPECT_EQ(screen->topIconUserNameLabel->text(), os27 ? "Ada" : "Ada Lovelace");
     }
 }

@@ -6,6 +6,7 @@
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
+#include "Velkaro/scenes/calls/common/call_view_layout.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
@@ -43,17 +44,6 @@ constexpr double noAudioLift = 30;
 constexpr double cameraCornerRadius = 8;
 constexpr double belowCallLine = 10;
 const ui::Color lightGray = ui::Color::white(2.0 / 3);
-
-template <class View>
-std::shared_ptr<View> laidOut(const std::shared_ptr<ui::View>& parent, std::shared_ptr<View> view) {
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    parent->addSubview(view);
-    return view;
-}
-
-void setConstant(const ui::LayoutConstraintPtr& constraint, double constant) {
-    if (constraint) constraint->setConstant(constant);
-}
 
 std::shared_ptr<ui::View> asView(const std::shared_ptr<ui::View>& view) { return view; }
 
