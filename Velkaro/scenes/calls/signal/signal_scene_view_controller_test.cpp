@@ -227,5 +227,28 @@ TEST(SignalSceneTest, EachArrivalRingsWithItsOwnCallerOverTheCameraPicture) {
     MessagesCameraController::setShared(nullptr);
 }
 
+// The other side keeps its pins from step to step: the marks land at their offsets every time.
+TEST(SignalSceneTest, TrackingMarksLandAtTheirOffsetsInEveryStep) {
+    const QStringList marks{setting("Corner Tracking Marks", toggle(true)), setting("Tracking Mark Size", number(35)),
+                            setting("Tracking Top Left X", number(5)), setting("Tracking Top Left Y", number(7)), start("In progress")};
+    const QStringList moved{setting("Tracking Top Left X", number(9)), setting("Tracking Top Left Y", number(3)), start("In progress")};
+    SignalStage stage(Appearance::os17, {marks, moved, marks});
+    const auto topLeft = [&] {
+        const auto screen = stage.screen();
+        const auto& mark = screen->backdrop.marks.marks().cornerTracks().front();
+        screen->view()->layoutIfNeeded();
+        return mark->convertRect(mark->bounds(), screen->view().get());
+    };
+    ASSERT_TRUE(stage.screen());
+    EXPECT_EQ(topLeft(), ui::Rect(28 + 5, 28 + 7, 70, 70));
+    for (const auto& [next, at] : {std::pair{"call2", ui::Rect(28 + 9, 28 + 3, 70, 70)}, std::pair{"call3", ui::Rect(28 + 5, 28 + 7, 70, 70)}}) {
+        stage->next();
+        stage->next();
+        ASSERT_EQ(stage->current(), next);
+        EXPECT_EQ(topLeft(), at);
+        EXPECT_EQ(stage.screen()->backdrop.otherSide->frame(), stage.screen()->view()->bounds()) << "the other side fills the screen";
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
