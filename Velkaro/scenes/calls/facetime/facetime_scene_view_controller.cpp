@@ -3,7 +3,6 @@
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/engine/scene_screen_registry.h"
-#include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
@@ -19,17 +18,13 @@
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/effects/blur_effect.h"
-#include "platform/ui/effects/glass_effect.h"
-#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
-#include "platform/ui/layout/layout_guide.h"
 
 #include <QStringList>
 #include <algorithm>
-#include <array>
 
 namespace velkaro {
 
@@ -282,7 +277,6 @@ void FaceTimeSceneViewController::applyRemindMe() {
     messageButton->setImage(image, ui::ControlStateNormal);
 }
 
-// The camera picture into this screen, full screen, right above its dark backing.
 // The three buttons over the camera picture, each on its blurred plate, following the picture's backing;
 // made once, their constants set by every layout.
 void FaceTimeSceneViewController::placeBottomButtons() {

@@ -21,7 +21,6 @@
 
 
 #include <algorithm>
-#include <cmath>
 
 namespace velkaro {
 
