@@ -59,7 +59,8 @@ void CallFailedSceneViewController::viewDidLoad() {
 }
 
 void CallFailedSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    CallSceneViewController::setupScene(settings, cue);
+    startBaseStep(settings);
+    ScenePlayerViewController::setupScene(settings, cue);
     const Language& language = screenLook().language();
     if (const auto type = callerTypeLabel()) type->setText(language.callFailed());
     cancelLabel->setText(language.cancel());

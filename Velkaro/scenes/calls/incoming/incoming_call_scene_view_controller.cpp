@@ -331,7 +331,8 @@ ui::Image IncomingCallSceneViewController::defaultSlideDialImage() const {
 }
 
 void IncomingCallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    CallSceneViewController::setupScene(settings, cue);
+    startBaseStep(settings);
+    ScenePlayerViewController::setupScene(settings, cue);
     const ScreenLook screenLook = this->screenLook();
     const auto& host = this->host();
     const bool french = dynamic_cast<const FrenchLanguage*>(&screenLook.language()) != nullptr;
