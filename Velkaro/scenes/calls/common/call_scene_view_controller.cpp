@@ -153,7 +153,7 @@ void CallSceneViewController::shareCallElements(ui::View& name, ui::View& status
     Shared::setIdentifier(endButton, QStringLiteral("CallButton"));
 }
 
-void CallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+void CallSceneViewController::startBaseStep(const SettingsByName& settings) {
     callLook_ = callLookOf(screenLook().look());
     const CallSceneLook& look = callLook_;
     callSettings_ = CallGroup::groupTable().read(settings);
@@ -235,7 +235,6 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
         }
     }
     if (posterLook && sourceTopSpaceConstraint) sourceTopSpaceConstraint->setConstant(posterNameStackTop);
-    ScenePlayerViewController::setupScene(settings, setupCue);
 }
 
 void CallSceneViewController::showBubblePicture(const QImage& picture, double percentage) {

@@ -219,8 +219,8 @@ void FaceTimeClassicBody::buildShutter(const std::shared_ptr<ui::View>& root) {
 
 // The look's accept and decline pictures.
 void FaceTimeClassicBody::applyCallButtons() {
-    screen_.acceptButton->setImage(screen_.picture(screen_.look_.acceptImage), ui::ControlStateNormal);
-    screen_.declineButton->setImage(screen_.picture(screen_.look_.declineImage), ui::ControlStateNormal);
+    screen_.ringing().acceptButton->setImage(screen_.picture(screen_.look_.acceptImage), ui::ControlStateNormal);
+    screen_.ringing().declineButton->setImage(screen_.picture(screen_.look_.declineImage), ui::ControlStateNormal);
 }
 
 void FaceTimeClassicBody::applyBarPictures() {

@@ -235,11 +235,11 @@ void FaceTimeGlassBody::prepareStep() {
 void FaceTimeGlassBody::applyCallButtons() {
     const FaceTimeLook& look = screen_.look_;
     if (look.metrics.isPad) {
-        setConstant(screen_.slideBottomConstraint, padGlassSlideBottom);
-        setConstant(screen_.remindMeBottomSpaceConstraint, padGlassShortcutsBottom);
+        setConstant(screen_.ringing().slideBottomConstraint, padGlassSlideBottom);
+        setConstant(screen_.ringing().remindMeBottomSpaceConstraint, padGlassShortcutsBottom);
     }
-    const auto& acceptButton = screen_.acceptButton;
-    const auto& declineButton = screen_.declineButton;
+    const auto& acceptButton = screen_.ringing().acceptButton;
+    const auto& declineButton = screen_.ringing().declineButton;
     for (const auto& [button, symbolName, tint] : {std::tuple{acceptButton, QStringLiteral("video.fill"), acceptGlassTint},
                                                    std::tuple{declineButton, QStringLiteral("xmark"), declineGlassTint}}) {
         button->setTransform({});
@@ -250,7 +250,7 @@ void FaceTimeGlassBody::applyCallButtons() {
                                              : symbol(symbolName, ui::FontWeight::Heavy, button == acceptButton ? 22 : 24);
         button->setConfiguration(configuration);
         button->setTintColor(ui::Color::whiteColor());
-        if (const auto glass = screen_.glassBackdrop(*button)) {
+        if (const auto glass = screen_.ringing().glassBackdrop(*button)) {
             glass->setEffect(look.os27Glass ? glassEffect(ui::GlassEffectStyle::Clear, std::nullopt) : glassEffect(ui::GlassEffectStyle::Regular, tint));
         }
     }
@@ -259,7 +259,7 @@ void FaceTimeGlassBody::applyCallButtons() {
     const auto self = screen_.self<FaceTimeSceneViewController>();
     for (const auto& button : {acceptButton, declineButton}) {
         // The os27 buttons swell instead of darkening.
-        if (const auto overlay = screen_.pressOverlay(*button)) overlay->setAlpha(look.os27Glass ? 0 : 1);
+        if (const auto overlay = screen_.ringing().pressOverlay(*button)) overlay->setAlpha(look.os27Glass ? 0 : 1);
         if (button->actionsForTarget(self, ui::ControlEventTouchDown).contains(QStringLiteral("callButtonDidPress:"))) continue;
         button->addTarget(self, &FaceTimeSceneViewController::callButtonDidPress, pressEvents, QStringLiteral("callButtonDidPress:"));
         button->addTarget(self, &FaceTimeSceneViewController::callButtonDidRelease, releaseEvents, QStringLiteral("callButtonDidRelease:"));
@@ -285,8 +285,8 @@ void FaceTimeGlassBody::installButtonPlates(ui::Button& button, const std::share
 
 void FaceTimeGlassBody::callButtonHeld(ui::Control& sender, bool highlighted) {
     if (!screen_.look_.os27Glass) return;
-    const bool accept = &sender == screen_.acceptButton.get();
-    const auto button = accept ? screen_.acceptButton : screen_.declineButton;
+    const bool accept = &sender == screen_.ringing().acceptButton.get();
+    const auto button = accept ? screen_.ringing().acceptButton : screen_.ringing().declineButton;
     const auto plate = accept ? acceptPlateView : declinePlateView;
     const auto held = accept ? acceptHeldPlateView : declineHeldPlateView;
     const double scale = highlighted ? callButtonPressScale : 1;

@@ -129,7 +129,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     const CallGroup::Settings call = CallGroup::groupTable().read(settings);
     const bool lockedOnIsland = call.wasLocked.on() && look_.metrics.hasDynamicIsland && look_.boldCallerName;
     if (lockedOnIsland) {
-        ignoreDynamicIslandUnlock = true;
+        ringing().ignoreDynamicIslandUnlock = true;
         host()->changeStatusBar([](StatusBarState& bar) { bar.enableMicIndicator = true; });
     }
     IncomingCallSceneViewController::setupScene(settings, setupCue);
@@ -138,7 +138,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     const ui::Color white = screenLook.color(ui::Color::whiteColor());
 
     if (look_.firstNameOnly && !usePoster) setConstant(sourceTopSpaceConstraint, 81.66);
-    if (!look_.firstNameOnly) setConstant(declineLabelTopConstraint, 12);
+    if (!look_.firstNameOnly) setConstant(ringing().declineLabelTopConstraint, 12);
     if (look_.boldCallerName) {
         // An iPad keeps the regular weight and a fainter call type.
         const ui::FontWeight weight = look_.metrics.isPad ? ui::FontWeight::Regular : ui::FontWeight::Bold;
@@ -185,8 +185,8 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
 
     body_->applyCallButtons();
     if (look_.captionFontSize > 0) {
-        for (const auto& label : {acceptLabel, declineLabel}) label->setFont(ui::Font::systemFont(look_.captionFontSize));
-        if (slideToAnswerView->isHidden() && !look_.os27Glass) setConstant(slideCallHeightConstraint, 72);
+        for (const auto& label : {ringing().acceptLabel, ringing().declineLabel}) label->setFont(ui::Font::systemFont(look_.captionFontSize));
+        if (ringing().slideToAnswerView->isHidden() && !look_.os27Glass) setConstant(ringing().slideCallHeightConstraint, 72);
     }
     if (!usesGlassDesign()) shutterButton->setHidden(true);
     backdrop.loadVideo(values);
@@ -270,11 +270,11 @@ void FaceTimeSceneViewController::applyControlBar() {
 void FaceTimeSceneViewController::applyRemindMe() {
     if (!look_.labelledCells) return;
     const ScreenLook screenLook = this->screenLook();
-    messageLabel->setText(screenLook.language().remindMe());
+    ringing().messageLabel->setText(screenLook.language().remindMe());
     ui::Image image = picture(QStringLiteral("icon_facetime_remindme_os17"));
     if (host()->lockScreenTextColor() == ui::Color::black()) image = tintedImage(image, screenLook.color(ui::Color::black()));
     if (usesGlassDesign()) image = resizedToScreenScale(image, glassRemindMeSide, glassRemindMeSide);
-    messageButton->setImage(image, ui::ControlStateNormal);
+    ringing().messageButton->setImage(image, ui::ControlStateNormal);
 }
 
 // The three buttons over the camera picture, each on its blurred plate, following the picture's backing;
@@ -313,16 +313,16 @@ void FaceTimeSceneViewController::applyStart(VideoCallStart start, const VideoCa
     if (start == VideoCallStart::inProgress) moveToInProgress(false);
     state.begin(start);
     if (state.isOutgoing) {
-        slideToAnswerView->setHidden(true);
+        ringing().slideToAnswerView->setHidden(true);
         // Ringing out, the bar (or the glass capsule) carries the name, the call's line and the info mark:
         // the ringing screen's own would lie under its buttons and beside its mark.
-        infoImageView->setHidden(true);
+        ringing().infoImageView->setHidden(true);
         if (isOS15Mode) {
             for (const auto& part : callerLines()) part->setAlpha(0);
         }
         if (look_.connectsOnAccept && state.shouldShowUI && state.useLiveCamera) showCornerButtons();
         showControls(false, false, controlsDuration);
-        for (const auto& part : unlockedParts) part->setHidden(true);
+        for (const auto& part : ringing().unlockedParts) part->setHidden(true);
         for (const auto& part : answerControls()) part->setHidden(true);
         if (const auto seconds = VideoCallState::seconds(values.outgoingDuration)) {
             outgoingTimer = foundation::Clock::shared().schedule(
@@ -359,11 +359,12 @@ std::vector<std::shared_ptr<ui::View>> FaceTimeSceneViewController::callerLines(
 }
 
 std::vector<std::shared_ptr<ui::View>> FaceTimeSceneViewController::answerControls() const {
+    const RingingCallBody& ring = ringing();
     std::vector<std::shared_ptr<ui::View>> controls;
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
-             acceptButton, declineButton, slideToAnswerImageView, acceptAnimationView, slideToAnswerLabel, profileImageView, remindButton,
-             messageButton, remindMeLabel, messageLabel, acceptLabel, declineLabel, remindMeButtonBlurView, messageButtonBlurView,
-             slideToAnswerView}) {
+             ring.acceptButton, ring.declineButton, ring.slideToAnswerImageView, ring.acceptAnimationView, ring.slideToAnswerLabel, profileImageView,
+             ring.remindButton, ring.messageButton, ring.remindMeLabel, ring.messageLabel, ring.acceptLabel, ring.declineLabel,
+             ring.remindMeButtonBlurView, ring.messageButtonBlurView, ring.slideToAnswerView}) {
         if (part) controls.push_back(part);
     }
     return controls;
@@ -429,12 +430,12 @@ void FaceTimeSceneViewController::outgoingTimerFired() {
 
 void FaceTimeSceneViewController::moveToInProgress(bool animated) {
     if (state.isInProgress) return;
-    messageButtonBlurView->setHidden(true);
-    remindMeButtonBlurView->setHidden(true);
+    ringing().messageButtonBlurView->setHidden(true);
+    ringing().remindMeButtonBlurView->setHidden(true);
     backdrop.showOtherSide();
     state.isInProgress = true;
     // The ringing screen's info mark would stand beside the bar's own.
-    infoImageView->setHidden(true);
+    ringing().infoImageView->setHidden(true);
     if (const auto& background = backgroundImageView()) background->setHidden(true);
     body_->beginConnecting(animated);
     if (look_.connectsOnAccept && state.shouldShowUI && state.useLiveCamera) showCornerButtons();
@@ -463,7 +464,7 @@ void FaceTimeSceneViewController::moveToInProgress(bool animated) {
         after<FaceTimeSceneViewController>(state.connectingDuration, [](FaceTimeSceneViewController& screen) { screen.endConnecting(); });
         return;
     }
-    for (const auto& part : unlockedParts) part->setHidden(true);
+    for (const auto& part : ringing().unlockedParts) part->setHidden(true);
     for (const auto& part : answerControls()) part->setHidden(true);
     if (sourceName) sourceName->setHidden(true);
     if (leftProfileImageView) leftProfileImageView->setHidden(true);

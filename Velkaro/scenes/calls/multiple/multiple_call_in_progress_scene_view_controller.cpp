@@ -235,7 +235,8 @@ void MultipleCallInProgressSceneViewController::setIcon(CallSceneButton& button,
 void MultipleCallInProgressSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
     const ScreenLook screen = screenLook();
     look_ = MultipleCallLook::forLook(screen.look(), screen.language());
-    CallSceneViewController::setupScene(settings, setupCue);
+    startBaseStep(settings);
+    ScenePlayerViewController::setupScene(settings, setupCue);
     const Language& language = screen.language();
     const CallGroup::Settings& values = callSettings();
     const MultipleCallInProgressCue::Settings own = MultipleCallInProgressCue::settingsTable().read(settings);
