@@ -4,7 +4,7 @@
 // - the set-up of the cached screen for a locked call, the island's unlock frames included (target 10 ms).
 // Counter target_ratio = time / target.
 #include "Velkaro/cues/call_cues.h"
-#include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
+#include "Velkaro/scenes/calls/incoming/ringing_call_test_stage.h"
 #include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 

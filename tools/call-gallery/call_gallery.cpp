@@ -11,7 +11,7 @@
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/calls/facetime/facetime_scene_view_controller.h"
 #include "Velkaro/scenes/calls/failed/call_failed_scene_view_controller.h"
-#include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
+#include "Velkaro/scenes/calls/incoming/ringing_call_test_stage.h"
 #include "Velkaro/scenes/calls/multiple/multiple_call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"

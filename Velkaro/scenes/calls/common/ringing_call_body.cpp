@@ -3,7 +3,6 @@
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/device_services.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
@@ -18,8 +17,6 @@
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
 #include "platform/ui/layout/layout_guide.h"
-
-#include <QDebug>
 
 #include <numbers>
 
@@ -49,9 +46,6 @@ constexpr double shimmerStartDelay = 0.1;
 constexpr double islandGapDelay = 0.2;
 constexpr double voicemailFade = 0.3;
 
-const ui::Color glassAcceptTint{0.22, 0.68, 0.3, 1};
-const ui::Color glassDeclineTint{0.87, 0.27, 0.26, 1};
-const ui::Color pressOverlayColor = ui::Color(0, 0, 0, 0.35);
 
 std::shared_ptr<ui::Label> makeLabel(double size) {
     auto label = ui::make<ui::Label>();
@@ -288,12 +282,6 @@ void RingingCallBody::buildViewsOfTheScreen() {
 
 ui::Image RingingCallBody::picture(const QString& name) const { return screenLook().picture(name); }
 
-ui::Image RingingCallBody::rawPicture(const QString& name) const {
-    const auto& catalog = ui::AssetCatalog::shared();
-    if (!catalog.contains(name)) PlayerAssets::recordUnresolved(name);
-    return catalog.image(name);
-}
-
 std::vector<std::shared_ptr<ui::View>> RingingCallBody::shortcutViews() const {
     return {messageButton, remindButton, messageLabel, remindMeLabel, messageButtonBlurView, remindMeButtonBlurView};
 }
@@ -351,10 +339,11 @@ void RingingCallBody::apply(const CallGroup::Settings& values, const SettingsByN
     acceptButton->setImage(picture(look_.acceptImage), ui::ControlStateNormal);
     declineButton->setImage(picture(look_.declineImage), ui::ControlStateNormal);
     if (look_.glassButtons) {
-        applyGlassCallButtons();
+        glass_.show(*acceptButton, screenLook.rawPicture(QStringLiteral("button_call_accept_os26")), *declineButton,
+                    screenLook.rawPicture(QStringLiteral("button_call_hang2_os26")), look_.filledCallGlass);
     } else {
-        removeGlass(*acceptButton);
-        removeGlass(*declineButton);
+        glass_.remove(*acceptButton);
+        glass_.remove(*declineButton);
         if (look_.callTypeFontSize && typeLabel) typeLabel->setFont(ui::Font::systemFont(*look_.callTypeFontSize));
     }
     for (const std::shared_ptr<ui::View>& shortcut : std::initializer_list<std::shared_ptr<ui::View>>{messageButtonBlurView, remindMeButtonBlurView, messageButton, remindButton}) {
@@ -444,67 +433,9 @@ void RingingCallBody::applyShortcutBackdrops() {
     }
 }
 
-void RingingCallBody::applyGlassCallButtons() {
-    for (const auto& [button, image, tint] :
-         {std::tuple{acceptButton, QStringLiteral("button_call_accept_os26"), glassAcceptTint},
-          std::tuple{declineButton, QStringLiteral("button_call_hang2_os26"), glassDeclineTint}}) {
-        auto configuration = ui::ButtonConfiguration::plain();
-        configuration.image = rawPicture(image);
-        button->setConfiguration(configuration);
-        if (button == acceptButton) button->setTintColor(ui::Color::whiteColor());
-        auto& glass = glass_[button.get()];
-        if (!glass.backdrop) {
-            // The phone's tinted call glass carries its colour fully; the kit's regular glass keeps a
-            // tint faint, so the prominent style stands in for it.
-            auto effect = ui::GlassEffect::withStyle(ui::GlassEffectStyle::Prominent);
-            effect->setTintColor(tint);
-            glass.backdrop = ui::make<ui::VisualEffectView>(effect);
-            glass.backdrop->setUserInteractionEnabled(false);
-            glass.backdrop->setCornerConfiguration(ui::CornerConfiguration::capsuleShape());
-            // Inside the button, under its picture: the glass hides, fades and moves with the button.
-            button->insertSubview(glass.backdrop, 0);
-            pinEdgesToSuperview(glass.backdrop);
-            glass.overlay = ui::make<ui::View>();
-            glass.overlay->setBackgroundColor(pressOverlayColor);
-            glass.overlay->setUserInteractionEnabled(false);
-            button->addSubview(glass.overlay);
-            pinEdgesToSuperview(glass.overlay);
-            glass.overlay->layer()->setCornerRadius(callButtonSide / 2);
-            // The overlay follows the highlight; the image stays the configuration's.
-            const auto show = foundation::guard(glass.overlay, [](ui::View& overlay, bool shown) { overlay.setHidden(!shown); });
-            button->addTarget(glass.overlay, QStringLiteral("highlight"),
-                              ui::ControlEventTouchDown | ui::ControlEventTouchDownRepeat | ui::ControlEventTouchDragEnter,
-                              [show](ui::Control&) { show(true); });
-            button->addTarget(glass.overlay, QStringLiteral("unhighlight"),
-                              ui::ControlEventTouchDragExit | ui::ControlEventTouchUpInside | ui::ControlEventTouchUpOutside |
-                                  ui::ControlEventTouchCancel,
-                              [show](ui::Control&) { show(false); });
-        }
-        // Filled, the glass frosts the button's own colour rather than the screen behind, so the colour
-        // stays bright over a dark body.
-        glass.backdrop->setBackgroundColor(look_.filledCallGlass ? tint : ui::Color::clear());
-        glass.backdrop->setHidden(false);
-        glass.overlay->setHidden(true);
-    }
-}
+std::shared_ptr<ui::VisualEffectView> RingingCallBody::glassBackdrop(const ui::Button& button) const { return glass_.backdrop(button); }
 
-void RingingCallBody::removeGlass(ui::Button& button) {
-    button.setConfiguration(std::nullopt);
-    const auto found = glass_.find(&button);
-    if (found == glass_.end()) return;
-    found->second.backdrop->setHidden(true);
-    found->second.overlay->setHidden(true);
-}
-
-std::shared_ptr<ui::VisualEffectView> RingingCallBody::glassBackdrop(const ui::Button& button) const {
-    const auto found = glass_.find(&button);
-    return found == glass_.end() || found->second.backdrop->isHidden() ? nullptr : found->second.backdrop;
-}
-
-std::shared_ptr<ui::View> RingingCallBody::pressOverlay(const ui::Button& button) const {
-    const auto found = glass_.find(&button);
-    return found == glass_.end() ? nullptr : found->second.overlay;
-}
+std::shared_ptr<ui::View> RingingCallBody::pressOverlay(const ui::Button& button) const { return glass_.overlay(button); }
 
 void RingingCallBody::applyWasLocked(bool wasLocked) {
     const auto& host = this->host();
@@ -589,7 +520,7 @@ void RingingCallBody::end() {
 
 bool RingingCallBody::answerOnCommand() {
     if (!screen_.enableOrderProceeByRemote) return true;
-    // The root asks and the body answers by acting: the call is taken, the step ends on its own.
+    // The root asks and the screen answers by acting: the call is taken, the step ends on its own.
     if (!acceptButton->isHidden()) {
         onAccept(*acceptButton);
         return false;
@@ -765,7 +696,7 @@ void RingingCallBody::configurePressView(const std::shared_ptr<ui::Button>& butt
     button->setTransform({});
     pressView->setAlpha(0);
     pressView->setHidden(!look_.glassDial);
-    if (look_.dropsGlassForPress) removeGlass(*button);
+    if (look_.dropsGlassForPress) glass_.remove(*button);
     if (!look_.glassDial) return;
     button->setImage(picture(normalImage), ui::ControlStateNormal);
     if (pressView->superview() != button) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/call_cues.h"
+#include "Velkaro/scenes/calls/common/call_button_glass.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/common/ringing_call_look.h"
 #include "Velkaro/scenes/calls/common/slide_to_answer_track.h"
@@ -21,7 +22,6 @@
 #include <QUrl>
 
 #include <functional>
-#include <map>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -184,19 +184,12 @@ public:
     std::shared_ptr<ui::View> pressOverlay(const ui::Button& button) const;
 
 private:
-    struct GlassButton {
-        std::shared_ptr<ui::VisualEffectView> backdrop;
-        std::shared_ptr<ui::View> overlay;
-    };
-
     void buildStoryboardScene();
     void buildSlideTrack(const std::shared_ptr<ui::View>& root);
     void buildCallButtons(const std::shared_ptr<ui::View>& root);
     void buildShortcuts(const std::shared_ptr<ui::View>& root);
     void buildViewsOfTheScreen();
     void applyShortcutBackdrops();
-    void applyGlassCallButtons();
-    void removeGlass(ui::Button& button);
     void applyWasLocked(bool wasLocked);
     void loadIslandFrames();
     void blinkFlashlightOnce();
@@ -207,7 +200,6 @@ private:
     void answerAfterSlide();
     void playIslandUnlock();
     ui::Image picture(const QString& name) const;
-    ui::Image rawPicture(const QString& name) const;
     std::vector<std::shared_ptr<ui::View>> shortcutViews() const;
 
     // The owning screen's, for the body's own code.
@@ -227,7 +219,7 @@ private:
     RingingCallLook look_;
     std::shared_ptr<RingingCallSlideGestures> gestureDelegate_;
     std::shared_ptr<ui::View> slideLaneView_;
-    std::map<const ui::Button*, GlassButton> glass_;
+    CallButtonGlass glass_;
     std::vector<ui::LayoutConstraintPtr> backdropConstraints_;
     bool torchLit_ = false;
 };
