@@ -3,7 +3,6 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
-#include "Velkaro/uikit/audio_player.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
@@ -49,26 +48,15 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     ringing_->apply(values, settings);
     if (const auto ringtone = values.customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
         const QUrl file = QUrl::fromLocalFile(ringtone->path);
-        after<IncomingCallSceneViewController>(0, [file](IncomingCallSceneViewController& screen) { screen.startRingtone(file); });
+        after<IncomingCallSceneViewController>(0, [file](IncomingCallSceneViewController& screen) {
+            screen.ringtone_.ring(screen.weak_from_this(), file);
+        });
     }
-}
-
-void IncomingCallSceneViewController::startRingtone(const QUrl& file) {
-    const auto& sound = AudioPlayer::shared();
-    sound->claim(weak_from_this());
-    sound->playURL(file);
-    if (sound->playerItem() == file) ringtone_ = file;
-}
-
-void IncomingCallSceneViewController::stopRingtone() {
-    const auto& sound = AudioPlayer::shared();
-    if (!ringtone_.isEmpty() && sound->playerItem() == ringtone_) sound->stop();
-    ringtone_.clear();
 }
 
 void IncomingCallSceneViewController::endScene(bool sameScreenFollows) {
     ringing_->end();
-    stopRingtone();
+    ringtone_.stop();
     CallSceneViewController::endScene(sameScreenFollows);
 }
 

@@ -2,10 +2,9 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
 #include "Velkaro/scenes/calls/common/ringing_call_body.h"
 #include "platform/ui/controls/button.h"
-
-#include <QUrl>
 
 #include <memory>
 
@@ -48,11 +47,8 @@ protected:
     virtual void declineCall() { callDidEndAction(); }
 
 private:
-    void startRingtone(const QUrl& file);
-    void stopRingtone();
-
     std::shared_ptr<RingingCallBody> ringing_;
-    QUrl ringtone_;
+    CallSound ringtone_;
 };
 
 }  // namespace velkaro

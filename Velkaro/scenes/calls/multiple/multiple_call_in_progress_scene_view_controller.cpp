@@ -10,7 +10,6 @@
 #include "Velkaro/scenes/calls/common/call_button_grid.h"
 #include "Velkaro/scenes/calls/common/call_keypad_panel.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
-#include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/popover.h"
 #include "Velkaro/uikit/popover_configuration.h"
 #include "Velkaro/uikit/popover_presentation_controller.h"
@@ -570,7 +569,7 @@ void MultipleCallInProgressSceneViewController::viewWillDisappear(bool animated)
 
 void MultipleCallInProgressSceneViewController::startPreCall() {
     if (preCallTimer) preCallTimer->invalidate();
-    if (preCallAudioURL) playSound(preCallAudioURL);
+    if (preCallAudioURL) sound_.play(weakSelf<MultipleCallInProgressSceneViewController>(), preCallAudioURL);
     if (!(preCallDuration > 0)) {
         startCall();
         return;
@@ -582,7 +581,7 @@ void MultipleCallInProgressSceneViewController::startPreCall() {
     firstStatusLabel->setText(callingText);
     preCallTimer = foundation::Clock::shared().schedule(preCallDuration, foundation::guard(weakSelf<MultipleCallInProgressSceneViewController>(),
         [](MultipleCallInProgressSceneViewController& screen) {
-            if (screen.preCallAudioURL) screen.stopSound();
+            if (screen.preCallAudioURL) screen.sound_.stop();
             for (const auto& shown : {screen.labelAt(GridPosition::bottomLeft), screen.swapLabel()}) shown->setAlpha(1);
             screen.bottomLeftButton()->setEnabled(true);
             screen.swapButton()->setEnabled(true);
@@ -603,8 +602,7 @@ void MultipleCallInProgressSceneViewController::startCall() {
     useGlobalTimer ? tickCallTime() : showCallTime();
     scheduleTimeTimer();
     if (!useAudioFile) return;
-    AudioPlayer::shared()->enableRepeat = false;
-    playSound(mainCallAudioURL);
+    sound_.play(weakSelf<MultipleCallInProgressSceneViewController>(), mainCallAudioURL, false);
 }
 
 void MultipleCallInProgressSceneViewController::tickCallTime() {
@@ -690,7 +688,7 @@ void MultipleCallInProgressSceneViewController::endCall() {
     firstStatusLabel->setText(look_.callEnded);
     if (look_.hidesEndButtonWhenEnded) callButton->setHidden(true);
     if (useAudioFile) {
-        stopSound();
+        sound_.stop();
         useAudioFile = false;
     }
     if (postCallTimer) postCallTimer->invalidate();
@@ -754,30 +752,13 @@ void MultipleCallInProgressSceneViewController::didTapBackButtonForKeypad(ui::Co
     firstNameLabel->setText(sourceNameText);
 }
 
-void MultipleCallInProgressSceneViewController::playSound(const std::optional<QUrl>& file) {
-    const auto& sounds = AudioPlayer::shared();
-    sounds->claim(weakSelf<MultipleCallInProgressSceneViewController>());
-    if (file) sounds->loadURL(*file);
-    sounds->setIsPlaying(true);
-    if (sounds->playStatusChangeCallback) sounds->playStatusChangeCallback(true);
-    sounds->play();
-}
-
-void MultipleCallInProgressSceneViewController::stopSound() {
-    // Only a sound this screen started: the next screen's may have taken the player over.
-    const auto& sounds = AudioPlayer::shared();
-    const QUrl current = sounds->playerItem();
-    if (current.isEmpty() || (current != preCallAudioURL.value_or(QUrl()) && current != mainCallAudioURL.value_or(QUrl()))) return;
-    sounds->stop();
-}
-
 void MultipleCallInProgressSceneViewController::endScene(bool sameScreenFollows) {
     for (auto* timer : {&timeTimer, &preCallTimer, &postCallTimer}) {
         if (*timer) (*timer)->invalidate();
     }
     timeTimer = nullptr;
     if (useAudioFile) {
-        stopSound();
+        sound_.stop();
         useAudioFile = false;
     }
     CallSceneViewController::endScene(sameScreenFollows);

@@ -3,6 +3,7 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
 #include "Velkaro/scenes/calls/multiple/multiple_call_look.h"
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 #include "Velkaro/uikit/call_scene_button.h"
@@ -134,8 +135,6 @@ private:
     void dimAfterCallEnd();
     void startRun() { isIncomingCall ? startCall() : startPreCall(); }
     void scheduleTimeTimer();
-    void playSound(const std::optional<QUrl>& file);
-    void stopSound();
 
     // Actions.
     void didTapGridButton(ui::Control& sender, bool inside);
@@ -148,6 +147,7 @@ private:
     void disconnect(ui::Control&);
 
     MultipleCallLook look_;
+    CallSound sound_;
 };
 
 }  // namespace velkaro

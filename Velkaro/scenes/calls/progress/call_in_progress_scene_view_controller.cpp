@@ -14,7 +14,6 @@
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_output_list.h"
-#include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/kit_assets.h"
 #include "Velkaro/uikit/image_recoloring.h"
 #include "Velkaro/uikit/popover.h"
@@ -985,7 +984,7 @@ void CallInProgressSceneViewController::clearPosterAnimation() {
 
 void CallInProgressSceneViewController::startPreCall() {
     if (preCallTimer) preCallTimer->invalidate();
-    if (preCallAudioURL) playSound(preCallAudioURL, false);
+    if (preCallAudioURL) sound_.play(weakSelf<CallInProgressSceneViewController>(), preCallAudioURL, false);
     if (preCallDuration <= 0) {
         startCall();
         return;
@@ -998,7 +997,7 @@ void CallInProgressSceneViewController::startPreCall() {
     callerTypeLabel()->setText(callingText);
     preCallTimer = foundation::Clock::shared().schedule(preCallDuration, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen) {
-            if (screen.preCallAudioURL) screen.stopSound();
+            if (screen.preCallAudioURL) screen.sound_.stop();
             screen.addCallLabel()->setAlpha(1);
             screen.faceTimeLabel()->setAlpha(1);
             screen.addCallButton()->setEnabled(true);
@@ -1014,7 +1013,7 @@ void CallInProgressSceneViewController::startCall() {
     clock_.usesSharedClock() ? updateTime() : updateTimeLabel();
     timeTimer = foundation::Clock::shared().schedule(1, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen) { screen.updateTime(); }), stepLifetime(), 1);
-    if (run_.useAudioFile) playSound(mainCallAudioURL, false);
+    if (run_.useAudioFile) sound_.play(weakSelf<CallInProgressSceneViewController>(), mainCallAudioURL, false);
     if (holdsMicDot) {
         holdsMicDot = false;
         host()->changeStatusBar([](StatusBarState& bar) { bar.statusDotMode = StatusBarState::Dot::microphone; });
@@ -1060,7 +1059,7 @@ void CallInProgressSceneViewController::endCall() {
         callButton->setHidden(true);
     }
     if (run_.useAudioFile) {
-        stopSound();
+        sound_.stop();
         run_.useAudioFile = false;
     }
     if (postCallTimer) postCallTimer->invalidate();
@@ -1152,24 +1151,6 @@ void CallInProgressSceneViewController::handleUpKey() {
     outputDeviceListViewController->selectItem(selected < 0 ? -2 : selected - 1);
 }
 
-void CallInProgressSceneViewController::playSound(const std::optional<QUrl>& file, bool repeat) {
-    const auto& sounds = AudioPlayer::shared();
-    sounds->claim(weakSelf<CallInProgressSceneViewController>());
-    sounds->enableRepeat = repeat;
-    if (file) sounds->loadURL(*file);
-    sounds->setIsPlaying(true);
-    if (sounds->playStatusChangeCallback) sounds->playStatusChangeCallback(true);
-    sounds->play();
-}
-
-void CallInProgressSceneViewController::stopSound() {
-    // Only a sound this screen started: the next screen's may have taken the player over.
-    const auto& sounds = AudioPlayer::shared();
-    const QUrl current = sounds->playerItem();
-    if (current.isEmpty() || (current != preCallAudioURL.value_or(QUrl()) && current != mainCallAudioURL.value_or(QUrl()))) return;
-    sounds->stop();
-}
-
 void CallInProgressSceneViewController::invalidateTimers() {
     for (auto* timer : {&timeTimer, &preCallTimer, &postCallTimer}) {
         if (*timer) (*timer)->invalidate();
@@ -1182,7 +1163,7 @@ void CallInProgressSceneViewController::endScene(bool sameScreenFollows) {
     holdsMicDot = false;
     invalidateTimers();
     if (run_.useAudioFile) {
-        stopSound();
+        sound_.stop();
         run_.useAudioFile = false;
     }
     CallSceneViewController::endScene(sameScreenFollows);

@@ -4,6 +4,7 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_clock.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_look.h"
 #include "Velkaro/scenes/calls/progress/call_os27_menus.h"
 #include "Velkaro/scenes/calls/common/call_controls_style.h"
@@ -164,8 +165,6 @@ private:
     void applyAudioOutput(const AudioOutputItem& item);
     void audioListClosing();
     void presentAudioList();
-    void playSound(const std::optional<QUrl>& file, bool repeat);
-    void stopSound();
     void playEndingAnimation();
     void runPosterAnimation();
     void clearPosterAnimation();
@@ -176,6 +175,7 @@ private:
 
     CallControlsStyle style_;
     CallClock clock_;
+    CallSound sound_;
     // The call-type line's font before a poster animation enlarged it, until the next set-up puts it back.
     std::optional<ui::Font> typeFontBeforePoster_;
 };
