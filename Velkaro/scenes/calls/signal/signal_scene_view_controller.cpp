@@ -4,6 +4,7 @@
 #include "Velkaro/camera/render_container_view.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
+#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/calls/common/call_view_layout.h"
@@ -12,7 +13,6 @@
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/layers/layer.h"
@@ -21,6 +21,8 @@
 
 
 #include <algorithm>
+
+#include <QUrl>
 
 namespace velkaro {
 
@@ -50,16 +52,12 @@ std::shared_ptr<ui::View> asView(const std::shared_ptr<ui::View>& view) { return
 
 void SignalSceneViewController::registerScreen() {
     registerCallPictures();
-    ui::StoryboardRegistry::shared().registerController(storyboardName, storyboardScene,
-                                                        [] { return ui::make<SignalSceneViewController>(); });
-    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
-        return std::dynamic_pointer_cast<SignalSceneViewController>(
-            ui::StoryboardRegistry::shared().instantiate(storyboardName, storyboardScene));
-    });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<SignalSceneViewController>(); });
 }
 
 SignalSceneViewController::SignalSceneViewController()
-    : topIconListView(ui::make<ui::View>()),
+    : SceneScreen(VideoCallSettings::table()),
+      topIconListView(ui::make<ui::View>()),
       topIconUserNameLabel(ui::make<ui::Label>()),
       topIconFaceTimeLabel(ui::make<ui::Label>()),
       topIconAcceptButton(ui::make<RoundButton>()),
@@ -80,12 +78,22 @@ std::shared_ptr<RenderContainerView> SignalSceneViewController::cameraPicture() 
 
 ui::Image SignalSceneViewController::picture(const QString& name) const { return screenLook().picture(name); }
 
-// View loading: the incoming call's views, then the backdrop with its marks, the banner, the in-call row
-// and the three ringing buttons.
+void SignalSceneViewController::setUp() {
+    CallSceneViewController::setUp();
+    ringing_ = std::make_shared<RingingCallBody>(*this);
+    ringing_->showsButtonPressEffect = false;
+    ringing_->onAccept = foundation::guard(weakSelf<SignalSceneViewController>(),
+                                           [](SignalSceneViewController& screen, ui::Button& button) { screen.ringing().playAcceptAnimation(button); });
+    ringing_->onDecline = foundation::guard(weakSelf<SignalSceneViewController>(), [](SignalSceneViewController& screen) { screen.declineCall(); });
+}
+
+// View loading: the call's name area and the ringing body, then the backdrop with its marks, the banner,
+// the in-call row and the three ringing buttons.
 void SignalSceneViewController::viewDidLoad() {
-    IncomingCallSceneViewController::viewDidLoad();
+    CallSceneViewController::viewDidLoad();
+    ringing_->build();
     const auto& root = view();
-    look_ = SignalLook::forLook(screenLook().look(), currentMetrics<SignalMetrics>());
+    look_ = buildLook();
     backdrop.installIn(root);
     buildBanner(root);
     buildBottomButtons(root);
@@ -249,11 +257,12 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::callControls()
     return views;
 }
 
-// Set-up: the ringing screen of the base, then the banner, the camera picture behind everything but the
-// other side's backdrop, the step's settings and its start.
-void SignalSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
-    for (const auto& part : {asView(ringing().acceptButton), asView(ringing().declineButton), asView(ringing().slideToAnswerImageView), asView(ringing().acceptAnimationView),
-                             asView(ringing().slideToAnswerLabel), asView(profileImageView), asView(callerNameLabel()), asView(leftProfileImageView)}) {
+// A step, after the call base's share: the ringing body rings, then the banner, the camera picture behind everything but the other
+// side's backdrop, the step's settings and its start.
+void SignalSceneViewController::play(const Step& step) {
+    const RingingCallBody& ring = ringing();
+    for (const auto& part : {asView(ring.acceptButton), asView(ring.declineButton), asView(ring.slideToAnswerImageView), asView(ring.acceptAnimationView),
+                             asView(ring.slideToAnswerLabel), asView(profileImageView), asView(callerNameLabel()), asView(leftProfileImageView)}) {
         if (!part) continue;
         part->setAlpha(1);
         part->setHidden(false);
@@ -266,16 +275,21 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     if (countTimer) countTimer->invalidate();
     countTimer.reset();
     currentTime = 0;
-    IncomingCallSceneViewController::setupScene(settings, setupCue);
-    const VideoCallSettings values = VideoCallSettings::table().read(settings);
-    const ScreenLook screenLook = this->screenLook();
-    look_ = SignalLook::forLook(screenLook.look(), currentMetrics<SignalMetrics>(), values);
+    // A video call's cue plays with its own settings.
+    ringing_->apply(callSettings(), step.cue ? step.cue->settingsByName() : SettingsByName{});
+    if (const auto ringtone = callSettings().customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
+        const QUrl file = QUrl::fromLocalFile(ringtone->path);
+        after<SignalSceneViewController>(0, [file](SignalSceneViewController& screen) { screen.ringtone_.ring(screen.weak_from_this(), file); });
+    }
+    const VideoCallSettings& values = step.settings;
+    const ScreenLook& screenLook = step.screenLook;
+    look_ = step.look;
     const auto front = MessagesCameraController::shared();
 
-    if (ringing().slideToAnswerView) ringing().slideToAnswerView->setHidden(true);
+    if (ring.slideToAnswerView) ring.slideToAnswerView->setHidden(true);
     // The banner and the large buttons stand in for the ringing screen's, its shortcuts and info mark too.
-    for (const auto& part : {asView(ringing().infoImageView), asView(ringing().remindMeButtonBlurView), asView(ringing().messageButtonBlurView),
-                             asView(ringing().remindMeButtonPlateView), asView(ringing().messageButtonPlateView)}) {
+    for (const auto& part : {asView(ring.infoImageView), asView(ring.remindMeButtonBlurView), asView(ring.messageButtonBlurView),
+                             asView(ring.remindMeButtonPlateView), asView(ring.messageButtonPlateView)}) {
         if (part) part->setHidden(true);
     }
     front->start(true);
@@ -593,7 +607,13 @@ void SignalSceneViewController::viewDidLayoutSubviews() {
         }
         applyCameraFrame();
     }
-    IncomingCallSceneViewController::viewDidLayoutSubviews();
+    CallSceneViewController::viewDidLayoutSubviews();
+    ringing_->viewDidLayoutSubviews();
+}
+
+void SignalSceneViewController::viewDidDisappear(bool animated) {
+    CallSceneViewController::viewDidDisappear(animated);
+    ringing_->viewDidDisappear();
 }
 
 void SignalSceneViewController::stopTimers() {
@@ -612,7 +632,9 @@ void SignalSceneViewController::endScene(bool sameScreenFollows) {
     const auto front = MessagesCameraController::shared();
     if (front->isRunning()) front->stop(false);
     if (!sameScreenFollows) cameraPicture()->setHidden(false);
-    IncomingCallSceneViewController::endScene(sameScreenFollows);
+    ringing_->end();
+    ringtone_.stop();
+    CallSceneViewController::endScene(sameScreenFollows);
 }
 
 }  // namespace velkaro
