@@ -9,14 +9,12 @@
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/calls/common/call_view_layout.h"
 #include "Velkaro/scenes/calls/common/video_call_camera.h"
-#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/image_recoloring.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "Velkaro/uikit/view_fade_driver.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -24,6 +22,7 @@
 #include "platform/ui/layout/layout_engine.h"
 
 #include <QStringList>
+#include <QUrl>
 #include <algorithm>
 
 namespace velkaro {
@@ -46,16 +45,12 @@ void FaceTimeSceneViewController::registerScreen() {
     registerCallPictures();
     // The classic shutter is the camera app's.
     registerCameraScreenPictures();
-    ui::StoryboardRegistry::shared().registerController(storyboardName, storyboardScene,
-                                                        [] { return ui::make<FaceTimeSceneViewController>(); });
-    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
-        return std::dynamic_pointer_cast<FaceTimeSceneViewController>(
-            ui::StoryboardRegistry::shared().instantiate(storyboardName, storyboardScene));
-    });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<FaceTimeSceneViewController>(); });
 }
 
 FaceTimeSceneViewController::FaceTimeSceneViewController()
-    : topIconListView(ui::make<ui::View>()),
+    : SceneScreen(VideoCallSettings::table()),
+      topIconListView(ui::make<ui::View>()),
       topIconUserImageView(ui::make<RoundImageView>()),
       topIconUserNameLabel(ui::make<ui::Label>()),
       topIconFaceTimeLabel(ui::make<ui::Label>()),
@@ -80,9 +75,10 @@ std::shared_ptr<RenderContainerView> FaceTimeSceneViewController::cameraPicture(
 // View loading: the incoming call's views, then the backdrop with its marks, the form's top bar, the
 // buttons over the camera picture, the bottom panel, the shutter and the end screen.
 void FaceTimeSceneViewController::viewDidLoad() {
-    IncomingCallSceneViewController::viewDidLoad();
+    CallSceneViewController::viewDidLoad();
+    ringing_->build();
     const auto& root = view();
-    look_ = FaceTimeLook::forLook(screenLook().look(), currentMetrics<FaceTimeMetrics>());
+    look_ = buildLook();
     form_ = look_.form;
     body_ = FaceTimeBody::make(form_, *this);
 
@@ -112,29 +108,46 @@ void FaceTimeSceneViewController::viewDidLoad() {
                                       "didTouchBottomLeftButton:");
 }
 
-// Set-up: the ringing screen of the base, then the camera picture, the controls of the form, the step's
-// settings and its start.
-void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+void FaceTimeSceneViewController::setUp() {
+    CallSceneViewController::setUp();
+    ringing_ = std::make_shared<RingingCallBody>(*this);
+    ringing_->showsButtonPressEffect = false;
+    ringing_->onAccept = foundation::guard(weakSelf<FaceTimeSceneViewController>(),
+                                           [](FaceTimeSceneViewController& screen, ui::Button& button) { screen.answer(button); });
+    ringing_->onDecline = foundation::guard(weakSelf<FaceTimeSceneViewController>(), [](FaceTimeSceneViewController& screen) { screen.declineCall(); });
+}
+
+// A step, after the call base's share: the ringing body rings, then the camera picture, the controls of
+// the form, the step's settings and its start.
+void FaceTimeSceneViewController::play(const Step& step) {
     const auto front = MessagesCameraController::shared();
     front->start(false);
-    const VideoCallSettings values = VideoCallSettings::table().read(settings);
+    const VideoCallSettings& values = step.settings;
+    look_ = step.look;
     for (const auto& part : answerControls()) {
         part->setAlpha(1);
         part->setHidden(false);
     }
+    // The call base has just faded the call type as its look says, or left it to this screen.
+    const CallSceneLook& callLook = this->callLook();
+    const bool typeFaded = callLook.typeFade == CallerTypeFade::opaque || (callLook.typeFade == CallerTypeFade::halfUnlessPoster && !usePoster);
     for (const auto& part : callerLines()) {
-        part->setAlpha(1);
+        if (!typeFaded || part != callerTypeLabel()) part->setAlpha(1);
         part->setHidden(false);
     }
-    const CallGroup::Settings call = CallGroup::groupTable().read(settings);
+    const CallGroup::Settings& call = callSettings();
     const bool lockedOnIsland = call.wasLocked.on() && look_.metrics.hasDynamicIsland && look_.boldCallerName;
     if (lockedOnIsland) {
         ringing().ignoreDynamicIslandUnlock = true;
         host()->changeStatusBar([](StatusBarState& bar) { bar.enableMicIndicator = true; });
     }
-    IncomingCallSceneViewController::setupScene(settings, setupCue);
-    const ScreenLook screenLook = this->screenLook();
-    look_ = FaceTimeLook::forLook(screenLook.look(), look_.metrics, values);
+    // A video call's cue plays with its own settings.
+    ringing_->apply(call, step.cue ? step.cue->settingsByName() : SettingsByName{});
+    if (const auto ringtone = call.customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
+        const QUrl file = QUrl::fromLocalFile(ringtone->path);
+        after<FaceTimeSceneViewController>(0, [file](FaceTimeSceneViewController& screen) { screen.ringtone_.ring(screen.weak_from_this(), file); });
+    }
+    const ScreenLook& screenLook = step.screenLook;
     const ui::Color white = screenLook.color(ui::Color::whiteColor());
 
     if (look_.firstNameOnly && !usePoster) setConstant(sourceTopSpaceConstraint, 81.66);
@@ -377,12 +390,13 @@ void FaceTimeSceneViewController::declineCall() {
     callDidEndAction();
 }
 
-void FaceTimeSceneViewController::playAcceptAnimation(ui::Button& button) {
+// From os16 on accept connects at once; before, the look's answer plays first.
+void FaceTimeSceneViewController::answer(ui::Button& button) {
     if (look_.connectsOnAccept) {
         callDidEndAction();
         return;
     }
-    IncomingCallSceneViewController::playAcceptAnimation(button);
+    ringing_->playAcceptAnimation(button);
 }
 
 // An answered call connects; otherwise the step ends, once the recording (with "Save to Device") is saved.
@@ -716,7 +730,13 @@ void FaceTimeSceneViewController::viewDidLayoutSubviews() {
         lastFrame_ = view()->frame();
         applyCameraFrame();
     }
-    IncomingCallSceneViewController::viewDidLayoutSubviews();
+    CallSceneViewController::viewDidLayoutSubviews();
+    ringing_->viewDidLayoutSubviews();
+}
+
+void FaceTimeSceneViewController::viewDidDisappear(bool animated) {
+    CallSceneViewController::viewDidDisappear(animated);
+    ringing_->viewDidDisappear();
 }
 
 void FaceTimeSceneViewController::endScene(bool sameScreenFollows) {
@@ -731,7 +751,9 @@ void FaceTimeSceneViewController::endScene(bool sameScreenFollows) {
     if (!sameScreenFollows) cameraPicture()->setHidden(false);
     // The mark is the ringing call's; left on it would stand in every later screen's bar.
     if (host()->statusBarState().enableMicIndicator) host()->changeStatusBar([](StatusBarState& bar) { bar.enableMicIndicator = false; });
-    IncomingCallSceneViewController::endScene(sameScreenFollows);
+    ringing_->end();
+    ringtone_.stop();
+    CallSceneViewController::endScene(sameScreenFollows);
 }
 
 }  // namespace velkaro

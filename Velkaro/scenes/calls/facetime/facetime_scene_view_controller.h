@@ -2,12 +2,15 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
+#include "Velkaro/scenes/calls/common/ringing_call_body.h"
 #include "Velkaro/scenes/calls/common/video_call_backdrop.h"
 #include "Velkaro/scenes/calls/common/video_call_camera.h"
 #include "Velkaro/scenes/calls/common/video_call_state.h"
 #include "Velkaro/scenes/calls/facetime/facetime_body.h"
 #include "Velkaro/scenes/calls/facetime/facetime_look.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/uikit/round_views.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/button.h"
@@ -31,16 +34,18 @@ class RenderContainerView;
 // and runs with the other side's video behind and the local camera picture in a corner, the call's
 // controls shown and hidden by a tap, and an end screen when asked. The controls take one of three forms,
 // fixed when the view loads, each drawn by a body of its own: a blurred panel, a bar of round buttons, or glass.
-class FaceTimeSceneViewController : public IncomingCallSceneViewController {
+class FaceTimeSceneViewController : public SceneScreen<VideoCallSettings, FaceTimeLook, NoRun, CallSceneViewController> {
 public:
     static inline const QString& sceneKey = scene_keys::faceTime;
-    static inline const QString storyboardScene = QStringLiteral("FaceTime");
     static constexpr double hideAfter = 6.0;
     static constexpr double controlsDuration = 0.3;
     static constexpr double cornerMoveDuration = 0.7;
     static constexpr double reloadOffDelay = 0.1;
 
     static void registerScreen();
+
+    // The ringing call's views and answers.
+    RingingCallBody& ringing() const { return *ringing_; }
 
     // The form built when the view loaded.
     FaceTimeForm form() const { return form_; }
@@ -106,15 +111,16 @@ public:
     void endButtonDidRelease(ui::Control&) { body_->endButtonHeld(false); }
 
     void callDidEndAction() override;
-    void playAcceptAnimation(ui::Button& button) override;
-    bool showsButtonPressEffect() const override { return false; }
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    bool shouldAdvanceOnNextCommand() const override { return ringing_->answerOnCommand(); }
     void endScene(bool sameScreenFollows) override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidDisappear(bool animated) override;
 
 protected:
-    void declineCall() override;
+    void setUp() override;
+    void play(const Step& step) override;
+    bool isIncomingCallScreen() const override { return true; }
     bool keepsRegularNameWeight() const override { return true; }
 
 private:
@@ -124,6 +130,8 @@ private:
     friend class FaceTimeRoundButtonsBody;
     friend class FaceTimeBlurredPanelBody;
 
+    void answer(ui::Button& button);
+    void declineCall();
     void placeBottomButtons();
     void applyControlBar();
     void applyRemindMe();
@@ -149,6 +157,8 @@ private:
     FaceTimeForm form_ = FaceTimeForm::blurredPanel;
     FaceTimeLook look_;
     std::unique_ptr<FaceTimeBody> body_;
+    std::shared_ptr<RingingCallBody> ringing_;
+    CallSound ringtone_;
     ui::LayoutConstraintPtr topIconTopConstraint;
     double topIconTopVisibleOffset = 0;
     double topIconTopInvisibleOffset = 0;
