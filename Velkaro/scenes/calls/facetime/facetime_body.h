@@ -31,7 +31,7 @@ public:
     // the form has below.
     virtual void build(const std::shared_ptr<ui::View>& root) = 0;
     virtual void buildLowerControls(const std::shared_ptr<ui::View>&) {}
-    // Each step, once the ringing screen is set up: what a step before left is put back.
+    // Each step, once the ringing body is set up: what a step before left is put back.
     virtual void prepareStep() {}
     // Each step: the accept and decline buttons.
     virtual void applyCallButtons() = 0;

@@ -72,7 +72,7 @@ FaceTimeSceneViewController::FaceTimeSceneViewController()
 
 std::shared_ptr<RenderContainerView> FaceTimeSceneViewController::cameraPicture() const { return videoCallCameraPicture(); }
 
-// View loading: the incoming call's views, then the backdrop with its marks, the form's top bar, the
+// View loading: the call's name area and the ringing body, then the backdrop with its marks, the form's top bar, the
 // buttons over the camera picture, the bottom panel, the shutter and the end screen.
 void FaceTimeSceneViewController::viewDidLoad() {
     CallSceneViewController::viewDidLoad();
@@ -328,7 +328,7 @@ void FaceTimeSceneViewController::applyStart(VideoCallStart start, const VideoCa
     if (state.isOutgoing) {
         ringing().slideToAnswerView->setHidden(true);
         // Ringing out, the bar (or the glass capsule) carries the name, the call's line and the info mark:
-        // the ringing screen's own would lie under its buttons and beside its mark.
+        // the ringing body's own would lie under its buttons and beside its mark.
         ringing().infoImageView->setHidden(true);
         if (isOS15Mode) {
             for (const auto& part : callerLines()) part->setAlpha(0);
@@ -448,7 +448,7 @@ void FaceTimeSceneViewController::moveToInProgress(bool animated) {
     ringing().remindMeButtonBlurView->setHidden(true);
     backdrop.showOtherSide();
     state.isInProgress = true;
-    // The ringing screen's info mark would stand beside the bar's own.
+    // The ringing body's info mark would stand beside the bar's own.
     ringing().infoImageView->setHidden(true);
     if (const auto& background = backgroundImageView()) background->setHidden(true);
     body_->beginConnecting(animated);

@@ -30,7 +30,7 @@ namespace velkaro {
 
 class RenderContainerView;
 
-// A FaceTime video call over the live camera: it rings in or out on the incoming call's views, connects,
+// A FaceTime video call over the live camera: it rings in or out on its ringing body, connects,
 // and runs with the other side's video behind and the local camera picture in a corner, the call's
 // controls shown and hidden by a tap, and an end screen when asked. The controls take one of three forms,
 // fixed when the view loads, each drawn by a body of its own: a blurred panel, a bar of round buttons, or glass.
@@ -148,7 +148,7 @@ private:
     void animateCameraPicture(double duration, const std::function<void()>& layout);
     void setStatusBarVisible(bool visible);
     std::vector<std::shared_ptr<ui::View>> answerControls() const;
-    // The ringing screen's call line, caller name and picture beside it.
+    // The call line, the caller's name and the picture beside them, shown while ringing.
     std::vector<std::shared_ptr<ui::View>> callerLines() const;
     // The step ends now, whatever the call's state.
     void endStep();

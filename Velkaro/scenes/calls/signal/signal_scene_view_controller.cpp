@@ -287,7 +287,7 @@ void SignalSceneViewController::play(const Step& step) {
     const auto front = MessagesCameraController::shared();
 
     if (ring.slideToAnswerView) ring.slideToAnswerView->setHidden(true);
-    // The banner and the large buttons stand in for the ringing screen's, its shortcuts and info mark too.
+    // The banner and the large buttons stand in for the ringing body's, its shortcuts and info mark too.
     for (const auto& part : {asView(ring.infoImageView), asView(ring.remindMeButtonBlurView), asView(ring.messageButtonBlurView),
                              asView(ring.remindMeButtonPlateView), asView(ring.messageButtonPlateView)}) {
         if (part) part->setHidden(true);
