@@ -453,5 +453,7 @@ TEST(FaceTimeSceneTest, EachArrivalRunsItsOwnCallOverTheCameraPicture) {
     MessagesCameraController::setShared(nullptr);
 }
 
+TEST(FaceTimeSceneTest, TheCustomRingtoneRingsUntilTheStepEnds) { testing::expectTheCustomRingtoneRingsUntilTheStepEnds<FaceTimeSceneViewController>(Appearance::os17); }
+
 }  // namespace
 }  // namespace velkaro

@@ -250,5 +250,7 @@ TEST(SignalSceneTest, TrackingMarksLandAtTheirOffsetsInEveryStep) {
     }
 }
 
+TEST(SignalSceneTest, TheCustomRingtoneRingsUntilTheStepEnds) { testing::expectTheCustomRingtoneRingsUntilTheStepEnds<SignalSceneViewController>(Appearance::os17); }
+
 }  // namespace
 }  // namespace velkaro
