@@ -5,6 +5,7 @@
 #include "Velkaro/scenes/calls/common/call_clock.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/common/call_sound.h"
+#include "Velkaro/scenes/calls/progress/call_poster_name_move.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_look.h"
 #include "Velkaro/scenes/calls/progress/call_os27_menus.h"
 #include "Velkaro/scenes/calls/common/call_controls_style.h"
@@ -85,8 +86,8 @@ public:
     CallOS27Menus os27Menus;
     QString keyNumberValues;
     bool holdsMicDot = false;
-    bool readyForPosterAnimation = false;
-    const std::shared_ptr<ui::Label> posterSourceName, posterSourceType;
+    // A poster call's opening, played once the first layout has placed the name stack.
+    CallPosterNameMove posterMove;
 
     CallInProgressSceneViewController();
 
@@ -166,8 +167,6 @@ private:
     void audioListClosing();
     void presentAudioList();
     void playEndingAnimation();
-    void runPosterAnimation();
-    void clearPosterAnimation();
     void setUpGridButtonAgain(CallSceneButton& button);
     int selectedOutputIndex() const;
     std::function<ui::Color(const ui::Color&)> menuCalibration();
@@ -176,8 +175,6 @@ private:
     CallControlsStyle style_;
     CallClock clock_;
     CallSound sound_;
-    // The call-type line's font before a poster animation enlarged it, until the next set-up puts it back.
-    std::optional<ui::Font> typeFontBeforePoster_;
 };
 
 }  // namespace velkaro
