@@ -26,6 +26,8 @@ void IncomingCallSceneViewController::registerScreen() {
     });
 }
 
+IncomingCallSceneViewController::IncomingCallSceneViewController() : SceneScreen(CallGroup::groupTable()) {}
+
 void IncomingCallSceneViewController::setUp() {
     CallSceneViewController::setUp();
     ringing_ = std::make_shared<RingingCallBody>(*this);
@@ -40,12 +42,10 @@ void IncomingCallSceneViewController::viewDidLoad() {
     ringing_->build();
 }
 
-void IncomingCallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    startBaseStep(settings);
-    ScenePlayerViewController::setupScene(settings, cue);
+void IncomingCallSceneViewController::play(const Step& step) {
     const CallGroup::Settings& values = callSettings();
     ringing_->showsButtonPressEffect = showsButtonPressEffect();
-    ringing_->apply(values, settings);
+    ringing_->apply(values, step.cue ? step.cue->settingsByName() : SettingsByName{});
     if (const auto ringtone = values.customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
         const QUrl file = QUrl::fromLocalFile(ringtone->path);
         after<IncomingCallSceneViewController>(0, [file](IncomingCallSceneViewController& screen) {

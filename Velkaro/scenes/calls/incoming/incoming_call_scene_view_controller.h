@@ -4,6 +4,7 @@
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
 #include "Velkaro/scenes/calls/common/call_sound.h"
 #include "Velkaro/scenes/calls/common/ringing_call_body.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "platform/ui/controls/button.h"
 
 #include <memory>
@@ -13,7 +14,7 @@ namespace velkaro {
 // The phone ringing with an incoming call: the caller over the ringing body (accept and decline, or,
 // when the phone was locked, the slide to answer; two shortcut buttons), the ringtone and the
 // vibration. Each look draws its own buttons, track and answer.
-class IncomingCallSceneViewController : public CallSceneViewController {
+class IncomingCallSceneViewController : public SceneScreen<CallGroup::Settings, RingingCallLook, NoRun, CallSceneViewController> {
 public:
     static inline const QString& sceneKey = scene_keys::incomingCall;
     static inline const QString storyboardName = QStringLiteral("ScenePlayer");
@@ -21,10 +22,10 @@ public:
     // Makes the scene key's screens from now on, from the storyboard scene "IncomingCall".
     static void registerScreen();
 
+    IncomingCallSceneViewController();
+
     // The body the screen rings with.
     RingingCallBody& ringing() const { return *ringing_; }
-    // The look of the current step.
-    const RingingCallLook& look() const { return ringing_->look(); }
 
     // What a tap on accept and the next-step command play: the body's answer unless a screen on this
     // one answers otherwise.
@@ -32,7 +33,6 @@ public:
     // False for a screen whose accept and decline show no press swell.
     virtual bool showsButtonPressEffect() const { return true; }
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     // With "Hang up with Remote" the command answers the ringing call itself.
     bool shouldAdvanceOnNextCommand() const override;
@@ -42,6 +42,7 @@ public:
 
 protected:
     void setUp() override;
+    void play(const Step& step) override;
     bool isIncomingCallScreen() const override { return true; }
     // What the decline button does: the step ends.
     virtual void declineCall() { callDidEndAction(); }
