@@ -22,7 +22,6 @@
 #include "platform/ui/layout/layout_engine.h"
 
 #include <QStringList>
-#include <QUrl>
 #include <algorithm>
 
 namespace velkaro {
@@ -143,10 +142,7 @@ void FaceTimeSceneViewController::play(const Step& step) {
     }
     // A video call's cue plays with its own settings.
     ringing_->apply(call, step.cue ? step.cue->settingsByName() : SettingsByName{});
-    if (const auto ringtone = call.customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
-        const QUrl file = QUrl::fromLocalFile(ringtone->path);
-        after<FaceTimeSceneViewController>(0, [file](FaceTimeSceneViewController& screen) { screen.ringtone_.ring(screen.weak_from_this(), file); });
-    }
+    ringtone_.ringCustomRingtone(*this, call);
     const ScreenLook& screenLook = step.screenLook;
     const ui::Color white = screenLook.color(ui::Color::whiteColor());
 

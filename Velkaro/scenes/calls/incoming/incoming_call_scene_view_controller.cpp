@@ -2,7 +2,6 @@
 
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/engine/scene_screen_registry.h"
-#include "Velkaro/model/file_settings.h"
 #include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
@@ -46,12 +45,7 @@ void IncomingCallSceneViewController::play(const Step& step) {
     const CallGroup::Settings& values = callSettings();
     ringing_->showsButtonPressEffect = showsButtonPressEffect();
     ringing_->apply(values, step.cue ? step.cue->settingsByName() : SettingsByName{});
-    if (const auto ringtone = values.customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
-        const QUrl file = QUrl::fromLocalFile(ringtone->path);
-        after<IncomingCallSceneViewController>(0, [file](IncomingCallSceneViewController& screen) {
-            screen.ringtone_.ring(screen.weak_from_this(), file);
-        });
-    }
+    ringtone_.ringCustomRingtone(*this, values);
 }
 
 void IncomingCallSceneViewController::endScene(bool sameScreenFollows) {

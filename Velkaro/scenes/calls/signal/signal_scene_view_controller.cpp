@@ -4,7 +4,6 @@
 #include "Velkaro/camera/render_container_view.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
-#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/calls/common/call_view_layout.h"
@@ -22,7 +21,6 @@
 
 #include <algorithm>
 
-#include <QUrl>
 
 namespace velkaro {
 
@@ -277,10 +275,7 @@ void SignalSceneViewController::play(const Step& step) {
     currentTime = 0;
     // A video call's cue plays with its own settings.
     ringing_->apply(callSettings(), step.cue ? step.cue->settingsByName() : SettingsByName{});
-    if (const auto ringtone = callSettings().customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
-        const QUrl file = QUrl::fromLocalFile(ringtone->path);
-        after<SignalSceneViewController>(0, [file](SignalSceneViewController& screen) { screen.ringtone_.ring(screen.weak_from_this(), file); });
-    }
+    ringtone_.ringCustomRingtone(*this, callSettings());
     const VideoCallSettings& values = step.settings;
     const ScreenLook& screenLook = step.screenLook;
     look_ = step.look;
