@@ -227,14 +227,12 @@ void CallSceneViewController::startBaseStep(const SettingsByName& settings) {
     showBubblePicture(bubble ? readBubblePicture(*bubble) : QImage(), values.bubbleProfilePicSize.number());
 
     view()->layer()->removeAllAnimations();
-    if (typeLabel) {
-        if (look.typeFade == CallerTypeFade::opaque) {
-            typeLabel->setAlpha(1);
-        } else if (look.typeFade == CallerTypeFade::halfUnlessPoster && !usePoster) {
-            typeLabel->setAlpha(0.5);
-        }
-    }
+    if (typeLabel && looksSetCallTypeAlpha()) typeLabel->setAlpha(look.typeFade == CallerTypeFade::opaque ? 1 : 0.5);
     if (posterLook && sourceTopSpaceConstraint) sourceTopSpaceConstraint->setConstant(posterNameStackTop);
+}
+
+bool CallSceneViewController::looksSetCallTypeAlpha() const {
+    return callLook_.typeFade == CallerTypeFade::opaque || (callLook_.typeFade == CallerTypeFade::halfUnlessPoster && !usePoster);
 }
 
 void CallSceneViewController::showBubblePicture(const QImage& picture, double percentage) {

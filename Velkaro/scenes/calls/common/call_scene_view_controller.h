@@ -74,6 +74,9 @@ protected:
     const CallGroup::Settings& callSettings() const { return callSettings_; }
     // The name area's look, read again at every set-up.
     const CallSceneLook& callLook() const { return callLook_; }
+    // The look, not the screen, gives the call type its alpha in this step: opaque, or half when no
+    // poster shows.
+    bool looksSetCallTypeAlpha() const;
     // The incoming-call screens vibrate on set-up and show a caller's large picture unblurred.
     virtual bool isIncomingCallScreen() const { return false; }
     // The name weight when the cue asks for none: FaceTime and Signal screens keep it regular.

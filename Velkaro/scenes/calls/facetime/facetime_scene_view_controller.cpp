@@ -127,9 +127,8 @@ void FaceTimeSceneViewController::play(const Step& step) {
         part->setAlpha(1);
         part->setHidden(false);
     }
-    // The call base has just faded the call type as its look says, or left it to this screen.
-    const CallSceneLook& callLook = this->callLook();
-    const bool typeFaded = callLook.typeFade == CallerTypeFade::opaque || (callLook.typeFade == CallerTypeFade::halfUnlessPoster && !usePoster);
+    // The call base has just given the call type its look's alpha, or left it to this screen.
+    const bool typeFaded = looksSetCallTypeAlpha();
     for (const auto& part : callerLines()) {
         if (!typeFaded || part != callerTypeLabel()) part->setAlpha(1);
         part->setHidden(false);
