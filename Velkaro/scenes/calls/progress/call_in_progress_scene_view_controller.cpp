@@ -376,7 +376,7 @@ void CallInProgressSceneViewController::play(const Step& step) {
     }
     applyCaptions(style_, values);
     bluetoothSpeakerOffImage = QStringLiteral("SpeakerBluetoothButton_off");
-    applyIcons(style_, dynamic_cast<const CallInProgressCue*>(cue.get()));
+    applyIcons(style_, step.cue);
 
     const bool switchAudioOn = setUpAudioOutputs(values, own);
     callerTypeLabel()->setHidden(false);

@@ -43,7 +43,7 @@ struct CallInProgressRun {
 // calls (outgoing, for "Pre-Calling Duration"), counts once a second, and on hanging up shows the
 // call-ended text for "Call Ended Duration" before it ends.
 class CallInProgressSceneViewController
-    : public SceneScreen<CallInProgressCue::Settings, CallInProgressLook, CallInProgressRun, CallSceneViewController> {
+    : public SceneScreen<CallInProgressCue::Settings, CallInProgressLook, CallInProgressRun, CallSceneViewController, CallInProgressCue> {
 public:
     static inline const QString& sceneKey = scene_keys::callInProgress;
     static inline const QString storyboardName = QStringLiteral("Main");
