@@ -3,6 +3,7 @@
 #include "Velkaro/chrome/chrome_assets.h"
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/device_services.h"
+#include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
@@ -102,7 +103,10 @@ RingingCallBody::RingingCallBody(CallSceneViewController& screen)
       remindMeButtonPlateView(ui::make<ui::ImageView>()),
       declinePressView(ui::make<ui::ImageView>()),
       acceptPressView(ui::make<ui::ImageView>()),
-      screen_(screen) {}
+      screen_(screen) {
+    // Its pictures are found by name whichever call screen rings with it.
+    registerCallPictures();
+}
 
 // The storyboard scene "IncomingCall", built in code: track, call buttons, shortcuts, info mark.
 void RingingCallBody::buildStoryboardScene() {

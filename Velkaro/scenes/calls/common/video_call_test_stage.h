@@ -93,4 +93,17 @@ void expectTheCustomRingtoneRingsUntilTheStepEnds(Appearance look) {
     EXPECT_TRUE(sound->playerItem().isEmpty()) << "the step's end stops its ringtone";
 }
 
+// The ringing body's accept and decline buttons show their pictures on a screen of their own, with no
+// other call screen registered to make them findable.
+template <class Screen>
+void expectTheRingingButtonsShowTheirPictures(Appearance look) {
+    VideoCallStage<Screen> stage(look, {{}});
+    const auto screen = stage.screen();
+    ASSERT_TRUE(screen);
+    for (const auto& button : {screen->ringing().acceptButton, screen->ringing().declineButton}) {
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->image(ui::ControlStateNormal).isNull());
+    }
+}
+
 }  // namespace velkaro::testing

@@ -455,5 +455,12 @@ TEST(FaceTimeSceneTest, EachArrivalRunsItsOwnCallOverTheCameraPicture) {
 
 TEST(FaceTimeSceneTest, TheCustomRingtoneRingsUntilTheStepEnds) { testing::expectTheCustomRingtoneRingsUntilTheStepEnds<FaceTimeSceneViewController>(Appearance::os17); }
 
+TEST(FaceTimeSceneTest, TheRingingButtonsShowTheirPictures) {
+    for (const Appearance look : {Appearance::os12, Appearance::os17, Appearance::os26}) {
+        SCOPED_TRACE(appearanceOrder(look));
+        testing::expectTheRingingButtonsShowTheirPictures<FaceTimeSceneViewController>(look);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro

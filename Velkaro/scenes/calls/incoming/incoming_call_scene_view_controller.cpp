@@ -2,21 +2,20 @@
 
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/engine/scene_screen_registry.h"
+#include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "platform/ui/controllers/storyboard_registry.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 
 namespace velkaro {
 
 namespace {
 
-const QString pictureFolder = QStringLiteral(":/velkaro/scenes/calls/incoming");
 const QString storyboardScene = QStringLiteral("IncomingCall");
 
 }  // namespace
 
 void IncomingCallSceneViewController::registerScreen() {
-    ui::AssetCatalog::shared().addFolder(pictureFolder);
+    registerCallPictures();
     ui::StoryboardRegistry::shared().registerController(storyboardName, storyboardScene,
                                                         [] { return ui::make<IncomingCallSceneViewController>(); });
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {

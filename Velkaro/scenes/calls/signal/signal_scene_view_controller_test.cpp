@@ -252,5 +252,12 @@ TEST(SignalSceneTest, TrackingMarksLandAtTheirOffsetsInEveryStep) {
 
 TEST(SignalSceneTest, TheCustomRingtoneRingsUntilTheStepEnds) { testing::expectTheCustomRingtoneRingsUntilTheStepEnds<SignalSceneViewController>(Appearance::os17); }
 
+TEST(SignalSceneTest, TheRingingButtonsShowTheirPictures) {
+    for (const Appearance look : {Appearance::os12, Appearance::os17, Appearance::os26}) {
+        SCOPED_TRACE(appearanceOrder(look));
+        testing::expectTheRingingButtonsShowTheirPictures<SignalSceneViewController>(look);
+    }
+}
+
 }  // namespace
 }  // namespace velkaro
