@@ -1,6 +1,6 @@
 // Draws the incoming call's pictures (call buttons of every look, shortcut icons, the slide track's
 // dial and plates, the mouse look's icons) as PNGs at the phone's 3× scale:
-//   make_incoming_assets <repo>/Velkaro/scenes/calls/incoming/resources
+//   make_incoming_assets <repo>/Velkaro/scenes/calls/common/resources/ringing
 #include "picture_drawing.h"
 
 #include <QGuiApplication>

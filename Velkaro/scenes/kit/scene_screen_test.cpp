@@ -147,7 +147,7 @@ TEST(SceneScreenStepDeathTest, ADebugBuildStopsAReadOfTheStepBeforeTheFirstStep)
     EXPECT_DEBUG_DEATH(screen->settingTitle(), "SceneScreen::settings.*before the first step");
 }
 
-// A family's common screen: its own set-up titles the label before the step on top of it plays.
+// A family's common screen: its share of each step titles the label before the step on top of it plays.
 class ProbeFamilyBase : public ScenePlayerViewController {
 public:
     void viewDidLoad() override {
@@ -155,12 +155,11 @@ public:
         label = ui::make<ui::Label>();
         view()->addSubview(label);
     }
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) override {
-        ScenePlayerViewController::setupScene(settings, setupCue);
-        label->setText(QStringLiteral("base"));
-    }
 
     std::shared_ptr<ui::Label> label;
+
+protected:
+    void startBaseStep(const SettingsByName& settings) { label->setText(probeTable().read(settings).title.text()); }
 };
 
 class ProbeFamilyScreen : public SceneScreen<ProbeSettings, ProbeLook, NoRun, ProbeFamilyBase> {
@@ -177,10 +176,10 @@ TEST(SceneScreenStepTest, AFamilysCommonScreenIsSetUpBeforeEachStepPlays) {
     stage.start();
     const auto screen = stage.shown<ProbeFamilyScreen>();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->label->text(), "base FIRST");
+    EXPECT_EQ(screen->label->text(), "first FIRST");
     stage.next();
     ASSERT_EQ(stage.shown<ProbeFamilyScreen>(), screen);
-    EXPECT_EQ(screen->label->text(), "base SECOND");
+    EXPECT_EQ(screen->label->text(), "second SECOND");
 }
 
 // Records the cue each step is handed as CueType.

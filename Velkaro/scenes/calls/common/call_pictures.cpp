@@ -7,6 +7,7 @@ namespace velkaro {
 void registerCallPictures() {
     static const bool registered = [] {
         ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/calls/common"));
+        ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/calls/common/ringing"));
         return true;
     }();
     (void)registered;

@@ -2,8 +2,8 @@
 
 namespace velkaro {
 
-// Makes the pictures the call screens share (the failed call's, FaceTime's, Signal's, the two calls')
-// findable by name; once.
+// Makes the pictures the call screens share (the failed call's, FaceTime's, Signal's, the two calls',
+// the ringing body's) findable by name; once.
 void registerCallPictures();
 
 }  // namespace velkaro

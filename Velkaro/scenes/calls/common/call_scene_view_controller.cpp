@@ -153,7 +153,7 @@ void CallSceneViewController::shareCallElements(ui::View& name, ui::View& status
     Shared::setIdentifier(endButton, QStringLiteral("CallButton"));
 }
 
-void CallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+void CallSceneViewController::startBaseStep(const SettingsByName& settings) {
     callLook_ = callLookOf(screenLook().look());
     const CallSceneLook& look = callLook_;
     callSettings_ = CallGroup::groupTable().read(settings);
@@ -227,15 +227,12 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
     showBubblePicture(bubble ? readBubblePicture(*bubble) : QImage(), values.bubbleProfilePicSize.number());
 
     view()->layer()->removeAllAnimations();
-    if (typeLabel) {
-        if (look.typeFade == CallerTypeFade::opaque) {
-            typeLabel->setAlpha(1);
-        } else if (look.typeFade == CallerTypeFade::halfUnlessPoster && !usePoster) {
-            typeLabel->setAlpha(0.5);
-        }
-    }
+    if (typeLabel && looksSetCallTypeAlpha()) typeLabel->setAlpha(look.typeFade == CallerTypeFade::opaque ? 1 : 0.5);
     if (posterLook && sourceTopSpaceConstraint) sourceTopSpaceConstraint->setConstant(posterNameStackTop);
-    ScenePlayerViewController::setupScene(settings, setupCue);
+}
+
+bool CallSceneViewController::looksSetCallTypeAlpha() const {
+    return callLook_.typeFade == CallerTypeFade::opaque || (callLook_.typeFade == CallerTypeFade::halfUnlessPoster && !usePoster);
 }
 
 void CallSceneViewController::showBubblePicture(const QImage& picture, double percentage) {

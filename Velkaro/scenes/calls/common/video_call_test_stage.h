@@ -3,11 +3,15 @@
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/photo_library.h"
 #include "Velkaro/cues/cue_test_support.h"
+#include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
+#include "Velkaro/uikit/audio_player.h"
+#include "platform/media/test_audio_fixture.h"
 #include "platform/media/pattern_camera.h"
 #include "testsupport/temp_folder.h"
 
 #include <QDir>
+#include <QUrl>
 #include <QVersionNumber>
 
 #include <memory>
@@ -30,8 +34,14 @@ public:
         Screen::registerScreen();
         CueList cues;
         for (int i = 0; i < int(calls.size()); ++i) {
-            cues.push_back(makeCue(Screen::sceneKey, QStringLiteral("call%1").arg(i + 1),
-                                   QStringList(calls[i]) << setting(QStringLiteral("Caller name"), text(QStringLiteral("Ada Lovelace")))));
+            auto call = makeCue(Screen::sceneKey, QStringLiteral("call%1").arg(i + 1),
+                                QStringList(calls[i]) << setting(QStringLiteral("Caller name"), text(QStringLiteral("Ada Lovelace"))));
+            for (const auto& entry : call->settings) {
+                if (const auto file = std::dynamic_pointer_cast<FileSetting>(entry->settingType); file && file->path.isEmpty()) {
+                    file->path = folder_.filePath(file->fileName);
+                }
+            }
+            cues.push_back(std::move(call));
             cues.push_back(makeCue(QStringLiteral("Instructions"), QStringLiteral("after%1").arg(i + 1)));
         }
         stage_ = std::make_unique<ScreenStage>(std::move(cues), look);
@@ -46,6 +56,8 @@ public:
     ScreenStage& operator*() { return *stage_; }
     ScreenStage* operator->() { return stage_.get(); }
     std::shared_ptr<Screen> screen() const { return stage_->shown<Screen>(); }
+    // A file the settings name by file name, in the stage's folder.
+    QString write(const QString& name, const QByteArray& bytes) { return folder_.write(name, bytes); }
     QString libraryMovies() const {
         return QDir(folder_.filePath(QStringLiteral("library"))).filePath(PhotoLibrary::moviesFolderName());
     }
@@ -61,5 +73,37 @@ private:
     testsupport::TempFolder folder_;
     std::unique_ptr<ScreenStage> stage_;
 };
+
+// A call with "Custom Ringtone" rings it from its first moment; the step's end stops it, and a call
+// without one rings nothing.
+template <class Screen>
+void expectTheCustomRingtoneRingsUntilTheStepEnds(Appearance look) {
+    const QString ringtone = setting(QStringLiteral("Custom Ringtone"), QStringLiteral(R"({"TypeID": "AudioFileSetting", "FileName": "ring.wav"})"));
+    VideoCallStage<Screen> stage(look, {{}, {ringtone}});
+    const QUrl ring = QUrl::fromLocalFile(stage.write(QStringLiteral("ring.wav"), media::testing::wavBytes(media::testing::tone(3), 44100)));
+    const auto& sound = AudioPlayer::shared();
+    stage->pump(0.1);
+    EXPECT_TRUE(sound->playerItem().isEmpty()) << "the first call names no ringtone";
+    stage->next();
+    stage->next();
+    ASSERT_EQ(stage->current(), "call2");
+    stage->pump(0.1);
+    EXPECT_EQ(sound->playerItem(), ring);
+    stage->next();
+    EXPECT_TRUE(sound->playerItem().isEmpty()) << "the step's end stops its ringtone";
+}
+
+// The ringing body's accept and decline buttons show their pictures on a screen of their own, with no
+// other call screen registered to make them findable.
+template <class Screen>
+void expectTheRingingButtonsShowTheirPictures(Appearance look) {
+    VideoCallStage<Screen> stage(look, {{}});
+    const auto screen = stage.screen();
+    ASSERT_TRUE(screen);
+    for (const auto& button : {screen->ringing().acceptButton, screen->ringing().declineButton}) {
+        ASSERT_TRUE(button);
+        EXPECT_FALSE(button->image(ui::ControlStateNormal).isNull());
+    }
+}
 
 }  // namespace velkaro::testing

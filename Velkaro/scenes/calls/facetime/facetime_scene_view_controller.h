@@ -2,12 +2,15 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
+#include "Velkaro/scenes/calls/common/ringing_call_body.h"
+#include "Velkaro/scenes/calls/common/video_call_backdrop.h"
 #include "Velkaro/scenes/calls/common/video_call_camera.h"
 #include "Velkaro/scenes/calls/common/video_call_state.h"
+#include "Velkaro/scenes/calls/facetime/facetime_body.h"
 #include "Velkaro/scenes/calls/facetime/facetime_look.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
-#include "Velkaro/scenes/calls/common/video_call_tracking_marks.h"
-#include "Velkaro/uikit/background_video_view.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/uikit/round_views.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/button.h"
@@ -27,20 +30,22 @@ namespace velkaro {
 
 class RenderContainerView;
 
-// A FaceTime video call over the live camera: it rings in or out on the incoming call's views, connects,
+// A FaceTime video call over the live camera: it rings in or out on its ringing body, connects,
 // and runs with the other side's video behind and the local camera picture in a corner, the call's
 // controls shown and hidden by a tap, and an end screen when asked. The controls take one of three forms,
-// fixed when the view loads: a blurred panel, a bar of round buttons, or glass.
-class FaceTimeSceneViewController : public IncomingCallSceneViewController {
+// fixed when the view loads, each drawn by a body of its own: a blurred panel, a bar of round buttons, or glass.
+class FaceTimeSceneViewController : public SceneScreen<VideoCallSettings, FaceTimeLook, NoRun, CallSceneViewController> {
 public:
     static inline const QString& sceneKey = scene_keys::faceTime;
-    static inline const QString storyboardScene = QStringLiteral("FaceTime");
     static constexpr double hideAfter = 6.0;
     static constexpr double controlsDuration = 0.3;
     static constexpr double cornerMoveDuration = 0.7;
     static constexpr double reloadOffDelay = 0.1;
 
     static void registerScreen();
+
+    // The ringing call's views and answers.
+    RingingCallBody& ringing() const { return *ringing_; }
 
     // The form built when the view loaded.
     FaceTimeForm form() const { return form_; }
@@ -52,33 +57,19 @@ public:
     bool isOS15Mode = false;
     bool useEndScreen = false;
     bool isEndScreen = false;
-    bool isMicOn = true;
     foundation::TimerPtr outgoingTimer;
     foundation::TimerPtr hideTimer;
     ui::Point cameraLocation;
 
-    // The views.
-    // The os27 accept and decline buttons' plates, plain and held.
-    const std::shared_ptr<ui::ImageView> declinePlateView, declineHeldPlateView, acceptPlateView, acceptHeldPlateView;
-    // The os27 glass: the icons shown while connecting, and the end button's held plate.
-    const std::shared_ptr<ui::ImageView> os27PortraitOffView, os27EndHeldView, os27CenterStageOffView;
-    const std::shared_ptr<ui::View> blackView;
-    const std::shared_ptr<BackgroundVideoView> backgroundMovieView;
-    const std::shared_ptr<ui::View> incomingBackgroundColorView;
-    const std::shared_ptr<ui::ImageView> incomingBackgroundImageView;
-    VideoCallTrackingMarks marks;
+    // The views every form lays out; its body makes the rest.
+    // The darker-camera setting has the last word on the camera picture's backing.
+    VideoCallBackdrop backdrop{VideoCallBackdrop::BackingDecidedBy::darkerCameraView};
     const std::shared_ptr<ui::View> topIconListView;
-    const std::shared_ptr<ui::StackView> topIconListStackView;
     const std::shared_ptr<RoundImageView> topIconUserImageView;
     const std::shared_ptr<ui::Label> topIconUserNameLabel;
     const std::shared_ptr<ui::Label> topIconFaceTimeLabel;
-    const std::shared_ptr<RoundButton> topIconEndButton, topIconMessageButton, topIconVolumeButton, topIconMicButton,
-        topIconVideoButton, topIconScreenButton;
-    const std::shared_ptr<ui::Button> topIconEndButton2, topIconInfoButton, topIconInfoButton2;
-    std::shared_ptr<ui::StackView> topIconCapsuleStack;
+    // The glass form's column of in-call buttons.
     const std::shared_ptr<ui::StackView> bottomIconListStackView;
-    std::vector<std::shared_ptr<ui::Button>> inCallButtons;
-    std::shared_ptr<ui::Button> inCallEndButton;
     const std::shared_ptr<RoundButton> bottomLeftEffectButton, bottomCenterAlbumButton, bottomRightFlipButton;
     const std::shared_ptr<RoundVisualEffectView> bottomLeftBlurView, bottomCenterBlurView, bottomRightBlurView;
     const std::shared_ptr<ui::View> bottomIconListView;
@@ -97,13 +88,8 @@ public:
     ui::Rect cameraFrame();
     void applyCameraFrame();
     void layoutBottomButtons();
-    void layoutOS27FlipButton(bool isPill, const ui::Rect& rect);
-    void installButtonPlates(ui::Button& button, const std::shared_ptr<ui::ImageView>& plate, const std::shared_ptr<ui::ImageView>& held,
-                             const QString& name);
-    static void showPlatePressState(ui::Button& button, ui::View& held, bool pressed, ui::View& plate, double scale);
-    void endButtonHighlightChanged(bool highlighted);
-    void showOS27ConnectingIcons();
-    void hideOS27ConnectingIcons();
+    // The form's body, made when the view loads.
+    const FaceTimeBody& body() const { return *body_; }
     void showControls(bool animated, bool fadeStyle, double duration);
     void hideControls(bool animated, bool fadeStyle, double duration);
     void toggleControls();
@@ -118,37 +104,37 @@ public:
     void flip(ui::Control&);
     void didTouchBottomLeftButton(ui::Control&);
     void toggleHighlight(ui::Control& sender);
-    void toggleMic(ui::Control& sender);
-    void callButtonDidPress(ui::Control& sender) { glassCallButtonHighlightChanged(sender, true); }
-    void callButtonDidRelease(ui::Control& sender) { glassCallButtonHighlightChanged(sender, false); }
-    void endButtonDidPress(ui::Control&) { endButtonHighlightChanged(true); }
-    void endButtonDidRelease(ui::Control&) { endButtonHighlightChanged(false); }
+    void toggleMic(ui::Control& sender) { body_->toggleMic(sender); }
+    void callButtonDidPress(ui::Control& sender) { body_->callButtonHeld(sender, true); }
+    void callButtonDidRelease(ui::Control& sender) { body_->callButtonHeld(sender, false); }
+    void endButtonDidPress(ui::Control&) { body_->endButtonHeld(true); }
+    void endButtonDidRelease(ui::Control&) { body_->endButtonHeld(false); }
 
     void callDidEndAction() override;
-    void playAcceptAnimation(ui::Button& button) override;
-    bool showsButtonPressEffect() const override { return false; }
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    bool shouldAdvanceOnNextCommand() const override { return ringing_->answerOnCommand(); }
     void endScene(bool sameScreenFollows) override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidDisappear(bool animated) override;
 
 protected:
-    void declineCall() override;
+    void setUp() override;
+    void play(const Step& step) override;
+    bool isIncomingCallScreen() const override { return true; }
     bool keepsRegularNameWeight() const override { return true; }
 
 private:
-    void buildGlassBar(const std::shared_ptr<ui::View>& root);
-    void buildClassicBar(const std::shared_ptr<ui::View>& root);
-    void buildBottomPanel(const std::shared_ptr<ui::View>& root);
-    void buildShutter(const std::shared_ptr<ui::View>& root);
+    friend class FaceTimeBody;
+    friend class FaceTimeGlassBody;
+    friend class FaceTimeClassicBody;
+    friend class FaceTimeRoundButtonsBody;
+    friend class FaceTimeBlurredPanelBody;
+
+    void answer(ui::Button& button);
+    void declineCall();
     void placeBottomButtons();
     void applyControlBar();
-    void applyRoundButtonImages();
-    void applyCallButtons();
     void applyRemindMe();
-    void applyEndButtonHeldPlate();
-    void applyInCallSymbols();
-    void glassCallButtonHighlightChanged(ui::Control& sender, bool highlighted);
     // The controls that fade frame by frame on a tap, outside the animation.
     std::vector<std::shared_ptr<ui::View>> fadedControls() const;
     bool isFadedControl(const std::shared_ptr<ui::View>& view) const;
@@ -162,30 +148,25 @@ private:
     void animateCameraPicture(double duration, const std::function<void()>& layout);
     void setStatusBarVisible(bool visible);
     std::vector<std::shared_ptr<ui::View>> answerControls() const;
+    // The call line, the caller's name and the picture beside them, shown while ringing.
+    std::vector<std::shared_ptr<ui::View>> callerLines() const;
     // The step ends now, whatever the call's state.
     void endStep();
     ui::Image picture(const QString& name) const { return screenLook().picture(name); }
 
     FaceTimeForm form_ = FaceTimeForm::blurredPanel;
     FaceTimeLook look_;
+    std::unique_ptr<FaceTimeBody> body_;
+    std::shared_ptr<RingingCallBody> ringing_;
+    CallSound ringtone_;
     ui::LayoutConstraintPtr topIconTopConstraint;
     double topIconTopVisibleOffset = 0;
     double topIconTopInvisibleOffset = 0;
     ui::LayoutConstraintPtr bottomIconListViewBottomConstraint;
-    ui::LayoutConstraintPtr bottomIconRightConstraint, bottomIconBottomConstraint;
-    std::vector<ui::LayoutConstraintPtr> inCallButtonSizeConstraints, shutterSizeConstraints;
     ui::LayoutConstraintPtr bottomLeftEffectButtonXOffset, bottomRightFlipButtonXOffset;
     ui::LayoutConstraintPtr bottomLeftEffectButtonYOffset, bottomCenterAlbumButtonYOffset, bottomRightFlipButtonYOffset;
     ui::LayoutConstraintPtr bottomLeftWidth, bottomCenterWidth, bottomRightWidth;
     ui::LayoutConstraintPtr bottomLeftEffectButtonRatio, bottomLeftEffectButtonPillHeight;
-    std::shared_ptr<ui::ImageView> connectingMark_;
-    bool showedConnectingIcons_ = false;
-    // The end button's glass, put back when a press ends.
-    std::shared_ptr<ui::VisualEffectView> inCallEndGlass_;
-    std::shared_ptr<ui::VisualEffect> inCallEndGlassEffect_;
-    // The glyph of each in-call button, by name and weight, in the buttons' order.
-    std::vector<std::pair<QString, ui::FontWeight>> inCallSymbols_;
-    std::optional<bool> inCallSymbolsOS27_;
     ui::Rect lastFrame_;
     VideoCallRecording recording_{QStringLiteral("FaceTime")};
 };

@@ -1,5 +1,7 @@
 #include "Velkaro/scenes/calls/facetime/facetime_scene_view_controller.h"
 
+#include "Velkaro/scenes/calls/facetime/facetime_glass_body.h"
+
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/render_container_view.h"
 #include "Velkaro/cues/cue_test_support.h"
@@ -17,6 +19,9 @@
 
 namespace velkaro {
 namespace {
+
+// The glass form's own views; a screen of another form fails the test with a bad cast.
+const FaceTimeGlassBody& glass(const FaceTimeSceneViewController& screen) { return dynamic_cast<const FaceTimeGlassBody&>(screen.body()); }
 
 using namespace velkaro::testing;
 using Screen = FaceTimeSceneViewController;
@@ -56,10 +61,10 @@ TEST(FaceTimeSceneTest, TheFormIsFixedByTheLookAndTheRunningSystemWhenTheViewLoa
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->form(), c.form);
         if (c.form == FaceTimeForm::glass) {
-            ASSERT_EQ(screen->inCallButtons.size(), 4u);
+            ASSERT_EQ(glass(*screen).inCallButtons.size(), 4u);
             const bool pad = QString(c.phone).startsWith("iPad");
             EXPECT_EQ(screen->bottomIconListStackView->axis(), pad ? ui::LayoutAxis::Horizontal : ui::LayoutAxis::Vertical);
-            EXPECT_EQ(screen->topIconCapsuleStack->arrangedSubviews().size(), 5u);
+            EXPECT_EQ(glass(*screen).topIconCapsuleStack->arrangedSubviews().size(), 5u);
         }
         EXPECT_EQ(screen->topIconListView->isHidden(), c.look == Appearance::os12) << "the bottom panel before os15";
         EXPECT_EQ(screen->bottomIconListView->isHidden(), c.look != Appearance::os12);
@@ -86,9 +91,9 @@ TEST(FaceTimeSceneTest, WhereToStartDecidesWhatAnAnswerDoes) {
         ASSERT_TRUE(screen);
         const QString act = c.act;
         if (act == "accept") {
-            stage->tap(*screen->acceptButton);
+            stage->tap(*screen->ringing().acceptButton);
         } else if (act == "decline") {
-            stage->tap(*screen->declineButton);
+            stage->tap(*screen->ringing().declineButton);
         } else if (act == "endCall") {
             ui::Button sender;
             screen->endCall(sender);
@@ -104,10 +109,10 @@ TEST(FaceTimeSceneTest, WhereToStartDecidesWhatAnAnswerDoes) {
         EXPECT_EQ(shows(screen->overlayEndImageView), c.endScreen);
         if (c.endScreen) {
             EXPECT_EQ(screen->cameraPicture()->frame(), screen->view()->bounds()) << "the end screen has the picture full screen";
-            for (const auto& mark : screen->marks.marks().allTracks()) EXPECT_TRUE(mark->isHidden());
+            for (const auto& mark : screen->backdrop.marks.marks().allTracks()) EXPECT_TRUE(mark->isHidden());
         } else {
             EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width()) << "in its corner";
-            EXPECT_FALSE(shows(screen->acceptButton));
+            EXPECT_FALSE(shows(screen->ringing().acceptButton));
         }
     }
 }
@@ -117,7 +122,7 @@ TEST(FaceTimeSceneTest, AnOutgoingCallConnectsWhenItsTimerFiresAndAnOutgoingOnly
         FaceTimeStage stage(Appearance::os18, {{start(only ? "Outgoing Only" : "Outgoing"), setting("Outgoing Duration", number(5))}});
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
-        EXPECT_FALSE(shows(screen->acceptButton)) << "no answer buttons while ringing out";
+        EXPECT_FALSE(shows(screen->ringing().acceptButton)) << "no answer buttons while ringing out";
         stage->pump(3.5);
         EXPECT_FALSE(screen->state.isInProgress);
         EXPECT_EQ(stage->current(), "call1");
@@ -139,7 +144,7 @@ TEST(FaceTimeSceneTest, TheCameraPictureGoesIntoItsCornerWhenTheCallRuns) {
     EXPECT_NEAR(frame.height(), 222.816, 1e-9);
     EXPECT_NEAR(frame.minX(), 267.04, 1e-9);
     EXPECT_NEAR(frame.minY(), 60, 1e-9);
-    EXPECT_EQ(screen->blackView->frame(), frame) << "the backing follows the picture";
+    EXPECT_EQ(screen->backdrop.backing->frame(), frame) << "the backing follows the picture";
 }
 
 TEST(FaceTimeSceneTest, TrackingMarksTakeTheirSizeAndOffsetsOnceInEverySetUp) {
@@ -151,12 +156,12 @@ TEST(FaceTimeSceneTest, TrackingMarksTakeTheirSizeAndOffsetsOnceInEverySetUp) {
     FaceTimeStage stage(Appearance::os17, {marks, withoutSize, withoutSize});
     const auto topLeft = [&] {
         const auto screen = stage.screen();
-        const auto& mark = screen->marks.marks().cornerTracks().front();
+        const auto& mark = screen->backdrop.marks.marks().cornerTracks().front();
         screen->view()->layoutIfNeeded();
-        return mark->convertRect(mark->bounds(), screen->incomingBackgroundColorView.get());
+        return mark->convertRect(mark->bounds(), screen->backdrop.otherSide.get());
     };
     ASSERT_TRUE(stage.screen());
-    const auto& tracks = stage.screen()->marks.marks().allTracks();
+    const auto& tracks = stage.screen()->backdrop.marks.marks().allTracks();
     EXPECT_DOUBLE_EQ(tracks.front()->alpha(), 0.35);
     EXPECT_EQ(topLeft(), ui::Rect(28 + 5, 28 + 7, 70, 70));
     for (const char* next : {"call2", "call3"}) {
@@ -226,7 +231,7 @@ TEST(FaceTimeSceneTest, RingingOutTheBarAloneShowsTheCaller) {
         ASSERT_TRUE(screen);
         EXPECT_FALSE(shows(screen->sourceName));
         EXPECT_FALSE(shows(screen->sourceType));
-        EXPECT_FALSE(shows(screen->infoImageView));
+        EXPECT_FALSE(shows(screen->ringing().infoImageView));
         EXPECT_TRUE(shows(screen->topIconUserNameLabel));
         const auto line = screen->topIconFaceTimeLabel->attributedText();
         ASSERT_FALSE(line.isEmpty());
@@ -235,7 +240,7 @@ TEST(FaceTimeSceneTest, RingingOutTheBarAloneShowsTheCaller) {
             EXPECT_TRUE(!style || style->alignment == ui::TextAlignment::Left) << at;
         }
         if (c.glass) {
-            const auto& end = *screen->inCallEndButton;
+            const auto& end = *glass(*screen).inCallEndButton;
             const QImage frame = stage->render();
             const double scale = frame.width() / stage->window()->bounds().width();
             const ui::Point at = inWindow(stage, end, end.bounds().width() * 0.8, end.bounds().height() * 0.2);
@@ -253,7 +258,7 @@ TEST(FaceTimeSceneTest, HeldAnswerButtonsSwellOntoTheirHeldPlatesFromOs27AndDark
         FaceTimeStage stage(look, {{start("Incoming")}});
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
-        const auto& decline = *screen->declineButton;
+        const auto& decline = *screen->ringing().declineButton;
         const QColor released = pixelNearTop(stage, decline);
         // The red plate over the camera's magenta half: red well ahead of blue.
         if (os27) { EXPECT_GT(released.red(), released.blue() + 100) << qPrintable(released.name()); }
@@ -283,8 +288,8 @@ TEST(FaceTimeSceneTest, TheOs27EndButtonGrowsTo67PointsOnItsHeldPlateWhileHeld) 
         const bool os27 = look == Appearance::os27;
         FaceTimeStage stage(look, {{start("In progress"), setting("Show Live Camera", toggle(true))}});
         const auto screen = stage.screen();
-        ASSERT_TRUE(screen && screen->inCallEndButton);
-        const auto& end = *screen->inCallEndButton;
+        ASSERT_TRUE(screen && glass(*screen).inCallEndButton);
+        const auto& end = *glass(*screen).inCallEndButton;
         const double side = end.bounds().width();
         ASSERT_TRUE(end.configuration());
         glyphs[look] = end.configuration()->image.size();
@@ -317,17 +322,17 @@ TEST(FaceTimeSceneTest, AnOs27CallShowsItsConnectingIconsUntilItConnects) {
         FaceTimeStage stage(look, {{start("Incoming"), setting("Show Live Camera", toggle(true)), setting("Connecting Duration", decimal(2))}});
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
-        stage->tap(*screen->acceptButton);
+        stage->tap(*screen->ringing().acceptButton);
         stage->pump(0.5);
         EXPECT_EQ(screen->topIconUserNameLabel->text(), os27 ? "Connecting..." : "Ada Lovelace");
-        EXPECT_EQ(shows(screen->os27CenterStageOffView), os27);
-        EXPECT_EQ(shows(screen->os27PortraitOffView), os27);
+        EXPECT_EQ(shows(glass(*screen).os27CenterStageOffView), os27);
+        EXPECT_EQ(shows(glass(*screen).os27PortraitOffView), os27);
         if (os27) {
             const auto& subviews = screen->view()->subviews();
             const auto at = [&](const std::shared_ptr<ui::View>& view) { return std::ranges::find(subviews, view) - subviews.begin(); };
             EXPECT_GT(at(screen->topIconListView), at(screen->cameraPicture())) << "the bar over the full-screen picture";
             const ui::Rect bar = screen->topIconListView->bounds();
-            const ui::Rect centre = screen->os27CenterStageOffView->frame(), portrait = screen->os27PortraitOffView->frame();
+            const ui::Rect centre = glass(*screen).os27CenterStageOffView->frame(), portrait = glass(*screen).os27PortraitOffView->frame();
             EXPECT_NEAR(centre.width(), 45.33, 0.01);
             EXPECT_NEAR(centre.height(), 45.33, 0.01);
             EXPECT_DOUBLE_EQ(centre.maxX(), bar.maxX());
@@ -337,8 +342,8 @@ TEST(FaceTimeSceneTest, AnOs27CallShowsItsConnectingIconsUntilItConnects) {
         }
         stage->pump(2);
         EXPECT_TRUE(screen->state.isInProgress);
-        EXPECT_FALSE(shows(screen->os27CenterStageOffView));
-        EXPECT_FALSE(shows(screen->os27PortraitOffView));
+        EXPECT_FALSE(shows(glass(*screen).os27CenterStageOffView));
+        EXPECT_FALSE(shows(glass(*screen).os27PortraitOffView));
         EXPECT_EQ(screen->topIconUserNameLabel->text(), os27 ? "Ada" : "Ada Lovelace");
     }
 }
@@ -377,11 +382,11 @@ TEST(FaceTimeSceneTest, TheShortcutBesideAcceptRemindsFromOs17) {
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
         if (c.side == 0) {
-            EXPECT_NE(screen->messageLabel->text(), "Remind Me");
+            EXPECT_NE(screen->ringing().messageLabel->text(), "Remind Me");
             continue;
         }
-        EXPECT_EQ(screen->messageLabel->text(), "Remind Me");
-        EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).size(), ui::Size(c.side, c.side));
+        EXPECT_EQ(screen->ringing().messageLabel->text(), "Remind Me");
+        EXPECT_EQ(screen->ringing().messageButton->image(ui::ControlStateNormal).size(), ui::Size(c.side, c.side));
     }
 }
 
@@ -397,8 +402,8 @@ TEST(FaceTimeSceneTest, TheGlassOfAnIPadKeepsTheRegularNameAndRaisesTheButtons) 
         EXPECT_EQ(screen->callerNameLabel()->label()->font().weight(), pad ? ui::FontWeight::Regular : ui::FontWeight::Bold);
         EXPECT_DOUBLE_EQ(screen->callerTypeLabel()->alpha(), pad ? 0.5 : 1.0);
         if (pad) {
-            EXPECT_DOUBLE_EQ(screen->slideBottomConstraint->constant(), 200);
-            EXPECT_DOUBLE_EQ(screen->remindMeBottomSpaceConstraint->constant(), 64);
+            EXPECT_DOUBLE_EQ(screen->ringing().slideBottomConstraint->constant(), 200);
+            EXPECT_DOUBLE_EQ(screen->ringing().remindMeBottomSpaceConstraint->constant(), 64);
         }
     }
 }
@@ -443,9 +448,18 @@ TEST(FaceTimeSceneTest, EachArrivalRunsItsOwnCallOverTheCameraPicture) {
             EXPECT_EQ(screen->cameraPicture()->superview(), screen->view());
             EXPECT_FALSE(screen->cameraPicture()->isHidden());
             EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width());
-            EXPECT_FALSE(shows(screen->acceptButton));
+            EXPECT_FALSE(shows(screen->ringing().acceptButton));
         });
     MessagesCameraController::setShared(nullptr);
+}
+
+TEST(FaceTimeSceneTest, TheCustomRingtoneRingsUntilTheStepEnds) { testing::expectTheCustomRingtoneRingsUntilTheStepEnds<FaceTimeSceneViewController>(Appearance::os17); }
+
+TEST(FaceTimeSceneTest, TheRingingButtonsShowTheirPictures) {
+    for (const Appearance look : {Appearance::os12, Appearance::os17, Appearance::os26}) {
+        SCOPED_TRACE(appearanceOrder(look));
+        testing::expectTheRingingButtonsShowTheirPictures<FaceTimeSceneViewController>(look);
+    }
 }
 
 }  // namespace

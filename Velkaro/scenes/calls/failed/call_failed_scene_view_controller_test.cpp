@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/calls/failed/call_failed_scene_view_controller.h"
 
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 
 #include <gtest/gtest.h>
@@ -14,11 +13,7 @@ using Screen = CallFailedSceneViewController;
 
 class CallFailedTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() {
-        // The call-back button is the incoming call's accept button.
-        IncomingCallSceneViewController::registerScreen();
-        Screen::registerScreen();
-    }
+    static void SetUpTestSuite() { Screen::registerScreen(); }
 
     std::shared_ptr<Cue> failed(const QString& label, const QString& caller = QStringLiteral("Mum")) {
         return calls.make("CallFailed", label, {setting("Caller name", text(caller))});

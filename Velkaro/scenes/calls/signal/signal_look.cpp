@@ -14,10 +14,14 @@ constexpr double windowMargin = 20;
 
 }  // namespace
 
-SignalLook SignalLook::forDevice(const ui::Device& device, Appearance look) {
+SignalMetrics SignalMetrics::forDevice(const ui::Device& device) {
     const DeviceFamily family(device.profile());
+    return {.isPad = family.isIPad(), .notched = family.isIphoneX()};
+}
+
+SignalLook SignalLook::forLook(Appearance look, const Metrics& metrics, const VideoCallSettings&) {
     const bool fades = byLook<bool>(look, {{Appearance::os9, false}, {Appearance::os15, true}});
-    return {.isPad = family.isIPad(), .notched = family.isIphoneX(), .fadesControlsIn = fades, .controlsInDuration = fades ? 0.1 : 0.2};
+    return {.isPad = metrics.isPad, .notched = metrics.notched, .fadesControlsIn = fades, .controlsInDuration = fades ? 0.1 : 0.2};
 }
 
 double SignalLook::bannerVisibleOffset() const { return !isPad && !notched ? plainPhoneVisibleOffset : 0; }

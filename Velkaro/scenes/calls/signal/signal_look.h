@@ -9,16 +9,26 @@
 
 namespace velkaro {
 
-// What the Signal call screen takes from the phone and the imitated look.
-struct SignalLook {
+// What of the phone the Signal call screen depends on.
+struct SignalMetrics {
     bool isPad = false;
     // The notched geometry: the banner tucks under the status bar and the corner window sits lower.
+    bool notched = false;
+
+    static SignalMetrics forDevice(const ui::Device& device);
+};
+
+// What the Signal call screen draws differently by phone and imitated look.
+struct SignalLook {
+    using Metrics = SignalMetrics;
+
+    static SignalLook forLook(Appearance look, const Metrics& metrics, const VideoCallSettings& settings = {});
+
+    bool isPad = false;
     bool notched = false;
     // The controls fade in once the call connects from os15 on, and slide in before.
     bool fadesControlsIn = true;
     double controlsInDuration = 0.1;
-
-    static SignalLook forDevice(const ui::Device& device, Appearance look);
 
     // The banner's top (its bottom on an iPad) while shown, and the extra travel putting it out of sight.
     double bannerVisibleOffset() const;

@@ -4,24 +4,23 @@
 #include "Velkaro/camera/render_container_view.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
-#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
+#include "Velkaro/scenes/calls/common/call_view_layout.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
 
-#include <QUrl>
 
 #include <algorithm>
-#include <cmath>
+
 
 namespace velkaro {
 
@@ -45,36 +44,17 @@ constexpr double cameraCornerRadius = 8;
 constexpr double belowCallLine = 10;
 const ui::Color lightGray = ui::Color::white(2.0 / 3);
 
-template <class View>
-std::shared_ptr<View> laidOut(const std::shared_ptr<ui::View>& parent, std::shared_ptr<View> view) {
-    view->setTranslatesAutoresizingMaskIntoConstraints(false);
-    parent->addSubview(view);
-    return view;
-}
-
-void setConstant(const ui::LayoutConstraintPtr& constraint, double constant) {
-    if (constraint) constraint->setConstant(constant);
-}
-
 std::shared_ptr<ui::View> asView(const std::shared_ptr<ui::View>& view) { return view; }
 
 }  // namespace
 
 void SignalSceneViewController::registerScreen() {
     registerCallPictures();
-    ui::StoryboardRegistry::shared().registerController(storyboardName, storyboardScene,
-                                                        [] { return ui::make<SignalSceneViewController>(); });
-    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) {
-        return std::dynamic_pointer_cast<SignalSceneViewController>(
-            ui::StoryboardRegistry::shared().instantiate(storyboardName, storyboardScene));
-    });
+    SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<SignalSceneViewController>(); });
 }
 
 SignalSceneViewController::SignalSceneViewController()
-    : blackView(ui::make<ui::View>()),
-      backgroundMovieView(ui::make<BackgroundVideoView>()),
-      incomingBackgroundColorView(ui::make<ui::View>()),
-      incomingBackgroundImageView(ui::make<ui::ImageView>()),
+    : SceneScreen(VideoCallSettings::table()),
       topIconListView(ui::make<ui::View>()),
       topIconUserNameLabel(ui::make<ui::Label>()),
       topIconFaceTimeLabel(ui::make<ui::Label>()),
@@ -96,17 +76,23 @@ std::shared_ptr<RenderContainerView> SignalSceneViewController::cameraPicture() 
 
 ui::Image SignalSceneViewController::picture(const QString& name) const { return screenLook().picture(name); }
 
-// View loading: the incoming call's views, then the backdrop with its marks, the banner, the in-call row
-// and the three ringing buttons.
+void SignalSceneViewController::setUp() {
+    CallSceneViewController::setUp();
+    ringing_ = std::make_shared<RingingCallBody>(*this);
+    ringing_->showsButtonPressEffect = false;
+    ringing_->onAccept = foundation::guard(weakSelf<SignalSceneViewController>(),
+                                           [](SignalSceneViewController& screen, ui::Button& button) { screen.ringing().playAcceptAnimation(button); });
+    ringing_->onDecline = foundation::guard(weakSelf<SignalSceneViewController>(), [](SignalSceneViewController& screen) { screen.declineCall(); });
+}
+
+// View loading: the call's name area and the ringing body, then the backdrop with its marks, the banner,
+// the in-call row and the three ringing buttons.
 void SignalSceneViewController::viewDidLoad() {
-    IncomingCallSceneViewController::viewDidLoad();
+    CallSceneViewController::viewDidLoad();
+    ringing_->build();
     const auto& root = view();
-    look_ = SignalLook::forDevice(ui::Device::current(), screenLook().look());
-    root->addSubview(incomingBackgroundColorView);
-    pinEdgesToSuperview(incomingBackgroundColorView);
-    incomingBackgroundColorView->addSubview(incomingBackgroundImageView);
-    pinEdgesToSuperview(incomingBackgroundImageView);
-    marks.installIn(incomingBackgroundColorView);
+    look_ = buildLook();
+    backdrop.installIn(root);
     buildBanner(root);
     buildBottomButtons(root);
     buildRingingButtons(root);
@@ -250,10 +236,10 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::ringingViews()
 
 std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::answerViews() const {
     std::vector<std::shared_ptr<ui::View>> views;
-    for (const auto& part : {asView(acceptButton), asView(declineButton), asView(slideToAnswerImageView), asView(acceptAnimationView),
-                             asView(slideToAnswerLabel), asView(profileImageView), asView(remindButton), asView(messageButton),
-                             asView(remindMeLabel), asView(messageLabel), asView(remindMeButtonBlurView), asView(messageButtonBlurView),
-                             asView(remindMeButtonPlateView), asView(messageButtonPlateView)}) {
+    for (const auto& part : {asView(ringing().acceptButton), asView(ringing().declineButton), asView(ringing().slideToAnswerImageView), asView(ringing().acceptAnimationView),
+                             asView(ringing().slideToAnswerLabel), asView(profileImageView), asView(ringing().remindButton), asView(ringing().messageButton),
+                             asView(ringing().remindMeLabel), asView(ringing().messageLabel), asView(ringing().remindMeButtonBlurView), asView(ringing().messageButtonBlurView),
+                             asView(ringing().remindMeButtonPlateView), asView(ringing().messageButtonPlateView)}) {
         if (part) views.push_back(part);
     }
     for (const auto& part : ringingViews()) views.push_back(part);
@@ -269,11 +255,12 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::callControls()
     return views;
 }
 
-// Set-up: the ringing screen of the base, then the banner, the camera picture behind everything but the
-// other side's backdrop, the step's settings and its start.
-void SignalSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
-    for (const auto& part : {asView(acceptButton), asView(declineButton), asView(slideToAnswerImageView), asView(acceptAnimationView),
-                             asView(slideToAnswerLabel), asView(profileImageView), asView(callerNameLabel()), asView(leftProfileImageView)}) {
+// A step, after the call base's share: the ringing body rings, then the banner, the camera picture behind everything but the other
+// side's backdrop, the step's settings and its start.
+void SignalSceneViewController::play(const Step& step) {
+    const RingingCallBody& ring = ringing();
+    for (const auto& part : {asView(ring.acceptButton), asView(ring.declineButton), asView(ring.slideToAnswerImageView), asView(ring.acceptAnimationView),
+                             asView(ring.slideToAnswerLabel), asView(profileImageView), asView(callerNameLabel()), asView(leftProfileImageView)}) {
         if (!part) continue;
         part->setAlpha(1);
         part->setHidden(false);
@@ -286,16 +273,18 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     if (countTimer) countTimer->invalidate();
     countTimer.reset();
     currentTime = 0;
-    IncomingCallSceneViewController::setupScene(settings, setupCue);
-    const VideoCallSettings values = VideoCallSettings::table().read(settings);
-    const ScreenLook screenLook = this->screenLook();
-    look_ = SignalLook::forDevice(ui::Device::current(), screenLook.look());
+    // A video call's cue plays with its own settings.
+    ringing_->apply(callSettings(), step.cue ? step.cue->settingsByName() : SettingsByName{});
+    ringtone_.ringCustomRingtone(*this, callSettings());
+    const VideoCallSettings& values = step.settings;
+    const ScreenLook& screenLook = step.screenLook;
+    look_ = step.look;
     const auto front = MessagesCameraController::shared();
 
-    if (slideToAnswerView) slideToAnswerView->setHidden(true);
-    // The banner and the large buttons stand in for the ringing screen's, its shortcuts and info mark too.
-    for (const auto& part : {asView(infoImageView), asView(remindMeButtonBlurView), asView(messageButtonBlurView),
-                             asView(remindMeButtonPlateView), asView(messageButtonPlateView)}) {
+    if (ring.slideToAnswerView) ring.slideToAnswerView->setHidden(true);
+    // The banner and the large buttons stand in for the ringing body's, its shortcuts and info mark too.
+    for (const auto& part : {asView(ring.infoImageView), asView(ring.remindMeButtonBlurView), asView(ring.messageButtonBlurView),
+                             asView(ring.remindMeButtonPlateView), asView(ring.messageButtonPlateView)}) {
         if (part) part->setHidden(true);
     }
     front->start(true);
@@ -312,13 +301,13 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     // On a phone the caller's name stands below the banner; an iPad's banner is at the bottom.
     setConstant(sourceTopSpaceConstraint, look_.isPad ? look_.nameTop() : topIconTopVisibleOffset + bannerHeight + look_.nameTop());
 
-    const auto shadow = blackView->layer();
+    const auto shadow = backdrop.backing->layer();
     shadow->setShadowOpacity(1.0);
     shadow->setShadowRadius(10);
     shadow->setShadowColor(ui::Color::black());
     shadow->setShadowOffset({0, 0});
     state.didDecline = false;
-    blackView->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
+    backdrop.backing->setBackgroundColor(ui::Color(0, 0, 0, 0.5));
     if (const auto& background = backgroundImageView()) background->setImage({});
     setBackgroundBlurred(false);
     front->applyFrameRate();
@@ -333,7 +322,7 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     inCornerWindow_ = false;
     hideControls(false, controlsDuration);
     if (const auto line = callerTypeLabel()) line->setAlpha(1);
-    if (const auto video = values.inProgressVideoFile.as<VideoFileSetting>()) backgroundMovieView->playVideo(QUrl::fromLocalFile(video->path));
+    backdrop.loadVideo(values);
     applyStart(VideoCallState::start(values), values);
 
     const auto captureManager = front->captureManager();
@@ -347,37 +336,9 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
 
 // The camera picture over the other side's video and backdrop, with the step's colours, image and marks.
 void SignalSceneViewController::applyBackdrop(const VideoCallSettings& values) {
-    const ScreenLook screenLook = this->screenLook();
-    const auto front = MessagesCameraController::shared();
-    view()->insertSubview(blackView, 0);
-    placeVideoCallCameraPicture(view(), blackView);
-    if (const auto useRaw = values.useRawVideo.onIfSet()) backgroundMovieView->usesRealtime = !*useRaw;
-    for (const auto& backdrop : {asView(backgroundMovieView), incomingBackgroundColorView}) {
-        removeAllConstraints(*backdrop);
-        backdrop->removeFromSuperview();
-        view()->insertSubview(backdrop, 0);
-        pinEdgesToSuperview(backdrop);
-    }
-    state.read(values);
-    if (values.darkerCameraView) blackView->setHidden(!state.darkerCameraView);
+    backdrop.arrangeIn(view());
+    backdrop.apply(values, state, screenLook());
     cameraPicture()->setHidden(values.showLiveCamera && !state.useLiveCamera);
-    if (const auto fps = values.fps.numberIfSet(); fps && std::isfinite(*fps)) {
-        front->setFrameRate(static_cast<int>(std::clamp(*fps, 1.0, 240.0)));
-        front->applyFrameRate();
-    }
-    marks.apply(values, [&screenLook](const ui::Color& color) { return screenLook.color(color); });
-    if (const auto solid = values.solidColor.as<ColorSetting>()) {
-        incomingBackgroundColorView->setBackgroundColor(screenLook.color({solid->red, solid->green, solid->blue, solid->alpha}));
-    }
-    if (!state.useLiveCamera) {
-        if (const auto selfie = values.selfieSolidColor.as<ColorSetting>()) {
-            blackView->setBackgroundColor(screenLook.color({selfie->red, selfie->green, selfie->blue, selfie->alpha}));
-            blackView->setHidden(false);
-        }
-    }
-    incomingBackgroundImageView->setImage({});
-    if (const auto image = values.inProgressImageFile.as<ImageFileSetting>()) incomingBackgroundImageView->setImage(ui::Image(image->loadImage()));
-    incomingBackgroundColorView->setHidden(true);
 }
 
 void SignalSceneViewController::applyStart(VideoCallStart start, const VideoCallSettings& values) {
@@ -385,9 +346,9 @@ void SignalSceneViewController::applyStart(VideoCallStart start, const VideoCall
     state.begin(start);
     if (state.isOutgoing) {
         showControls(false, false, controlsDuration);
-        for (const auto& part : unlockedParts) part->setHidden(true);
+        for (const auto& part : ringing().unlockedParts) part->setHidden(true);
         for (const auto& part : answerViews()) part->setHidden(true);
-        for (const auto& part : {asView(acceptLabel), asView(declineLabel), asView(leftProfileImageView)}) {
+        for (const auto& part : {asView(ringing().acceptLabel), asView(ringing().declineLabel), asView(leftProfileImageView)}) {
             if (part) part->setHidden(true);
         }
         putBannerOutOfSight();
@@ -397,10 +358,10 @@ void SignalSceneViewController::applyStart(VideoCallStart start, const VideoCall
                 stepLifetime());
         }
     } else if (!state.isInProgress) {
-        for (const auto& part : {asView(acceptButton), asView(declineButton), asView(declineLabel), asView(acceptLabel),
-                                 asView(slideToAnswerImageView), asView(acceptAnimationView), asView(slideToAnswerLabel), asView(profileImageView),
-                                 asView(remindButton), asView(messageButton), asView(leftProfileImageView), asView(messageLabel),
-                                 asView(remindMeLabel)}) {
+        for (const auto& part : {asView(ringing().acceptButton), asView(ringing().declineButton), asView(ringing().declineLabel), asView(ringing().acceptLabel),
+                                 asView(ringing().slideToAnswerImageView), asView(ringing().acceptAnimationView), asView(ringing().slideToAnswerLabel), asView(profileImageView),
+                                 asView(ringing().remindButton), asView(ringing().messageButton), asView(leftProfileImageView), asView(ringing().messageLabel),
+                                 asView(ringing().remindMeLabel)}) {
             if (part) part->setHidden(true);
         }
         setConstant(topIconTopConstraint, topIconTopVisibleOffset);
@@ -453,7 +414,7 @@ void SignalSceneViewController::outgoingTimerFired() {
 
 void SignalSceneViewController::moveToInProgress(bool animated) {
     if (state.isInProgress) return;
-    incomingBackgroundColorView->setHidden(false);
+    backdrop.showOtherSide();
     state.isInProgress = true;
     if (const auto& background = backgroundImageView()) background->setHidden(true);
     if (hideTimer) hideTimer->invalidate();
@@ -484,9 +445,9 @@ void SignalSceneViewController::moveToInProgress(bool animated) {
         });
         return;
     }
-    for (const auto& part : unlockedParts) part->setHidden(true);
+    for (const auto& part : ringing().unlockedParts) part->setHidden(true);
     for (const auto& part : answerViews()) {
-        if (part != remindMeLabel && part != messageLabel) part->setHidden(true);
+        if (part != ringing().remindMeLabel && part != ringing().messageLabel) part->setHidden(true);
     }
     for (const auto& part : {asView(callerNameLabel()), asView(leftProfileImageView)}) {
         if (part) part->setHidden(true);
@@ -497,7 +458,7 @@ void SignalSceneViewController::moveToInProgress(bool animated) {
 }
 
 void SignalSceneViewController::beginCallInProgress(bool animated) {
-    backgroundMovieView->setPlaying(true);
+    backdrop.otherSideVideo->setPlaying(true);
     inCornerWindow_ = true;
     if (animated) {
         animateCameraFrame(cornerMoveDuration);
@@ -612,7 +573,7 @@ void SignalSceneViewController::applyCameraFrame() {
     } else {
         picture->setFrame(view()->bounds());
     }
-    applyVideoCallPictureFrame(*picture, *blackView);
+    applyVideoCallPictureFrame(*picture, *backdrop.backing);
 }
 
 // Moves the camera picture with its frame re-rendered every display frame while it moves.
@@ -641,7 +602,13 @@ void SignalSceneViewController::viewDidLayoutSubviews() {
         }
         applyCameraFrame();
     }
-    IncomingCallSceneViewController::viewDidLayoutSubviews();
+    CallSceneViewController::viewDidLayoutSubviews();
+    ringing_->viewDidLayoutSubviews();
+}
+
+void SignalSceneViewController::viewDidDisappear(bool animated) {
+    CallSceneViewController::viewDidDisappear(animated);
+    ringing_->viewDidDisappear();
 }
 
 void SignalSceneViewController::stopTimers() {
@@ -654,13 +621,15 @@ void SignalSceneViewController::stopTimers() {
 void SignalSceneViewController::endScene(bool sameScreenFollows) {
     recording_.finish();
     currentTime = 0;
-    backgroundMovieView->setPlaying(false);
+    backdrop.otherSideVideo->setPlaying(false);
     stopTimers();
     // The stop queues behind the finish on the capture queue, so the recording has its last frame first.
     const auto front = MessagesCameraController::shared();
     if (front->isRunning()) front->stop(false);
     if (!sameScreenFollows) cameraPicture()->setHidden(false);
-    IncomingCallSceneViewController::endScene(sameScreenFollows);
+    ringing_->end();
+    ringtone_.stop();
+    CallSceneViewController::endScene(sameScreenFollows);
 }
 
 }  // namespace velkaro

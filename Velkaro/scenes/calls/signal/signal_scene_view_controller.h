@@ -2,12 +2,14 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/cues/video_call_settings.h"
+#include "Velkaro/scenes/calls/common/video_call_backdrop.h"
 #include "Velkaro/scenes/calls/common/video_call_camera.h"
 #include "Velkaro/scenes/calls/common/video_call_state.h"
-#include "Velkaro/scenes/calls/common/video_call_tracking_marks.h"
-#include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
+#include "Velkaro/scenes/calls/common/ringing_call_body.h"
 #include "Velkaro/scenes/calls/signal/signal_look.h"
-#include "Velkaro/uikit/background_video_view.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/uikit/round_views.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controls/image_view.h"
@@ -25,11 +27,11 @@ class RenderContainerView;
 
 // A Signal video call over the live camera: ringing in under a dimmed picture with a banner and three
 // large buttons, ringing out with the controls, then connecting and running with the other side full
-// screen, the local picture in a shadowed corner window and the call's duration counting.
-class SignalSceneViewController : public IncomingCallSceneViewController {
+// screen, the local picture in a shadowed corner window and the call's duration counting. It rings on a
+// ringing body of its own, whose answer buttons its larger ones stand in for.
+class SignalSceneViewController : public SceneScreen<VideoCallSettings, SignalLook, NoRun, CallSceneViewController> {
 public:
     static inline const QString& sceneKey = scene_keys::signal;
-    static inline const QString storyboardScene = QStringLiteral("Signal");
     static inline const QString connectingText = QStringLiteral("Signal Connecting...");
     static inline const QString ringingText = QStringLiteral("Signal Ringing...");
     static inline const QString videoText = QStringLiteral("Signal Video...");
@@ -43,6 +45,9 @@ public:
 
     static void registerScreen();
 
+    // The ringing call's views and answers.
+    RingingCallBody& ringing() const { return *ringing_; }
+
     VideoCallState state;
     bool isIconListVisible = false;
     bool isOS15Mode = false;
@@ -52,11 +57,8 @@ public:
     foundation::TimerPtr countTimer;
     ui::Point cameraLocation;
 
-    const std::shared_ptr<ui::View> blackView;
-    const std::shared_ptr<BackgroundVideoView> backgroundMovieView;
-    const std::shared_ptr<ui::View> incomingBackgroundColorView;
-    const std::shared_ptr<ui::ImageView> incomingBackgroundImageView;
-    VideoCallTrackingMarks marks;
+    // A selfie colour has the last word on the camera picture's backing.
+    VideoCallBackdrop backdrop{VideoCallBackdrop::BackingDecidedBy::selfieColor};
     const std::shared_ptr<ui::View> topIconListView;
     const std::shared_ptr<ui::Label> topIconUserNameLabel;
     const std::shared_ptr<ui::Label> topIconFaceTimeLabel;
@@ -91,14 +93,16 @@ public:
     void didTap();
 
     void callDidEndAction() override;
-    bool showsButtonPressEffect() const override { return false; }
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
+    bool shouldAdvanceOnNextCommand() const override { return ringing_->answerOnCommand(); }
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
+    void viewDidDisappear(bool animated) override;
 
 protected:
-    void declineCall() override;
+    void setUp() override;
+    void play(const Step& step) override;
+    bool isIncomingCallScreen() const override { return true; }
     bool keepsRegularNameWeight() const override { return true; }
 
 private:
@@ -118,10 +122,13 @@ private:
     std::vector<std::shared_ptr<ui::View>> answerViews() const;
     std::vector<std::shared_ptr<ui::View>> ringingViews() const;
     void stopTimers();
+    void declineCall();
     // The step ends now, whatever the call's state.
     void endStep() { CallSceneViewController::callDidEndAction(); }
     ui::Image picture(const QString& name) const;
 
+    std::shared_ptr<RingingCallBody> ringing_;
+    CallSound ringtone_;
     SignalLook look_;
     ui::Rect lastFrame_, lastSafeFrame_;
     // The picture leaves the full screen when the call starts running, not when it starts connecting.

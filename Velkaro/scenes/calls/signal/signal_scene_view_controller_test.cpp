@@ -46,10 +46,10 @@ TEST(SignalSceneTest, AnAnsweredCallConnectsRingsAndCountsOnItsTimeline) {
     stage->pump(0.1);
     EXPECT_TRUE(shows(screen->bottomButtonStackView)) << "the controls at 2.1 s";
     stage->pump(1.4);
-    EXPECT_FALSE(screen->backgroundMovieView->isPlaying);
+    EXPECT_FALSE(screen->backdrop.otherSideVideo->isPlaying);
     EXPECT_EQ(screen->cameraPicture()->frame(), screen->view()->bounds());
     stage->pump(0.1);
-    EXPECT_TRUE(screen->backgroundMovieView->isPlaying) << "running at 3.6 s";
+    EXPECT_TRUE(screen->backdrop.otherSideVideo->isPlaying) << "running at 3.6 s";
     stage->pump(0.9);
     EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width()) << "in its corner window";
     EXPECT_EQ(screen->callerTypeLabel()->text(), Screen::ringingText);
@@ -95,8 +95,8 @@ TEST(SignalSceneTest, TheCameraWindowSitsInItsCorner) {
         EXPECT_NEAR(frame.height(), 278.52, 1e-9);
         EXPECT_NEAR(frame.minX(), c.origin.x, 1e-9);
         EXPECT_NEAR(frame.minY(), c.origin.y, 1e-9);
-        EXPECT_NEAR(screen->blackView->frame().minX(), frame.minX(), 1e-9) << "the backing follows the picture";
-        EXPECT_NEAR(screen->blackView->frame().height(), frame.height(), 1e-9);
+        EXPECT_NEAR(screen->backdrop.backing->frame().minX(), frame.minX(), 1e-9) << "the backing follows the picture";
+        EXPECT_NEAR(screen->backdrop.backing->frame().height(), frame.height(), 1e-9);
         EXPECT_FALSE(screen->host()->statusBarState().visible) << "the status bar goes with the controls";
         stage->tap(ui::Point{195, 420});
         stage->pump(1);
@@ -181,7 +181,7 @@ TEST(SignalSceneTest, TheRingingButtonsConnectOrEndTheStep) {
             stage->tap(*screen->endButton);
         } else {
             ui::Button sender;
-            screen->decline(sender);
+            screen->ringing().decline(sender);
         }
         stage->pump(0.5);
         EXPECT_EQ(stage->current(), c.stepEnds ? "after1" : "call1");
@@ -222,9 +222,41 @@ TEST(SignalSceneTest, EachArrivalRingsWithItsOwnCallerOverTheCameraPicture) {
             EXPECT_FALSE(screen->cameraPicture()->isHidden());
             EXPECT_EQ(screen->cameraPicture()->frame(), screen->view()->bounds()) << "full screen while ringing";
             EXPECT_TRUE(shows(screen->incomingAnswerButton));
-            EXPECT_FALSE(shows(screen->acceptButton));
+            EXPECT_FALSE(shows(screen->ringing().acceptButton));
         });
     MessagesCameraController::setShared(nullptr);
+}
+
+// The other side keeps its pins from step to step: the marks land at their offsets every time.
+TEST(SignalSceneTest, TrackingMarksLandAtTheirOffsetsInEveryStep) {
+    const QStringList marks{setting("Corner Tracking Marks", toggle(true)), setting("Tracking Mark Size", number(35)),
+                            setting("Tracking Top Left X", number(5)), setting("Tracking Top Left Y", number(7)), start("In progress")};
+    const QStringList moved{setting("Tracking Top Left X", number(9)), setting("Tracking Top Left Y", number(3)), start("In progress")};
+    SignalStage stage(Appearance::os17, {marks, moved, marks});
+    const auto topLeft = [&] {
+        const auto screen = stage.screen();
+        const auto& mark = screen->backdrop.marks.marks().cornerTracks().front();
+        screen->view()->layoutIfNeeded();
+        return mark->convertRect(mark->bounds(), screen->view().get());
+    };
+    ASSERT_TRUE(stage.screen());
+    EXPECT_EQ(topLeft(), ui::Rect(28 + 5, 28 + 7, 70, 70));
+    for (const auto& [next, at] : {std::pair{"call2", ui::Rect(28 + 9, 28 + 3, 70, 70)}, std::pair{"call3", ui::Rect(28 + 5, 28 + 7, 70, 70)}}) {
+        stage->next();
+        stage->next();
+        ASSERT_EQ(stage->current(), next);
+        EXPECT_EQ(topLeft(), at);
+        EXPECT_EQ(stage.screen()->backdrop.otherSide->frame(), stage.screen()->view()->bounds()) << "the other side fills the screen";
+    }
+}
+
+TEST(SignalSceneTest, TheCustomRingtoneRingsUntilTheStepEnds) { testing::expectTheCustomRingtoneRingsUntilTheStepEnds<SignalSceneViewController>(Appearance::os17); }
+
+TEST(SignalSceneTest, TheRingingButtonsShowTheirPictures) {
+    for (const Appearance look : {Appearance::os12, Appearance::os17, Appearance::os26}) {
+        SCOPED_TRACE(appearanceOrder(look));
+        testing::expectTheRingingButtonsShowTheirPictures<SignalSceneViewController>(look);
+    }
 }
 
 }  // namespace
