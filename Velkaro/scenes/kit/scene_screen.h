@@ -60,10 +60,15 @@ struct SceneStep {
 // A step that keeps no state of its own.
 struct NoRun {};
 
+// A family's common screen that clears what the step before left (a keypad, a mode, typed digits)
+// before the cue's common settings are read and applied.
+template <class Base>
+concept StartsEachStep = requires(Base& base, const SettingsByName& values) { base.startStep(values); };
+
 // The one shape of a scene screen: build once in viewDidLoad, then for every cue its settings are read
 // from the cue type's table once, its look is built for the scene's look, device and settings, the
 // step's Run state starts afresh, and play shows the step. Base is a family's common screen, set up
-// before the settings are read. The device's metrics are known from construction on; the views built
+// before the settings are read; its startStep, when it has one, runs before even the common settings. The device's metrics are known from construction on; the views built
 // in viewDidLoad take their look from buildLook(), as no step's settings or look exist yet. CueType is
 // the cue class whose own members (rows, prepared media) the step hands over.
 template <class Settings, class Look, class Run = NoRun, class Base = ScenePlayerViewController, class CueType = Cue>
@@ -75,6 +80,7 @@ public:
     using Step = SceneStep<Settings, Look, CueType>;
 
     void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
+        if constexpr (StartsEachStep<Base>) Base::startStep(values);
         Base::setupScene(values, setupCue);
         settings_ = table_->read(values);
         const ScreenLook screenLook = this->screenLook();

@@ -183,6 +183,40 @@ TEST(SceneScreenStepTest, AFamilysCommonScreenIsSetUpBeforeEachStepPlays) {
     EXPECT_EQ(screen->label->text(), "base SECOND");
 }
 
+// A family's common screen with a start of its own: the start, then the common set-up, then the step.
+class ProbeStartingBase : public ProbeFamilyBase {
+public:
+    void startStep(const SettingsByName& settings) {
+        label->setText(QStringLiteral("start %1").arg(settings.size()));
+    }
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) override {
+        const QString started = label->text();
+        ProbeFamilyBase::setupScene(settings, setupCue);
+        label->setText(started + QStringLiteral(" base"));
+    }
+};
+
+class ProbeStartingScreen : public SceneScreen<ProbeSettings, ProbeLook, NoRun, ProbeStartingBase> {
+public:
+    ProbeStartingScreen() : SceneScreen(probeTable()) {}
+
+protected:
+    void play(const Step& step) override { label->setText(label->text() + u' ' + step.look.title); }
+};
+
+TEST(SceneScreenStepTest, AFamilysOwnStartRunsBeforeTheCommonSetUpOfEachStep) {
+    const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeStartingScreen>(); });
+    ScreenStage stage({probeCue("A", "first"), probeCue("B", "")});
+    stage.start();
+    const auto screen = stage.shown<ProbeStartingScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->label->text(), "start 1 base FIRST");
+    // The start sees the step's own settings, and nothing of the step before stays.
+    stage.next();
+    ASSERT_EQ(stage.shown<ProbeStartingScreen>(), screen);
+    EXPECT_EQ(screen->label->text(), "start 0 base UNTITLED");
+}
+
 // Records the cue each step is handed as CueType.
 template <class CueType>
 class ProbeTypedScreen : public SceneScreen<ProbeSettings, ProbeLook, NoRun, ScenePlayerViewController, CueType> {

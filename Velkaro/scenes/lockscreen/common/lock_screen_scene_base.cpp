@@ -582,14 +582,13 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
     afterDelay(0, foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.animateUnlockHint(); }));
 }
 
-void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+void LockScreenSceneBase::startStep(const SettingsByName& settings) {
     lockDevice_ = currentMetrics<LockScreenDevice>();
     stepValues_ = settings;
     hidePasscodeKeypad();
     endFaceIDAttempt();
     setStatusBarLockMode(true);
     entry->clear();
-    ScenePlayerViewController::setupScene(settings, cue);
 }
 
 void LockScreenSceneBase::didSwipe(ui::GestureRecognizer&) { callDidEndAction(); }

@@ -84,9 +84,9 @@ public:
     void endFaceIDAttempt();
     virtual void didSwipe(ui::GestureRecognizer& sender);
 
-    // The start every step shares, before the screen reads its settings and plays: keypad away, the
-    // status bar in lock-screen mode, nothing typed.
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
+    // The start every step shares, before the common settings are read and the screen plays: keypad
+    // away, the status bar in lock-screen mode, nothing typed.
+    void startStep(const SettingsByName& settings);
     // The step's settings by name, for a screen built on a lock screen that reads its own cue's table too.
     const SettingsByName& stepValues() const { return stepValues_; }
     bool shouldAdvanceOnNextCommand() const override;
