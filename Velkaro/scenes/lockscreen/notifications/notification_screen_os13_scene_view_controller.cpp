@@ -91,7 +91,7 @@ void Screen::play(const Step& step) {
     inset.bottom = look_.listBottomInset;
     tableView->setContentInset(inset);
     if (read.clearPreviousNotifications.on()) {
-        notifications.clear();
+        list.clear();
         tableView->reloadData();
     }
     const bool makeNew = read.makeNewNotification.onIfSet().value_or(true);
@@ -134,9 +134,7 @@ void Screen::scheduleArrivals(const SettingsByName&, const std::shared_ptr<Cue>&
     const auto& records = notificationCue->notifications;
     // Only the records up to the start index pop in; the later ones are there already.
     const std::int64_t start = notificationCue->startAnimationIndex;
-    const std::size_t animatedCount = !enableAnimation                        ? 0
-                                      : start >= std::int64_t(records.size()) ? records.size()
-                                                                              : std::size_t(std::max<std::int64_t>(start + 1, 0));
+    const std::size_t animatedCount = NotificationListFlow::classicPoppingCount(records.size(), start, enableAnimation);
     after<Screen>(arrivalDelay, [records, animatedCount](Screen& screen) {
         const std::span<const std::shared_ptr<NotificationData>> arriving = records;
         screen.arrive(arriving.first(animatedCount), true);
@@ -201,7 +199,7 @@ void Screen::insertAnimated(std::span<const std::shared_ptr<NotificationData>> r
 }
 
 void Screen::insertOnTop(std::span<const std::shared_ptr<NotificationData>> records, ui::TableViewRowAnimation animation) {
-    notifications.insert(notifications.begin(), records.rbegin(), records.rend());
+    list.prepend(records);
     std::vector<ui::IndexPath> rows;
     rows.reserve(records.size());
     for (std::size_t row = 0; row < records.size(); ++row) rows.push_back(ui::IndexPath::forRow(int(row), 0));
@@ -210,10 +208,10 @@ void Screen::insertOnTop(std::span<const std::shared_ptr<NotificationData>> reco
 
 // The list.
 
-int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notifications.size()); }
+int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(list.rows().size()); }
 
 std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
-    const auto& record = notifications.at(std::size_t(indexPath.row()));
+    const auto& record = list.rows().at(std::size_t(indexPath.row()));
     const bool hasSender = !record->senderName.isEmpty();
     const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(look_.reuseIdentifier(hasSender, screenLook().isDark()), indexPath));
     fill(*cell, *record, hasSender);
@@ -277,14 +275,14 @@ void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
 }
 
 void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
-    if (indexPath.row() >= int(notifications.size())) return;
-    const auto& record = notifications[std::size_t(indexPath.row())];
+    if (indexPath.row() >= int(list.rows().size())) return;
+    const auto& record = list.rows()[std::size_t(indexPath.row())];
     if (record->didDisplay) return;
     record->didDisplay = true;
     afterDelay(arrivalDelay, notification_rows::hideForArrival(cell, notification_rows::scaleAndFade()));
 }
 
-void Screen::removeRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, notifications, cell); }
+void Screen::removeRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, list, cell); }
 
 // The lock screen under the list.
 

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/kit/notification_list_flow.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_look.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -31,7 +32,8 @@ public:
     static constexpr double emptyListExtra = 72;
     static constexpr double clockGap = 8;
 
-    std::vector<std::shared_ptr<NotificationData>> notifications;
+    // The rows, newest on top.
+    NotificationListFlow list;
     // Records that were to arrive with animation before the screen showed: they arrive as it appears.
     std::vector<std::shared_ptr<NotificationData>> setupNotifications;
     const std::shared_ptr<ui::TableView> tableView = ui::make<ui::TableView>();

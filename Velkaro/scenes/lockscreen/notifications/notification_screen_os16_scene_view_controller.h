@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/kit/notification_list_flow.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_list_table_view.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_look.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
@@ -33,20 +34,10 @@ public:
     static constexpr double overlayFadeDelay = 0.1, overlayFade = 0.3;
     static constexpr double bottomButtonsFade = 0.1;
 
-    struct PendingArrival {
-        SettingsByName settings;
-        std::shared_ptr<Cue> cue;
-        bool willAdd = true;
-        // Set up while the player prepared or preloaded the scene: its rows would show again when the cue
-        // plays, so that pass adds none.
-        bool duringPreparation = false;
-    };
-
-    bool willClear = false;
-    std::vector<std::shared_ptr<NotificationData>> notifications;
+    // The rows, the step's arrival and the clearing.
+    NotificationListFlow list;
     const std::shared_ptr<NotificationListTableView> tableView = ui::make<NotificationListTableView>();
     double initialTopOffset = defaultClockArea;
-    std::optional<PendingArrival> pendingArrival;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/kit/notification_list_flow.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_queue.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_card_swipe.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_list_table_view.h"
@@ -39,22 +40,11 @@ public:
     static constexpr double tapMatchTolerance = 0.5;
     static inline const QString scrollsUnderTapOverlay = QStringLiteral("ScrollsUnderTapOverlay");
 
-    struct PendingArrival {
-        SettingsByName settings;
-        std::shared_ptr<Cue> cue;
-        bool willAdd = true;
-        // Set up while the player prepared or preloaded the scene: its cards would show again when the cue
-        // plays, so that pass adds none.
-        bool duringPreparation = false;
-    };
-
-    bool willClear = false;
-    std::optional<PendingArrival> pendingArrival;
+    // The cards, the step's arrival, the clearing and the cards waiting for room.
+    NotificationListFlow list;
     std::int64_t arrivalGeneration = 0;
     bool listTakenDuringArrival = false;
     bool clockHeld = false;
-    std::vector<std::shared_ptr<NotificationData>> waitingForRoom;
-    std::vector<std::shared_ptr<NotificationData>> notifications;
     const std::shared_ptr<NotificationListTableView> tableView = ui::make<NotificationListTableView>();
     double initialTopOffset = defaultClockArea;
     struct GlassClockAnchor {
@@ -126,7 +116,6 @@ private:
     void anchorLandedClock(int request, double clock, bool shown);
     void clearCard(ui::TableViewCell& cell);
     void fadeBackgroundOverlay(double alpha, double delay);
-    std::optional<int> lastRowOf(const std::shared_ptr<NotificationData>& record) const;
     void queueTimedArrival(double due, std::int64_t generation, std::function<void()> arrive);
     bool isOnShow() const;
 

@@ -76,7 +76,7 @@ void Screen::viewDidLoad() {
     topBorderLeftSpace = line.left.constraintEqualTo(header.left, headerLineInset);
     ui::LayoutConstraint::activate({topBorderLeftSpace, line.right.constraintEqualTo(header.right), line.bottom.constraintEqualTo(header.bottom),
                                     line.height.constraintEqualToConstant(headerLineHeight)});
-    headerLineView->setHidden(notifications.empty());
+    headerLineView->setHidden(list.rows().empty());
 }
 
 NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
@@ -116,7 +116,7 @@ void Screen::scheduleArrivals(const SettingsByName& settings, const std::shared_
         after<Screen>(arrivalDelay, [record](Screen& screen) { screen.arrive({&record, 1}, true); });
     }
     // An animated record is not in the list yet: the first one leaves the line hidden.
-    if (shownLook().headerLineFollowsList) headerLineView->setHidden(notifications.empty());
+    if (shownLook().headerLineFollowsList) headerLineView->setHidden(list.rows().empty());
 }
 
 void Screen::finishFilling(NotificationScreenSceneCell& cell, const NotificationData& record) {
