@@ -16,6 +16,20 @@ std::size_t NotificationListFlow::classicPoppingCount(std::size_t count, std::in
     return std::size_t(std::max<std::int64_t>(startIndex + 1, 0));
 }
 
+NotificationListFlow::Arrival NotificationListFlow::arrivalOf(const NotificationScreenStepSettings& settings, const NotificationScreenCue* cue,
+                                                             const MultipleNotificationScreenCue* oneByOne, bool willAdd, bool duringPreparation) {
+    Arrival arrival{.settings = settings, .willAdd = willAdd, .duringPreparation = duringPreparation};
+    if (cue) {
+        arrival.records = cue->notifications;
+        arrival.startIndex = cue->startAnimationIndex;
+    }
+    if (oneByOne) {
+        arrival.oneByOne = true;
+        arrival.secondsBetween = oneByOne->notificationInterval;
+    }
+    return arrival;
+}
+
 std::optional<int> NotificationListFlow::lastRowOf(const Record& record) const {
     const auto found = std::find(rows_.rbegin(), rows_.rend(), record);
     if (found == rows_.rend()) return std::nullopt;

@@ -1,6 +1,5 @@
 #pragma once
 
-#include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/notification_cues.h"
 
 #include <cstddef>
@@ -24,13 +23,24 @@ public:
 
     // One step's arrival, kept until the screen shows.
     struct Arrival {
-        SettingsByName settings;
-        std::shared_ptr<Cue> cue;
+        // What the step read of its cue: the vibration, the sound, the animation switch.
+        NotificationScreenStepSettings settings;
+        // The cue's records in order, and the first that comes in with animation; none from a cue of
+        // another kind.
+        std::vector<Record> records;
+        std::int64_t startIndex = 0;
+        // A cue of one notification per data line: its records come one by one, this many seconds apart
+        // when it says.
+        bool oneByOne = false;
+        std::optional<double> secondsBetween;
         bool willAdd = true;
         // Set up while the player prepared or preloaded the scene: its rows would show again when the cue
         // plays, so that pass adds none.
         bool duringPreparation = false;
     };
+    // The arrival of a step with those settings and that cue (either may be none).
+    static Arrival arrivalOf(const NotificationScreenStepSettings& settings, const NotificationScreenCue* cue,
+                             const MultipleNotificationScreenCue* oneByOne, bool willAdd, bool duringPreparation);
 
     // How many of an arrival's first records stand there at once, the rest coming in: those before the
     // start index, or all of them without animation.

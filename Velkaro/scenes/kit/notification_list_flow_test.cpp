@@ -99,12 +99,13 @@ TEST(NotificationListFlowTest, TheClassicListTakesEachArrivalOnTopAndAClearedRow
 TEST(NotificationListFlowTest, AStepsArrivalWaitsForTheScreenOnceAndGoesWithItsStep) {
     NotificationListFlow list;
     EXPECT_FALSE(list.takeArrival());
-    list.expect({.settings = {}, .cue = nullptr, .willAdd = true, .duringPreparation = false});
+    list.expect({.startIndex = 1, .willAdd = true, .duringPreparation = false});
     // The next step's arrival takes the place of one that never began.
-    list.expect({.settings = {}, .cue = nullptr, .willAdd = false, .duringPreparation = true});
+    list.expect({.startIndex = 2, .willAdd = false, .duringPreparation = true});
     ASSERT_TRUE(list.expectsArrival());
     const auto taken = list.takeArrival();
     ASSERT_TRUE(taken);
+    EXPECT_EQ(taken->startIndex, 2);
     EXPECT_FALSE(taken->willAdd);
     EXPECT_TRUE(taken->duringPreparation);
     EXPECT_FALSE(list.takeArrival());

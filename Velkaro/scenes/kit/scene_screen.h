@@ -63,7 +63,7 @@ struct NoRun {};
 // A family's common screen that clears what the step before left (a keypad, a mode, typed digits)
 // before the cue's common settings are read and applied.
 template <class Base>
-concept StartsEachStep = requires(Base& base, const SettingsByName& values) { base.startStep(values); };
+concept StartsEachStep = requires(Base& base) { base.startStep(); };
 
 // The one shape of a scene screen: build once in viewDidLoad, then for every cue its settings are read
 // from the cue type's table once, its look is built for the scene's look, device and settings, the
@@ -80,8 +80,9 @@ public:
     using Step = SceneStep<Settings, Look, CueType>;
 
     void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
-        if constexpr (StartsEachStep<Base>) Base::startStep(values);
+        if constexpr (StartsEachStep<Base>) Base::startStep();
         Base::setupScene(values, setupCue);
+        values_ = values;
         settings_ = table_->read(values);
         const ScreenLook screenLook = this->screenLook();
         metrics_ = currentMetrics<Metrics>();
@@ -124,11 +125,17 @@ protected:
     Look buildLook() const { return Look::forLook(screenLook().look(), metrics_, table_->read(SettingsByName{})); }
     // The scene's look as it is now, also while the views are built.
     ScreenLook screenLook() const { return ScreenLook::of(*this); }
+    // Another table read from the step's values, for a screen built on this one (SceneScreenOn).
+    template <class Own>
+    Own readStep(const SettingsTable<Own>& table) const {
+        return table.read(values_);
+    }
 
     Run run_;
 
 private:
     const SettingsTable<Settings>* table_;
+    SettingsByName values_;
     Settings settings_;
     Look look_;
     Metrics metrics_;

@@ -1,4 +1,5 @@
 #include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/kit/scene_screen_on.h"
 
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/tiktok_cue.h"
@@ -186,9 +187,8 @@ TEST(SceneScreenStepTest, AFamilysCommonScreenIsSetUpBeforeEachStepPlays) {
 // A family's common screen with a start of its own: the start, then the common set-up, then the step.
 class ProbeStartingBase : public ProbeFamilyBase {
 public:
-    void startStep(const SettingsByName& settings) {
-        label->setText(QStringLiteral("start %1").arg(settings.size()));
-    }
+    void startStep() { label->setText(QStringLiteral("start %1").arg(++starts)); }
+    int starts = 0;
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) override {
         const QString started = label->text();
         ProbeFamilyBase::setupScene(settings, setupCue);
@@ -211,10 +211,10 @@ TEST(SceneScreenStepTest, AFamilysOwnStartRunsBeforeTheCommonSetUpOfEachStep) {
     const auto screen = stage.shown<ProbeStartingScreen>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->label->text(), "start 1 base FIRST");
-    // The start sees the step's own settings, and nothing of the step before stays.
+    // Once a step, and nothing of the step before stays.
     stage.next();
     ASSERT_EQ(stage.shown<ProbeStartingScreen>(), screen);
-    EXPECT_EQ(screen->label->text(), "start 0 base UNTITLED");
+    EXPECT_EQ(screen->label->text(), "start 2 base UNTITLED");
 }
 
 // Records the cue each step is handed as CueType.
@@ -249,6 +249,44 @@ TEST(SceneScreenStepTest, TheStepCarriesItsCueAsTheScreensCueClass) {
     const auto screen = stage.shown<ProbeTypedScreen<TiktokCue>>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->handed, std::vector<const Cue*>{nullptr});
+}
+
+struct ProbeOwnSettings {
+    SettingRead subtitle;
+};
+
+const SettingsTable<ProbeOwnSettings>& probeOwnTable() {
+    static const SettingsTable<ProbeOwnSettings> table{{&ProbeOwnSettings::subtitle, {"Subtitle", settingKind<TextSetting>(), "none"}}};
+    return table;
+}
+
+// Built on the family screen: plays its step, then adds its own setting and the classes its cue is of.
+class ProbeBuiltOnScreen : public SceneScreenOn<ProbeFamilyScreen, ProbeOwnSettings, SolidColorCue, TiktokCue> {
+public:
+    ProbeBuiltOnScreen() : SceneScreenOn(probeOwnTable()) {}
+
+protected:
+    void play(const Step& step) override {
+        ProbeFamilyScreen::play(step.base);
+        QString text = label->text() + u' ' + step.settings.subtitle.text();
+        if (step.cue<SolidColorCue>()) text += QStringLiteral(" solid");
+        if (step.cue<TiktokCue>()) text += QStringLiteral(" tiktok");
+        label->setText(text);
+    }
+};
+
+TEST(SceneScreenStepTest, AScreenBuiltOnAnotherPlaysItsStepAndReadsItsOwnSettingsAndCueClasses) {
+    const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeBuiltOnScreen>(); });
+    const auto cue = [](const QString& label, const QStringList& settings) { return makeCue(key, label, settings); };
+    ScreenStage stage({cue("A", {setting("Title", text("first")), setting("Subtitle", text("over"))}), cue("B", {setting("Title", text("second"))})});
+    stage.start();
+    const auto screen = stage.shown<ProbeBuiltOnScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->label->text(), "base FIRST over solid");
+    // Its own setting is read afresh: the table's fallback where the cue leaves it out.
+    stage.next();
+    ASSERT_EQ(stage.shown<ProbeBuiltOnScreen>(), screen);
+    EXPECT_EQ(screen->label->text(), "base SECOND none solid");
 }
 
 }  // namespace

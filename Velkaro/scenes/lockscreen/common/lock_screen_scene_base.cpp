@@ -582,9 +582,8 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
     afterDelay(0, foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.animateUnlockHint(); }));
 }
 
-void LockScreenSceneBase::startStep(const SettingsByName& settings) {
+void LockScreenSceneBase::startStep() {
     lockDevice_ = currentMetrics<LockScreenDevice>();
-    stepValues_ = settings;
     hidePasscodeKeypad();
     endFaceIDAttempt();
     setStatusBarLockMode(true);
@@ -734,10 +733,10 @@ double LockScreenSceneBase::topSpace(const LockScreenSettings& read, double newI
     return share;
 }
 
-void LockScreenSceneBase::readUseTransition(const std::shared_ptr<Cue>& cue) {
-    if (!std::dynamic_pointer_cast<LockScreenCue>(cue)) return;
+void LockScreenSceneBase::readUseTransition(const LockScreenCue* lockCue) {
+    if (!lockCue) return;
     // The cue's own switch, not the merged settings.
-    const auto own = lockScreenSettingsTable().read(cue->settingsByName()).useTransition;
+    const auto own = lockScreenSettingsTable().read(lockCue->settingsByName()).useTransition;
     useTransition = own && own.on();
     hasNextTransition = own ? own.on() : true;
     if (!useTransition) ui::SharedElementTransition::clearModifiers(*view());

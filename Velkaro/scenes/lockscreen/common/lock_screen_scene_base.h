@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/lock_screen_settings.h"
+#include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/scenes/kit/screen_look.h"
@@ -86,9 +87,7 @@ public:
 
     // The start every step shares, before the common settings are read and the screen plays: keypad
     // away, the status bar in lock-screen mode, nothing typed.
-    void startStep(const SettingsByName& settings);
-    // The step's settings by name, for a screen built on a lock screen that reads its own cue's table too.
-    const SettingsByName& stepValues() const { return stepValues_; }
+    void startStep();
     bool shouldAdvanceOnNextCommand() const override;
     // With the passcode asked for: the tap that brings the keypad up, then a tap on each key of the code.
     std::optional<AwaitedTouch> awaitedTouch() const override;
@@ -192,7 +191,8 @@ protected:
     // The space above the clock: a share of the height, 40 more on Face ID phones, fixed on small and
     // tablet screens, 20 with "Remove space on top" over a blank clock and date.
     double topSpace(const LockScreenSettings& read, double newIPadTop);
-    void readUseTransition(const std::shared_ptr<Cue>& cue);
+    // "Use Transition" of a lock-screen cue's own settings; nothing for a cue of another type.
+    void readUseTransition(const LockScreenCue* lockCue);
     // The press-home frames, some 600 calibrated pictures: made again only on a calibration change.
     void loadHintFrames();
     void startHintFrames(double delay);
@@ -218,7 +218,6 @@ private:
     PasscodeEntry::Host entryHost();
     PasscodeEntryRules rules_;
     LockScreenDevice lockDevice_;
-    SettingsByName stepValues_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
     std::optional<FramesMade> hintFramesMade_, homeButtonFramesMade_;
 };

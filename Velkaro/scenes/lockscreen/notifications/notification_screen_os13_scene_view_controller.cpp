@@ -73,17 +73,14 @@ void Screen::viewDidLoad() {
 // Set-up.
 
 void Screen::play(const Step& step) {
-    const SettingsByName& settings = stepValues();
-    const std::shared_ptr<Cue>& setupCue = cue;
     // The lock screen's set-up decides these its own way; here a cue without the switch keeps the last one's.
     const bool tapBefore = enableTapToContinue, transitionBefore = useTransition, nextTransitionBefore = hasNextTransition;
     look_ = lookFor(screenLook().look());
-    LockScreenSceneViewController::play(step);
+    LockScreenSceneViewController::play(step.base);
     enableTapToContinue = tapBefore;
     useTransition = transitionBefore;
     hasNextTransition = nextTransitionBefore;
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
-    const NotificationLockSettings lockRead = notificationLockSettingsTable().read(settings);
+    const NotificationScreenStepSettings& read = step.settings;
 
     scrollToTop();
     tableViewBottomSpace->setConstant(look_.listBottomSpace);
@@ -103,7 +100,7 @@ void Screen::play(const Step& step) {
     const bool rehearsal = host()->isPreparing() || host()->isPreloading();
     if (makeNew && !rehearsal) {
         startVibration(read.vibrate.choice<VibratePattern>());
-        scheduleArrivals(settings, setupCue, read.enableAnimation.on());
+        scheduleArrivals(step, read.enableAnimation.on());
     }
     if (const auto hide = read.hideBottomIcons.onIfSet()) {
         for (const std::shared_ptr<ui::View>& part :
@@ -113,7 +110,7 @@ void Screen::play(const Step& step) {
     }
     const QString blank = QStringLiteral(" ");
     const bool blankClock = timeLabel->text() == blank && dateLabel->text() == blank;
-    clockRoom_ = look_.headerHeight(view()->frame().height(), lockRead.removeSpaceOnTop.on() && blankClock);
+    clockRoom_ = look_.headerHeight(view()->frame().height(), read.removeSpaceOnTop.on() && blankClock);
     placeClock();
     scrollToTop();
     const auto visible = tableView->visibleCells();
@@ -128,8 +125,8 @@ NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
     return NotificationScreenOS13Look::forLook(shown, NotificationScreenOS13Look::Metrics::forDevice());
 }
 
-void Screen::scheduleArrivals(const SettingsByName&, const std::shared_ptr<Cue>& setupCue, bool enableAnimation) {
-    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue);
+void Screen::scheduleArrivals(const Step& step, bool enableAnimation) {
+    const auto* notificationCue = step.cue<NotificationScreenCue>();
     if (!notificationCue) return;
     const auto& records = notificationCue->notifications;
     // Only the records up to the start index pop in; the later ones are there already.

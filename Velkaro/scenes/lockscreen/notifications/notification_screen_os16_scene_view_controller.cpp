@@ -73,12 +73,10 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
 }
 
 void Screen::play(const Step& step) {
-    const SettingsByName& settings = stepValues();
-    const std::shared_ptr<Cue>& setupCue = cue;
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
+    const NotificationScreenStepSettings& read = step.settings;
     look_ = NotificationScreenOS16Look::forLook(screenLook().look(), NotificationScreenOS16Look::Metrics::forDevice());
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
-    LockScreenOS16SceneViewController::play(step);
+    LockScreenOS16SceneViewController::play(step.base);
     initialTopOffset = topViewHeight ? topViewHeight->constant() : defaultClockArea;
 
     list.clearBeforeNextRow(read.clearPreviousNotifications.on());
@@ -94,7 +92,8 @@ void Screen::play(const Step& step) {
     tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
     tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
     tableView->setContentInset({.top = look_.bottomBand, .left = 0, .bottom = clockBand, .right = 0});
-    list.expect({settings, setupCue, makeNew, host()->isPreparing() || host()->isPreloading()});
+    list.expect(NotificationListFlow::arrivalOf(read, step.cue<NotificationScreenCue>(), nullptr, makeNew,
+                                                host()->isPreparing() || host()->isPreloading()));
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
     if (const auto hide = read.hideBottomIcons.onIfSet()) {
@@ -137,15 +136,14 @@ void Screen::viewDidAppear(bool animated) {
 void Screen::runPendingArrival() {
     if (!list.expectsArrival()) return;
     const NotificationListFlow::Arrival arrival = *list.takeArrival();
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(arrival.settings);
+    const NotificationScreenStepSettings& read = arrival.settings;
     startVibration(read.vibrate.choice<VibratePattern>());
-    playNotificationAudio(arrival.settings);
-    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
-    if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;
+    playNotificationAudio(read);
+    if (!arrival.willAdd || arrival.duringPreparation) return;
     const bool enable = read.enableAnimation.on();
-    const std::span<const std::shared_ptr<NotificationData>> records = notificationCue->notifications;
+    const std::span<const std::shared_ptr<NotificationData>> records = arrival.records;
     // The records before the start index are there already; the others come in.
-    const std::size_t firstAnimated = NotificationListFlow::standingCount(records.size(), notificationCue->startAnimationIndex, enable);
+    const std::size_t firstAnimated = NotificationListFlow::standingCount(records.size(), arrival.startIndex, enable);
     showNotifications(records.first(firstAnimated), false);
     showNotifications(records.subspan(firstAnimated), true);
 }

@@ -86,15 +86,13 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
 }
 
 void Screen::play(const Step& step) {
-    const SettingsByName& settings = stepValues();
-    const std::shared_ptr<Cue>& setupCue = cue;
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
+    const NotificationScreenStepSettings& read = step.settings;
     const ScreenLook shown = screenLook();
     look_ = NotificationScreenOS26Look::forLook(shown.look(), currentMetrics<NotificationScreenOS26Look::Metrics>());
     clockRenderedForSetUp = false;
     tableView->setAlpha(1);
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
-    LockScreenOS26SceneViewController::play(step);
+    LockScreenOS26SceneViewController::play(step.base);
     clockArea_ = topViewHeight ? topViewHeight->constant() : defaultClockArea;
     // The kept picture stands where the set-up's clock area puts it, until the set-up renders its own.
     followClockArea();
@@ -109,8 +107,8 @@ void Screen::play(const Step& step) {
         if (!isOnShow()) clearList();
     }
     if (const auto make = read.makeNewNotification.onIfSet()) makeNew = *make;
-    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue);
-    const auto multiple = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(setupCue);
+    const auto* notificationCue = step.cue<NotificationScreenCue>();
+    const auto* multiple = step.cue<MultipleNotificationScreenCue>();
     const bool showAll = !multiple && notificationCue && !notificationCue->notifications.empty() &&
                          notificationCue->notifications.front()->customImage.has_value();
     if (showAll) makeNew = false;
@@ -121,7 +119,7 @@ void Screen::play(const Step& step) {
 
     const double clockBand = multiple && makeNew ? std::max(initialTopOffset + clockGap, defaultClockArea) : defaultClockArea;
     tableView->setContentInset({.top = look_.restingBand, .left = 0, .bottom = clockBand, .right = 0});
-    list.expect({settings, setupCue, makeNew, host()->isPreparing() || host()->isPreloading()});
+    list.expect(NotificationListFlow::arrivalOf(read, notificationCue, multiple, makeNew, host()->isPreparing() || host()->isPreloading()));
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
     if (const auto hide = read.hideBottomIcons.onIfSet()) {
@@ -453,21 +451,20 @@ void Screen::beginPendingArrival() {
     const NotificationListFlow::Arrival arrival = *list.takeArrival();
     const std::int64_t generation = ++arrivalGeneration;
     releaseWaitingNotifications(true);
-    const auto multiple = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(arrival.cue);
+    const bool multiple = arrival.oneByOne;
     listTakenDuringArrival = false;
     clockHeld = arrival.willAdd && multiple;
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(arrival.settings);
+    const NotificationScreenStepSettings& read = arrival.settings;
     startVibration(read.vibrate.choice<VibratePattern>());
-    playNotificationAudio(arrival.settings);
-    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
-    if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;
+    playNotificationAudio(read);
+    if (!arrival.willAdd || arrival.duringPreparation) return;
 
     const bool enable = read.enableAnimation.on();
-    const auto& records = notificationCue->notifications;
+    const auto& records = arrival.records;
     // The records before the start index are there already; the others come in.
-    const std::size_t standing = NotificationListFlow::standingCount(records.size(), notificationCue->startAnimationIndex, enable);
+    const std::size_t standing = NotificationListFlow::standingCount(records.size(), arrival.startIndex, enable);
     double interval = defaultSpacing;
-    if (multiple && multiple->notificationInterval && std::isfinite(*multiple->notificationInterval)) interval = *multiple->notificationInterval;
+    if (arrival.secondsBetween && std::isfinite(*arrival.secondsBetween)) interval = *arrival.secondsBetween;
     const double firstDelay = std::max(defaultSpacing, interval);
     const double start = mediaTime();
     const bool preparing = host()->isPreparing() || host()->isPreloading();
@@ -480,9 +477,9 @@ void Screen::beginPendingArrival() {
             if (preparing) continue;
             delay->seconds = timed++ * interval + firstDelay;
         }
-        auto arrive = foundation::guard(weak, [generation, animated, record = records[j], delay, cue = arrival.cue,
+        auto arrive = foundation::guard(weak, [generation, animated, record = records[j], delay, multiple,
                                                isLastStatic = j + 1 == standing](Screen& screen) {
-            screen.deliverNotification(generation, animated, record, delay, cue, isLastStatic);
+            screen.deliverNotification(generation, animated, record, delay, multiple, isLastStatic);
         });
         if (delay->seconds > 0) queueTimedArrival(start + delay->seconds, generation, std::move(arrive));
         else afterDelay(0, std::move(arrive));
@@ -512,10 +509,9 @@ void Screen::processDueArrivals(ui::DisplayLink& link) {
 }
 
 void Screen::deliverNotification(std::int64_t generation, bool animated, const std::shared_ptr<NotificationData>& record,
-                                 const std::shared_ptr<Delay>& delay, const std::shared_ptr<Cue>& arrivalCue, bool isLastStatic) {
+                                 const std::shared_ptr<Delay>& delay, bool multiple, bool isLastStatic) {
     if (generation != arrivalGeneration) return;
     if (list.clearIfAsked()) tableView->reloadData();
-    const bool multiple = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(arrivalCue) != nullptr;
     const int row = int(list.rows().size());
     if (animated) {
         record->didDisplay = false;

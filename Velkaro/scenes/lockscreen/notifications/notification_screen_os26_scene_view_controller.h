@@ -3,6 +3,7 @@
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/kit/notification_list_flow.h"
+#include "Velkaro/scenes/kit/scene_screen_on.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_queue.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_card_swipe.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_list_table_view.h"
@@ -21,10 +22,13 @@ namespace velkaro {
 // newest card on top, that grows from above the bottom buttons; each cue's notifications arrive with
 // vibration and sound, at once or spaced in time on the display link, and spring in as they show. The
 // list outlives one cue: later cues add to it until one clears it.
-class NotificationScreenOS26SceneViewController : public LockScreenOS26SceneViewController,
-                                                  public ui::TableViewDataSource,
-                                                  public ui::TableViewDelegate {
+class NotificationScreenOS26SceneViewController
+    : public SceneScreenOn<LockScreenOS26SceneViewController, NotificationScreenStepSettings, NotificationScreenCue,
+                           MultipleNotificationScreenCue>,
+      public ui::TableViewDataSource,
+      public ui::TableViewDelegate {
 public:
+    NotificationScreenOS26SceneViewController() : SceneScreenOn(notificationScreenStepSettingsTable()) {}
     static inline const QString& sceneKey = scene_keys::notificationScreenOS26;
     static void registerScreen();
 
@@ -73,6 +77,7 @@ public:
     void didScrollContent(bool animated) override;
     QString swipeUpHintText() const override;
     void layoutPasscodeKeypad(bool animated) override;
+    bool bottomButtonsFollowAList() const override { return true; }
 
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView&, const ui::IndexPath& indexPath) override;
@@ -107,7 +112,7 @@ private:
         double seconds = 0;
     };
     void deliverNotification(std::int64_t generation, bool animated, const std::shared_ptr<NotificationData>& record,
-                             const std::shared_ptr<Delay>& delay, const std::shared_ptr<Cue>& cue, bool isLastStatic);
+                             const std::shared_ptr<Delay>& delay, bool oneByOne, bool isLastStatic);
     void clearList();
     void waitForRoom(const std::shared_ptr<NotificationData>& record);
     void captureGlassClockAnchor();

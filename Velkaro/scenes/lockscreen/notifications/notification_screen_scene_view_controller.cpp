@@ -108,8 +108,8 @@ void Screen::placeSlideText() {
     slideToUnlockView->setFrame({{(width - size.width) / 2 + 2, height - size.height - slideTextBottom}, size});
 }
 
-void Screen::scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>&, bool enableAnimation) {
-    const auto record = makeNotificationFromSettings(settings);
+void Screen::scheduleArrivals(const Step& step, bool enableAnimation) {
+    const auto record = makeNotificationFromSettings(step.settings);
     if (!enableAnimation) {
         arrive({&record, 1}, false);
     } else {
@@ -131,8 +131,7 @@ void Screen::scrollViewDidEndDragging(ui::ScrollView& scrolled, bool) {
     if (&scrolled == tableView.get()) topBorderLeftSpace->setConstant(headerLineInset);
 }
 
-std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const SettingsByName& settings) {
-    const NotificationSettings read = notificationSettingsTable().read(settings);
+std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const NotificationSettings& read) {
     const ScreenLook shown = screenLook();
     auto record = std::make_shared<NotificationData>();
     if (read.message) {

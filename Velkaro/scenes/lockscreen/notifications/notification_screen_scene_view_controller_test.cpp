@@ -58,7 +58,7 @@ TEST_F(NotificationScreenTest, TheCuesSettingsMakeItsRecord) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto made = makeCue(QStringLiteral("Special"), {}, row.settings);
-        const auto record = screen->makeNotificationFromSettings(made->settingsByName());
+        const auto record = screen->makeNotificationFromSettings(notificationSettingsTable().read(made->settingsByName()));
         EXPECT_EQ(record->message, row.message);
         EXPECT_EQ(record->appName, row.appName);
         EXPECT_EQ(record->senderName, row.sender);
