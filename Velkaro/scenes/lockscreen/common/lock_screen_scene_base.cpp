@@ -742,6 +742,22 @@ void LockScreenSceneBase::readUseTransition(const LockScreenCue* lockCue) {
     if (!useTransition) ui::SharedElementTransition::clearModifiers(*view());
 }
 
+void LockScreenSceneBase::readListSwitches(const NotificationScreenSettings& read) {
+    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
+    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
+    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
+    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+}
+
+void LockScreenSceneBase::hideShortcutsWhenAsked(const NotificationScreenSettings& read) {
+    if (const auto hide = read.hideBottomIcons.onIfSet()) {
+        for (const std::shared_ptr<ui::View>& part :
+             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
+            part->setHidden(*hide);
+        }
+    }
+}
+
 void LockScreenSceneBase::loadHintFrames() {
     if (!framesOutOfDate(hintFramesMade_, std::nullopt)) return;
     const ScreenLook shown = screenLook();

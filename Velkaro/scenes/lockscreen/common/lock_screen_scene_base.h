@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/lock_screen_settings.h"
+#include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
@@ -193,6 +194,11 @@ protected:
     double topSpace(const LockScreenSettings& read, double newIPadTop);
     // "Use Transition" of a lock-screen cue's own settings; nothing for a cue of another type.
     void readUseTransition(const LockScreenCue* lockCue);
+    // What the screens with a notification list read alike: the transition, tap to continue and the taps
+    // and fingers it takes; a cue without a switch keeps the last one's.
+    void readListSwitches(const NotificationScreenSettings& read);
+    // "Hide Bottom Icons": the shortcut circles and their icons, when the cue says.
+    void hideShortcutsWhenAsked(const NotificationScreenSettings& read);
     // The press-home frames, some 600 calibrated pictures: made again only on a calibration change.
     void loadHintFrames();
     void startHintFrames(double delay);

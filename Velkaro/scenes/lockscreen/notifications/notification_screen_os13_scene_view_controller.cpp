@@ -92,22 +92,14 @@ void Screen::play(const Step& step) {
         tableView->reloadData();
     }
     const bool makeNew = read.makeNewNotification.onIfSet().value_or(true);
-    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
-    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
-    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
-    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+    readListSwitches(read);
     // A set-up while the player prepares or preloads the scene is not the cue playing: nothing arrives.
     const bool rehearsal = host()->isPreparing() || host()->isPreloading();
     if (makeNew && !rehearsal) {
         startVibration(read.vibrate.choice<VibratePattern>());
         scheduleArrivals(step, read.enableAnimation.on());
     }
-    if (const auto hide = read.hideBottomIcons.onIfSet()) {
-        for (const std::shared_ptr<ui::View>& part :
-             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
-            part->setHidden(*hide);
-        }
-    }
+    hideShortcutsWhenAsked(read);
     const QString blank = QStringLiteral(" ");
     const bool blankClock = timeLabel->text() == blank && dateLabel->text() == blank;
     clockRoom_ = look_.headerHeight(view()->frame().height(), read.removeSpaceOnTop.on() && blankClock);

@@ -87,21 +87,13 @@ void Screen::play(const Step& step) {
     }
     bool makeNew = true;
     if (const auto make = read.makeNewNotification.onIfSet()) makeNew = *make;
-    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
-    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
-    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
-    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+    readListSwitches(read);
     tableView->setContentInset({.top = look_.bottomBand, .left = 0, .bottom = clockBand, .right = 0});
     list.expect(NotificationListFlow::arrivalOf(read, step.cue<NotificationScreenCue>(), nullptr, makeNew,
                                                 host()->isPreparing() || host()->isPreloading()));
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
-    if (const auto hide = read.hideBottomIcons.onIfSet()) {
-        for (const std::shared_ptr<ui::View>& part :
-             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
-            part->setHidden(*hide);
-        }
-    }
+    hideShortcutsWhenAsked(read);
     pressHomeLabel->setNumberOfLines(0);
     pressHomeLabel->setTextAlignment(ui::TextAlignment::Right);
 }

@@ -112,22 +112,14 @@ void Screen::play(const Step& step) {
     const bool showAll = !multiple && notificationCue && !notificationCue->notifications.empty() &&
                          notificationCue->notifications.front()->customImage.has_value();
     if (showAll) makeNew = false;
-    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
-    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
-    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
-    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+    readListSwitches(read);
 
     const double clockBand = multiple && makeNew ? std::max(initialTopOffset + clockGap, defaultClockArea) : defaultClockArea;
     tableView->setContentInset({.top = look_.restingBand, .left = 0, .bottom = clockBand, .right = 0});
     list.expect(NotificationListFlow::arrivalOf(read, notificationCue, multiple, makeNew, host()->isPreparing() || host()->isPreloading()));
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
-    if (const auto hide = read.hideBottomIcons.onIfSet()) {
-        for (const std::shared_ptr<ui::View>& part :
-             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
-            part->setHidden(*hide);
-        }
-    }
+    hideShortcutsWhenAsked(read);
     currentHomeText = unlockHintText();
     pressHomeLabel->setNumberOfLines(0);
     pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
