@@ -191,9 +191,6 @@ void CallSceneViewController::startBaseStep(const SettingsByName& settings) {
             typeLabel->setFont(ui::Font::systemFont(posterLook ? posterTypeSize : points, look.sourceWeight));
         }
     }
-    if (isIncomingCallScreen()) {
-        startVibration(values.vibrate.choice<VibratePattern>());
-    }
     isIncomingCall = values.isIncomingCall.onIfSet().value_or(isIncomingCall);
     if (values.audioSource) {
         using Source = CallGroup::AudioSource;

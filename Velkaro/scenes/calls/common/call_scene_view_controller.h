@@ -74,7 +74,7 @@ protected:
     const CallGroup::Settings& callSettings() const { return callSettings_; }
     // The name area's look, read again at every set-up.
     const CallSceneLook& callLook() const { return callLook_; }
-    // The incoming-call screens vibrate on set-up and show a caller's large picture unblurred.
+    // The incoming-call screens show a caller's large picture unblurred.
     virtual bool isIncomingCallScreen() const { return false; }
     // The name weight when the cue asks for none: FaceTime and Signal screens keep it regular.
     virtual bool keepsRegularNameWeight() const { return false; }

@@ -44,6 +44,8 @@ void IncomingCallSceneViewController::setupScene(const SettingsByName& settings,
     startBaseStep(settings);
     ScenePlayerViewController::setupScene(settings, cue);
     const CallGroup::Settings& values = callSettings();
+    // After the common set-up, which ends the step before: a continuous vibration lasts this step.
+    startVibration(values.vibrate.choice<VibratePattern>());
     ringing_->showsButtonPressEffect = showsButtonPressEffect();
     ringing_->apply(values, settings);
     if (const auto ringtone = values.customRingtone.as<AudioFileSetting>(); ringtone && ringtone->isResolved()) {
