@@ -4,7 +4,7 @@
 // - the set-up of the cached screen for a locked call, the island's unlock frames included (target 10 ms).
 // Counter target_ratio = time / target.
 #include "Velkaro/cues/call_cues.h"
-#include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
+#include "Velkaro/scenes/calls/incoming/ringing_call_test_stage.h"
 #include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 
@@ -45,11 +45,11 @@ void timeFrames(benchmark::State& state, RingingCallStage& call, const std::func
 void BM_SlideToAnswerDragFrame(benchmark::State& state) {
     RingingCallStage call(Appearance::os16, true);
     auto& screen = *call.screen;
-    const auto dial = screen.slideDialConstraint();
-    screen.track.beginPan(dial->constant(), screen.slideToAnswerView->frame().size);
+    const auto dial = screen.ringing().slideDialConstraint();
+    screen.ringing().track.beginPan(dial->constant(), screen.ringing().slideToAnswerView->frame().size);
     timeFrames(state, call, [&](int frame) {
         // The finger moves on every frame, as a pan's change does, and the highlight runs.
-        dial->setConstant(screen.track.positionFor((frame % 40) * 5.0));
+        dial->setConstant(screen.ringing().track.positionFor((frame % 40) * 5.0));
         screen.view()->layoutIfNeeded();
     });
 }
@@ -60,7 +60,7 @@ void BM_GlassDialSpringFrame(benchmark::State& state) {
     auto& screen = *call.screen;
     timeFrames(state, call, [&screen](int frame) {
         // Grow and shrink in turn, a spring of 72 frames at 120 Hz each.
-        if (frame % 72 == 0) screen.setSlideDialDragging(frame % 144 == 0, true);
+        if (frame % 72 == 0) screen.ringing().setSlideDialDragging(frame % 144 == 0, true);
     });
 }
 BENCHMARK(BM_GlassDialSpringFrame)->UseManualTime()->Unit(benchmark::kMillisecond);

@@ -950,7 +950,7 @@ TEST(SceneRenderTest, IncomingProjectRingsInEveryLook) {
             [&shown](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
                 if (!picture.contains(QStringLiteral("Incoming"))) return;
                 const auto screen = std::dynamic_pointer_cast<velkaro::IncomingCallSceneViewController>(root.currentViewController());
-                if (screen) shown.push_back({screen->look().look, !screen->slideToAnswerView->isHidden()});
+                if (screen) shown.push_back({screen->look().look, !screen->ringing().slideToAnswerView->isHidden()});
             });
         const QStringList incoming = lines.filter(QStringLiteral(" Incoming"));
         EXPECT_EQ(incoming.size(), 16);

@@ -11,7 +11,7 @@
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/calls/facetime/facetime_scene_view_controller.h"
 #include "Velkaro/scenes/calls/failed/call_failed_scene_view_controller.h"
-#include "Velkaro/scenes/calls/incoming/ringing_call_stage.h"
+#include "Velkaro/scenes/calls/incoming/ringing_call_test_stage.h"
 #include "Velkaro/scenes/calls/multiple/multiple_call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_scene_view_controller.h"
@@ -159,18 +159,18 @@ struct IncomingMoment {
 const IncomingMoment incomingMoments[] = {
     {"incoming-dial-mid-slide-os16", Appearance::os16, true,
      [](IncomingCallSceneViewController& screen) {
-         const auto dial = screen.slideDialConstraint();
-         screen.track.beginPan(dial->constant(), screen.slideToAnswerView->frame().size);
-         dial->setConstant(screen.track.positionFor((screen.track.limit() - screen.track.start()) / 2));
-         screen.slideToAnswerLabel->setAlpha(0);
-         screen.slideToAnswerShimmeringView->setAlpha(0);
+         const auto dial = screen.ringing().slideDialConstraint();
+         screen.ringing().track.beginPan(dial->constant(), screen.ringing().slideToAnswerView->frame().size);
+         dial->setConstant(screen.ringing().track.positionFor((screen.ringing().track.limit() - screen.ringing().track.start()) / 2));
+         screen.ringing().slideToAnswerLabel->setAlpha(0);
+         screen.ringing().slideToAnswerShimmeringView->setAlpha(0);
      }},
     {"incoming-glass-dial-grown-os27", Appearance::os27, true,
-     [](IncomingCallSceneViewController& screen) { screen.setSlideDialDragging(true, false); }},
+     [](IncomingCallSceneViewController& screen) { screen.ringing().setSlideDialDragging(true, false); }},
     {"incoming-accept-pressed-os27", Appearance::os27, false,
-     [](IncomingCallSceneViewController& screen) { screen.pressCallButton(*screen.acceptButton); }},
+     [](IncomingCallSceneViewController& screen) { screen.ringing().pressCallButton(*screen.ringing().acceptButton); }},
     {"incoming-voicemail-hand-off-os18", Appearance::os18, false,
-     [](IncomingCallSceneViewController& screen) { screen.sendToVoicemail(); }},
+     [](IncomingCallSceneViewController& screen) { screen.ringing().sendToVoicemail(); }},
     {"incoming-at-rest-os16", Appearance::os16, true, [](IncomingCallSceneViewController&) {}},
 };
 

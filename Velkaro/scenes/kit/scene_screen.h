@@ -60,15 +60,12 @@ struct SceneStep {
 // A step that keeps no state of its own.
 struct NoRun {};
 
-// A family's common screen that clears what the step before left (a keypad, a mode, typed digits)
-// before the cue's common settings are read and applied.
-template <class Base>
-concept StartsEachStep = requires(Base& base) { base.startStep(); };
-
 // The one shape of a scene screen: build once in viewDidLoad, then for every cue its settings are read
 // from the cue type's table once, its look is built for the scene's look, device and settings, the
 // step's Run state starts afresh, and play shows the step. Base is a family's common screen, set up
-// before the settings are read; its startStep, when it has one, runs before even the common settings. The device's metrics are known from construction on; the views built
+// before the settings are read; a Base with a share of every step of its own (clearing what the step
+// before left, reading its own settings) offers a protected startBaseStep(const SettingsByName&), run
+// before the engine's common set-up. The device's metrics are known from construction on; the views built
 // in viewDidLoad take their look from buildLook(), as no step's settings or look exist yet. CueType is
 // the cue class whose own members (rows, prepared media) the step hands over.
 template <class Settings, class Look, class Run = NoRun, class Base = ScenePlayerViewController, class CueType = Cue>
@@ -80,7 +77,7 @@ public:
     using Step = SceneStep<Settings, Look, CueType>;
 
     void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
-        if constexpr (StartsEachStep<Base>) Base::startStep();
+        if constexpr (requires { this->startBaseStep(values); }) this->startBaseStep(values);
         Base::setupScene(values, setupCue);
         values_ = values;
         settings_ = table_->read(values);

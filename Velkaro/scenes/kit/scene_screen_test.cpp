@@ -148,7 +148,8 @@ TEST(SceneScreenStepDeathTest, ADebugBuildStopsAReadOfTheStepBeforeTheFirstStep)
     EXPECT_DEBUG_DEATH(screen->settingTitle(), "SceneScreen::settings.*before the first step");
 }
 
-// A family's common screen: its own set-up titles the label before the step on top of it plays.
+// A family's common screen: its share of each step counts and titles the label from the step's own
+// settings, then the engine's common set-up marks it, before the step on top of it plays.
 class ProbeFamilyBase : public ScenePlayerViewController {
 public:
     void viewDidLoad() override {
@@ -158,10 +159,18 @@ public:
     }
     void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) override {
         ScenePlayerViewController::setupScene(settings, setupCue);
-        label->setText(QStringLiteral("base"));
+        label->setText(label->text() + QStringLiteral(" base"));
     }
 
     std::shared_ptr<ui::Label> label;
+
+protected:
+    void startBaseStep(const SettingsByName& settings) {
+        label->setText(QStringLiteral("%1 %2").arg(++starts).arg(probeTable().read(settings).title.text()));
+    }
+
+private:
+    int starts = 0;
 };
 
 class ProbeFamilyScreen : public SceneScreen<ProbeSettings, ProbeLook, NoRun, ProbeFamilyBase> {
@@ -172,49 +181,17 @@ protected:
     void play(const Step& step) override { label->setText(label->text() + u' ' + step.look.title); }
 };
 
-TEST(SceneScreenStepTest, AFamilysCommonScreenIsSetUpBeforeEachStepPlays) {
+TEST(SceneScreenStepTest, AFamilysShareOfEachStepRunsOnceBeforeTheCommonSetUp) {
     const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeFamilyScreen>(); });
-    ScreenStage stage({probeCue("A", "first"), probeCue("B", "second")});
+    ScreenStage stage({probeCue("A", "first"), probeCue("B", "")});
     stage.start();
     const auto screen = stage.shown<ProbeFamilyScreen>();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->label->text(), "base FIRST");
+    EXPECT_EQ(screen->label->text(), "1 first base FIRST");
+    // Once a step, from that step's own settings: nothing of the step before stays.
     stage.next();
     ASSERT_EQ(stage.shown<ProbeFamilyScreen>(), screen);
-    EXPECT_EQ(screen->label->text(), "base SECOND");
-}
-
-// A family's common screen with a start of its own: the start, then the common set-up, then the step.
-class ProbeStartingBase : public ProbeFamilyBase {
-public:
-    void startStep() { label->setText(QStringLiteral("start %1").arg(++starts)); }
-    int starts = 0;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) override {
-        const QString started = label->text();
-        ProbeFamilyBase::setupScene(settings, setupCue);
-        label->setText(started + QStringLiteral(" base"));
-    }
-};
-
-class ProbeStartingScreen : public SceneScreen<ProbeSettings, ProbeLook, NoRun, ProbeStartingBase> {
-public:
-    ProbeStartingScreen() : SceneScreen(probeTable()) {}
-
-protected:
-    void play(const Step& step) override { label->setText(label->text() + u' ' + step.look.title); }
-};
-
-TEST(SceneScreenStepTest, AFamilysOwnStartRunsBeforeTheCommonSetUpOfEachStep) {
-    const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeStartingScreen>(); });
-    ScreenStage stage({probeCue("A", "first"), probeCue("B", "")});
-    stage.start();
-    const auto screen = stage.shown<ProbeStartingScreen>();
-    ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->label->text(), "start 1 base FIRST");
-    // Once a step, and nothing of the step before stays.
-    stage.next();
-    ASSERT_EQ(stage.shown<ProbeStartingScreen>(), screen);
-    EXPECT_EQ(screen->label->text(), "start 2 base UNTITLED");
+    EXPECT_EQ(screen->label->text(), "2 untitled base UNTITLED");
 }
 
 // Records the cue each step is handed as CueType.
@@ -282,11 +259,11 @@ TEST(SceneScreenStepTest, AScreenBuiltOnAnotherPlaysItsStepAndReadsItsOwnSetting
     stage.start();
     const auto screen = stage.shown<ProbeBuiltOnScreen>();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->label->text(), "base FIRST over solid");
+    EXPECT_EQ(screen->label->text(), "1 first base FIRST over solid");
     // Its own setting is read afresh: the table's fallback where the cue leaves it out.
     stage.next();
     ASSERT_EQ(stage.shown<ProbeBuiltOnScreen>(), screen);
-    EXPECT_EQ(screen->label->text(), "base SECOND none solid");
+    EXPECT_EQ(screen->label->text(), "2 second base SECOND none solid");
 }
 
 }  // namespace

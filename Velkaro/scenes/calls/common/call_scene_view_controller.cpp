@@ -153,7 +153,7 @@ void CallSceneViewController::shareCallElements(ui::View& name, ui::View& status
     Shared::setIdentifier(endButton, QStringLiteral("CallButton"));
 }
 
-void CallSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
+void CallSceneViewController::startBaseStep(const SettingsByName& settings) {
     callLook_ = callLookOf(screenLook().look());
     const CallSceneLook& look = callLook_;
     callSettings_ = CallGroup::groupTable().read(settings);
@@ -190,9 +190,6 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
         if (typeLabel) {
             typeLabel->setFont(ui::Font::systemFont(posterLook ? posterTypeSize : points, look.sourceWeight));
         }
-    }
-    if (isIncomingCallScreen()) {
-        startVibration(values.vibrate.choice<VibratePattern>());
     }
     isIncomingCall = values.isIncomingCall.onIfSet().value_or(isIncomingCall);
     if (values.audioSource) {
@@ -235,7 +232,6 @@ void CallSceneViewController::setupScene(const SettingsByName& settings, const s
         }
     }
     if (posterLook && sourceTopSpaceConstraint) sourceTopSpaceConstraint->setConstant(posterNameStackTop);
-    ScenePlayerViewController::setupScene(settings, setupCue);
 }
 
 void CallSceneViewController::showBubblePicture(const QImage& picture, double percentage) {

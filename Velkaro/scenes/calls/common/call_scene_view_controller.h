@@ -17,8 +17,8 @@ namespace velkaro {
 
 // Base of every call screen: the caller's name and call-type labels (which shows what depends on the
 // look), the pictures beside them, the call settings every call screen reads, the wallpaper and its
-// blur. Call screens stay in portrait while shown. A subclass calls the base set-up first and then
-// reads the stored results below.
+// blur. Call screens stay in portrait while shown. The screen on it reads the stored results below
+// once the base's share of the step has run.
 class CallSceneViewController : public ScenePlayerViewController {
 public:
     // Top of the name stack below the safe area.
@@ -60,19 +60,21 @@ public:
     void applyNameFontStyle(const CallGroup::Settings& values);
 
     void setBackgroundBlurred(bool blurred) override;
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
 
 protected:
+    // The call's share of every step, before the engine's common set-up: the name area, the pictures,
+    // the wallpaper and its blur, from the call settings read once here.
+    void startBaseStep(const SettingsByName& settings);
     // The scene's look as it is now, also while the views are built.
     ScreenLook screenLook() const;
     // The call settings of the step being set up, read once by the base set-up.
     const CallGroup::Settings& callSettings() const { return callSettings_; }
     // The name area's look, read again at every set-up.
     const CallSceneLook& callLook() const { return callLook_; }
-    // The incoming-call screens vibrate on set-up and show a caller's large picture unblurred.
+    // The incoming-call screens show a caller's large picture unblurred.
     virtual bool isIncomingCallScreen() const { return false; }
     // The name weight when the cue asks for none: FaceTime and Signal screens keep it regular.
     virtual bool keepsRegularNameWeight() const { return false; }

@@ -5,6 +5,7 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "platform/ui/controls/image_view.h"
 
@@ -23,10 +24,18 @@ namespace {
 
 using namespace velkaro::testing;
 
+struct BareCallLook {
+    static BareCallLook forLook(Appearance, const ScreenMetrics&, const CallGroup::Settings&) { return {}; }
+};
+
 // The base alone under the in-progress key, as each call screen sets it up before its own part.
-class BareCallScreen : public CallSceneViewController {
+class BareCallScreen : public SceneScreen<CallGroup::Settings, BareCallLook, NoRun, CallSceneViewController> {
 public:
+    BareCallScreen() : SceneScreen(CallGroup::groupTable()) {}
     using CallSceneViewController::backgroundImageView;
+
+protected:
+    void play(const Step&) override {}
 };
 
 class CallSceneTest : public ::testing::Test {

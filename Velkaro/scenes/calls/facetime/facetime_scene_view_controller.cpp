@@ -581,7 +581,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     const CallGroup::Settings call = CallGroup::groupTable().read(settings);
     const bool lockedOnIsland = call.wasLocked.on() && look_.metrics.hasDynamicIsland && look_.boldCallerName;
     if (lockedOnIsland) {
-        ignoreDynamicIslandUnlock = true;
+        ringing().ignoreDynamicIslandUnlock = true;
         host()->changeStatusBar([](StatusBarState& bar) { bar.enableMicIndicator = true; });
     }
     IncomingCallSceneViewController::setupScene(settings, setupCue);
@@ -590,7 +590,7 @@ void FaceTimeSceneViewController::setupScene(const SettingsByName& settings, con
     const ui::Color white = screenLook.color(ui::Color::whiteColor());
 
     if (look_.firstNameOnly && !usePoster) setConstant(sourceTopSpaceConstraint, 81.66);
-    if (!look_.firstNameOnly) setConstant(declineLabelTopConstraint, 12);
+    if (!look_.firstNameOnly) setConstant(ringing().declineLabelTopConstraint, 12);
     if (look_.boldCallerName) {
         // An iPad keeps the regular weight and a fainter call type.
         const ui::FontWeight weight = look_.metrics.isPad ? ui::FontWeight::Regular : ui::FontWeight::Bold;
@@ -791,41 +791,41 @@ void FaceTimeSceneViewController::applyRoundButtonImages() {
 void FaceTimeSceneViewController::applyCallButtons() {
     if (usesGlassDesign()) {
         if (look_.metrics.isPad) {
-            setConstant(slideBottomConstraint, padGlassSlideBottom);
-            setConstant(remindMeBottomSpaceConstraint, padGlassShortcutsBottom);
+            setConstant(ringing().slideBottomConstraint, padGlassSlideBottom);
+            setConstant(ringing().remindMeBottomSpaceConstraint, padGlassShortcutsBottom);
         }
-        for (const auto& [button, symbolName, tint] : {std::tuple{acceptButton, QStringLiteral("video.fill"), acceptGlassTint},
-                                                       std::tuple{declineButton, QStringLiteral("xmark"), declineGlassTint}}) {
+        for (const auto& [button, symbolName, tint] : {std::tuple{ringing().acceptButton, QStringLiteral("video.fill"), acceptGlassTint},
+                                                       std::tuple{ringing().declineButton, QStringLiteral("xmark"), declineGlassTint}}) {
             button->setTransform({});
             auto configuration = ui::ButtonConfiguration::plain();
-            configuration.image = look_.os27Glass ? picture(button == acceptButton ? QStringLiteral("facetime_accept_icon_os27")
+            configuration.image = look_.os27Glass ? picture(button == ringing().acceptButton ? QStringLiteral("facetime_accept_icon_os27")
                                                                                    : QStringLiteral("facetime_decline_icon_os27"))
                                                         .withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate)
-                                                  : symbol(symbolName, ui::FontWeight::Heavy, button == acceptButton ? 22 : 24);
+                                                  : symbol(symbolName, ui::FontWeight::Heavy, button == ringing().acceptButton ? 22 : 24);
             button->setConfiguration(configuration);
             button->setTintColor(ui::Color::whiteColor());
-            if (const auto glass = glassBackdrop(*button)) {
+            if (const auto glass = ringing().glassBackdrop(*button)) {
                 glass->setEffect(look_.os27Glass ? glassEffect(ui::GlassEffectStyle::Clear, std::nullopt)
                                                  : glassEffect(ui::GlassEffectStyle::Regular, tint));
             }
         }
-        installButtonPlates(*acceptButton, acceptPlateView, acceptHeldPlateView, QStringLiteral("facetime_accept_bg_os27"));
-        installButtonPlates(*declineButton, declinePlateView, declineHeldPlateView, QStringLiteral("facetime_decline_bg_os27"));
+        installButtonPlates(*ringing().acceptButton, acceptPlateView, acceptHeldPlateView, QStringLiteral("facetime_accept_bg_os27"));
+        installButtonPlates(*ringing().declineButton, declinePlateView, declineHeldPlateView, QStringLiteral("facetime_decline_bg_os27"));
         const auto self = this->self<FaceTimeSceneViewController>();
-        for (const auto& button : {acceptButton, declineButton}) {
+        for (const auto& button : {ringing().acceptButton, ringing().declineButton}) {
             // The os27 buttons swell instead of darkening.
-            if (const auto overlay = pressOverlay(*button)) overlay->setAlpha(look_.os27Glass ? 0 : 1);
+            if (const auto overlay = ringing().pressOverlay(*button)) overlay->setAlpha(look_.os27Glass ? 0 : 1);
             if (button->actionsForTarget(self, ui::ControlEventTouchDown).contains(QStringLiteral("callButtonDidPress:"))) continue;
             button->addTarget(self, &FaceTimeSceneViewController::callButtonDidPress, pressEvents, QStringLiteral("callButtonDidPress:"));
             button->addTarget(self, &FaceTimeSceneViewController::callButtonDidRelease, releaseEvents, QStringLiteral("callButtonDidRelease:"));
         }
     } else {
-        acceptButton->setImage(picture(look_.acceptImage), ui::ControlStateNormal);
-        declineButton->setImage(picture(look_.declineImage), ui::ControlStateNormal);
+        ringing().acceptButton->setImage(picture(look_.acceptImage), ui::ControlStateNormal);
+        ringing().declineButton->setImage(picture(look_.declineImage), ui::ControlStateNormal);
     }
     if (look_.captionFontSize > 0) {
-        for (const auto& label : {acceptLabel, declineLabel}) label->setFont(ui::Font::systemFont(look_.captionFontSize));
-        if (slideToAnswerView->isHidden() && !look_.os27Glass) setConstant(slideCallHeightConstraint, 72);
+        for (const auto& label : {ringing().acceptLabel, ringing().declineLabel}) label->setFont(ui::Font::systemFont(look_.captionFontSize));
+        if (ringing().slideToAnswerView->isHidden() && !look_.os27Glass) setConstant(ringing().slideCallHeightConstraint, 72);
     }
 }
 
@@ -853,8 +853,8 @@ void FaceTimeSceneViewController::showPlatePressState(ui::Button& button, ui::Vi
 
 void FaceTimeSceneViewController::glassCallButtonHighlightChanged(ui::Control& sender, bool highlighted) {
     if (!usesGlassDesign() || !look_.os27Glass) return;
-    const bool accept = &sender == acceptButton.get();
-    const auto button = accept ? acceptButton : declineButton;
+    const bool accept = &sender == ringing().acceptButton.get();
+    const auto button = accept ? ringing().acceptButton : ringing().declineButton;
     const auto plate = accept ? acceptPlateView : declinePlateView;
     const auto held = accept ? acceptHeldPlateView : declineHeldPlateView;
     const double scale = highlighted ? callButtonPressScale : 1;
@@ -911,11 +911,11 @@ void FaceTimeSceneViewController::applyInCallSymbols() {
 void FaceTimeSceneViewController::applyRemindMe() {
     if (!look_.labelledCells) return;
     const ScreenLook screenLook = this->screenLook();
-    messageLabel->setText(screenLook.language().remindMe());
+    ringing().messageLabel->setText(screenLook.language().remindMe());
     ui::Image image = picture(QStringLiteral("icon_facetime_remindme_os17"));
     if (host()->lockScreenTextColor() == ui::Color::black()) image = tintedImage(image, screenLook.color(ui::Color::black()));
     if (usesGlassDesign()) image = resizedToScreenScale(image, glassRemindMeSide, glassRemindMeSide);
-    messageButton->setImage(image, ui::ControlStateNormal);
+    ringing().messageButton->setImage(image, ui::ControlStateNormal);
 }
 
 // The camera picture into this screen, full screen, right above its dark backing.
@@ -955,10 +955,10 @@ void FaceTimeSceneViewController::applyStart(VideoCallStart start, const VideoCa
     if (start == VideoCallStart::inProgress) moveToInProgress(false);
     state.begin(start);
     if (state.isOutgoing) {
-        slideToAnswerView->setHidden(true);
+        ringing().slideToAnswerView->setHidden(true);
         // Ringing out, the bar (or the glass capsule) carries the name, the call's line and the info mark:
         // the ringing screen's own would lie under its buttons and beside its mark.
-        infoImageView->setHidden(true);
+        ringing().infoImageView->setHidden(true);
         if (isOS15Mode) {
             for (const std::shared_ptr<ui::View>& part : {std::static_pointer_cast<ui::View>(sourceName), std::static_pointer_cast<ui::View>(sourceType),
                                                          std::static_pointer_cast<ui::View>(leftProfileImageView)})
@@ -966,7 +966,7 @@ void FaceTimeSceneViewController::applyStart(VideoCallStart start, const VideoCa
         }
         if (look_.connectsOnAccept && state.shouldShowUI && state.useLiveCamera) showCornerButtons();
         showControls(false, false, controlsDuration);
-        for (const auto& part : unlockedParts) part->setHidden(true);
+        for (const auto& part : ringing().unlockedParts) part->setHidden(true);
         for (const auto& part : answerControls()) part->setHidden(true);
         if (const auto seconds = VideoCallState::seconds(values.outgoingDuration)) {
             outgoingTimer = foundation::Clock::shared().schedule(
@@ -996,9 +996,9 @@ void FaceTimeSceneViewController::showCornerButtons() {
 std::vector<std::shared_ptr<ui::View>> FaceTimeSceneViewController::answerControls() const {
     std::vector<std::shared_ptr<ui::View>> controls;
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{
-             acceptButton, declineButton, slideToAnswerImageView, acceptAnimationView, slideToAnswerLabel, profileImageView, remindButton,
-             messageButton, remindMeLabel, messageLabel, acceptLabel, declineLabel, remindMeButtonBlurView, messageButtonBlurView,
-             slideToAnswerView}) {
+             ringing().acceptButton, ringing().declineButton, ringing().slideToAnswerImageView, ringing().acceptAnimationView, ringing().slideToAnswerLabel, profileImageView, ringing().remindButton,
+             ringing().messageButton, ringing().remindMeLabel, ringing().messageLabel, ringing().acceptLabel, ringing().declineLabel, ringing().remindMeButtonBlurView, ringing().messageButtonBlurView,
+             ringing().slideToAnswerView}) {
         if (part) controls.push_back(part);
     }
     return controls;
@@ -1077,13 +1077,13 @@ void FaceTimeSceneViewController::outgoingTimerFired() {
 
 void FaceTimeSceneViewController::moveToInProgress(bool animated) {
     if (state.isInProgress) return;
-    messageButtonBlurView->setHidden(true);
-    remindMeButtonBlurView->setHidden(true);
+    ringing().messageButtonBlurView->setHidden(true);
+    ringing().remindMeButtonBlurView->setHidden(true);
     incomingBackgroundColorView->setHidden(false);
     state.isInProgress = true;
     topIconInfoButton2->setHidden(true);
     // The ringing screen's info mark would stand beside the bar's own.
-    infoImageView->setHidden(true);
+    ringing().infoImageView->setHidden(true);
     if (const auto& background = backgroundImageView()) background->setHidden(true);
     if (usesGlassDesign()) {
         bottomIconListStackView->setAlpha(1);
@@ -1126,7 +1126,7 @@ void FaceTimeSceneViewController::moveToInProgress(bool animated) {
         connectingMark_->removeFromSuperview();
         connectingMark_.reset();
     }
-    for (const auto& part : unlockedParts) part->setHidden(true);
+    for (const auto& part : ringing().unlockedParts) part->setHidden(true);
     for (const auto& part : answerControls()) part->setHidden(true);
     if (sourceName) sourceName->setHidden(true);
     if (leftProfileImageView) leftProfileImageView->setHidden(true);

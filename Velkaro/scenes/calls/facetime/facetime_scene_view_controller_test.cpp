@@ -86,9 +86,9 @@ TEST(FaceTimeSceneTest, WhereToStartDecidesWhatAnAnswerDoes) {
         ASSERT_TRUE(screen);
         const QString act = c.act;
         if (act == "accept") {
-            stage->tap(*screen->acceptButton);
+            stage->tap(*screen->ringing().acceptButton);
         } else if (act == "decline") {
-            stage->tap(*screen->declineButton);
+            stage->tap(*screen->ringing().declineButton);
         } else if (act == "endCall") {
             ui::Button sender;
             screen->endCall(sender);
@@ -107,7 +107,7 @@ TEST(FaceTimeSceneTest, WhereToStartDecidesWhatAnAnswerDoes) {
             for (const auto& mark : screen->marks.marks().allTracks()) EXPECT_TRUE(mark->isHidden());
         } else {
             EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width()) << "in its corner";
-            EXPECT_FALSE(shows(screen->acceptButton));
+            EXPECT_FALSE(shows(screen->ringing().acceptButton));
         }
     }
 }
@@ -117,7 +117,7 @@ TEST(FaceTimeSceneTest, AnOutgoingCallConnectsWhenItsTimerFiresAndAnOutgoingOnly
         FaceTimeStage stage(Appearance::os18, {{start(only ? "Outgoing Only" : "Outgoing"), setting("Outgoing Duration", number(5))}});
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
-        EXPECT_FALSE(shows(screen->acceptButton)) << "no answer buttons while ringing out";
+        EXPECT_FALSE(shows(screen->ringing().acceptButton)) << "no answer buttons while ringing out";
         stage->pump(3.5);
         EXPECT_FALSE(screen->state.isInProgress);
         EXPECT_EQ(stage->current(), "call1");
@@ -226,7 +226,7 @@ TEST(FaceTimeSceneTest, RingingOutTheBarAloneShowsTheCaller) {
         ASSERT_TRUE(screen);
         EXPECT_FALSE(shows(screen->sourceName));
         EXPECT_FALSE(shows(screen->sourceType));
-        EXPECT_FALSE(shows(screen->infoImageView));
+        EXPECT_FALSE(shows(screen->ringing().infoImageView));
         EXPECT_TRUE(shows(screen->topIconUserNameLabel));
         const auto line = screen->topIconFaceTimeLabel->attributedText();
         ASSERT_FALSE(line.isEmpty());
@@ -253,7 +253,7 @@ TEST(FaceTimeSceneTest, HeldAnswerButtonsSwellOntoTheirHeldPlatesFromOs27AndDark
         FaceTimeStage stage(look, {{start("Incoming")}});
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
-        const auto& decline = *screen->declineButton;
+        const auto& decline = *screen->ringing().declineButton;
         const QColor released = pixelNearTop(stage, decline);
         // The red plate over the camera's magenta half: red well ahead of blue.
         if (os27) { EXPECT_GT(released.red(), released.blue() + 100) << qPrintable(released.name()); }
@@ -317,7 +317,7 @@ TEST(FaceTimeSceneTest, AnOs27CallShowsItsConnectingIconsUntilItConnects) {
         FaceTimeStage stage(look, {{start("Incoming"), setting("Show Live Camera", toggle(true)), setting("Connecting Duration", decimal(2))}});
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
-        stage->tap(*screen->acceptButton);
+        stage->tap(*screen->ringing().acceptButton);
         stage->pump(0.5);
         EXPECT_EQ(screen->topIconUserNameLabel->text(), os27 ? "Connecting..." : "Ada Lovelace");
         EXPECT_EQ(shows(screen->os27CenterStageOffView), os27);
@@ -377,11 +377,11 @@ TEST(FaceTimeSceneTest, TheShortcutBesideAcceptRemindsFromOs17) {
         const auto screen = stage.screen();
         ASSERT_TRUE(screen);
         if (c.side == 0) {
-            EXPECT_NE(screen->messageLabel->text(), "Remind Me");
+            EXPECT_NE(screen->ringing().messageLabel->text(), "Remind Me");
             continue;
         }
-        EXPECT_EQ(screen->messageLabel->text(), "Remind Me");
-        EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).size(), ui::Size(c.side, c.side));
+        EXPECT_EQ(screen->ringing().messageLabel->text(), "Remind Me");
+        EXPECT_EQ(screen->ringing().messageButton->image(ui::ControlStateNormal).size(), ui::Size(c.side, c.side));
     }
 }
 
@@ -397,8 +397,8 @@ TEST(FaceTimeSceneTest, TheGlassOfAnIPadKeepsTheRegularNameAndRaisesTheButtons) 
         EXPECT_EQ(screen->callerNameLabel()->label()->font().weight(), pad ? ui::FontWeight::Regular : ui::FontWeight::Bold);
         EXPECT_DOUBLE_EQ(screen->callerTypeLabel()->alpha(), pad ? 0.5 : 1.0);
         if (pad) {
-            EXPECT_DOUBLE_EQ(screen->slideBottomConstraint->constant(), 200);
-            EXPECT_DOUBLE_EQ(screen->remindMeBottomSpaceConstraint->constant(), 64);
+            EXPECT_DOUBLE_EQ(screen->ringing().slideBottomConstraint->constant(), 200);
+            EXPECT_DOUBLE_EQ(screen->ringing().remindMeBottomSpaceConstraint->constant(), 64);
         }
     }
 }
@@ -443,7 +443,7 @@ TEST(FaceTimeSceneTest, EachArrivalRunsItsOwnCallOverTheCameraPicture) {
             EXPECT_EQ(screen->cameraPicture()->superview(), screen->view());
             EXPECT_FALSE(screen->cameraPicture()->isHidden());
             EXPECT_LT(screen->cameraPicture()->frame().width(), screen->view()->bounds().width());
-            EXPECT_FALSE(shows(screen->acceptButton));
+            EXPECT_FALSE(shows(screen->ringing().acceptButton));
         });
     MessagesCameraController::setShared(nullptr);
 }

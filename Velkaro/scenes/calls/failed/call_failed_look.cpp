@@ -8,4 +8,8 @@ CallFailedMetrics CallFailedMetrics::forDevice(const ui::Device& device) {
     return {.buttonSide = DeviceFamily(device.profile()).isIphoneXMax() ? 86.0 : 82.0};
 }
 
+CallFailedLook CallFailedLook::forLook(Appearance, const Metrics& metrics, const CallGroup::Settings&) {
+    return {.buttonSide = metrics.buttonSide};
+}
+
 }  // namespace velkaro

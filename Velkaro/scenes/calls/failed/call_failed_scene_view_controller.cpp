@@ -4,7 +4,6 @@
 #include "Velkaro/model/language.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/calls/failed/call_failed_look.h"
-#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_guide.h"
@@ -17,7 +16,8 @@ void CallFailedSceneViewController::registerScreen() {
 }
 
 CallFailedSceneViewController::CallFailedSceneViewController()
-    : cancelButton(ui::make<ui::Button>()),
+    : SceneScreen(CallGroup::groupTable()),
+      cancelButton(ui::make<ui::Button>()),
       cancelLabel(ui::make<ui::Label>()),
       callBackButton(ui::make<ui::Button>()),
       callBackLabel(ui::make<ui::Label>()) {}
@@ -33,7 +33,7 @@ void CallFailedSceneViewController::viewDidLoad() {
     cancelButton->setImage(look.picture(cancelImageName), ui::ControlStateNormal);
     callBackButton->setImage(look.picture(callBackImageName), ui::ControlStateNormal);
 
-    const double side = currentMetrics<CallFailedMetrics>().buttonSide;
+    const double side = buildLook().buttonSide;
     const auto edges = ui::anchors(root);
     const auto safe = ui::anchors(ui::safeAreaLayoutGuide(root));
     std::vector<ui::LayoutConstraintPtr> constraints{
@@ -58,9 +58,8 @@ void CallFailedSceneViewController::viewDidLoad() {
     }
 }
 
-void CallFailedSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
-    CallSceneViewController::setupScene(settings, cue);
-    const Language& language = screenLook().language();
+void CallFailedSceneViewController::play(const Step& step) {
+    const Language& language = step.screenLook.language();
     if (const auto type = callerTypeLabel()) type->setText(language.callFailed());
     cancelLabel->setText(language.cancel());
     callBackLabel->setText(language.callBack());

@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/failed/call_failed_look.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/label.h"
 
@@ -11,7 +13,7 @@ namespace velkaro {
 
 // An outgoing call that did not connect: the caller as on every call screen, "Call Failed" in the
 // call-type line, and Cancel and Call Back below. Either button ends the step; neither calls.
-class CallFailedSceneViewController : public CallSceneViewController {
+class CallFailedSceneViewController : public SceneScreen<CallGroup::Settings, CallFailedLook, NoRun, CallSceneViewController> {
 public:
     static inline const QString& sceneKey = scene_keys::callFailed;
     static inline const QString cancelImageName = QStringLiteral("button_call_failed_cancel");
@@ -30,10 +32,10 @@ public:
     const std::shared_ptr<ui::Button> callBackButton;
     const std::shared_ptr<ui::Label> callBackLabel;
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void viewDidLoad() override;
 
 private:
+    void play(const Step& step) override;
     void end(ui::Control&) { callDidEndAction(); }
 };
 

@@ -75,7 +75,7 @@ public:
     // A point of the view in the window.
     ui::Point at(const ui::View& view, double x, double y) const { return view.convertPoint({x, y}, stage_->window().get()); }
     ui::Point dialCentre() const {
-        const auto& dial = *screen()->slideToAnswerImageView;
+        const auto& dial = *screen()->ringing().slideToAnswerImageView;
         return at(dial, dial.bounds().midX(), dial.bounds().midY());
     }
 
@@ -122,22 +122,22 @@ TEST(IncomingCallSceneTest, SetsUpEachLooksPicturesCaptionsAndConstraints) {
         stage->start();
         const auto screen = stage.screen();
         ASSERT_NE(screen, nullptr);
-        EXPECT_EQ(screen->acceptButton->image(ui::ControlStateNormal).assetName(), row.accept);
-        EXPECT_EQ(screen->declineButton->image(ui::ControlStateNormal).assetName(), row.decline);
-        EXPECT_EQ(screen->remindButton->image(ui::ControlStateNormal).assetName(), row.remind);
-        EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).assetName(), row.message);
-        EXPECT_EQ(screen->remindMeLabel->text(), row.remindCaption);
-        EXPECT_EQ(screen->glassBackdrop(*screen->acceptButton) != nullptr, row.glassAccept);
+        EXPECT_EQ(screen->ringing().acceptButton->image(ui::ControlStateNormal).assetName(), row.accept);
+        EXPECT_EQ(screen->ringing().declineButton->image(ui::ControlStateNormal).assetName(), row.decline);
+        EXPECT_EQ(screen->ringing().remindButton->image(ui::ControlStateNormal).assetName(), row.remind);
+        EXPECT_EQ(screen->ringing().messageButton->image(ui::ControlStateNormal).assetName(), row.message);
+        EXPECT_EQ(screen->ringing().remindMeLabel->text(), row.remindCaption);
+        EXPECT_EQ(screen->ringing().glassBackdrop(*screen->ringing().acceptButton) != nullptr, row.glassAccept);
         // Locked, the buttons give way to the slide track, and their glass with them.
-        for (const auto& button : {screen->acceptButton, screen->declineButton}) {
-            if (const auto glass = screen->glassBackdrop(*button)) {
+        for (const auto& button : {screen->ringing().acceptButton, screen->ringing().declineButton}) {
+            if (const auto glass = screen->ringing().glassBackdrop(*button)) {
                 EXPECT_FALSE(shownOnScreen(*glass));
             }
         }
-        EXPECT_DOUBLE_EQ(screen->messageButtonCenterXConstraint->constant(), row.shortcutOffset);
-        EXPECT_DOUBLE_EQ(screen->remindButtonCenterXConstraint->constant(), -row.shortcutOffset);
-        EXPECT_FALSE(screen->slideToAnswerView->isHidden());
-        for (const auto& part : screen->unlockedParts) EXPECT_TRUE(part->isHidden());
+        EXPECT_DOUBLE_EQ(screen->ringing().messageButtonCenterXConstraint->constant(), row.shortcutOffset);
+        EXPECT_DOUBLE_EQ(screen->ringing().remindButtonCenterXConstraint->constant(), -row.shortcutOffset);
+        EXPECT_FALSE(screen->ringing().slideToAnswerView->isHidden());
+        for (const auto& part : screen->ringing().unlockedParts) EXPECT_TRUE(part->isHidden());
     }
 }
 
@@ -145,21 +145,21 @@ TEST(IncomingCallSceneTest, AnUnlockedGlassDialLookRaisesTheButtonsAndTheShortcu
     IncomingStage stage(Appearance::os27, {{locked(false)}});
     stage->start();
     const auto screen = stage.screen();
-    EXPECT_TRUE(screen->slideToAnswerView->isHidden());
-    EXPECT_FALSE(screen->slideGesture->isEnabled());
+    EXPECT_TRUE(screen->ringing().slideToAnswerView->isHidden());
+    EXPECT_FALSE(screen->ringing().slideGesture->isEnabled());
     // Where the buttons stand, in the window: the decline button 1.33 points below the track's middle, the
     // accept caption 5.67 under its button, the shortcut captions 48.33 above the track, and the message
     // shortcut straight above the accept button.
     screen->view()->layoutIfNeeded();
     const auto frame = [&](const ui::View& view) { return view.convertRect(view.bounds(), stage->window().get()); };
-    const ui::Rect track = frame(*screen->slideToAnswerView), decline = frame(*screen->declineButton);
-    const ui::Rect accept = frame(*screen->acceptButton), acceptCaption = frame(*screen->acceptLabel);
+    const ui::Rect track = frame(*screen->ringing().slideToAnswerView), decline = frame(*screen->ringing().declineButton);
+    const ui::Rect accept = frame(*screen->ringing().acceptButton), acceptCaption = frame(*screen->ringing().acceptLabel);
     EXPECT_NEAR(decline.midY() - track.midY(), 1.33, 1e-6);
     EXPECT_NEAR(acceptCaption.minY() - accept.maxY(), 5.67, 1e-6);
-    EXPECT_NEAR(track.minY() - frame(*screen->remindMeLabel).maxY(), 48.33, 1e-6);
-    EXPECT_NEAR(accept.midX(), frame(*screen->messageButton).midX(), 1e-6);
-    EXPECT_EQ(screen->acceptPressView->superview(), screen->acceptButton);
-    EXPECT_EQ(screen->acceptPressView->image().assetName(), "button_call_accept_tap_os27");
+    EXPECT_NEAR(track.minY() - frame(*screen->ringing().remindMeLabel).maxY(), 48.33, 1e-6);
+    EXPECT_NEAR(accept.midX(), frame(*screen->ringing().messageButton).midX(), 1e-6);
+    EXPECT_EQ(screen->ringing().acceptPressView->superview(), screen->ringing().acceptButton);
+    EXPECT_EQ(screen->ringing().acceptPressView->image().assetName(), "button_call_accept_tap_os27");
 }
 
 TEST(IncomingCallSceneTest, SettingsChangeCaptionsShortcutsAndLanguage) {
@@ -169,10 +169,10 @@ TEST(IncomingCallSceneTest, SettingsChangeCaptionsShortcutsAndLanguage) {
         IncomingStage stage(Appearance::os12, {{locked(false), fontSize, noMessage}});
         stage->start();
         const auto screen = stage.screen();
-        EXPECT_DOUBLE_EQ(screen->acceptLabel->font().pointSize(), 15);
-        EXPECT_DOUBLE_EQ(screen->remindMeLabel->font().pointSize(), 15);
-        EXPECT_EQ(screen->messageButton->alpha(), 0);
-        EXPECT_EQ(screen->remindButton->alpha(), 1);
+        EXPECT_DOUBLE_EQ(screen->ringing().acceptLabel->font().pointSize(), 15);
+        EXPECT_DOUBLE_EQ(screen->ringing().remindMeLabel->font().pointSize(), 15);
+        EXPECT_EQ(screen->ringing().messageButton->alpha(), 0);
+        EXPECT_EQ(screen->ringing().remindButton->alpha(), 1);
     }
     {
         IncomingStage stage(Appearance::os18, {{locked(false), noMessage}});
@@ -180,18 +180,18 @@ TEST(IncomingCallSceneTest, SettingsChangeCaptionsShortcutsAndLanguage) {
         stage->start();
         const auto screen = stage.screen();
         // From os17 on the Message shortcut is the remind button.
-        EXPECT_EQ(screen->remindButton->alpha(), 0);
-        EXPECT_EQ(screen->remindMeButtonBlurView->alpha(), 0);
-        EXPECT_EQ(screen->messageButton->alpha(), 1);
-        EXPECT_EQ(screen->messageButton->image(ui::ControlStateNormal).assetName(), "icon_incoming_reminder_os17");
-        EXPECT_EQ(screen->messageLabel->text(), FrenchLanguage().voicemail());
+        EXPECT_EQ(screen->ringing().remindButton->alpha(), 0);
+        EXPECT_EQ(screen->ringing().remindMeButtonBlurView->alpha(), 0);
+        EXPECT_EQ(screen->ringing().messageButton->alpha(), 1);
+        EXPECT_EQ(screen->ringing().messageButton->image(ui::ControlStateNormal).assetName(), "icon_incoming_reminder_os17");
+        EXPECT_EQ(screen->ringing().messageLabel->text(), FrenchLanguage().voicemail());
     }
 }
 
 // A pan of the dial to the track's end and the time the finger lifted.
 double slideToTheEnd(IncomingStage& stage) {
     const auto screen = stage.screen();
-    const auto& track = *screen->slideToAnswerView;
+    const auto& track = *screen->ringing().slideToAnswerView;
     const ui::Point from = stage.dialCentre();
     stage->fingers().pan(from, stage.at(track, track.bounds().maxX() + 40, track.bounds().midY()), 0.3);
     return foundation::Clock::shared().now();
@@ -220,10 +220,10 @@ TEST(IncomingCallSceneTest, ASlideAnswersOnEachLooksTimeline) {
         const double lifted = slideToTheEnd(stage);
         stage->pump(row.endsAfter - 0.04 - (foundation::Clock::shared().now() - lifted));
         EXPECT_EQ(stage->current(), "call1");
-        EXPECT_DOUBLE_EQ(screen->slideDialConstraint()->constant(), screen->limitOfSlidingSpace());
+        EXPECT_DOUBLE_EQ(screen->ringing().slideDialConstraint()->constant(), screen->ringing().limitOfSlidingSpace());
         if (row.copyPicture) {
-            EXPECT_TRUE(screen->slideToAnswerView->isHidden());
-            EXPECT_EQ(screen->acceptAnimationView->image().assetName(), row.copyPicture);
+            EXPECT_TRUE(screen->ringing().slideToAnswerView->isHidden());
+            EXPECT_EQ(screen->ringing().acceptAnimationView->image().assetName(), row.copyPicture);
         }
         stage->pump(0.08);
         EXPECT_EQ(stage->current(), "after1");
@@ -234,7 +234,7 @@ TEST(IncomingCallSceneTest, ALeftwardOrCancelledReleaseSnapsTheDialBackAndTheNex
     IncomingStage stage(Appearance::os16, {{locked(true)}});
     stage->start();
     const auto screen = stage.screen();
-    const double rest = screen->slideDialConstraint()->constant();
+    const double rest = screen->ringing().slideDialConstraint()->constant();
     const ui::Point from = stage.dialCentre();
     auto& fingers = stage->fingers();
 
@@ -243,11 +243,11 @@ TEST(IncomingCallSceneTest, ALeftwardOrCancelledReleaseSnapsTheDialBackAndTheNex
         fingers.wait(0.02);
         fingers.move(finger, {from.x + x, from.y});
     }
-    EXPECT_GT(screen->slideDialConstraint()->constant(), rest);
+    EXPECT_GT(screen->ringing().slideDialConstraint()->constant(), rest);
     fingers.up(finger, {from.x + 80, from.y});
     stage->pump(0.3);
-    EXPECT_DOUBLE_EQ(screen->slideDialConstraint()->constant(), rest);
-    EXPECT_DOUBLE_EQ(screen->slideToAnswerShimmeringView->alpha(), 1);
+    EXPECT_DOUBLE_EQ(screen->ringing().slideDialConstraint()->constant(), rest);
+    EXPECT_DOUBLE_EQ(screen->ringing().slideToAnswerShimmeringView->alpha(), 1);
 
     finger = fingers.down(from);
     for (double x : {20.0, 60.0, 120.0}) {
@@ -256,8 +256,8 @@ TEST(IncomingCallSceneTest, ALeftwardOrCancelledReleaseSnapsTheDialBackAndTheNex
     }
     fingers.cancel(finger, {from.x + 120, from.y});
     stage->pump(0.3);
-    EXPECT_DOUBLE_EQ(screen->slideDialConstraint()->constant(), rest);
-    EXPECT_DOUBLE_EQ(screen->slideToAnswerLabel->alpha(), 1);
+    EXPECT_DOUBLE_EQ(screen->ringing().slideDialConstraint()->constant(), rest);
+    EXPECT_DOUBLE_EQ(screen->ringing().slideToAnswerLabel->alpha(), 1);
     EXPECT_EQ(stage->current(), "call1");
 
     slideToTheEnd(stage);
@@ -274,10 +274,10 @@ TEST(IncomingCallSceneTest, AScreenShownLockedThenUnlockedThenLockedStillSlides)
     stage->start();
     nextCall();
     ASSERT_EQ(stage->current(), "call2");
-    EXPECT_FALSE(stage.screen()->slideGesture->isEnabled());
+    EXPECT_FALSE(stage.screen()->ringing().slideGesture->isEnabled());
     nextCall();
     ASSERT_EQ(stage->current(), "call3");
-    EXPECT_TRUE(stage.screen()->slideGesture->isEnabled());
+    EXPECT_TRUE(stage.screen()->ringing().slideGesture->isEnabled());
     slideToTheEnd(stage);
     stage->pump(1);
     EXPECT_EQ(stage->current(), "after3");
@@ -323,7 +323,7 @@ TEST(IncomingCallSceneTest, TheEndStopsOnlyItsOwnRingtoneAtOnceAndClosesTheIslan
     stage->start();
     const auto& sound = AudioPlayer::shared();
     EXPECT_EQ(sound->playerItem(), ring);
-    EXPECT_DOUBLE_EQ(stage->scene().root->statusBarState().middleSpaceWidth, Screen::islandGapWidth);
+    EXPECT_DOUBLE_EQ(stage->scene().root->statusBarState().middleSpaceWidth, RingingCallBody::islandGapWidth);
     stage->next();
     EXPECT_TRUE(sound->playerItem().isEmpty());
     EXPECT_TRUE(stage->scene().root->dynamicIslandImageView()->isHidden());
@@ -357,7 +357,7 @@ TEST(IncomingCallSceneTest, TheNextStepCommandAnswersOnlyWithHangUpWithRemote) {
         IncomingStage stage(Appearance::os12, {row.settings});
         stage->start();
         const auto screen = stage.screen();
-        if (row.hideDial) screen->slideToAnswerImageView->setHidden(true);
+        if (row.hideDial) screen->ringing().slideToAnswerImageView->setHidden(true);
         stage->scene().root->goToNextStep();
         stage->pump(0.01);
         EXPECT_EQ(stage->current(), row.advancesAtOnce ? "after1" : "call1");
@@ -384,20 +384,20 @@ TEST(IncomingCallSceneTest, TheGlassDialGrowsUnderTheFingerAndShrinksWhenItLifts
         IncomingStage stage(row.look, {{locked(true)}}, QStringLiteral("iPhone16,1"), row.system);
         stage->start();
         const auto screen = stage.screen();
-        const double rest = screen->slideDialLeadingConstraint->constant();
+        const double rest = screen->ringing().slideDialLeadingConstraint->constant();
         const int finger = stage->fingers().down(stage.dialCentre());
         stage->pump(0.7);
-        EXPECT_EQ(screen->isDraggingSlideDial(), row.grows);
-        EXPECT_DOUBLE_EQ(screen->slideDialLeadingConstraint->constant(), row.grows ? -4 : rest);
-        EXPECT_EQ(!screen->slideDialGlassView->isHidden(), row.glassShown);
+        EXPECT_EQ(screen->ringing().isDraggingSlideDial(), row.grows);
+        EXPECT_DOUBLE_EQ(screen->ringing().slideDialLeadingConstraint->constant(), row.grows ? -4 : rest);
+        EXPECT_EQ(!screen->ringing().slideDialGlassView->isHidden(), row.glassShown);
         if (row.grownPicture) {
-            EXPECT_EQ(screen->slideToAnswerImageView->image().assetName(), row.grownPicture);
+            EXPECT_EQ(screen->ringing().slideToAnswerImageView->image().assetName(), row.grownPicture);
         }
         stage->fingers().up(finger, stage.dialCentre());
         stage->pump(0.7);
-        EXPECT_FALSE(screen->isDraggingSlideDial());
-        EXPECT_DOUBLE_EQ(screen->slideDialLeadingConstraint->constant(), rest);
-        EXPECT_TRUE(screen->slideDialGlassView->isHidden());
+        EXPECT_FALSE(screen->ringing().isDraggingSlideDial());
+        EXPECT_DOUBLE_EQ(screen->ringing().slideDialLeadingConstraint->constant(), rest);
+        EXPECT_TRUE(screen->ringing().slideDialGlassView->isHidden());
         EXPECT_EQ(stage->current(), "call1");
     }
 }
@@ -406,23 +406,23 @@ TEST(IncomingCallSceneTest, ASecondGrowChangesNothingAndAPanAfterTheTouchDownOwn
     IncomingStage stage(Appearance::os27, {{locked(true)}});
     stage->start();
     const auto screen = stage.screen();
-    screen->setSlideDialDragging(true, true);
+    screen->ringing().setSlideDialDragging(true, true);
     stage->pump(0.3);
     // Half way through the spring: a second grow neither restarts nor adds an animation.
-    const auto& dialLayer = *screen->slideToAnswerImageView->layer();
+    const auto& dialLayer = *screen->ringing().slideToAnswerImageView->layer();
     const QStringList running = dialLayer.animationKeys();
     ASSERT_FALSE(running.isEmpty());
     const auto spring = dialLayer.animation(running.front());
-    screen->setSlideDialDragging(true, true);
+    screen->ringing().setSlideDialDragging(true, true);
     EXPECT_EQ(dialLayer.animationKeys(), running);
     EXPECT_EQ(dialLayer.animation(running.front()), spring);
-    EXPECT_DOUBLE_EQ(screen->slideDialLeadingConstraint->constant(), -4);
-    screen->setSlideDialDragging(false, false);
+    EXPECT_DOUBLE_EQ(screen->ringing().slideDialLeadingConstraint->constant(), -4);
+    screen->ringing().setSlideDialDragging(false, false);
 
     // The pan starts at the grown inset and the lift answers; the dial stays grown.
     slideToTheEnd(stage);
-    EXPECT_TRUE(screen->isDraggingSlideDial());
-    EXPECT_DOUBLE_EQ(screen->initialSlidingSpace(), -4);
+    EXPECT_TRUE(screen->ringing().isDraggingSlideDial());
+    EXPECT_DOUBLE_EQ(screen->ringing().initialSlidingSpace(), -4);
     stage->pump(1);
     EXPECT_EQ(stage->current(), "after1");
 }
@@ -431,17 +431,17 @@ TEST(IncomingCallSceneTest, TheGlassLooksCallButtonsSwellWhilePressed) {
     IncomingStage stage(Appearance::os27, {{locked(false)}});
     stage->start();
     const auto screen = stage.screen();
-    const auto& accept = *screen->acceptButton;
+    const auto& accept = *screen->ringing().acceptButton;
     const ui::Point centre = stage.at(accept, accept.bounds().midX(), accept.bounds().midY());
     const int finger = stage->fingers().down(centre);
     stage->pump(0.2);
-    EXPECT_DOUBLE_EQ(accept.transform().a, Screen::pressScale);
-    EXPECT_DOUBLE_EQ(screen->acceptPressView->alpha(), 1);
+    EXPECT_DOUBLE_EQ(accept.transform().a, RingingCallBody::pressScale);
+    EXPECT_DOUBLE_EQ(screen->ringing().acceptPressView->alpha(), 1);
     // Dragging off releases it.
     stage->fingers().move(finger, {centre.x, centre.y + 200});
     stage->pump(0.2);
     EXPECT_DOUBLE_EQ(accept.transform().a, 1);
-    EXPECT_DOUBLE_EQ(screen->acceptPressView->alpha(), 0);
+    EXPECT_DOUBLE_EQ(screen->ringing().acceptPressView->alpha(), 0);
     stage->fingers().up(finger, {centre.x, centre.y + 200});
     stage->pump(0.2);
     EXPECT_EQ(stage->current(), "call1");
@@ -459,7 +459,7 @@ TEST(IncomingCallSceneTest, TheGlassAnswerButtonsShowTheirColours) {
         const ui::Point point = stage.at(button, button.bounds().midX(), button.bounds().height() * 0.15);
         return frame.pixelColor(static_cast<int>(point.x * scale), static_cast<int>(point.y * scale));
     };
-    const QColor accept = colourIn(*screen->acceptButton), decline = colourIn(*screen->declineButton);
+    const QColor accept = colourIn(*screen->ringing().acceptButton), decline = colourIn(*screen->ringing().declineButton);
     EXPECT_GT(accept.green() - std::max(accept.red(), accept.blue()), 70) << accept.name().toStdString();
     EXPECT_GT(decline.red() - std::max(decline.green(), decline.blue()), 90) << decline.name().toStdString();
 }
@@ -468,8 +468,8 @@ TEST(IncomingCallSceneTest, TheGlassDeclineButtonDarkensWhileHighlightedAndDecli
     IncomingStage stage(Appearance::os26, {{locked(false)}});
     stage->start();
     const auto screen = stage.screen();
-    const auto& decline = *screen->declineButton;
-    const auto overlay = screen->pressOverlay(decline);
+    const auto& decline = *screen->ringing().declineButton;
+    const auto overlay = screen->ringing().pressOverlay(decline);
     ASSERT_NE(overlay, nullptr);
     const ui::Point centre = stage.at(decline, decline.bounds().midX(), decline.bounds().midY());
     const int finger = stage->fingers().down(centre);
@@ -486,19 +486,19 @@ TEST(IncomingCallSceneTest, FromOs18TheShortcutsSendToVoicemailOrEndTheStep) {
         IncomingStage stage(Appearance::os18, {{locked(false)}});
         stage->start();
         const auto screen = stage.screen();
-        stage->tap(*screen->messageButton);
+        stage->tap(*screen->ringing().messageButton);
         stage->pump(0.4);
         EXPECT_EQ(stage->current(), "call1");
-        EXPECT_DOUBLE_EQ(screen->voicemailCenterlabelStackView->alpha(), 1);
-        EXPECT_DOUBLE_EQ(screen->messageButton->alpha(), 0);
+        EXPECT_DOUBLE_EQ(screen->ringing().voicemailCenterlabelStackView->alpha(), 1);
+        EXPECT_DOUBLE_EQ(screen->ringing().messageButton->alpha(), 0);
         EXPECT_EQ(screen->callerTypeLabel()->text(), Language().voicemail());
-        stage->tap(*screen->remindButton);
+        stage->tap(*screen->ringing().remindButton);
         EXPECT_EQ(stage->current(), "call1");  // hidden by the hand-off
     }
     for (const Appearance look : {Appearance::os17, Appearance::os18}) {
         IncomingStage stage(look, {{locked(false)}});
         stage->start();
-        stage->tap(*stage.screen()->remindButton);
+        stage->tap(*stage.screen()->ringing().remindButton);
         stage->pump(0.4);
         EXPECT_EQ(stage->current(), look == Appearance::os18 ? "after1" : "call1");
     }
@@ -540,7 +540,7 @@ TEST(IncomingCallSceneTest, AnAnswersDelayedEndDiesWithItsStep) {
         if (row.slide) {
             slideToTheEnd(stage);
         } else {
-            screen->playAcceptAnimation(*screen->acceptButton);
+            screen->playAcceptAnimation(*screen->ringing().acceptButton);
         }
         // The performer moves on first: the answer's pending end must not end the next cue too.
         stage->scene().root->goToNextStep();
@@ -557,18 +557,34 @@ TEST(IncomingCallSceneTest, AHomeButtonPhoneShowsThePadlockWhileALockedCallRings
         const auto& root = *stage->scene().root;
         EXPECT_EQ(root.statusBarState().showsLock, phone == "iPhone12,8");
         // No island: the track slides, and completing it plays no island frames.
-        EXPECT_TRUE(stage.screen()->slideGesture->isEnabled());
+        EXPECT_TRUE(stage.screen()->ringing().slideGesture->isEnabled());
         EXPECT_DOUBLE_EQ(root.statusBarState().middleSpaceWidth, 0);
         stage->next();
         EXPECT_FALSE(root.statusBarState().showsLock);
     }
 }
 
-TEST(IncomingCallSceneTest, VibratesOnceWhenTheCueAsks) {
-    ScopedVibrationCount vibrations;
-    IncomingStage stage(Appearance::os17, {{locked(true), setting(QStringLiteral("Vibrate"), choice(QStringLiteral("Once")))}});
-    stage->start();
-    EXPECT_EQ(vibrations.count, 1);
+// "Once" pulses at the call's start; "Continuously" pulses every second while the call rings, and the
+// step's end stops it.
+TEST(IncomingCallSceneTest, VibratesAsTheCueAsksUntilTheStepEnds) {
+    const struct {
+        const char* vibrate;
+        int pulsesInThreeSeconds;
+    } rows[] = {{"Once", 0}, {"Continuously", 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.vibrate);
+        ScopedVibrationCount vibrations;
+        IncomingStage stage(Appearance::os17, {{locked(true), setting(QStringLiteral("Vibrate"), choice(QString::fromLatin1(row.vibrate)))}});
+        stage->start();
+        const int started = vibrations.count;
+        EXPECT_GE(started, 1);
+        stage->pump(3);
+        EXPECT_EQ(vibrations.count, started + row.pulsesInThreeSeconds);
+        stage->next();
+        const int ended = vibrations.count;
+        stage->pump(3);
+        EXPECT_EQ(vibrations.count, ended);
+    }
 }
 
 }  // namespace

@@ -10,7 +10,6 @@
 #include "Velkaro/scenes/calls/common/call_button_grid.h"
 #include "Velkaro/scenes/calls/common/call_keypad_panel.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
-#include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/popover.h"
 #include "Velkaro/uikit/popover_configuration.h"
 #include "Velkaro/uikit/popover_presentation_controller.h"
@@ -69,7 +68,8 @@ void MultipleCallInProgressSceneViewController::registerScreen() {
 }
 
 MultipleCallInProgressSceneViewController::MultipleCallInProgressSceneViewController()
-    : firstNameLabel(ui::make<MarqueeLabel>()),
+    : SceneScreen(MultipleCallInProgressCue::settingsTable()),
+      firstNameLabel(ui::make<MarqueeLabel>()),
       firstStatusLabel(ui::make<MarqueeLabel>()),
       secondNameLabel(ui::make<MarqueeLabel>()),
       secondTimeLabel(ui::make<ui::Label>()),
@@ -96,7 +96,8 @@ SharedScreenState MultipleCallInProgressSceneViewController::callState() const {
 
 void MultipleCallInProgressSceneViewController::viewDidLoad() {
     const ScreenLook look = screenLook();
-    look_ = MultipleCallLook::forLook(look.look(), look.language());
+    look_ = buildLook();
+    captions_ = MultipleCallCaptions::forLook(look.look(), look.language());
     CallSceneViewController::viewDidLoad();
     view()->setBackgroundColor(ui::Color::black());
     addChild(outputDeviceListViewController);
@@ -232,13 +233,13 @@ void MultipleCallInProgressSceneViewController::setIcon(CallSceneButton& button,
     button.setUpBackground();
 }
 
-void MultipleCallInProgressSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
-    const ScreenLook screen = screenLook();
-    look_ = MultipleCallLook::forLook(screen.look(), screen.language());
-    CallSceneViewController::setupScene(settings, setupCue);
+void MultipleCallInProgressSceneViewController::play(const Step& step) {
+    const ScreenLook& screen = step.screenLook;
+    look_ = step.look;
+    captions_ = MultipleCallCaptions::forLook(screen.look(), screen.language());
     const Language& language = screen.language();
     const CallGroup::Settings& values = callSettings();
-    const MultipleCallInProgressCue::Settings own = MultipleCallInProgressCue::settingsTable().read(settings);
+    const MultipleCallInProgressCue::Settings& own = step.settings;
 
     endButtonInGridConstraint->setActive(look_.roles.endInGrid);
     bottomCenterButton()->setHidden(look_.roles.endInGrid);
@@ -256,9 +257,9 @@ void MultipleCallInProgressSceneViewController::setupScene(const SettingsByName&
     shareCallElements(*firstNameLabel, *firstStatusLabel, *callButton);
     if (const auto only = own.secondCallOnly.onIfSet()) secondCallOnly = *only;
     secondTimeLabel->setText(language.hold());
-    if (secondCallOnly) secondTimeLabel->setText(look_.callEnded);
+    if (secondCallOnly) secondTimeLabel->setText(captions_.callEnded);
 
-    const SettingsByName held = setupCue ? MultipleCallInProgressCue::heldCallSettings(*setupCue) : SettingsByName{};
+    const SettingsByName held = step.cue ? MultipleCallInProgressCue::heldCallSettings(*step.cue) : SettingsByName{};
     const CallGroup::Settings heldValues = CallGroup::groupTable().read(held);
     applyNameFonts(values, heldValues);
     if (const auto name = heldValues.callerName.textIfSet()) secondNameLabel->setText(*name);
@@ -345,7 +346,7 @@ void MultipleCallInProgressSceneViewController::setupScene(const SettingsByName&
     callingText = language.calling() + u' ' + sourceText + QChar(0x2026);
     if (const auto text = values.callingText.textIfSet()) callingText = *text;
     firstStatusLabel->setTextColor(host()->calibrationColor());
-    backButtonForKeypad->setTitle(look_.hideKeypad, ui::ControlStateNormal);
+    backButtonForKeypad->setTitle(captions_.hideKeypad, ui::ControlStateNormal);
     if (isAppeared) startRun();
 }
 
@@ -382,13 +383,13 @@ void MultipleCallInProgressSceneViewController::applyCaptionsAndSizes(bool keeps
         if (const auto font = ui::Font::named(QStringLiteral("HelveticaNeue-Light"), mouseStatusSize)) firstStatusLabel->setFont(*font);
         return;
     }
-    muteLabel()->setText(look_.mute);
-    keypadLabel()->setText(look_.keypad);
+    muteLabel()->setText(captions_.mute);
+    keypadLabel()->setText(captions_.keypad);
     // A route list's "audio" stays: the speaker caption would name one route of several.
-    if (!keepsAudioCaption) audioLabel()->setText(look_.speaker);
-    mergeLabel()->setText(look_.mergeCalls);
-    swapLabel()->setText(look_.swap);
-    if (const auto contacts = contactsLabel()) contacts->setText(look_.contacts.value_or(QString()));
+    if (!keepsAudioCaption) audioLabel()->setText(captions_.speaker);
+    mergeLabel()->setText(captions_.mergeCalls);
+    swapLabel()->setText(captions_.swap);
+    if (const auto contacts = contactsLabel()) contacts->setText(captions_.contacts.value_or(QString()));
     // The padded grid sets its own side just after; going through 74 would re-solve the layout twice.
     if (!look_.padsIcons) {
         buttonWidthConstraint->setConstant(74);
@@ -402,15 +403,15 @@ void MultipleCallInProgressSceneViewController::applyOS16Icons() {
     setIcon(*muteButton(), QStringLiteral("MuteButton_off13"), paddedIconMargin, look_.muteSelectedColor);
     setIcon(*keypadButton(), QStringLiteral("KeypadButton_off13"), paddedIconMargin);
     setIcon(*audioButton(), speakerIconName);
-    if (const auto end = endLabel()) end->setText(look_.end.value_or(QString()));
+    if (const auto end = endLabel()) end->setText(captions_.end.value_or(QString()));
     if (secondCallOnly) {
         setIcon(*bottomLeftButton(), look_.secondCallOnlyAddIcon, paddedIconMargin);
         setIcon(*swapButton(), QStringLiteral("FacetimeButton_off13"), paddedIconMargin);
-        labelAt(GridPosition::bottomLeft)->setText(look_.secondCallOnlyAdd);
+        labelAt(GridPosition::bottomLeft)->setText(captions_.secondCallOnlyAdd);
         swapLabel()->setText(language.faceTime());
     } else {
-        labelAt(GridPosition::bottomLeft)->setText(look_.mergeCalls);
-        swapLabel()->setText(look_.swap);
+        labelAt(GridPosition::bottomLeft)->setText(captions_.mergeCalls);
+        swapLabel()->setText(captions_.swap);
         setIcon(*bottomLeftButton(), QStringLiteral("MergeCallsButton_off13"));
         setIcon(*swapButton(), QStringLiteral("SwapButton_off13"));
     }
@@ -569,7 +570,7 @@ void MultipleCallInProgressSceneViewController::viewWillDisappear(bool animated)
 
 void MultipleCallInProgressSceneViewController::startPreCall() {
     if (preCallTimer) preCallTimer->invalidate();
-    if (preCallAudioURL) playSound(preCallAudioURL);
+    if (preCallAudioURL) sound_.play(weakSelf<MultipleCallInProgressSceneViewController>(), preCallAudioURL);
     if (!(preCallDuration > 0)) {
         startCall();
         return;
@@ -581,7 +582,7 @@ void MultipleCallInProgressSceneViewController::startPreCall() {
     firstStatusLabel->setText(callingText);
     preCallTimer = foundation::Clock::shared().schedule(preCallDuration, foundation::guard(weakSelf<MultipleCallInProgressSceneViewController>(),
         [](MultipleCallInProgressSceneViewController& screen) {
-            if (screen.preCallAudioURL) screen.stopSound();
+            if (screen.preCallAudioURL) screen.sound_.stop();
             for (const auto& shown : {screen.labelAt(GridPosition::bottomLeft), screen.swapLabel()}) shown->setAlpha(1);
             screen.bottomLeftButton()->setEnabled(true);
             screen.swapButton()->setEnabled(true);
@@ -602,8 +603,7 @@ void MultipleCallInProgressSceneViewController::startCall() {
     useGlobalTimer ? tickCallTime() : showCallTime();
     scheduleTimeTimer();
     if (!useAudioFile) return;
-    AudioPlayer::shared()->enableRepeat = false;
-    playSound(mainCallAudioURL);
+    sound_.play(weakSelf<MultipleCallInProgressSceneViewController>(), mainCallAudioURL, false);
 }
 
 void MultipleCallInProgressSceneViewController::tickCallTime() {
@@ -639,7 +639,7 @@ void MultipleCallInProgressSceneViewController::activateHeldCall() {
     const Language& language = screenLook().language();
     labelAt(GridPosition::bottomLeft)->setText(language.addCall());
     swapLabel()->setText(language.faceTime());
-    firstStatusLabel->setText(look_.callEnded);
+    firstStatusLabel->setText(captions_.callEnded);
     secondNameLabel->setTextColor(firstNameLabel->label()->textColor());
     setIcon(*bottomLeftButton(), QStringLiteral("AddCallButton_off13"));
     setIcon(*swapButton(), QStringLiteral("FacetimeButton_off13"));
@@ -686,10 +686,10 @@ void MultipleCallInProgressSceneViewController::endCall() {
     }
     if (timeTimer) timeTimer->invalidate();
     timeTimer = nullptr;
-    firstStatusLabel->setText(look_.callEnded);
+    firstStatusLabel->setText(captions_.callEnded);
     if (look_.hidesEndButtonWhenEnded) callButton->setHidden(true);
     if (useAudioFile) {
-        stopSound();
+        sound_.stop();
         useAudioFile = false;
     }
     if (postCallTimer) postCallTimer->invalidate();
@@ -753,30 +753,13 @@ void MultipleCallInProgressSceneViewController::didTapBackButtonForKeypad(ui::Co
     firstNameLabel->setText(sourceNameText);
 }
 
-void MultipleCallInProgressSceneViewController::playSound(const std::optional<QUrl>& file) {
-    const auto& sounds = AudioPlayer::shared();
-    sounds->claim(weakSelf<MultipleCallInProgressSceneViewController>());
-    if (file) sounds->loadURL(*file);
-    sounds->setIsPlaying(true);
-    if (sounds->playStatusChangeCallback) sounds->playStatusChangeCallback(true);
-    sounds->play();
-}
-
-void MultipleCallInProgressSceneViewController::stopSound() {
-    // Only a sound this screen started: the next screen's may have taken the player over.
-    const auto& sounds = AudioPlayer::shared();
-    const QUrl current = sounds->playerItem();
-    if (current.isEmpty() || (current != preCallAudioURL.value_or(QUrl()) && current != mainCallAudioURL.value_or(QUrl()))) return;
-    sounds->stop();
-}
-
 void MultipleCallInProgressSceneViewController::endScene(bool sameScreenFollows) {
     for (auto* timer : {&timeTimer, &preCallTimer, &postCallTimer}) {
         if (*timer) (*timer)->invalidate();
     }
     timeTimer = nullptr;
     if (useAudioFile) {
-        stopSound();
+        sound_.stop();
         useAudioFile = false;
     }
     CallSceneViewController::endScene(sameScreenFollows);

@@ -3,7 +3,9 @@
 #include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
 #include "Velkaro/scenes/calls/multiple/multiple_call_look.h"
+#include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/uikit/audio_output_table_view_controller.h"
 #include "Velkaro/uikit/call_scene_button.h"
 #include "Velkaro/uikit/marquee_label.h"
@@ -28,7 +30,8 @@ class CuePlayer;
 // grid of six round buttons, the end button and the keypad panel. The first tap on the end button
 // ends the running call and lets the held one take over; the second ends the step after the
 // call-ended pause. Merge and swap end the step at once.
-class MultipleCallInProgressSceneViewController : public CallSceneViewController {
+class MultipleCallInProgressSceneViewController
+    : public SceneScreen<MultipleCallInProgressCue::Settings, MultipleCallLook, NoRun, CallSceneViewController, MultipleCallInProgressCue> {
 public:
     static inline const QString& sceneKey = scene_keys::multipleCallInProgress;
     static void registerScreen();
@@ -103,7 +106,6 @@ public:
     void chooseAudioRoute(int row, const AudioOutputItem& item);
     void audioListWillDisappear();
 
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
     void endScene(bool sameScreenFollows) override;
     bool shouldAdvanceOnNextCommand() const override;
     void viewDidLoad() override;
@@ -134,8 +136,6 @@ private:
     void dimAfterCallEnd();
     void startRun() { isIncomingCall ? startCall() : startPreCall(); }
     void scheduleTimeTimer();
-    void playSound(const std::optional<QUrl>& file);
-    void stopSound();
 
     // Actions.
     void didTapGridButton(ui::Control& sender, bool inside);
@@ -147,7 +147,11 @@ private:
     void didAddTap(ui::Control&) { callDidEndAction(); }
     void disconnect(ui::Control&);
 
+    void play(const Step& step) override;
+
     MultipleCallLook look_;
+    MultipleCallCaptions captions_;
+    CallSound sound_;
 };
 
 }  // namespace velkaro

@@ -4,11 +4,10 @@
 
 namespace velkaro {
 
-MultipleCallLook MultipleCallLook::forLook(Appearance look, const Language& language) {
+MultipleCallCaptions MultipleCallCaptions::forLook(Appearance look, const Language& language) {
     using A = Appearance;
     const bool titled = lookAtLeast(look, A::os16), fromOS17 = lookAtLeast(look, A::os17);
-    MultipleCallLook style;
-    style.roles = CallGridRoles::forLook(look);
+    MultipleCallCaptions style;
     style.mute = titled ? language.muteTitle() : language.mute();
     style.keypad = titled ? language.keypadTitle() : language.keypad();
     style.speaker = titled ? language.speakerTitle() : language.speaker();
@@ -19,6 +18,14 @@ MultipleCallLook MultipleCallLook::forLook(Appearance look, const Language& lang
     style.hideKeypad = byLook<QString>(look, {{A::os9, language.back()}, {A::os16, language.hide()}, {A::os17, language.hideKeypad()}});
     style.callEnded = fromOS17 ? language.callEnded() : language.callEndedLower();
     style.secondCallOnlyAdd = language.addTitle();
+    return style;
+}
+
+MultipleCallLook MultipleCallLook::forLook(Appearance look, const ScreenMetrics&, const MultipleCallInProgressCue::Settings&) {
+    using A = Appearance;
+    const bool titled = lookAtLeast(look, A::os16), fromOS17 = lookAtLeast(look, A::os17);
+    MultipleCallLook style;
+    style.roles = CallGridRoles::forLook(look);
     style.secondCallOnlyAddIcon = fromOS17 ? QStringLiteral("AddCallButton_os17") : QStringLiteral("AddCallButton_off13");
     style.plainMouseGrid = look == Appearance::mouse;
     style.gridButtonSide = byLook<double>(look, {{A::os9, 74}, {A::os16, 86}, {A::os17, 80}});

@@ -1,6 +1,8 @@
 #pragma once
 
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/calls/common/call_controls_style.h"
 #include "platform/ui/values/color.h"
 
@@ -12,18 +14,25 @@ namespace velkaro {
 
 class Language;
 
-// Everything the two-calls screen changes by look: which grid place plays which role, the captions,
-// the sizes and the pictures.
-struct MultipleCallLook {
-    CallGridRoles roles;
+// The two-calls screen's captions in the scene's language, by look.
+struct MultipleCallCaptions {
     QString mute, keypad, speaker, mergeCalls, swap;
     // None where the look has no such caption.
     std::optional<QString> contacts, end;
     QString hideKeypad;
     // The first call's status once it has ended.
     QString callEnded;
-    // The bottom-left caption and icon with "Second Call Only".
+    // The bottom-left caption with "Second Call Only".
     QString secondCallOnlyAdd;
+
+    static MultipleCallCaptions forLook(Appearance look, const Language& language);
+};
+
+// Everything else the two-calls screen changes by look: which grid place plays which role, the sizes
+// and the pictures.
+struct MultipleCallLook {
+    CallGridRoles roles;
+    // The bottom-left icon with "Second Call Only".
     QString secondCallOnlyAddIcon;
     // The mouse look: no keypad, and the grid's captions empty unless a later step names them.
     bool plainMouseGrid = false;
@@ -47,7 +56,7 @@ struct MultipleCallLook {
     // The route list's default route also sets the audio button's icon.
     bool listDefaultSetsSpeakerIcon = false;
 
-    static MultipleCallLook forLook(Appearance look, const Language& language);
+    static MultipleCallLook forLook(Appearance look, const ScreenMetrics& metrics, const MultipleCallInProgressCue::Settings& settings);
 };
 
 }  // namespace velkaro

@@ -1,25 +1,20 @@
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 
 #include "Velkaro/cues/call_cues.h"
-#include "Velkaro/cues/cue_asset_folder.h"
-#include "Velkaro/cues/data_file_text.h"
 #include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
-#include "Velkaro/model/asset_folder_setting.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/calls/common/call_button_grid.h"
 #include "Velkaro/scenes/calls/common/call_keypad_panel.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
+#include "Velkaro/scenes/calls/progress/call_audio_routes.h"
+#include "Velkaro/scenes/calls/progress/call_ending_animation.h"
+#include "Velkaro/scenes/calls/progress/call_grid_plates.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/uikit/audio_output_list.h"
-#include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/kit_assets.h"
-#include "Velkaro/uikit/image_recoloring.h"
-#include "Velkaro/uikit/popover.h"
-#include "Velkaro/uikit/popover_configuration.h"
-#include "Velkaro/uikit/popover_presentation_controller.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/answering_guard.h"
 #include "platform/foundation/dispatch.h"
@@ -47,17 +42,10 @@ constexpr double hiddenKeypadBottomSpace = 52;
 constexpr double shownKeypadBottomSpace = 36;
 constexpr double keypadFadeDuration = 0.2;
 constexpr double callEndedTextDelay = 0.5;
-constexpr double posterAnimationDuration = 0.5;
 constexpr double os17BackgroundZoom = 1.05;
 constexpr double os17ZoomDuration = 0.5;
-constexpr double endingFadeDuration = 0.2;
-constexpr double os26EndingIconFade = 0.75;
-constexpr double endButtonPressScale = 295.0 / 252.0;
 constexpr double gridButtonPressScale = 25.0 / 21.0;
-constexpr double pressDuration = 0.12;
 constexpr double releaseDuration = 0.09;
-constexpr double audioListWidth = 250;
-constexpr double audioListOffsetX = 100;
 constexpr double audioButtonFadeDuration = 0.1;
 const QString audioTitle = QStringLiteral("Audio");
 const QString storyboardEndButtonImage = QStringLiteral("button_call_hang_os15");
@@ -111,9 +99,7 @@ void CallInProgressSceneViewController::registerScreen() {
 
 CallInProgressSceneViewController::CallInProgressSceneViewController()
     : SceneScreen(CallInProgressCue::settingsTable()),
-      outputDeviceListViewController(ui::make<AudioOutputTableViewController>()),
-      posterSourceName(ui::make<ui::Label>()),
-      posterSourceType(ui::make<ui::Label>()) {}
+      outputDeviceListViewController(ui::make<AudioOutputTableViewController>()) {}
 
 CallGridRoles CallInProgressSceneViewController::roles() const { return look().roles; }
 
@@ -184,7 +170,7 @@ void CallInProgressSceneViewController::viewDidLoad() {
             [](CallInProgressSceneViewController& screen, ui::Control& sender) {
                 if (!screen.look().platesAndMenus) return;
                 auto& pressed = static_cast<CallSceneButton&>(sender);
-                ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
+                ui::View::animate(callButtonPressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
                                   [&pressed] { pressed.setOS27Pressed(true, gridButtonPressScale); });
             }), pressEvents, "buttonDidPress:");
         button->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
@@ -198,10 +184,7 @@ void CallInProgressSceneViewController::viewDidLoad() {
     callButton->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen, ui::Control&) {
             if (!screen.look().platesAndMenus) return;
-            ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState, [&screen] {
-                screen.callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));
-                screen.endButtonPressView->setAlpha(1);
-            });
+            pressCallEndButton(*screen.callButton, *screen.endButtonPressView);
         }), pressEvents, "endButtonDidPress:");
     callButton->addAction(lifetime(), foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen, ui::Control&) {
@@ -312,7 +295,7 @@ bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsBy
 void CallInProgressSceneViewController::setupSceneWithCompletion(const SettingsByName& given, const std::shared_ptr<Cue>& setupCue,
                                                                  std::function<void()> completion) {
     // Before the base set-up, so a "Source Font Size" of this cue still wins.
-    clearPosterAnimation();
+    posterMove.clear(sourceName.get(), sourceType.get());
     // The base applies the status-bar settings, so the held dot is taken out before it reads them: it
     // waits for the connection.
     holdsMicDot = shouldHoldMicrophoneDot(given);
@@ -527,14 +510,7 @@ bool CallInProgressSceneViewController::setUpAudioOutputs(const CallGroup::Setti
     bool listRead = false;
     const auto speaker = speakerButton();
     if (looks.readsRouteList) {
-        const auto list = values.audioOutputList.as<TextFileSetting>();
-        const CueAssetFolder folder(values.assetFiles.as<AssetFolderSetting>());
-        const auto lookup = folder.lookup();
-        const auto items = list ? audioOutputItemsFromText(readDataFileText(list->path), list->path, [&lookup](const QString& name) {
-            const auto path = lookup(name);
-            return path ? ui::Image::fromFile(*path) : ui::Image();
-        }) : std::nullopt;
-        if (items) {
+        if (const auto items = readCallAudioRoutes(values)) {
             listRead = true;
             speaker->canSelect = false;
             const auto& outputs = outputDeviceListViewController;
@@ -603,17 +579,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
             background->setTransform(ui::AffineTransform::scale(os17BackgroundZoom, os17BackgroundZoom));
         });
     }
-    if (looks.templateIcons && !style.ownGridIcons) {
-        for (const auto& button : defaultButtons) {
-            const ui::Image icon = button->normalImage.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
-            button->normalImage = icon;
-            button->selectedImage = icon;
-            button->setImage(icon, ui::ControlStateNormal);
-            button->setImage(icon, ui::ControlStateSelected);
-            // A button already lit (muted, or the audio source on) keeps its dark glyph on the white disc.
-            button->applyOS26SelectionColors(button->isButtonSelected);
-        }
-    }
+    if (looks.templateIcons && !style.ownGridIcons) useTemplateGridIcons(defaultButtons);
     os27Menus.reset();
     prepareMoreBackdrop();
     speakerButton()->setAlpha(1);
@@ -643,22 +609,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
     const bool plates = looks.platesAndMenus && !style.ownGridIcons;
     const ui::Image plate = plates ? picture(plateImageOs27) : ui::Image();
     const ui::Image pressedPlate = plates ? picture(pressedPlateImageOs27) : ui::Image();
-    for (const auto& button : defaultButtons) {
-        button->blurView->setHidden(looks.platesAndMenus);
-        if (looks.platesAndMenus) {
-            button->background2View->layer()->setBackgroundColor(ui::Color::clear());
-            button->background2View->layer()->setBorderWidth(0);
-        }
-        if (button->os27PlateView->superview() != button) {
-            button->os27PlateView->setUserInteractionEnabled(false);
-            button->insertSubview(button->os27PlateView, 0);
-            pinEdgesToSuperview(button->os27PlateView);
-        }
-        button->os27PlateView->setImage(plate);
-        button->os27PlateView->setHidden(plate.isNull() || button->isButtonSelected);
-        button->setOS27PressImage(pressedPlate);
-        button->selectedTintColor = ui::Color::black();
-    }
+    applyGridPlates(defaultButtons, plate, pressedPlate, looks.platesAndMenus);
     if (!plates) return;
     const bool audioHasOwnIcon = enableBluetooth || enableAirPods || useOutputList;
     const std::pair<std::shared_ptr<CallSceneButton>, QString> os27Icons[] = {
@@ -673,10 +624,7 @@ void CallInProgressSceneViewController::applyFinalStyling(const CallControlsStyl
         button->setTemplateIcon(picture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate));
     }
     muteButton()->selectedTintColor = screenLook().color(os27MuteRed, 1);
-    for (const auto& button : defaultButtons) {
-        button->applyOS26SelectionColors(button->isButtonSelected);
-        if (!button->os27PlateView->image().isNull()) button->os27PlateView->setHidden(button->isButtonSelected);
-    }
+    showGridSelection(defaultButtons);
     updateOS27AudioButton();
 }
 
@@ -704,13 +652,7 @@ void CallInProgressSceneViewController::updateButtonSetSideConstraint() {
     root->setNeedsLayout();
 }
 
-int CallInProgressSceneViewController::selectedOutputIndex() const {
-    const auto& items = outputDeviceListViewController->items;
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        if (items[i].selected.value_or(false)) return static_cast<int>(i);
-    }
-    return -1;
-}
+int CallInProgressSceneViewController::selectedOutputIndex() const { return chosenRouteIndex(outputDeviceListViewController->items); }
 
 void CallInProgressSceneViewController::applyAudioOutput(const AudioOutputItem& item) {
     const auto speaker = speakerButton();
@@ -761,11 +703,7 @@ void CallInProgressSceneViewController::prepareAudioMenu() {
 }
 
 std::vector<CallAudioMenuView::Row> CallInProgressSceneViewController::audioMenuRows() const {
-    std::vector<CallAudioMenuView::Row> rows;
-    for (const AudioOutputItem& item : outputDeviceListViewController->items) {
-        rows.push_back({item.title.value_or(QString()), item.image.value_or(ui::Image()), item.selected.value_or(false)});
-    }
-    return rows;
+    return routeMenuRows(outputDeviceListViewController->items);
 }
 
 void CallInProgressSceneViewController::updateAudioMenu() {
@@ -775,26 +713,8 @@ void CallInProgressSceneViewController::updateAudioMenu() {
 void CallInProgressSceneViewController::presentAudioList() {
     const auto& list = outputDeviceListViewController;
     if (list->presentingViewController()) return;
-    const auto& configuration = PopoverConfiguration::shared();
-    configuration->dimmingViewColor = ui::Color::clear();
-    configuration->backgroundColor = screenLook().color(ui::Color::white(0.2, 1));
-    configuration->arrowSize = {0, 0};
-    configuration->cornerRadius = 10;
-    configuration->animationDuration = 0.5;
-    if (list->parent()) list->removeFromParent();
-    const Popover popover(list);
-    popover.setIsNeedPopover(true);
-    const auto presentation = popover.popoverPresentationController();
     const auto speaker = speakerButton();
-    const ui::Rect frame = speaker->frame();
-    const ui::Point anchor = speaker->superview()->convertPoint({frame.midX() + audioListOffsetX, frame.minY()}, view().get());
-    presentation->setSourceView(view());
-    presentation->setSourceRect({anchor, {1, 1}});
-    presentation->setArrowDirection(PopoverArrowDirection::Down);
-    list->view()->setClipsToBounds(true);
-    list->view()->setBackgroundColor(ui::Color::clear());
-    list->setPreferredContentSize({audioListWidth, AudioOutputTableViewController::rowHeight * static_cast<double>(list->items.size())});
-    present(list, true);
+    presentRouteListPopover(*this, list, *speaker, screenLook().color(ui::Color::white(0.2, 1)));
     if (!speaker->isButtonSelected && speaker->canSelect) speaker->setButtonSelected(true, true);
 }
 
@@ -908,7 +828,7 @@ void CallInProgressSceneViewController::viewWillAppear(bool animated) {
         CallKeypadPanel::setColumnGap(*keypadStackView, gap);
     }
     if (look().postersAnimate && usePoster) {
-        readyForPosterAnimation = true;
+        posterMove.ready = true;
         view()->setNeedsLayout();
         return;
     }
@@ -925,67 +845,16 @@ void CallInProgressSceneViewController::viewDidLayoutSubviews() {
     updateButtonSetSideConstraint();
     prepareMoreMenu();
     prepareAudioMenu();
-    if (readyForPosterAnimation) runPosterAnimation();
-}
-
-void CallInProgressSceneViewController::runPosterAnimation() {
-    readyForPosterAnimation = false;
-    posterSourceType->setTransform(ui::AffineTransform::identity());
-    posterSourceType->setAlpha(1);
-    posterSourceName->setTransform(ui::AffineTransform::identity());
-    posterSourceName->setText(sourceText);
-    posterSourceName->setFont(sourceName->label()->font());
-    posterSourceName->setTextAlignment(sourceName->label()->textAlignment());
-    posterSourceName->setTextColor(sourceName->label()->textColor());
-    posterSourceType->setText(sourceNameText);
-    posterSourceType->setFont(sourceType->label()->font());
-    posterSourceType->setTextAlignment(sourceType->label()->textAlignment());
-    posterSourceType->setTextColor(sourceType->label()->textColor());
-    sourceName->setAlpha(0);
-    sourceType->setHidden(true);
-    const auto& root = view();
-    root->addSubview(posterSourceName);
-    root->addSubview(posterSourceType);
-    posterSourceName->setFrame(sourceName->superview()->convertRect(sourceName->frame(), root.get()));
-    posterSourceType->setFrame(sourceType->superview()->convertRect(sourceType->frame(), root.get()));
-    const ui::Size small = posterSourceName->sizeThatFits({1e6, 1e6});
-    const auto sizing = ui::make<ui::Label>();
-    sizing->setText(posterSourceName->text());
-    sizing->setFont(posterSourceType->font());
-    const ui::Size large = sizing->sizeThatFits({1e6, 1e6});
-    const double ratioX = small.width > 0 ? large.width / small.width : 1, ratioY = small.height > 0 ? large.height / small.height : 1;
-    if (!typeFontBeforePoster_) typeFontBeforePoster_ = sourceName->label()->font();
-    sourceName->setFont(sourceName->label()->font().withSize(sourceFontSize));
-    sourceName->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, 10));
-    after<CallInProgressSceneViewController>(0, [ratioX, ratioY](CallInProgressSceneViewController& screen) {
-        ui::View::animate(posterAnimationDuration, foundation::guard(screen.weakSelf<CallInProgressSceneViewController>(),
-            [ratioX, ratioY](CallInProgressSceneViewController& live) {
-                live.sourceName->setTransform(ui::AffineTransform::identity());
-                live.sourceName->setAlpha(0.5);
-                live.posterSourceName->setCenter(live.posterSourceType->center());
-                live.posterSourceName->setTransform(ui::AffineTransform::scale(ratioX, ratioY));
-                live.posterSourceType->setTransform(ui::AffineTransform::scale(0.75, 0.75).translatedBy(0, -20));
-                live.posterSourceType->setAlpha(0);
-            }));
-        screen.after<CallInProgressSceneViewController>(posterAnimationDuration, [](CallInProgressSceneViewController& live) { live.startRun(); });
-    });
-}
-
-// A poster call leaves its moving copies in the view, the name label hidden and the call-type line moved
-// and enlarged; every later call starts from the plain name stack.
-void CallInProgressSceneViewController::clearPosterAnimation() {
-    readyForPosterAnimation = false;
-    posterSourceName->removeFromSuperview();
-    posterSourceType->removeFromSuperview();
-    if (sourceType) sourceType->setHidden(false);
-    if (!sourceName) return;
-    sourceName->setTransform(ui::AffineTransform::identity());
-    if (typeFontBeforePoster_) sourceName->setFont(*std::exchange(typeFontBeforePoster_, std::nullopt));
+    if (posterMove.ready) {
+        posterMove.play(*this, sourceName, sourceType, sourceNameText, sourceText, sourceFontSize,
+                        foundation::guard(weakSelf<CallInProgressSceneViewController>(),
+                                          [](CallInProgressSceneViewController& screen) { screen.startRun(); }));
+    }
 }
 
 void CallInProgressSceneViewController::startPreCall() {
     if (preCallTimer) preCallTimer->invalidate();
-    if (preCallAudioURL) playSound(preCallAudioURL, false);
+    if (preCallAudioURL) sound_.play(weakSelf<CallInProgressSceneViewController>(), preCallAudioURL, false);
     if (preCallDuration <= 0) {
         startCall();
         return;
@@ -998,7 +867,7 @@ void CallInProgressSceneViewController::startPreCall() {
     callerTypeLabel()->setText(callingText);
     preCallTimer = foundation::Clock::shared().schedule(preCallDuration, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen) {
-            if (screen.preCallAudioURL) screen.stopSound();
+            if (screen.preCallAudioURL) screen.sound_.stop();
             screen.addCallLabel()->setAlpha(1);
             screen.faceTimeLabel()->setAlpha(1);
             screen.addCallButton()->setEnabled(true);
@@ -1014,7 +883,7 @@ void CallInProgressSceneViewController::startCall() {
     clock_.usesSharedClock() ? updateTime() : updateTimeLabel();
     timeTimer = foundation::Clock::shared().schedule(1, foundation::guard(weakSelf<CallInProgressSceneViewController>(),
         [](CallInProgressSceneViewController& screen) { screen.updateTime(); }), stepLifetime(), 1);
-    if (run_.useAudioFile) playSound(mainCallAudioURL, false);
+    if (run_.useAudioFile) sound_.play(weakSelf<CallInProgressSceneViewController>(), mainCallAudioURL, false);
     if (holdsMicDot) {
         holdsMicDot = false;
         host()->changeStatusBar([](StatusBarState& bar) { bar.statusDotMode = StatusBarState::Dot::microphone; });
@@ -1060,7 +929,7 @@ void CallInProgressSceneViewController::endCall() {
         callButton->setHidden(true);
     }
     if (run_.useAudioFile) {
-        stopSound();
+        sound_.stop();
         run_.useAudioFile = false;
     }
     if (postCallTimer) postCallTimer->invalidate();
@@ -1074,61 +943,12 @@ void CallInProgressSceneViewController::endCall() {
 
 void CallInProgressSceneViewController::playEndingAnimation() {
     const CallEnding ending = look().ending;
-    const auto weak = weakSelf<CallInProgressSceneViewController>();
-    const auto fadeTexts = foundation::guard(weak, [](CallInProgressSceneViewController& screen, bool withButtons) {
-        if (withButtons) {
-            for (const auto& button : screen.defaultButtons) button->setAlpha(0.5);
-        }
-        for (const auto& caption : screen.defaultButtonLabels) caption->setAlpha(0.5);
-        screen.callerNameLabel()->setAlpha(0.5);
-        screen.callerTypeLabel()->setAlpha(0.5);
-    });
-    if (ending == CallEnding::fade) {
-        ui::View::animate(endingFadeDuration, [fadeTexts] { fadeTexts(true); });
-        return;
+    if (ending == CallEnding::dimmedPlates) {
+        run_.isOS27CallEnding = true;
+        os27Menus.routeMenu->dismiss();
     }
-    if (ending == CallEnding::cutOutIcons) {
-        for (const auto& button : defaultButtons) {
-            // A selected button's icon becomes a hole in a half-white disc.
-            const ui::Image hole = button->isButtonSelected
-                                       ? invertedWhiteMaskImage(dimmedImage(button->image(ui::ControlStateNormal), os26EndingIconFade))
-                                       : ui::Image();
-            ui::View::transition(button, 0.1, ui::AnimationOptionTransitionCrossDissolve, [button, hole] {
-                if (hole.isNull()) {
-                    button->setTintColor(ui::Color::white(1, 0.5));
-                    return;
-                }
-                ui::View::performWithoutAnimation([&] {
-                    auto mask = ui::make<ui::ImageView>(hole);
-                    mask->setContentMode(ui::ContentMode::ScaleAspectFit);
-                    mask->setFrame(button->bounds());
-                    button->setMaskView(mask);
-                });
-                button->setBackgroundColor(ui::Color::white(1, 0.5));
-                button->setTintColor(ui::Color::whiteColor());
-            });
-        }
-        callButton->setAlpha(0.9);
-        ui::View::animate(endingFadeDuration, [fadeTexts] { fadeTexts(false); });
-        return;
-    }
-    run_.isOS27CallEnding = true;
-    os27Menus.routeMenu->dismiss();
-    ui::View::animate(pressDuration, 0, ui::AnimationOptionAllowUserInteraction | ui::AnimationOptionBeginFromCurrentState,
-                      foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
-                          screen.callButton->setTransform(ui::AffineTransform::scale(endButtonPressScale, endButtonPressScale));
-                          screen.endButtonPressView->setAlpha(1);
-                      }));
-    for (const auto& button : defaultButtons) {
-        ui::View::transition(button, endingFadeDuration, ui::AnimationOptionTransitionCrossDissolve | ui::AnimationOptionAllowUserInteraction,
-                             [button] {
-                                 button->os27Dimmed = true;
-                                 button->applyOS26SelectionColors(button->isButtonSelected);
-                             });
-    }
-    ui::View::animate(endingFadeDuration, foundation::guard(weak, [](CallInProgressSceneViewController& screen) {
-        screen.callerNameLabel()->setAlpha(0.5);
-    }));
+    playCallEnding(ending, {.buttons = defaultButtons, .captions = defaultButtonLabels, .name = callerNameLabel(),
+                            .status = callerTypeLabel(), .endButton = callButton, .endButtonPress = endButtonPressView});
 }
 
 bool CallInProgressSceneViewController::shouldAdvanceOnNextCommand() const {
@@ -1152,24 +972,6 @@ void CallInProgressSceneViewController::handleUpKey() {
     outputDeviceListViewController->selectItem(selected < 0 ? -2 : selected - 1);
 }
 
-void CallInProgressSceneViewController::playSound(const std::optional<QUrl>& file, bool repeat) {
-    const auto& sounds = AudioPlayer::shared();
-    sounds->claim(weakSelf<CallInProgressSceneViewController>());
-    sounds->enableRepeat = repeat;
-    if (file) sounds->loadURL(*file);
-    sounds->setIsPlaying(true);
-    if (sounds->playStatusChangeCallback) sounds->playStatusChangeCallback(true);
-    sounds->play();
-}
-
-void CallInProgressSceneViewController::stopSound() {
-    // Only a sound this screen started: the next screen's may have taken the player over.
-    const auto& sounds = AudioPlayer::shared();
-    const QUrl current = sounds->playerItem();
-    if (current.isEmpty() || (current != preCallAudioURL.value_or(QUrl()) && current != mainCallAudioURL.value_or(QUrl()))) return;
-    sounds->stop();
-}
-
 void CallInProgressSceneViewController::invalidateTimers() {
     for (auto* timer : {&timeTimer, &preCallTimer, &postCallTimer}) {
         if (*timer) (*timer)->invalidate();
@@ -1182,7 +984,7 @@ void CallInProgressSceneViewController::endScene(bool sameScreenFollows) {
     holdsMicDot = false;
     invalidateTimers();
     if (run_.useAudioFile) {
-        stopSound();
+        sound_.stop();
         run_.useAudioFile = false;
     }
     CallSceneViewController::endScene(sameScreenFollows);

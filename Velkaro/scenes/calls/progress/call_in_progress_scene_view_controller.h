@@ -4,6 +4,8 @@
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_clock.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
+#include "Velkaro/scenes/calls/progress/call_poster_name_move.h"
 #include "Velkaro/scenes/calls/progress/call_in_progress_look.h"
 #include "Velkaro/scenes/calls/progress/call_os27_menus.h"
 #include "Velkaro/scenes/calls/common/call_controls_style.h"
@@ -84,8 +86,8 @@ public:
     CallOS27Menus os27Menus;
     QString keyNumberValues;
     bool holdsMicDot = false;
-    bool readyForPosterAnimation = false;
-    const std::shared_ptr<ui::Label> posterSourceName, posterSourceType;
+    // A poster call's opening, played once the first layout has placed the name stack.
+    CallPosterNameMove posterMove;
 
     CallInProgressSceneViewController();
 
@@ -164,11 +166,7 @@ private:
     void applyAudioOutput(const AudioOutputItem& item);
     void audioListClosing();
     void presentAudioList();
-    void playSound(const std::optional<QUrl>& file, bool repeat);
-    void stopSound();
     void playEndingAnimation();
-    void runPosterAnimation();
-    void clearPosterAnimation();
     void setUpGridButtonAgain(CallSceneButton& button);
     int selectedOutputIndex() const;
     std::function<ui::Color(const ui::Color&)> menuCalibration();
@@ -176,8 +174,7 @@ private:
 
     CallControlsStyle style_;
     CallClock clock_;
-    // The call-type line's font before a poster animation enlarged it, until the next set-up puts it back.
-    std::optional<ui::Font> typeFontBeforePoster_;
+    CallSound sound_;
 };
 
 }  // namespace velkaro

@@ -6,7 +6,6 @@
 #include "Velkaro/model/language.h"
 #include "Velkaro/scenes/calls/common/call_pictures.h"
 #include "Velkaro/scenes/kit/screen_look.h"
-#include "Velkaro/uikit/audio_player.h"
 #include "Velkaro/uikit/rounded_visual_effect_view.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/effects/blur_effect.h"
@@ -154,13 +153,10 @@ void CallWaitingSceneViewController::play(const Step& step) {
     if (const auto points = values.buttonFontSize.numberIfSet()) {
         for (const auto& label : {acceptLabel, declineLabel}) label->setFont(ui::Font::systemFont(*points * buttonFontScale));
     }
-    ringtone_.reset();
     if (const auto file = values.customRingtone.as<AudioFileSetting>(); file && QFileInfo(file->path).isFile()) {
-        ringtone_ = QUrl::fromLocalFile(file->path);
-        after<CallWaitingSceneViewController>(0, [](CallWaitingSceneViewController& screen) {
-            const auto& sounds = AudioPlayer::shared();
-            sounds->claim(screen.weakSelf<CallWaitingSceneViewController>());
-            if (screen.ringtone_) sounds->playURL(*screen.ringtone_);
+        const QUrl ringtone = QUrl::fromLocalFile(file->path);
+        after<CallWaitingSceneViewController>(0, [ringtone](CallWaitingSceneViewController& screen) {
+            screen.ringtone_.ring(screen.weakSelf<CallWaitingSceneViewController>(), ringtone);
         });
     }
     if (const auto locked = values.wasLocked.onIfSet()) {
@@ -178,11 +174,8 @@ void CallWaitingSceneViewController::showLockIcon(bool shown) {
 
 void CallWaitingSceneViewController::endScene(bool sameScreenFollows) {
     showLockIcon(false);
-    // Only the ringtone this screen started, and now: a stop left for later would silence the next
-    // screen's sound.
-    const auto& sounds = AudioPlayer::shared();
-    if (ringtone_ && sounds->playerItem() == *ringtone_) sounds->stop();
-    ringtone_.reset();
+    // Now: a stop left for later would silence the next screen's sound.
+    ringtone_.stop();
     CallSceneViewController::endScene(sameScreenFollows);
 }
 

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/scenes/calls/common/call_scene_view_controller.h"
+#include "Velkaro/scenes/calls/common/call_sound.h"
 #include "Velkaro/scenes/calls/progress/call_waiting_look.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "platform/ui/controls/button.h"
@@ -51,7 +52,7 @@ private:
                                                std::shared_ptr<ui::Label>& label);
     void showLockIcon(bool shown);
 
-    std::optional<QUrl> ringtone_;
+    CallSound ringtone_;
 };
 
 }  // namespace velkaro

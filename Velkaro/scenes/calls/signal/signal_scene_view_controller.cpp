@@ -250,10 +250,10 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::ringingViews()
 
 std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::answerViews() const {
     std::vector<std::shared_ptr<ui::View>> views;
-    for (const auto& part : {asView(acceptButton), asView(declineButton), asView(slideToAnswerImageView), asView(acceptAnimationView),
-                             asView(slideToAnswerLabel), asView(profileImageView), asView(remindButton), asView(messageButton),
-                             asView(remindMeLabel), asView(messageLabel), asView(remindMeButtonBlurView), asView(messageButtonBlurView),
-                             asView(remindMeButtonPlateView), asView(messageButtonPlateView)}) {
+    for (const auto& part : {asView(ringing().acceptButton), asView(ringing().declineButton), asView(ringing().slideToAnswerImageView), asView(ringing().acceptAnimationView),
+                             asView(ringing().slideToAnswerLabel), asView(profileImageView), asView(ringing().remindButton), asView(ringing().messageButton),
+                             asView(ringing().remindMeLabel), asView(ringing().messageLabel), asView(ringing().remindMeButtonBlurView), asView(ringing().messageButtonBlurView),
+                             asView(ringing().remindMeButtonPlateView), asView(ringing().messageButtonPlateView)}) {
         if (part) views.push_back(part);
     }
     for (const auto& part : ringingViews()) views.push_back(part);
@@ -272,8 +272,8 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::callControls()
 // Set-up: the ringing screen of the base, then the banner, the camera picture behind everything but the
 // other side's backdrop, the step's settings and its start.
 void SignalSceneViewController::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) {
-    for (const auto& part : {asView(acceptButton), asView(declineButton), asView(slideToAnswerImageView), asView(acceptAnimationView),
-                             asView(slideToAnswerLabel), asView(profileImageView), asView(callerNameLabel()), asView(leftProfileImageView)}) {
+    for (const auto& part : {asView(ringing().acceptButton), asView(ringing().declineButton), asView(ringing().slideToAnswerImageView), asView(ringing().acceptAnimationView),
+                             asView(ringing().slideToAnswerLabel), asView(profileImageView), asView(callerNameLabel()), asView(leftProfileImageView)}) {
         if (!part) continue;
         part->setAlpha(1);
         part->setHidden(false);
@@ -292,10 +292,10 @@ void SignalSceneViewController::setupScene(const SettingsByName& settings, const
     look_ = SignalLook::forDevice(ui::Device::current(), screenLook.look());
     const auto front = MessagesCameraController::shared();
 
-    if (slideToAnswerView) slideToAnswerView->setHidden(true);
+    if (ringing().slideToAnswerView) ringing().slideToAnswerView->setHidden(true);
     // The banner and the large buttons stand in for the ringing screen's, its shortcuts and info mark too.
-    for (const auto& part : {asView(infoImageView), asView(remindMeButtonBlurView), asView(messageButtonBlurView),
-                             asView(remindMeButtonPlateView), asView(messageButtonPlateView)}) {
+    for (const auto& part : {asView(ringing().infoImageView), asView(ringing().remindMeButtonBlurView), asView(ringing().messageButtonBlurView),
+                             asView(ringing().remindMeButtonPlateView), asView(ringing().messageButtonPlateView)}) {
         if (part) part->setHidden(true);
     }
     front->start(true);
@@ -385,9 +385,9 @@ void SignalSceneViewController::applyStart(VideoCallStart start, const VideoCall
     state.begin(start);
     if (state.isOutgoing) {
         showControls(false, false, controlsDuration);
-        for (const auto& part : unlockedParts) part->setHidden(true);
+        for (const auto& part : ringing().unlockedParts) part->setHidden(true);
         for (const auto& part : answerViews()) part->setHidden(true);
-        for (const auto& part : {asView(acceptLabel), asView(declineLabel), asView(leftProfileImageView)}) {
+        for (const auto& part : {asView(ringing().acceptLabel), asView(ringing().declineLabel), asView(leftProfileImageView)}) {
             if (part) part->setHidden(true);
         }
         putBannerOutOfSight();
@@ -397,10 +397,10 @@ void SignalSceneViewController::applyStart(VideoCallStart start, const VideoCall
                 stepLifetime());
         }
     } else if (!state.isInProgress) {
-        for (const auto& part : {asView(acceptButton), asView(declineButton), asView(declineLabel), asView(acceptLabel),
-                                 asView(slideToAnswerImageView), asView(acceptAnimationView), asView(slideToAnswerLabel), asView(profileImageView),
-                                 asView(remindButton), asView(messageButton), asView(leftProfileImageView), asView(messageLabel),
-                                 asView(remindMeLabel)}) {
+        for (const auto& part : {asView(ringing().acceptButton), asView(ringing().declineButton), asView(ringing().declineLabel), asView(ringing().acceptLabel),
+                                 asView(ringing().slideToAnswerImageView), asView(ringing().acceptAnimationView), asView(ringing().slideToAnswerLabel), asView(profileImageView),
+                                 asView(ringing().remindButton), asView(ringing().messageButton), asView(leftProfileImageView), asView(ringing().messageLabel),
+                                 asView(ringing().remindMeLabel)}) {
             if (part) part->setHidden(true);
         }
         setConstant(topIconTopConstraint, topIconTopVisibleOffset);
@@ -484,9 +484,9 @@ void SignalSceneViewController::moveToInProgress(bool animated) {
         });
         return;
     }
-    for (const auto& part : unlockedParts) part->setHidden(true);
+    for (const auto& part : ringing().unlockedParts) part->setHidden(true);
     for (const auto& part : answerViews()) {
-        if (part != remindMeLabel && part != messageLabel) part->setHidden(true);
+        if (part != ringing().remindMeLabel && part != ringing().messageLabel) part->setHidden(true);
     }
     for (const auto& part : {asView(callerNameLabel()), asView(leftProfileImageView)}) {
         if (part) part->setHidden(true);

@@ -181,7 +181,7 @@ TEST(SignalSceneTest, TheRingingButtonsConnectOrEndTheStep) {
             stage->tap(*screen->endButton);
         } else {
             ui::Button sender;
-            screen->decline(sender);
+            screen->ringing().decline(sender);
         }
         stage->pump(0.5);
         EXPECT_EQ(stage->current(), c.stepEnds ? "after1" : "call1");
@@ -222,7 +222,7 @@ TEST(SignalSceneTest, EachArrivalRingsWithItsOwnCallerOverTheCameraPicture) {
             EXPECT_FALSE(screen->cameraPicture()->isHidden());
             EXPECT_EQ(screen->cameraPicture()->frame(), screen->view()->bounds()) << "full screen while ringing";
             EXPECT_TRUE(shows(screen->incomingAnswerButton));
-            EXPECT_FALSE(shows(screen->acceptButton));
+            EXPECT_FALSE(shows(screen->ringing().acceptButton));
         });
     MessagesCameraController::setShared(nullptr);
 }

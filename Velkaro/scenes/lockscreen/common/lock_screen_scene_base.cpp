@@ -582,7 +582,7 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
     afterDelay(0, foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.animateUnlockHint(); }));
 }
 
-void LockScreenSceneBase::startStep() {
+void LockScreenSceneBase::startBaseStep(const SettingsByName&) {
     lockDevice_ = currentMetrics<LockScreenDevice>();
     hidePasscodeKeypad();
     endFaceIDAttempt();

@@ -86,9 +86,6 @@ public:
     void endFaceIDAttempt();
     virtual void didSwipe(ui::GestureRecognizer& sender);
 
-    // The start every step shares, before the common settings are read and the screen plays: keypad
-    // away, the status bar in lock-screen mode, nothing typed.
-    void startStep();
     bool shouldAdvanceOnNextCommand() const override;
     // With the passcode asked for: the tap that brings the keypad up, then a tap on each key of the code.
     std::optional<AwaitedTouch> awaitedTouch() const override;
@@ -104,6 +101,9 @@ public:
     void animationDidStop(const ui::Animation&, bool finished) override;
 
 protected:
+    // The start every step shares, before the common settings are read and the screen plays: keypad
+    // away, the status bar in lock-screen mode, nothing typed.
+    void startBaseStep(const SettingsByName&);
     // Puts the keypad's views into the screen afresh, free of earlier placement; the required-passcode label
     // only where the look shows one.
     void mountKeypadViews(bool withRequiredLabel);

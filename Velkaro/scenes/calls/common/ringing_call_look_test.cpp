@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/calls/incoming/incoming_call_look.h"
+#include "Velkaro/scenes/calls/common/ringing_call_look.h"
 
 #include <gtest/gtest.h>
 
@@ -7,10 +7,10 @@
 namespace velkaro {
 namespace {
 
-using Look = IncomingCallLook;
+using Look = RingingCallLook;
 using A = Appearance;
 
-TEST(IncomingCallLookTest, PicturesAndShortcutsFollowTheLookTheSystemAndTheLanguage) {
+TEST(RingingCallLookTest, PicturesAndShortcutsFollowTheLookTheSystemAndTheLanguage) {
     const struct {
         A look;
         Look::Metrics device;
@@ -57,7 +57,7 @@ TEST(IncomingCallLookTest, PicturesAndShortcutsFollowTheLookTheSystemAndTheLangu
     }
 }
 
-TEST(IncomingCallLookTest, TheGlassDialLooksLineTheShortcutsUpWithTheTrack) {
+TEST(RingingCallLookTest, TheGlassDialLooksLineTheShortcutsUpWithTheTrack) {
     const Look os27 = Look::forLook(A::os27, {});
     EXPECT_DOUBLE_EQ(os27.shortcutButtonOffset(false), -3.5);
     EXPECT_DOUBLE_EQ(os27.shortcutButtonOffset(true), 0);
@@ -76,7 +76,7 @@ TEST(IncomingCallLookTest, TheGlassDialLooksLineTheShortcutsUpWithTheTrack) {
     EXPECT_EQ(os26.slideLabelFontSize, std::nullopt);
 }
 
-TEST(IncomingCallLookTest, TheLowerPartsSpacingAndTheAnswersTimelineByLook) {
+TEST(RingingCallLookTest, TheLowerPartsSpacingAndTheAnswersTimelineByLook) {
     const struct {
         A look;
         bool largePhone;
@@ -112,7 +112,7 @@ TEST(IncomingCallLookTest, TheLowerPartsSpacingAndTheAnswersTimelineByLook) {
     }
 }
 
-TEST(IncomingCallLookTest, TheTrackTheShortcutsAndThePlatesChangeAtTheirLooks) {
+TEST(RingingCallLookTest, TheTrackTheShortcutsAndThePlatesChangeAtTheirLooks) {
     const struct {
         A look;
         bool plainTrackText, shortcutsAnswer, glassDial, buttonPlates, dropsGlassForPress, platesWithoutEffect, filledCallGlass;

@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/calls/incoming/slide_to_answer_track.h"
+#include "Velkaro/scenes/calls/common/slide_to_answer_track.h"
 
 #include <gtest/gtest.h>
 

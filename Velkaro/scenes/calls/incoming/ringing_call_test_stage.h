@@ -3,6 +3,7 @@
 #include "Velkaro/engine/engine_test_support.h"
 #include "Velkaro/scenes/calls/common/call_test_cues.h"
 #include "Velkaro/scenes/calls/incoming/incoming_call_scene_view_controller.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/hosts/offscreen_host.h"
 
 #include <QPainter>
@@ -16,6 +17,7 @@ namespace velkaro::testing {
 struct RingingCallStage {
     RingingCallStage(Appearance look, bool locked, const QString& phone = QStringLiteral("iPhone16,1"), int system = 26)
         : device(ui::Device::profileFor(phone)) {
+        // The rig's running system, put back with the phone when the stage goes.
         ui::Device::current().setSystemVersion(QVersionNumber(system));
         IncomingCallSceneViewController::registerScreen();
         scene = std::make_unique<PreparedScene>(
@@ -23,7 +25,7 @@ struct RingingCallStage {
                               {setting(QStringLiteral("Was locked"), toggle(locked)),
                                setting(QStringLiteral("Caller name"), text(QStringLiteral("Anna Maria")))})},
             look);
-        const ui::Size size = ui::Device::current().screenSize();
+        const ui::Size size = currentMetrics<ScreenMetrics>().screenSize;
         const QImage wallpaper = busyWallpaper(int(size.width * 3), int(size.height * 3));
         scene->root->setLockImage(wallpaper);
         scene->root->setHomeImage(wallpaper);

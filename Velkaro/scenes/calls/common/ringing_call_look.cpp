@@ -1,4 +1,4 @@
-#include "Velkaro/scenes/calls/incoming/incoming_call_look.h"
+#include "Velkaro/scenes/calls/common/ringing_call_look.h"
 
 #include "Velkaro/cues/device_family.h"
 #include "platform/ui/effects/glass_effect.h"
@@ -14,7 +14,7 @@ constexpr double os27CallButtonsCenterY = 1.33;
 
 }  // namespace
 
-IncomingCallMetrics IncomingCallMetrics::forDevice(const ui::Device& device) {
+RingingCallMetrics RingingCallMetrics::forDevice(const ui::Device& device) {
     const DeviceFamily family(device.profile());
     return {.glassSystem = ui::GlassEffect::isSupported(),
             .largePhone = family.isIphoneXMax(),
@@ -22,12 +22,12 @@ IncomingCallMetrics IncomingCallMetrics::forDevice(const ui::Device& device) {
             .lockInStatusBar = !family.isIphoneX() && !family.isNewIPad()};
 }
 
-IncomingCallLook IncomingCallLook::forLook(Appearance look, const Metrics& metrics, const CallGroup::Settings&) {
+RingingCallLook RingingCallLook::forLook(Appearance look, const Metrics& metrics, const CallGroup::Settings&) {
     using enum ShortcutBackdrop;
     using enum ButtonAnswer;
     using enum SlideAnswer;
     const bool large = metrics.largePhone;
-    IncomingCallLook style;
+    RingingCallLook style;
     style.look = look;
     style.acceptImage = byLook<QString>(look, {{os9, QStringLiteral("button_call_accept")},
                                                {os15, QStringLiteral("button_call_accept_os15")},
@@ -83,15 +83,15 @@ IncomingCallLook IncomingCallLook::forLook(Appearance look, const Metrics& metri
     return style;
 }
 
-double IncomingCallLook::shortcutButtonOffset(bool callButtonsShown) const {
+double RingingCallLook::shortcutButtonOffset(bool callButtonsShown) const {
     if (!glassDial || callButtonsShown) return 0;
     return (slideDialInset + 40) - (callButtonSideInset + 42);
 }
 
-double IncomingCallLook::callButtonCenterY(bool callButtonsShown) const {
+double RingingCallLook::callButtonCenterY(bool callButtonsShown) const {
     return glassDial && callButtonsShown ? os27CallButtonsCenterY : 0;
 }
 
-double IncomingCallLook::captionTopSpace(bool callButtonsShown) const { return glassDial && callButtonsShown ? 5.67 : 8; }
+double RingingCallLook::captionTopSpace(bool callButtonsShown) const { return glassDial && callButtonsShown ? 5.67 : 8; }
 
 }  // namespace velkaro

@@ -10,8 +10,8 @@
 
 namespace velkaro {
 
-// What of the phone the incoming call's look depends on beside the look itself.
-struct IncomingCallMetrics {
+// What of the phone the ringing body's look depends on beside the look itself.
+struct RingingCallMetrics {
     // The running system has glass (26 or later).
     bool glassSystem = false;
     // A large phone (Max or Plus class).
@@ -20,21 +20,21 @@ struct IncomingCallMetrics {
     // The locked call shows the padlock in the status bar: phones and pads without the notch's layout.
     bool lockInStatusBar = false;
 
-    static IncomingCallMetrics forDevice(const ui::Device& device);
+    static RingingCallMetrics forDevice(const ui::Device& device);
 };
 
-// What the incoming call draws differently by look: pictures, captions, constraint constants and how
+// What the ringing body draws differently by look: pictures, captions, constraint constants and how
 // an answer plays. The running system and the phone take part where the look alone does not decide.
-// Every look reaches this one screen, so its rows run from os9 to the newest look.
-struct IncomingCallLook {
-    using Metrics = IncomingCallMetrics;
+// Every look reaches the incoming call, so its rows run from os9 to the newest look.
+struct RingingCallLook {
+    using Metrics = RingingCallMetrics;
     enum class ShortcutBackdrop { none, regularBlur, playerBlur };
     // How the accept button answers.
     enum class ButtonAnswer { atOnce, nextTurn, turnIntoPlace };
     // What follows the dial's run to the end of the track.
     enum class SlideAnswer { turnDial, fadeIntoHangUpAndTurn, fadeOut, endAfterRun };
 
-    static IncomingCallLook forLook(Appearance look, const Metrics& metrics, const CallGroup::Settings& settings = {});
+    static RingingCallLook forLook(Appearance look, const Metrics& metrics, const CallGroup::Settings& settings = {});
 
     Appearance look = Appearance::os9;
     QString acceptImage, declineImage;
