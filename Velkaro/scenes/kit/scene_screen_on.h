@@ -39,7 +39,7 @@ protected:
 private:
     void play(const typename Screen::Step& base) final {
         const Settings settings = this->readStep(*table_);
-        const Cue* shown = this->cue.get();
+        [[maybe_unused]] const Cue* shown = this->cue.get();
         play(Step{.base = base, .settings = settings, .cues = {dynamic_cast<const CueTypes*>(shown)...}});
     }
 
