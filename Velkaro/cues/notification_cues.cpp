@@ -188,6 +188,12 @@ const SettingsTable<NotificationScreenSettings>& notificationScreenSettingsTable
     return table;
 }
 
+const SettingsTable<NotificationScreenStepSettings>& notificationScreenStepSettingsTable() {
+    static const auto table = SettingsTable<NotificationScreenStepSettings>::joining(
+        notificationScreenSettingsTable(), notificationLockSettingsTable(), notificationSettingsTable());
+    return table;
+}
+
 const SettingsTable<NotificationLockSettings>& notificationLockSettingsTable() {
     using S = NotificationLockSettings;
     const auto seconds = settingKind<FloatSetting, NumberSetting>();

@@ -71,6 +71,11 @@ struct NotificationLockSettings {
 };
 const SettingsTable<NotificationLockSettings>& notificationLockSettingsTable();
 
+// What one step of a notification screen reads of its cue in one pass, beside its lock screen's step: the
+// screen's rows, the lock rows of the older screens and the notification the cue describes (its sound).
+struct NotificationScreenStepSettings : NotificationScreenSettings, NotificationLockSettings, NotificationSettings {};
+const SettingsTable<NotificationScreenStepSettings>& notificationScreenStepSettingsTable();
+
 // "Notification": the lock screen with notifications; the notification screens read notifications.
 class NotificationScreenCue : public ScreenCue {
 public:

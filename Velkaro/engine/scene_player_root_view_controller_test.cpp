@@ -1,5 +1,6 @@
 #include "Velkaro/engine/engine_test_support.h"
 
+#include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "platform/devices/proximity_sensor.h"
@@ -848,7 +849,7 @@ TEST(ScenePlayerViewControllerSteps, NotificationAudioPlaysAFileThatExistsFromTh
     for (const auto& c : cases) {
         played.clear();
         scene.player->setAppearance(c.look);
-        screen->playNotificationAudio(audioSetting(c.fileName, c.path));
+        screen->playNotificationAudio(notificationSettingsTable().read(audioSetting(c.fileName, c.path)));
         EXPECT_EQ(played.size(), c.plays ? 1 : 0) << c.fileName.toStdString() << " " << appearanceRawValue(c.look);
         if (c.plays && !played.isEmpty()) {
             EXPECT_EQ(played.front(), QUrl::fromLocalFile(sound));

@@ -347,9 +347,9 @@ std::function<void(const QUrl&)>& ScenePlayerViewController::playSoundOnce() {
     return play;
 }
 
-void ScenePlayerViewController::playNotificationAudio(const SettingsByName& settings) {
+void ScenePlayerViewController::playNotificationAudio(const NotificationSettings& notification) {
     if (!lookAtLeast(player()->appearance(), velkaro::Appearance::os18)) return;
-    const auto audio = notificationSettingsTable().read(settings).notificationAudio.as<AudioFileSetting>();
+    const auto audio = notification.notificationAudio.as<AudioFileSetting>();
     if (!audio || audio->fileName.isEmpty() || audio->path.isEmpty() || !QFileInfo(audio->path).isFile()) return;
     playSoundOnce()(QUrl::fromLocalFile(audio->path));
 }

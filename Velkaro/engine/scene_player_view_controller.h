@@ -24,6 +24,7 @@ class View;
 namespace velkaro {
 
 class CallPopupOverlay;
+struct NotificationSettings;
 class ScenePlayer;
 class ScenePlayerRootViewController;
 
@@ -95,7 +96,7 @@ public:
     // Plays one vibration (system sound 4095); the device layer installs it, tests count it.
     static std::function<void()>& vibrate();
     // From the os18 look on: plays the "Notification Audio" file of the settings once, when it exists.
-    void playNotificationAudio(const SettingsByName& settings);
+    void playNotificationAudio(const NotificationSettings& notification);
     // Plays a sound file once on the screens' shared sound player; the app installs it.
     static std::function<void(const QUrl& file)>& playSoundOnce();
     // Calibrates a view tree the screen shows; a screen whose views need a narrower walk overrides it.

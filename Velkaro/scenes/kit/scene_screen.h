@@ -63,8 +63,9 @@ struct NoRun {};
 // The one shape of a scene screen: build once in viewDidLoad, then for every cue its settings are read
 // from the cue type's table once, its look is built for the scene's look, device and settings, the
 // step's Run state starts afresh, and play shows the step. Base is a family's common screen, set up
-// before the settings are read; a Base with a share of every step of its own offers
-// startBaseStep(const SettingsByName&), run before the engine's common set-up. The device's metrics are known from construction on; the views built
+// before the settings are read; a Base with a share of every step of its own (clearing what the step
+// before left, reading its own settings) offers a protected startBaseStep(const SettingsByName&), run
+// before the engine's common set-up. The device's metrics are known from construction on; the views built
 // in viewDidLoad take their look from buildLook(), as no step's settings or look exist yet. CueType is
 // the cue class whose own members (rows, prepared media) the step hands over.
 template <class Settings, class Look, class Run = NoRun, class Base = ScenePlayerViewController, class CueType = Cue>
@@ -78,6 +79,7 @@ public:
     void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
         if constexpr (requires { this->startBaseStep(values); }) this->startBaseStep(values);
         Base::setupScene(values, setupCue);
+        values_ = values;
         settings_ = table_->read(values);
         const ScreenLook screenLook = this->screenLook();
         metrics_ = currentMetrics<Metrics>();
@@ -120,11 +122,17 @@ protected:
     Look buildLook() const { return Look::forLook(screenLook().look(), metrics_, table_->read(SettingsByName{})); }
     // The scene's look as it is now, also while the views are built.
     ScreenLook screenLook() const { return ScreenLook::of(*this); }
+    // Another table read from the step's values, for a screen built on this one (SceneScreenOn).
+    template <class Own>
+    Own readStep(const SettingsTable<Own>& table) const {
+        return table.read(values_);
+    }
 
     Run run_;
 
 private:
     const SettingsTable<Settings>* table_;
+    SettingsByName values_;
     Settings settings_;
     Look look_;
     Metrics metrics_;

@@ -1,4 +1,5 @@
 #include "Velkaro/scenes/kit/scene_screen.h"
+#include "Velkaro/scenes/kit/scene_screen_on.h"
 
 #include "Velkaro/cues/color_cues.h"
 #include "Velkaro/cues/tiktok_cue.h"
@@ -147,7 +148,8 @@ TEST(SceneScreenStepDeathTest, ADebugBuildStopsAReadOfTheStepBeforeTheFirstStep)
     EXPECT_DEBUG_DEATH(screen->settingTitle(), "SceneScreen::settings.*before the first step");
 }
 
-// A family's common screen: its share of each step titles the label before the step on top of it plays.
+// A family's common screen: its share of each step counts and titles the label from the step's own
+// settings, then the engine's common set-up marks it, before the step on top of it plays.
 class ProbeFamilyBase : public ScenePlayerViewController {
 public:
     void viewDidLoad() override {
@@ -155,11 +157,20 @@ public:
         label = ui::make<ui::Label>();
         view()->addSubview(label);
     }
+    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue) override {
+        ScenePlayerViewController::setupScene(settings, setupCue);
+        label->setText(label->text() + QStringLiteral(" base"));
+    }
 
     std::shared_ptr<ui::Label> label;
 
 protected:
-    void startBaseStep(const SettingsByName& settings) { label->setText(probeTable().read(settings).title.text()); }
+    void startBaseStep(const SettingsByName& settings) {
+        label->setText(QStringLiteral("%1 %2").arg(++starts).arg(probeTable().read(settings).title.text()));
+    }
+
+private:
+    int starts = 0;
 };
 
 class ProbeFamilyScreen : public SceneScreen<ProbeSettings, ProbeLook, NoRun, ProbeFamilyBase> {
@@ -170,16 +181,17 @@ protected:
     void play(const Step& step) override { label->setText(label->text() + u' ' + step.look.title); }
 };
 
-TEST(SceneScreenStepTest, AFamilysCommonScreenIsSetUpBeforeEachStepPlays) {
+TEST(SceneScreenStepTest, AFamilysShareOfEachStepRunsOnceBeforeTheCommonSetUp) {
     const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeFamilyScreen>(); });
-    ScreenStage stage({probeCue("A", "first"), probeCue("B", "second")});
+    ScreenStage stage({probeCue("A", "first"), probeCue("B", "")});
     stage.start();
     const auto screen = stage.shown<ProbeFamilyScreen>();
     ASSERT_TRUE(screen);
-    EXPECT_EQ(screen->label->text(), "first FIRST");
+    EXPECT_EQ(screen->label->text(), "1 first base FIRST");
+    // Once a step, from that step's own settings: nothing of the step before stays.
     stage.next();
     ASSERT_EQ(stage.shown<ProbeFamilyScreen>(), screen);
-    EXPECT_EQ(screen->label->text(), "second SECOND");
+    EXPECT_EQ(screen->label->text(), "2 untitled base UNTITLED");
 }
 
 // Records the cue each step is handed as CueType.
@@ -214,6 +226,44 @@ TEST(SceneScreenStepTest, TheStepCarriesItsCueAsTheScreensCueClass) {
     const auto screen = stage.shown<ProbeTypedScreen<TiktokCue>>();
     ASSERT_TRUE(screen);
     EXPECT_EQ(screen->handed, std::vector<const Cue*>{nullptr});
+}
+
+struct ProbeOwnSettings {
+    SettingRead subtitle;
+};
+
+const SettingsTable<ProbeOwnSettings>& probeOwnTable() {
+    static const SettingsTable<ProbeOwnSettings> table{{&ProbeOwnSettings::subtitle, {"Subtitle", settingKind<TextSetting>(), "none"}}};
+    return table;
+}
+
+// Built on the family screen: plays its step, then adds its own setting and the classes its cue is of.
+class ProbeBuiltOnScreen : public SceneScreenOn<ProbeFamilyScreen, ProbeOwnSettings, SolidColorCue, TiktokCue> {
+public:
+    ProbeBuiltOnScreen() : SceneScreenOn(probeOwnTable()) {}
+
+protected:
+    void play(const Step& step) override {
+        ProbeFamilyScreen::play(step.base);
+        QString text = label->text() + u' ' + step.settings.subtitle.text();
+        if (step.cue<SolidColorCue>()) text += QStringLiteral(" solid");
+        if (step.cue<TiktokCue>()) text += QStringLiteral(" tiktok");
+        label->setText(text);
+    }
+};
+
+TEST(SceneScreenStepTest, AScreenBuiltOnAnotherPlaysItsStepAndReadsItsOwnSettingsAndCueClasses) {
+    const ScopedScreenMaker maker(key, [](Appearance) { return ui::make<ProbeBuiltOnScreen>(); });
+    const auto cue = [](const QString& label, const QStringList& settings) { return makeCue(key, label, settings); };
+    ScreenStage stage({cue("A", {setting("Title", text("first")), setting("Subtitle", text("over"))}), cue("B", {setting("Title", text("second"))})});
+    stage.start();
+    const auto screen = stage.shown<ProbeBuiltOnScreen>();
+    ASSERT_TRUE(screen);
+    EXPECT_EQ(screen->label->text(), "1 first base FIRST over solid");
+    // Its own setting is read afresh: the table's fallback where the cue leaves it out.
+    stage.next();
+    ASSERT_EQ(stage.shown<ProbeBuiltOnScreen>(), screen);
+    EXPECT_EQ(screen->label->text(), "2 second base SECOND none solid");
 }
 
 }  // namespace

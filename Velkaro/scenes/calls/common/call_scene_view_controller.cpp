@@ -191,9 +191,6 @@ void CallSceneViewController::startBaseStep(const SettingsByName& settings) {
             typeLabel->setFont(ui::Font::systemFont(posterLook ? posterTypeSize : points, look.sourceWeight));
         }
     }
-    if (isIncomingCallScreen()) {
-        startVibration(values.vibrate.choice<VibratePattern>());
-    }
     isIncomingCall = values.isIncomingCall.onIfSet().value_or(isIncomingCall);
     if (values.audioSource) {
         using Source = CallGroup::AudioSource;
@@ -230,6 +227,8 @@ void CallSceneViewController::startBaseStep(const SettingsByName& settings) {
     if (typeLabel && looksSetCallTypeAlpha()) typeLabel->setAlpha(look.typeFade == CallerTypeFade::opaque ? 1 : 0.5);
     if (posterLook && sourceTopSpaceConstraint) sourceTopSpaceConstraint->setConstant(posterNameStackTop);
 }
+
+void CallSceneViewController::startRingingVibration() { startVibration(callSettings_.vibrate.choice<VibratePattern>()); }
 
 bool CallSceneViewController::looksSetCallTypeAlpha() const {
     return callLook_.typeFade == CallerTypeFade::opaque || (callLook_.typeFade == CallerTypeFade::halfUnlessPoster && !usePoster);

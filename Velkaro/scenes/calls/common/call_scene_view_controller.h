@@ -77,7 +77,10 @@ protected:
     // The look, not the screen, gives the call type its alpha in this step: opaque, or half when no
     // poster shows.
     bool looksSetCallTypeAlpha() const;
-    // The incoming-call screens vibrate on set-up and show a caller's large picture unblurred.
+    // A ringing screen's vibration as its call settings ask; started in play, after the common set-up
+    // that ends the step before, so a continuous one lasts this step.
+    void startRingingVibration();
+    // The incoming-call screens show a caller's large picture unblurred.
     virtual bool isIncomingCallScreen() const { return false; }
     // The name weight when the cue asks for none: FaceTime and Signal screens keep it regular.
     virtual bool keepsRegularNameWeight() const { return false; }

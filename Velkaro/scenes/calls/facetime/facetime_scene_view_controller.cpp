@@ -119,6 +119,7 @@ void FaceTimeSceneViewController::setUp() {
 // A step, after the call base's share: the ringing body rings, then the camera picture, the controls of
 // the form, the step's settings and its start.
 void FaceTimeSceneViewController::play(const Step& step) {
+    startRingingVibration();
     const auto front = MessagesCameraController::shared();
     front->start(false);
     const VideoCallSettings& values = step.settings;

@@ -42,6 +42,7 @@ void IncomingCallSceneViewController::viewDidLoad() {
 
 void IncomingCallSceneViewController::play(const Step& step) {
     const CallGroup::Settings& values = callSettings();
+    startRingingVibration();
     ringing_->showsButtonPressEffect = showsButtonPressEffect();
     ringing_->apply(values, step.cue ? step.cue->settingsByName() : SettingsByName{});
     ringtone_.ringCustomRingtone(*this, values);

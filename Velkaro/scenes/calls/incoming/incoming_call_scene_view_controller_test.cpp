@@ -564,11 +564,27 @@ TEST(IncomingCallSceneTest, AHomeButtonPhoneShowsThePadlockWhileALockedCallRings
     }
 }
 
-TEST(IncomingCallSceneTest, VibratesOnceWhenTheCueAsks) {
-    ScopedVibrationCount vibrations;
-    IncomingStage stage(Appearance::os17, {{locked(true), setting(QStringLiteral("Vibrate"), choice(QStringLiteral("Once")))}});
-    stage->start();
-    EXPECT_EQ(vibrations.count, 1);
+// "Once" pulses at the call's start; "Continuously" pulses every second while the call rings, and the
+// step's end stops it.
+TEST(IncomingCallSceneTest, VibratesAsTheCueAsksUntilTheStepEnds) {
+    const struct {
+        const char* vibrate;
+        int pulsesInThreeSeconds;
+    } rows[] = {{"Once", 0}, {"Continuously", 3}};
+    for (const auto& row : rows) {
+        SCOPED_TRACE(row.vibrate);
+        ScopedVibrationCount vibrations;
+        IncomingStage stage(Appearance::os17, {{locked(true), setting(QStringLiteral("Vibrate"), choice(QString::fromLatin1(row.vibrate)))}});
+        stage->start();
+        const int started = vibrations.count;
+        EXPECT_GE(started, 1);
+        stage->pump(3);
+        EXPECT_EQ(vibrations.count, started + row.pulsesInThreeSeconds);
+        stage->next();
+        const int ended = vibrations.count;
+        stage->pump(3);
+        EXPECT_EQ(vibrations.count, ended);
+    }
 }
 
 }  // namespace

@@ -149,7 +149,7 @@ void CallWaitingSceneViewController::play(const Step& step) {
     // An earlier look may have faded this label as its call-type line.
     if (const auto name = callerNameLabel()) name->setAlpha(1);
     const CallGroup::Settings& values = step.settings;
-    startVibration(values.vibrate.choice<VibratePattern>());
+    startRingingVibration();
     if (const auto points = values.buttonFontSize.numberIfSet()) {
         for (const auto& label : {acceptLabel, declineLabel}) label->setFont(ui::Font::systemFont(*points * buttonFontScale));
     }

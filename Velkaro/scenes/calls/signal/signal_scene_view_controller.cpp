@@ -258,6 +258,7 @@ std::vector<std::shared_ptr<ui::View>> SignalSceneViewController::callControls()
 // A step, after the call base's share: the ringing body rings, then the banner, the camera picture behind everything but the other
 // side's backdrop, the step's settings and its start.
 void SignalSceneViewController::play(const Step& step) {
+    startRingingVibration();
     const RingingCallBody& ring = ringing();
     for (const auto& part : {asView(ring.acceptButton), asView(ring.declineButton), asView(ring.slideToAnswerImageView), asView(ring.acceptAnimationView),
                              asView(ring.slideToAnswerLabel), asView(profileImageView), asView(callerNameLabel()), asView(leftProfileImageView)}) {

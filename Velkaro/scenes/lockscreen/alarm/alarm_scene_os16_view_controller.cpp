@@ -11,7 +11,7 @@
 namespace velkaro {
 
 AlarmSceneOS16ViewController::AlarmSceneOS16ViewController()
-    : visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))) {}
+    : SceneScreenOn(AlarmCue::settingsTable()), visualEffectView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))) {}
 
 void AlarmSceneOS16ViewController::viewDidLoad() {
     LockScreenOS16SceneViewController::viewDidLoad();
@@ -50,8 +50,7 @@ void AlarmSceneOS16ViewController::viewDidLoad() {
 }
 
 void AlarmSceneOS16ViewController::play(const Step& step) {
-    const SettingsByName& settings = stepValues();
-    LockScreenOS16SceneViewController::play(step);
+    LockScreenOS16SceneViewController::play(step.base);
     applyLockWallpaper();
     setBackgroundBlurred(true);
     snoozeButton->titleLabel()->setFont(ui::Font::systemFont(22));
@@ -69,7 +68,7 @@ void AlarmSceneOS16ViewController::play(const Step& step) {
     messageLabel->setTextColor(white);
     timeLabel->setAlpha(AlarmLook::lockTextAlpha);
     dateLabel->setAlpha(AlarmLook::lockTextAlpha);
-    const AlarmCue::Settings alarm = AlarmCue::settingsTable().read(settings);
+    const AlarmCue::Settings& alarm = step.settings;
     if (const auto label = alarm.label.textIfSet()) messageLabel->setText(*label);
     ringing.setUp(alarm);
     pressHomeLabel->removeFromSuperview();

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/cues/system_screen_cues.h"
+#include "Velkaro/scenes/kit/scene_screen_on.h"
 #include "Velkaro/scenes/lockscreen/alarm/alarm_ringing.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
 #include "platform/ui/controls/button.h"
@@ -12,7 +14,7 @@ namespace velkaro {
 
 // The ringing alarm of the os16 to os18 looks: their lock screen under a half-black veil, the label over
 // an orange "Snooze" pill and a small frosted "Stop" near the bottom; either ends the step.
-class AlarmSceneOS16ViewController : public LockScreenOS16SceneViewController {
+class AlarmSceneOS16ViewController : public SceneScreenOn<LockScreenOS16SceneViewController, AlarmCue::Settings> {
 public:
     static inline const QString& sceneKey = scene_keys::alarmOS16;
 

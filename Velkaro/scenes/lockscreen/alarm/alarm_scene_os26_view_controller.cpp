@@ -27,7 +27,7 @@ ui::Image capped(const ui::Image& image) {
 
 }  // namespace
 
-AlarmSceneOS26ViewController::AlarmSceneOS26ViewController() = default;
+AlarmSceneOS26ViewController::AlarmSceneOS26ViewController() : SceneScreenOn(AlarmCue::settingsTable()) {}
 
 void AlarmSceneOS26ViewController::viewDidLoad() {
     const auto& root = view();
@@ -138,11 +138,10 @@ void AlarmSceneOS26ViewController::buildSlider() {
 }
 
 void AlarmSceneOS26ViewController::play(const Step& step) {
-    const SettingsByName& settings = stepValues();
-    LockScreenOS26SceneViewController::play(step);
+    LockScreenOS26SceneViewController::play(step.base);
     applyLockWallpaper();
     setBackgroundBlurred(true);
-    const AlarmCue::Settings alarm = AlarmCue::settingsTable().read(settings);
+    const AlarmCue::Settings& alarm = step.settings;
     if (const auto label = alarm.label.textIfSet()) {
         dateLabel->setText(*label);
         alarmText = *label;
@@ -168,7 +167,7 @@ void AlarmSceneOS26ViewController::play(const Step& step) {
     dateStackView->addArrangedSubview(timeLabel);
     if (topViewHeight) topViewHeight->setConstant(L::topViewHeight);
     fakeHomeBar->setHidden(true);
-    applyFakeHomeBarSwitch(step.settings);
+    applyFakeHomeBarSwitch(step.base.settings);
     applyAlarmLayout();
 }
 

@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/cues/system_screen_cues.h"
+#include "Velkaro/scenes/kit/scene_screen_on.h"
 #include "Velkaro/scenes/lockscreen/alarm/alarm_ringing.h"
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 #include "Velkaro/uikit/cross_fade_image_button.h"
@@ -15,7 +17,7 @@ namespace velkaro {
 // The ringing alarm of the os26 look and later on its lock screen: the animated alarm icon beside the
 // label over a clock of digit pictures, a wide "Snooze" and a dark track whose glass knob slides to stop.
 // While the knob travels, everything else dims; let go near the end it stops the alarm, else it slides back.
-class AlarmSceneOS26ViewController : public LockScreenOS26SceneViewController {
+class AlarmSceneOS26ViewController : public SceneScreenOn<LockScreenOS26SceneViewController, AlarmCue::Settings> {
 public:
     static inline const QString& sceneKey = scene_keys::alarmOS26;
 

@@ -201,7 +201,7 @@ void LockScreenSceneViewController::play(const Step& step) {
         part->setHidden(lockDevice().newIPad && rows.hidesShortcutsOnNewIPad);
     }
 
-    readUseTransition(cue);
+    readUseTransition(step.cue);
     const bool autoUnlock = !read.disableUnlock.on();
     readEntrySwitches(read);
     enableTapToContinue = true;

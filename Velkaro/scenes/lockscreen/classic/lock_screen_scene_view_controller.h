@@ -16,7 +16,7 @@ namespace velkaro {
 // phones), and the passcode keypad. The os9 look draws translucent bars instead of the top and bottom
 // icons and no hint line.
 class LockScreenSceneViewController
-    : public SceneScreen<LockScreenStepSettings, LockScreenClassicLook, NoRun, LockScreenSceneBase> {
+    : public SceneScreen<LockScreenStepSettings, LockScreenClassicLook, NoRun, LockScreenSceneBase, LockScreenCue> {
 public:
     static inline const QString& sceneKey = scene_keys::lockScreen;
     static inline const QString storyboard = QStringLiteral("LockScreen");

@@ -582,14 +582,12 @@ void LockScreenSceneBase::animationDidStop(const ui::Animation&, bool) {
     afterDelay(0, foundation::guard(weak, [](LockScreenSceneBase& screen) { screen.animateUnlockHint(); }));
 }
 
-void LockScreenSceneBase::setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) {
+void LockScreenSceneBase::startBaseStep(const SettingsByName&) {
     lockDevice_ = currentMetrics<LockScreenDevice>();
-    stepValues_ = settings;
     hidePasscodeKeypad();
     endFaceIDAttempt();
     setStatusBarLockMode(true);
     entry->clear();
-    ScenePlayerViewController::setupScene(settings, cue);
 }
 
 void LockScreenSceneBase::didSwipe(ui::GestureRecognizer&) { callDidEndAction(); }
@@ -735,13 +733,29 @@ double LockScreenSceneBase::topSpace(const LockScreenSettings& read, double newI
     return share;
 }
 
-void LockScreenSceneBase::readUseTransition(const std::shared_ptr<Cue>& cue) {
-    if (!std::dynamic_pointer_cast<LockScreenCue>(cue)) return;
+void LockScreenSceneBase::readUseTransition(const LockScreenCue* lockCue) {
+    if (!lockCue) return;
     // The cue's own switch, not the merged settings.
-    const auto own = lockScreenSettingsTable().read(cue->settingsByName()).useTransition;
+    const auto own = lockScreenSettingsTable().read(lockCue->settingsByName()).useTransition;
     useTransition = own && own.on();
     hasNextTransition = own ? own.on() : true;
     if (!useTransition) ui::SharedElementTransition::clearModifiers(*view());
+}
+
+void LockScreenSceneBase::readListSwitches(const NotificationScreenSettings& read) {
+    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
+    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
+    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
+    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+}
+
+void LockScreenSceneBase::hideShortcutsWhenAsked(const NotificationScreenSettings& read) {
+    if (const auto hide = read.hideBottomIcons.onIfSet()) {
+        for (const std::shared_ptr<ui::View>& part :
+             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
+            part->setHidden(*hide);
+        }
+    }
 }
 
 void LockScreenSceneBase::loadHintFrames() {

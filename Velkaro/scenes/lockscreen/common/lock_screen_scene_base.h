@@ -1,6 +1,8 @@
 #pragma once
 
 #include "Velkaro/cues/lock_screen_settings.h"
+#include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/cues/screen_cues.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/scenes/kit/screen_look.h"
@@ -84,11 +86,6 @@ public:
     void endFaceIDAttempt();
     virtual void didSwipe(ui::GestureRecognizer& sender);
 
-    // The start every step shares, before the screen reads its settings and plays: keypad away, the
-    // status bar in lock-screen mode, nothing typed.
-    void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;
-    // The step's settings by name, for a screen built on a lock screen that reads its own cue's table too.
-    const SettingsByName& stepValues() const { return stepValues_; }
     bool shouldAdvanceOnNextCommand() const override;
     // With the passcode asked for: the tap that brings the keypad up, then a tap on each key of the code.
     std::optional<AwaitedTouch> awaitedTouch() const override;
@@ -104,6 +101,9 @@ public:
     void animationDidStop(const ui::Animation&, bool finished) override;
 
 protected:
+    // The start every step shares, before the common settings are read and the screen plays: keypad
+    // away, the status bar in lock-screen mode, nothing typed.
+    void startBaseStep(const SettingsByName&);
     // Puts the keypad's views into the screen afresh, free of earlier placement; the required-passcode label
     // only where the look shows one.
     void mountKeypadViews(bool withRequiredLabel);
@@ -192,7 +192,13 @@ protected:
     // The space above the clock: a share of the height, 40 more on Face ID phones, fixed on small and
     // tablet screens, 20 with "Remove space on top" over a blank clock and date.
     double topSpace(const LockScreenSettings& read, double newIPadTop);
-    void readUseTransition(const std::shared_ptr<Cue>& cue);
+    // "Use Transition" of a lock-screen cue's own settings; nothing for a cue of another type.
+    void readUseTransition(const LockScreenCue* lockCue);
+    // What the screens with a notification list read alike: the transition, tap to continue and the taps
+    // and fingers it takes; a cue without a switch keeps the last one's.
+    void readListSwitches(const NotificationScreenSettings& read);
+    // "Hide Bottom Icons": the shortcut circles and their icons, when the cue says.
+    void hideShortcutsWhenAsked(const NotificationScreenSettings& read);
     // The press-home frames, some 600 calibrated pictures: made again only on a calibration change.
     void loadHintFrames();
     void startHintFrames(double delay);
@@ -218,7 +224,6 @@ private:
     PasscodeEntry::Host entryHost();
     PasscodeEntryRules rules_;
     LockScreenDevice lockDevice_;
-    SettingsByName stepValues_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
     std::optional<FramesMade> hintFramesMade_, homeButtonFramesMade_;
 };

@@ -8,10 +8,9 @@
 
 namespace velkaro::notification_rows {
 
-void removeRowOfCell(ui::TableView& table, std::vector<std::shared_ptr<NotificationData>>& records, const ui::TableViewCell& cell) {
+void removeRowOfCell(ui::TableView& table, NotificationListFlow& list, const ui::TableViewCell& cell) {
     const auto row = table.indexPathForCell(cell);
-    if (!row || row->row() >= int(records.size())) return;
-    records.erase(records.begin() + row->row());
+    if (!row || !list.removeRow(row->row())) return;
     table.deleteRows({*row}, ui::TableViewRowAnimation::Fade);
 }
 

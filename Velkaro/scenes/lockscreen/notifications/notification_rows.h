@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/notification_cues.h"
+#include "Velkaro/scenes/kit/notification_list_flow.h"
 #include "platform/ui/layers/animation.h"
 #include "platform/ui/scrolling/table_view.h"
 
@@ -23,7 +24,7 @@ using KeyedAnimations = std::vector<std::pair<std::shared_ptr<ui::Animation>, QS
 
 // A row's "Clear": the record of the row the cell shows leaves the list and the row fades out. Nothing when
 // the list no longer shows the cell.
-void removeRowOfCell(ui::TableView& table, std::vector<std::shared_ptr<NotificationData>>& records, const ui::TableViewCell& cell);
+void removeRowOfCell(ui::TableView& table, NotificationListFlow& list, const ui::TableViewCell& cell);
 
 // Hides the row's content at once and gives the work that, run a moment later, adds the animations and
 // shows the content again.

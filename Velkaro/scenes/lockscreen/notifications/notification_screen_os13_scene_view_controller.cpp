@@ -73,17 +73,14 @@ void Screen::viewDidLoad() {
 // Set-up.
 
 void Screen::play(const Step& step) {
-    const SettingsByName& settings = stepValues();
-    const std::shared_ptr<Cue>& setupCue = cue;
     // The lock screen's set-up decides these its own way; here a cue without the switch keeps the last one's.
     const bool tapBefore = enableTapToContinue, transitionBefore = useTransition, nextTransitionBefore = hasNextTransition;
     look_ = lookFor(screenLook().look());
-    LockScreenSceneViewController::play(step);
+    LockScreenSceneViewController::play(step.base);
     enableTapToContinue = tapBefore;
     useTransition = transitionBefore;
     hasNextTransition = nextTransitionBefore;
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
-    const NotificationLockSettings lockRead = notificationLockSettingsTable().read(settings);
+    const NotificationScreenStepSettings& read = step.settings;
 
     scrollToTop();
     tableViewBottomSpace->setConstant(look_.listBottomSpace);
@@ -91,29 +88,21 @@ void Screen::play(const Step& step) {
     inset.bottom = look_.listBottomInset;
     tableView->setContentInset(inset);
     if (read.clearPreviousNotifications.on()) {
-        notifications.clear();
+        list.clear();
         tableView->reloadData();
     }
     const bool makeNew = read.makeNewNotification.onIfSet().value_or(true);
-    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
-    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
-    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
-    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+    readListSwitches(read);
     // A set-up while the player prepares or preloads the scene is not the cue playing: nothing arrives.
     const bool rehearsal = host()->isPreparing() || host()->isPreloading();
     if (makeNew && !rehearsal) {
         startVibration(read.vibrate.choice<VibratePattern>());
-        scheduleArrivals(settings, setupCue, read.enableAnimation.on());
+        scheduleArrivals(step, read.enableAnimation.on());
     }
-    if (const auto hide = read.hideBottomIcons.onIfSet()) {
-        for (const std::shared_ptr<ui::View>& part :
-             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
-            part->setHidden(*hide);
-        }
-    }
+    hideShortcutsWhenAsked(read);
     const QString blank = QStringLiteral(" ");
     const bool blankClock = timeLabel->text() == blank && dateLabel->text() == blank;
-    clockRoom_ = look_.headerHeight(view()->frame().height(), lockRead.removeSpaceOnTop.on() && blankClock);
+    clockRoom_ = look_.headerHeight(view()->frame().height(), read.removeSpaceOnTop.on() && blankClock);
     placeClock();
     scrollToTop();
     const auto visible = tableView->visibleCells();
@@ -128,15 +117,13 @@ NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
     return NotificationScreenOS13Look::forLook(shown, NotificationScreenOS13Look::Metrics::forDevice());
 }
 
-void Screen::scheduleArrivals(const SettingsByName&, const std::shared_ptr<Cue>& setupCue, bool enableAnimation) {
-    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue);
+void Screen::scheduleArrivals(const Step& step, bool enableAnimation) {
+    const auto* notificationCue = step.cue<NotificationScreenCue>();
     if (!notificationCue) return;
     const auto& records = notificationCue->notifications;
     // Only the records up to the start index pop in; the later ones are there already.
     const std::int64_t start = notificationCue->startAnimationIndex;
-    const std::size_t animatedCount = !enableAnimation                        ? 0
-                                      : start >= std::int64_t(records.size()) ? records.size()
-                                                                              : std::size_t(std::max<std::int64_t>(start + 1, 0));
+    const std::size_t animatedCount = NotificationListFlow::classicPoppingCount(records.size(), start, enableAnimation);
     after<Screen>(arrivalDelay, [records, animatedCount](Screen& screen) {
         const std::span<const std::shared_ptr<NotificationData>> arriving = records;
         screen.arrive(arriving.first(animatedCount), true);
@@ -201,7 +188,7 @@ void Screen::insertAnimated(std::span<const std::shared_ptr<NotificationData>> r
 }
 
 void Screen::insertOnTop(std::span<const std::shared_ptr<NotificationData>> records, ui::TableViewRowAnimation animation) {
-    notifications.insert(notifications.begin(), records.rbegin(), records.rend());
+    list.prepend(records);
     std::vector<ui::IndexPath> rows;
     rows.reserve(records.size());
     for (std::size_t row = 0; row < records.size(); ++row) rows.push_back(ui::IndexPath::forRow(int(row), 0));
@@ -210,10 +197,10 @@ void Screen::insertOnTop(std::span<const std::shared_ptr<NotificationData>> reco
 
 // The list.
 
-int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notifications.size()); }
+int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(list.rows().size()); }
 
 std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
-    const auto& record = notifications.at(std::size_t(indexPath.row()));
+    const auto& record = list.rows().at(std::size_t(indexPath.row()));
     const bool hasSender = !record->senderName.isEmpty();
     const auto cell = std::static_pointer_cast<Cell>(table.dequeueReusableCell(look_.reuseIdentifier(hasSender, screenLook().isDark()), indexPath));
     fill(*cell, *record, hasSender);
@@ -277,14 +264,14 @@ void Screen::fill(Cell& cell, const NotificationData& record, bool hasSender) {
 }
 
 void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
-    if (indexPath.row() >= int(notifications.size())) return;
-    const auto& record = notifications[std::size_t(indexPath.row())];
+    if (indexPath.row() >= int(list.rows().size())) return;
+    const auto& record = list.rows()[std::size_t(indexPath.row())];
     if (record->didDisplay) return;
     record->didDisplay = true;
     afterDelay(arrivalDelay, notification_rows::hideForArrival(cell, notification_rows::scaleAndFade()));
 }
 
-void Screen::removeRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, notifications, cell); }
+void Screen::removeRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, list, cell); }
 
 // The lock screen under the list.
 

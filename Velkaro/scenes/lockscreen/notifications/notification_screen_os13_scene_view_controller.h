@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/kit/notification_list_flow.h"
+#include "Velkaro/scenes/kit/scene_screen_on.h"
 #include "Velkaro/scenes/lockscreen/classic/lock_screen_scene_view_controller.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os13_look.h"
 #include "platform/ui/scrolling/table_view.h"
@@ -17,10 +19,12 @@ class NotificationScreenSceneCell;
 // The lock screen of os9 to os15 with the notifications over it, newest on top: the list starts under the
 // clock and each cue's records arrive on top of what is shown, until a cue clears it. A record pops in
 // when it arrives with animation; rows of os10 swipe away, rows from os11 slide over their buttons.
-class NotificationScreenOS13SceneViewController : public LockScreenSceneViewController,
-                                                  public ui::TableViewDataSource,
-                                                  public ui::TableViewDelegate {
+class NotificationScreenOS13SceneViewController
+    : public SceneScreenOn<LockScreenSceneViewController, NotificationScreenStepSettings, NotificationScreenCue>,
+      public ui::TableViewDataSource,
+      public ui::TableViewDelegate {
 public:
+    NotificationScreenOS13SceneViewController() : SceneScreenOn(notificationScreenStepSettingsTable()) {}
     static inline const QString& sceneKey = scene_keys::notificationScreenOS13;
     static inline const QString storyboard = QStringLiteral("ScenePlayer");
     static void registerScreen();
@@ -31,7 +35,8 @@ public:
     static constexpr double emptyListExtra = 72;
     static constexpr double clockGap = 8;
 
-    std::vector<std::shared_ptr<NotificationData>> notifications;
+    // The rows, newest on top.
+    NotificationListFlow list;
     // Records that were to arrive with animation before the screen showed: they arrive as it appears.
     std::vector<std::shared_ptr<NotificationData>> setupNotifications;
     const std::shared_ptr<ui::TableView> tableView = ui::make<ui::TableView>();
@@ -60,7 +65,7 @@ protected:
     // The screen's numbers for the look; the classic screen has its own.
     virtual NotificationScreenOS13Look lookFor(velkaro::Appearance look) const;
     // The cue's arrivals: each of its records, the records up to its start index popping in.
-    virtual void scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool enableAnimation);
+    virtual void scheduleArrivals(const Step& step, bool enableAnimation);
     // Records arriving together join the top of the list in one insertion, the last on top: inserted one
     // by one, each insertion would walk every row below it.
     void arrive(std::span<const std::shared_ptr<NotificationData>> records, bool animated);

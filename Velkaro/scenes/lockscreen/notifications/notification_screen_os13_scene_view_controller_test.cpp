@@ -81,7 +81,7 @@ TEST_F(NotificationScreenOS13Test, EachLookShowsItsRowAndTexts) {
                 stage.pump(1);
                 const auto screen = stage.shown<Screen>();
                 ASSERT_TRUE(screen);
-                ASSERT_EQ(screen->notifications.size(), 1u);
+                ASSERT_EQ(screen->list.rows().size(), 1u);
                 const auto cell = rowAt(stage, *screen, 0);
                 ASSERT_TRUE(cell);
                 stage.pump(0.6);
@@ -119,13 +119,13 @@ TEST_F(NotificationScreenOS13Test, OnlyRecordsUpToTheStartIndexPopInAndTheLastEn
             stage.pump(0.01);
             stage.render();
             if (const auto screen = stage.shown<Screen>()) {
-                for (const int row : poppingRows(*screen)) popped.insert(screen->notifications[std::size_t(row)]->senderName);
+                for (const int row : poppingRows(*screen)) popped.insert(screen->list.rows()[std::size_t(row)]->senderName);
             }
         }
         const auto screen = stage.shown<Screen>();
         ASSERT_TRUE(screen);
-        ASSERT_GE(screen->notifications.size(), 3u);
-        EXPECT_EQ(screen->notifications[0]->senderName, QStringLiteral("S2"));
+        ASSERT_GE(screen->list.rows().size(), 3u);
+        EXPECT_EQ(screen->list.rows()[0]->senderName, QStringLiteral("S2"));
         EXPECT_EQ(popped, std::set<QString>{QStringLiteral("S0")});
     }
 }
@@ -197,7 +197,7 @@ TEST_F(NotificationScreenOS13Test, AnEndBeforeTheArrivalBringsNothing) {
     stage.scene().root->goToNextStep();
     stage.pump(2);
     EXPECT_EQ(stage.current(), QStringLiteral("B"));
-    EXPECT_TRUE(screen->notifications.empty());
+    EXPECT_TRUE(screen->list.rows().empty());
     EXPECT_TRUE(screen->setupNotifications.empty());
 }
 

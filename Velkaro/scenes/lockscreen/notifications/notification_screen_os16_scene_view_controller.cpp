@@ -73,57 +73,46 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
 }
 
 void Screen::play(const Step& step) {
-    const SettingsByName& settings = stepValues();
-    const std::shared_ptr<Cue>& setupCue = cue;
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
+    const NotificationScreenStepSettings& read = step.settings;
     look_ = NotificationScreenOS16Look::forLook(screenLook().look(), NotificationScreenOS16Look::Metrics::forDevice());
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
-    LockScreenOS16SceneViewController::play(step);
+    LockScreenOS16SceneViewController::play(step.base);
     initialTopOffset = topViewHeight ? topViewHeight->constant() : defaultClockArea;
 
-    willClear = false;
+    list.clearBeforeNextRow(read.clearPreviousNotifications.on());
     if (read.clearPreviousNotifications.on()) {
-        willClear = true;
         backgroundOverlay->setAlpha(0);
         // On show the old rows stay until the first row of the new arrival comes.
         if (!isAppeared) clearList();
     }
     bool makeNew = true;
     if (const auto make = read.makeNewNotification.onIfSet()) makeNew = *make;
-    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
-    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
-    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
-    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+    readListSwitches(read);
     tableView->setContentInset({.top = look_.bottomBand, .left = 0, .bottom = clockBand, .right = 0});
-    pendingArrival = PendingArrival{settings, setupCue, makeNew, host()->isPreparing() || host()->isPreloading()};
+    list.expect(NotificationListFlow::arrivalOf(read, step.cue<NotificationScreenCue>(), nullptr, makeNew,
+                                                host()->isPreparing() || host()->isPreloading()));
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
-    if (const auto hide = read.hideBottomIcons.onIfSet()) {
-        for (const std::shared_ptr<ui::View>& part :
-             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
-            part->setHidden(*hide);
-        }
-    }
+    hideShortcutsWhenAsked(read);
     pressHomeLabel->setNumberOfLines(0);
     pressHomeLabel->setTextAlignment(ui::TextAlignment::Right);
 }
 
 void Screen::clearList() {
-    willClear = false;
-    notifications.clear();
+    list.clear();
     tableView->reloadData();
 }
 
 void Screen::endScene(bool sameScreenFollows) {
     LockScreenOS16SceneViewController::endScene(sameScreenFollows);
     // An arrival that has not run belongs to the step that ends; its wait ended with the step.
-    pendingArrival.reset();
+    list.dropArrival();
 }
 
 // Arrivals.
 
 void Screen::scheduleArrival() {
-    if (!pendingArrival) return;
+    if (!list.expectsArrival()) return;
     if (didAppeared && view()->window()) {
         runPendingArrival();
         return;
@@ -137,35 +126,31 @@ void Screen::viewDidAppear(bool animated) {
 }
 
 void Screen::runPendingArrival() {
-    if (!pendingArrival) return;
-    const PendingArrival arrival = std::move(*pendingArrival);
-    pendingArrival.reset();
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(arrival.settings);
+    if (!list.expectsArrival()) return;
+    const NotificationListFlow::Arrival arrival = *list.takeArrival();
+    const NotificationScreenStepSettings& read = arrival.settings;
     startVibration(read.vibrate.choice<VibratePattern>());
-    playNotificationAudio(arrival.settings);
-    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
-    if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;
+    playNotificationAudio(read);
+    if (!arrival.willAdd || arrival.duringPreparation) return;
     const bool enable = read.enableAnimation.on();
-    const std::span<const std::shared_ptr<NotificationData>> records = notificationCue->notifications;
+    const std::span<const std::shared_ptr<NotificationData>> records = arrival.records;
     // The records before the start index are there already; the others come in.
-    const auto firstAnimated =
-        enable ? std::size_t(std::clamp<std::int64_t>(notificationCue->startAnimationIndex, 0, std::int64_t(records.size()))) : records.size();
+    const std::size_t firstAnimated = NotificationListFlow::standingCount(records.size(), arrival.startIndex, enable);
     showNotifications(records.first(firstAnimated), false);
     showNotifications(records.subspan(firstAnimated), true);
 }
 
 void Screen::showNotifications(std::span<const std::shared_ptr<NotificationData>> records, bool animated) {
     if (records.empty()) return;
-    if (willClear) clearList();
-    const int first = int(notifications.size());
+    if (list.clearIfAsked()) tableView->reloadData();
+    const int first = int(list.rows().size());
     if (animated) {
         std::vector<ui::IndexPath> rows;
         rows.reserve(records.size());
         bool grouped = false;
         for (const auto& record : records) {
             record->didDisplay = false;
-            rows.push_back(ui::IndexPath::forRow(int(notifications.size()), 0));
-            notifications.push_back(record);
+            rows.push_back(ui::IndexPath::forRow(list.append(record), 0));
             grouped = grouped || record->groupCount > 0;
         }
         tableView->insertRows(rows, ui::TableViewRowAnimation::Fade);
@@ -176,7 +161,7 @@ void Screen::showNotifications(std::span<const std::shared_ptr<NotificationData>
         ui::View::performWithoutAnimation([&] {
             for (const auto& record : records) {
                 record->didDisplay = true;
-                notifications.push_back(record);
+                list.append(record);
             }
             tableView->reloadData();
         });
@@ -198,10 +183,10 @@ void Screen::scrollToNotification(int row, bool animated) {
 
 // The list.
 
-int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notifications.size()); }
+int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(list.rows().size()); }
 
 std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
-    const auto& record = notifications.at(std::size_t(indexPath.row()));
+    const auto& record = list.rows().at(std::size_t(indexPath.row()));
     const ScreenLook shown = screenLook();
     const QString& identifier = look_.mouseCells ? (record->senderName.isEmpty() ? Cell::basicMouseOSCell : Cell::basicMouseOSWithSenderCell)
                                 : shown.isDark() ? Cell::basicOS15DarkCell
@@ -254,11 +239,11 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     return cell;
 }
 
-void Screen::removeNotificationRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, notifications, cell); }
+void Screen::removeNotificationRow(const ui::TableViewCell& cell) { notification_rows::removeRowOfCell(*tableView, list, cell); }
 
 void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
-    if (indexPath.row() >= int(notifications.size())) return;
-    const auto& record = notifications[std::size_t(indexPath.row())];
+    if (indexPath.row() >= int(list.rows().size())) return;
+    const auto& record = list.rows()[std::size_t(indexPath.row())];
     if (record->didDisplay || record->groupCount > 0) return;
     record->didDisplay = true;
     animateArrival(cell);

@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/kit/notification_list_flow.h"
+#include "Velkaro/scenes/kit/scene_screen_on.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_list_table_view.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_screen_os16_look.h"
 #include "Velkaro/scenes/lockscreen/os16/lock_screen_os16_scene_view_controller.h"
@@ -17,10 +19,12 @@ namespace velkaro {
 // top, the list pushing the clock area smaller as it grows. Each cue's notifications arrive together, with
 // vibration and sound, and pop in as they show. The list outlives one cue: later cues add to it until one
 // clears it. Also the screen of the newest looks' notification key on a system older than 26.
-class NotificationScreenOS16SceneViewController : public LockScreenOS16SceneViewController,
-                                                  public ui::TableViewDataSource,
-                                                  public ui::TableViewDelegate {
+class NotificationScreenOS16SceneViewController
+    : public SceneScreenOn<LockScreenOS16SceneViewController, NotificationScreenStepSettings, NotificationScreenCue>,
+      public ui::TableViewDataSource,
+      public ui::TableViewDelegate {
 public:
+    NotificationScreenOS16SceneViewController() : SceneScreenOn(notificationScreenStepSettingsTable()) {}
     static inline const QString& sceneKey = scene_keys::notificationScreenOS16;
     static void registerScreen();
 
@@ -33,20 +37,10 @@ public:
     static constexpr double overlayFadeDelay = 0.1, overlayFade = 0.3;
     static constexpr double bottomButtonsFade = 0.1;
 
-    struct PendingArrival {
-        SettingsByName settings;
-        std::shared_ptr<Cue> cue;
-        bool willAdd = true;
-        // Set up while the player prepared or preloaded the scene: its rows would show again when the cue
-        // plays, so that pass adds none.
-        bool duringPreparation = false;
-    };
-
-    bool willClear = false;
-    std::vector<std::shared_ptr<NotificationData>> notifications;
+    // The rows, the step's arrival and the clearing.
+    NotificationListFlow list;
     const std::shared_ptr<NotificationListTableView> tableView = ui::make<NotificationListTableView>();
     double initialTopOffset = defaultClockArea;
-    std::optional<PendingArrival> pendingArrival;
 
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;

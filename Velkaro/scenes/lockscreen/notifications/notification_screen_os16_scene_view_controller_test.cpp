@@ -185,12 +185,12 @@ TEST_F(NotificationScreenOS16Test, AnEndBeforeTheArrivalRanBringsNothing) {
     ASSERT_EQ(stage.current(), QStringLiteral("A"));
     const auto screen = std::dynamic_pointer_cast<Screen>(stage.scene().root->currentViewController());
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(screen->pendingArrival);
+    ASSERT_TRUE(screen->list.expectsArrival());
     stage.scene().root->goToNextStep();
     stage.pump(3);
     EXPECT_EQ(stage.current(), QStringLiteral("B"));
     EXPECT_EQ(vibrations.count, 0);
-    EXPECT_TRUE(screen->notifications.empty());
+    EXPECT_TRUE(screen->list.rows().empty());
 }
 
 // Rows reaching the bottom buttons fade them out; rows reaching up push the clock area smaller.
@@ -202,7 +202,7 @@ TEST_F(NotificationScreenOS16Test, AGrowingListShrinksTheClockAreaAndHidesTheBot
     stage.pump(1.5);
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->notifications.size(), 12u);
+    ASSERT_EQ(screen->list.rows().size(), 12u);
     stage.render();
     stage.pump(0.5);
     stage.render();

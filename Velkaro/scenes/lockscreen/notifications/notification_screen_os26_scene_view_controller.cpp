@@ -86,51 +86,40 @@ void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std:
 }
 
 void Screen::play(const Step& step) {
-    const SettingsByName& settings = stepValues();
-    const std::shared_ptr<Cue>& setupCue = cue;
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(settings);
+    const NotificationScreenStepSettings& read = step.settings;
     const ScreenLook shown = screenLook();
     look_ = NotificationScreenOS26Look::forLook(shown.look(), currentMetrics<NotificationScreenOS26Look::Metrics>());
     clockRenderedForSetUp = false;
     tableView->setAlpha(1);
     if (const auto transition = read.useTransition.onIfSet()) useTransition = *transition;
-    LockScreenOS26SceneViewController::play(step);
+    LockScreenOS26SceneViewController::play(step.base);
     clockArea_ = topViewHeight ? topViewHeight->constant() : defaultClockArea;
     // The kept picture stands where the set-up's clock area puts it, until the set-up renders its own.
     followClockArea();
     glassClockAnchor.reset();
     initialTopOffset = clockArea_;
 
-    willClear = false;
+    list.clearBeforeNextRow(read.clearPreviousNotifications.on());
     bool makeNew = true;
     if (read.clearPreviousNotifications.on()) {
-        willClear = true;
         backgroundOverlay->setAlpha(0);
         // On show the old cards stay until the first card of the new arrival comes.
         if (!isOnShow()) clearList();
     }
     if (const auto make = read.makeNewNotification.onIfSet()) makeNew = *make;
-    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(setupCue);
-    const auto multiple = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(setupCue);
+    const auto* notificationCue = step.cue<NotificationScreenCue>();
+    const auto* multiple = step.cue<MultipleNotificationScreenCue>();
     const bool showAll = !multiple && notificationCue && !notificationCue->notifications.empty() &&
                          notificationCue->notifications.front()->customImage.has_value();
     if (showAll) makeNew = false;
-    if (const auto transition = read.useTransition.onIfSet()) useTransition = hasNextTransition = *transition;
-    if (const auto tap = read.tapToContinue.onIfSet()) enableTapToContinue = *tap;
-    tapGesture->setNumberOfTapsRequired(read.numberOfTaps ? int(read.numberOfTaps.number()) : 1);
-    tapGesture->setNumberOfTouchesRequired(read.numberOfFingers ? int(read.numberOfFingers.number()) : 1);
+    readListSwitches(read);
 
     const double clockBand = multiple && makeNew ? std::max(initialTopOffset + clockGap, defaultClockArea) : defaultClockArea;
     tableView->setContentInset({.top = look_.restingBand, .left = 0, .bottom = clockBand, .right = 0});
-    pendingArrival = PendingArrival{settings, setupCue, makeNew, host()->isPreparing() || host()->isPreloading()};
+    list.expect(NotificationListFlow::arrivalOf(read, notificationCue, multiple, makeNew, host()->isPreparing() || host()->isPreloading()));
 
     if (const auto system = read.alwaysUseSystemFont.onIfSet()) useOldFont = *system;
-    if (const auto hide = read.hideBottomIcons.onIfSet()) {
-        for (const std::shared_ptr<ui::View>& part :
-             std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, lightSlideImageView, cameraSlideImageView}) {
-            part->setHidden(*hide);
-        }
-    }
+    hideShortcutsWhenAsked(read);
     currentHomeText = unlockHintText();
     pressHomeLabel->setNumberOfLines(0);
     pressHomeLabel->setTextAlignment(ui::TextAlignment::Center);
@@ -143,9 +132,7 @@ void Screen::play(const Step& step) {
 bool Screen::isOnShow() const { return isAppeared; }
 
 void Screen::clearList() {
-    willClear = false;
-    notifications.clear();
-    waitingForRoom.clear();
+    list.clear();
     tableView->reloadData();
 }
 
@@ -163,7 +150,7 @@ void Screen::endScene(bool sameScreenFollows) {
     LockScreenOS26SceneViewController::endScene(sameScreenFollows);
     ++arrivalGeneration;
     // An arrival that has not begun belongs to the step that ends: the wait for it ended with the step.
-    pendingArrival.reset();
+    list.dropArrival();
     releaseWaitingNotifications(true);
 }
 
@@ -310,10 +297,10 @@ void Screen::passTapToOverlay(ui::GestureRecognizer&) {
 
 // Rows.
 
-int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(notifications.size()); }
+int Screen::numberOfRowsInSection(ui::TableView&, int) { return int(list.rows().size()); }
 
 std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, const ui::IndexPath& indexPath) {
-    const auto& record = notifications.at(std::size_t(indexPath.row()));
+    const auto& record = list.rows().at(std::size_t(indexPath.row()));
     const ScreenLook shown = screenLook();
     if (record->customImage) {
         const auto cell = std::static_pointer_cast<CustomNotificationOS26Cell>(table.dequeueReusableCell(CustomNotificationOS26Cell::reuseIdentifier, indexPath));
@@ -326,7 +313,7 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
     cell->setTransform(ui::AffineTransform::scale(1, -1));
     // The wallpaper's layers, which a card shows in its shapes over a card stacked under it.
     cell->setBackdropSources({unlockBackgroundImageView, bgImageView, backgroundOverlay});
-    const bool waiting = std::find(waitingForRoom.begin(), waitingForRoom.end(), record) != waitingForRoom.end();
+    const bool waiting = list.waitsForRoom(record);
     cell->contentView()->setAlpha((!record->didDisplay && record->groupCount == 0) || waiting ? 0 : 1);
     cell->applyLook(look_.card);
     cell->setButtonTitles(shown.language().options(), shown.language().clear());
@@ -368,19 +355,18 @@ std::shared_ptr<ui::TableViewCell> Screen::cellForRow(ui::TableView& table, cons
 
 void Screen::clearCard(ui::TableViewCell& cell) {
     const auto path = tableView->indexPathForCell(cell);
-    if (!path || path->row() >= int(notifications.size())) return;
-    notifications.erase(notifications.begin() + path->row());
+    if (!path || !list.removeRow(path->row())) return;
     tableView->deleteRows({*path}, ui::TableViewRowAnimation::Left);
     const auto overlay = backgroundOverlay;
-    const double alpha = notifications.empty() ? 0 : 1;
+    const double alpha = list.rows().empty() ? 0 : 1;
     ui::View::animate(0.3, [overlay, alpha] { overlay->setAlpha(alpha); });
 }
 
 void Screen::willDisplayCell(ui::TableView&, ui::TableViewCell& cell, const ui::IndexPath& indexPath) {
-    if (indexPath.row() >= int(notifications.size())) return;
-    const auto& record = notifications[std::size_t(indexPath.row())];
+    if (indexPath.row() >= int(list.rows().size())) return;
+    const auto& record = list.rows()[std::size_t(indexPath.row())];
     if (record->didDisplay || record->groupCount > 0) {
-        if (std::find(waitingForRoom.begin(), waitingForRoom.end(), record) != waitingForRoom.end()) cell.contentView()->setAlpha(0);
+        if (list.waitsForRoom(record)) cell.contentView()->setAlpha(0);
         return;
     }
     cell.contentView()->setAlpha(0);
@@ -444,7 +430,7 @@ void Screen::applyCardStacking() {
 // Arrivals.
 
 void Screen::startPendingArrivalWhenVisible() {
-    if (!pendingArrival) return;
+    if (!list.expectsArrival()) return;
     if (didAppeared && view()->window()) {
         beginPendingArrival();
         return;
@@ -453,30 +439,24 @@ void Screen::startPendingArrivalWhenVisible() {
 }
 
 void Screen::beginPendingArrival() {
-    if (!pendingArrival) return;
-    const PendingArrival arrival = std::move(*pendingArrival);
-    pendingArrival.reset();
+    if (!list.expectsArrival()) return;
+    const NotificationListFlow::Arrival arrival = *list.takeArrival();
     const std::int64_t generation = ++arrivalGeneration;
     releaseWaitingNotifications(true);
-    const auto multiple = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(arrival.cue);
+    const bool multiple = arrival.oneByOne;
     listTakenDuringArrival = false;
     clockHeld = arrival.willAdd && multiple;
-    const NotificationScreenSettings read = notificationScreenSettingsTable().read(arrival.settings);
+    const NotificationScreenStepSettings& read = arrival.settings;
     startVibration(read.vibrate.choice<VibratePattern>());
-    playNotificationAudio(arrival.settings);
-    const auto notificationCue = std::dynamic_pointer_cast<NotificationScreenCue>(arrival.cue);
-    if (!arrival.willAdd || !notificationCue || arrival.duringPreparation) return;
+    playNotificationAudio(read);
+    if (!arrival.willAdd || arrival.duringPreparation) return;
 
     const bool enable = read.enableAnimation.on();
-    const auto& records = notificationCue->notifications;
-    std::vector<bool> animate(records.size());
-    std::optional<std::size_t> lastStatic;
-    for (std::size_t j = 0; j < records.size(); ++j) {
-        animate[j] = enable && std::int64_t(j) >= notificationCue->startAnimationIndex;
-        if (!animate[j]) lastStatic = j;
-    }
+    const auto& records = arrival.records;
+    // The records before the start index are there already; the others come in.
+    const std::size_t standing = NotificationListFlow::standingCount(records.size(), arrival.startIndex, enable);
     double interval = defaultSpacing;
-    if (multiple && multiple->notificationInterval && std::isfinite(*multiple->notificationInterval)) interval = *multiple->notificationInterval;
+    if (arrival.secondsBetween && std::isfinite(*arrival.secondsBetween)) interval = *arrival.secondsBetween;
     const double firstDelay = std::max(defaultSpacing, interval);
     const double start = mediaTime();
     const bool preparing = host()->isPreparing() || host()->isPreloading();
@@ -484,13 +464,14 @@ void Screen::beginPendingArrival() {
     const auto weak = weakSelf<Screen>();
     for (std::size_t j = 0; j < records.size(); ++j) {
         auto delay = std::make_shared<Delay>();
-        if (animate[j] && multiple) {
+        const bool animated = j >= standing;
+        if (animated && multiple) {
             if (preparing) continue;
             delay->seconds = timed++ * interval + firstDelay;
         }
-        auto arrive = foundation::guard(weak, [generation, animated = bool(animate[j]), record = records[j], delay, cue = arrival.cue,
-                                               isLastStatic = lastStatic == j](Screen& screen) {
-            screen.deliverNotification(generation, animated, record, delay, cue, isLastStatic);
+        auto arrive = foundation::guard(weak, [generation, animated, record = records[j], delay, multiple,
+                                               isLastStatic = j + 1 == standing](Screen& screen) {
+            screen.deliverNotification(generation, animated, record, delay, multiple, isLastStatic);
         });
         if (delay->seconds > 0) queueTimedArrival(start + delay->seconds, generation, std::move(arrive));
         else afterDelay(0, std::move(arrive));
@@ -520,14 +501,13 @@ void Screen::processDueArrivals(ui::DisplayLink& link) {
 }
 
 void Screen::deliverNotification(std::int64_t generation, bool animated, const std::shared_ptr<NotificationData>& record,
-                                 const std::shared_ptr<Delay>& delay, const std::shared_ptr<Cue>& arrivalCue, bool isLastStatic) {
+                                 const std::shared_ptr<Delay>& delay, bool multiple, bool isLastStatic) {
     if (generation != arrivalGeneration) return;
-    if (willClear) clearList();
-    const bool multiple = std::dynamic_pointer_cast<MultipleNotificationScreenCue>(arrivalCue) != nullptr;
-    const int row = int(notifications.size());
+    if (list.clearIfAsked()) tableView->reloadData();
+    const int row = int(list.rows().size());
     if (animated) {
         record->didDisplay = false;
-        notifications.push_back(record);
+        list.append(record);
         tableView->insertRows({ui::IndexPath::forRow(row, 0)}, ui::TableViewRowAnimation::Fade);
         if (record->groupCount > 0) tableView->reloadData();
         // The card is laid out, and so revealed, in this turn rather than whenever the next frame comes.
@@ -546,7 +526,7 @@ void Screen::deliverNotification(std::int64_t generation, bool animated, const s
     } else {
         ui::View::performWithoutAnimation([&] {
             record->didDisplay = true;
-            notifications.push_back(record);
+            list.append(record);
             tableView->reloadData();
         });
         if (!multiple) {
@@ -570,22 +550,22 @@ void Screen::fadeBackgroundOverlay(double alpha, double delay) {
 }
 
 void Screen::showAllNotifications(const std::vector<std::shared_ptr<NotificationData>>& records) {
-    if (willClear) clearList();
+    if (list.clearIfAsked()) tableView->reloadData();
     for (const auto& record : records) {
         record->didDisplay = true;
-        notifications.push_back(record);
+        list.append(record);
     }
     ui::View::performWithoutAnimation([this] {
         tableView->reloadData();
         tableView->layoutIfNeeded();
-        if (!notifications.empty())
-            tableView->scrollToRow(ui::IndexPath::forRow(int(notifications.size()) - 1, 0), ui::TableViewScrollPosition::Bottom, false);
+        if (!list.rows().empty())
+            tableView->scrollToRow(ui::IndexPath::forRow(int(list.rows().size()) - 1, 0), ui::TableViewScrollPosition::Bottom, false);
     });
     if (!records.empty()) backgroundOverlay->setAlpha(1);
 }
 
 void Screen::waitForRoom(const std::shared_ptr<NotificationData>& record) {
-    waitingForRoom.push_back(record);
+    list.waitForRoom(record);
     const std::int64_t generation = arrivalGeneration;
     after<Screen>(roomWait, [generation, weakRecord = std::weak_ptr<NotificationData>(record)](Screen& screen) {
         if (screen.arrivalGeneration != generation) return;
@@ -593,32 +573,12 @@ void Screen::waitForRoom(const std::shared_ptr<NotificationData>& record) {
     });
 }
 
-std::optional<int> Screen::lastRowOf(const std::shared_ptr<NotificationData>& record) const {
-    const auto found = std::find(notifications.rbegin(), notifications.rend(), record);
-    if (found == notifications.rend()) return std::nullopt;
-    return int(std::distance(found, notifications.rend())) - 1;
-}
-
 void Screen::releaseWaitingNotifications(bool force, const NotificationData* only) {
-    std::vector<std::shared_ptr<NotificationData>> still;
-    const auto waiting = std::move(waitingForRoom);
-    waitingForRoom.clear();
-    for (const auto& record : waiting) {
-        if (only && record.get() != only) {
-            still.push_back(record);
-            continue;
-        }
-        const auto row = lastRowOf(record);
-        if (!row) continue;
-        if (force || visibleFit(*row).fits) {
-            if (const auto cell = tableView->cellForRow(ui::IndexPath::forRow(*row, 0))) playArrivalAnimation(*cell);
-        } else {
-            still.push_back(record);
-        }
-    }
-    // Entries that began to wait during the releases above come after the ones that still wait.
-    still.insert(still.end(), waitingForRoom.begin(), waitingForRoom.end());
-    waitingForRoom = std::move(still);
+    list.releaseWaiting(
+        force, only, [this](int row) { return visibleFit(row).fits; },
+        [this](int row) {
+            if (const auto cell = tableView->cellForRow(ui::IndexPath::forRow(row, 0))) playArrivalAnimation(*cell);
+        });
 }
 
 }  // namespace velkaro

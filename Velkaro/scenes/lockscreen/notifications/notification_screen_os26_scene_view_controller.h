@@ -2,6 +2,8 @@
 
 #include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/cues/scene_keys.h"
+#include "Velkaro/scenes/kit/notification_list_flow.h"
+#include "Velkaro/scenes/kit/scene_screen_on.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_arrival_queue.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_card_swipe.h"
 #include "Velkaro/scenes/lockscreen/notifications/notification_list_table_view.h"
@@ -20,10 +22,13 @@ namespace velkaro {
 // newest card on top, that grows from above the bottom buttons; each cue's notifications arrive with
 // vibration and sound, at once or spaced in time on the display link, and spring in as they show. The
 // list outlives one cue: later cues add to it until one clears it.
-class NotificationScreenOS26SceneViewController : public LockScreenOS26SceneViewController,
-                                                  public ui::TableViewDataSource,
-                                                  public ui::TableViewDelegate {
+class NotificationScreenOS26SceneViewController
+    : public SceneScreenOn<LockScreenOS26SceneViewController, NotificationScreenStepSettings, NotificationScreenCue,
+                           MultipleNotificationScreenCue>,
+      public ui::TableViewDataSource,
+      public ui::TableViewDelegate {
 public:
+    NotificationScreenOS26SceneViewController() : SceneScreenOn(notificationScreenStepSettingsTable()) {}
     static inline const QString& sceneKey = scene_keys::notificationScreenOS26;
     static void registerScreen();
 
@@ -39,22 +44,11 @@ public:
     static constexpr double tapMatchTolerance = 0.5;
     static inline const QString scrollsUnderTapOverlay = QStringLiteral("ScrollsUnderTapOverlay");
 
-    struct PendingArrival {
-        SettingsByName settings;
-        std::shared_ptr<Cue> cue;
-        bool willAdd = true;
-        // Set up while the player prepared or preloaded the scene: its cards would show again when the cue
-        // plays, so that pass adds none.
-        bool duringPreparation = false;
-    };
-
-    bool willClear = false;
-    std::optional<PendingArrival> pendingArrival;
+    // The cards, the step's arrival, the clearing and the cards waiting for room.
+    NotificationListFlow list;
     std::int64_t arrivalGeneration = 0;
     bool listTakenDuringArrival = false;
     bool clockHeld = false;
-    std::vector<std::shared_ptr<NotificationData>> waitingForRoom;
-    std::vector<std::shared_ptr<NotificationData>> notifications;
     const std::shared_ptr<NotificationListTableView> tableView = ui::make<NotificationListTableView>();
     double initialTopOffset = defaultClockArea;
     struct GlassClockAnchor {
@@ -83,6 +77,7 @@ public:
     void didScrollContent(bool animated) override;
     QString swipeUpHintText() const override;
     void layoutPasscodeKeypad(bool animated) override;
+    bool bottomButtonsFollowAList() const override { return true; }
 
     int numberOfRowsInSection(ui::TableView&, int section) override;
     std::shared_ptr<ui::TableViewCell> cellForRow(ui::TableView&, const ui::IndexPath& indexPath) override;
@@ -117,7 +112,7 @@ private:
         double seconds = 0;
     };
     void deliverNotification(std::int64_t generation, bool animated, const std::shared_ptr<NotificationData>& record,
-                             const std::shared_ptr<Delay>& delay, const std::shared_ptr<Cue>& cue, bool isLastStatic);
+                             const std::shared_ptr<Delay>& delay, bool oneByOne, bool isLastStatic);
     void clearList();
     void waitForRoom(const std::shared_ptr<NotificationData>& record);
     void captureGlassClockAnchor();
@@ -126,7 +121,6 @@ private:
     void anchorLandedClock(int request, double clock, bool shown);
     void clearCard(ui::TableViewCell& cell);
     void fadeBackgroundOverlay(double alpha, double delay);
-    std::optional<int> lastRowOf(const std::shared_ptr<NotificationData>& record) const;
     void queueTimedArrival(double due, std::int64_t generation, std::function<void()> arrive);
     bool isOnShow() const;
 

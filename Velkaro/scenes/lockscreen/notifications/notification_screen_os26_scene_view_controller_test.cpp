@@ -88,12 +88,12 @@ TEST_F(NotificationScreenOS26Test, TheTitleFaceByLookAndTheUnlockHintOfEachSetUp
             stage.pump(0.1);
             const auto screen = stage.shown<Screen>();
             ASSERT_TRUE(screen);
-            const int newest = int(screen->notifications.size()) - 1;
+            const int newest = int(screen->list.rows().size()) - 1;
             const auto cell = std::dynamic_pointer_cast<NotificationScreenSceneOS26Cell>(screen->tableView->cellForRow({0, newest}));
             ASSERT_TRUE(cell);
             EXPECT_EQ(cell->titleLabel->text(), label);
             EXPECT_EQ(cell->titleLabel->font().weight(), weight);
-            EXPECT_EQ(cell->titleLabel->font().pointSize(), screen->notifications.back()->senderFontSize);
+            EXPECT_EQ(cell->titleLabel->font().pointSize(), screen->list.rows().back()->senderFontSize);
             EXPECT_EQ(screen->pressHomeLabel->text(), stage.scene().player->language->swipeUpToUnlock());
             EXPECT_EQ(screen->pressHomeLabel->numberOfLines(), 0);
             stage.next();
@@ -143,11 +143,11 @@ TEST_F(NotificationScreenOS26Test, TimedArrivalsComeAtTheirSpacingAfterTheArriva
                 seen = vibrations.count;
                 began = t;
                 arrived.clear();
-                newest = screen->notifications.empty() ? nullptr : screen->notifications.back().get();
+                newest = screen->list.rows().empty() ? nullptr : screen->list.rows().back().get();
                 continue;
             }
             // A new newest card, also when its arrival cleared the list first.
-            const NotificationData* last = screen->notifications.empty() ? nullptr : screen->notifications.back().get();
+            const NotificationData* last = screen->list.rows().empty() ? nullptr : screen->list.rows().back().get();
             if (began && last && last != newest) {
                 newest = last;
                 arrived.push_back(t - *began);
@@ -166,14 +166,14 @@ TEST_F(NotificationScreenOS26Test, RecordsBeforeTheStartIndexShowAtOnceAndTheRes
                       Appearance::os26);
     stage.scene().start();
     std::shared_ptr<Screen> screen;
-    for (int step = 0; step < 600 && (!screen || screen->notifications.empty()); ++step) {
+    for (int step = 0; step < 600 && (!screen || screen->list.rows().empty()); ++step) {
         stage.pump(0.005);
         screen = stage.shown<Screen>();
     }
     ASSERT_TRUE(screen);
     stage.pump(0.02);
     EXPECT_EQ(titles(*screen), QStringList{QStringLiteral("S0")});
-    EXPECT_TRUE(screen->notifications.front()->didDisplay);
+    EXPECT_TRUE(screen->list.rows().front()->didDisplay);
     stage.pump(0.7);
     EXPECT_EQ(titles(*screen), (QStringList{QStringLiteral("S0"), QStringLiteral("S1"), QStringLiteral("S2")}));
 }
@@ -184,14 +184,14 @@ TEST_F(NotificationScreenOS26Test, TheKeypadAndTheEndOfTheSceneEndTheTimedArriva
         ScreenStage stage({multiple(QStringLiteral("M"), 4), makeCue(QStringLiteral("Instructions"), QStringLiteral("B"))}, Appearance::os26);
         stage.scene().start();
         std::shared_ptr<Screen> screen;
-        while (!screen || screen->notifications.empty()) {
+        while (!screen || screen->list.rows().empty()) {
             stage.pump(0.005);
             screen = stage.shown<Screen>();
         }
         if (byKeypad) screen->layoutPasscodeKeypad(false);
         else stage.scene().root->goToNextStep();
         stage.pump(3);
-        EXPECT_EQ(screen->notifications.size(), 1u);
+        EXPECT_EQ(screen->list.rows().size(), 1u);
         EXPECT_TRUE(screen->dueArrivals.empty());
     }
 }
@@ -207,12 +207,12 @@ TEST_F(NotificationScreenOS26Test, AnEndBeforeTheArrivalBeganBringsNothing) {
     ASSERT_EQ(stage.current(), QStringLiteral("A"));
     const auto screen = std::dynamic_pointer_cast<Screen>(stage.scene().root->currentViewController());
     ASSERT_TRUE(screen);
-    ASSERT_TRUE(screen->pendingArrival);
+    ASSERT_TRUE(screen->list.expectsArrival());
     stage.scene().root->goToNextStep();
     stage.pump(3);
     EXPECT_EQ(stage.current(), QStringLiteral("B"));
     EXPECT_EQ(vibrations.count, 0);
-    EXPECT_TRUE(screen->notifications.empty());
+    EXPECT_TRUE(screen->list.rows().empty());
 }
 
 // What each cue of the scene leaves in the list: right after its set-up, and once its arrival came.
@@ -304,7 +304,7 @@ TEST_F(NotificationScreenOS26Test, ACardSwipedLeftTakesItsShownBackdropAlong) {
                       Appearance::os26);
     stage.scene().start();
     std::shared_ptr<Screen> screen;
-    for (int step = 0; step < 600 && (!screen || screen->notifications.size() < 20); ++step) {
+    for (int step = 0; step < 600 && (!screen || screen->list.rows().size() < 20); ++step) {
         stage.pump(0.005);
         screen = stage.shown<Screen>();
     }

@@ -76,7 +76,7 @@ void Screen::viewDidLoad() {
     topBorderLeftSpace = line.left.constraintEqualTo(header.left, headerLineInset);
     ui::LayoutConstraint::activate({topBorderLeftSpace, line.right.constraintEqualTo(header.right), line.bottom.constraintEqualTo(header.bottom),
                                     line.height.constraintEqualToConstant(headerLineHeight)});
-    headerLineView->setHidden(notifications.empty());
+    headerLineView->setHidden(list.rows().empty());
 }
 
 NotificationScreenOS13Look Screen::lookFor(velkaro::Appearance shown) const {
@@ -108,15 +108,15 @@ void Screen::placeSlideText() {
     slideToUnlockView->setFrame({{(width - size.width) / 2 + 2, height - size.height - slideTextBottom}, size});
 }
 
-void Screen::scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>&, bool enableAnimation) {
-    const auto record = makeNotificationFromSettings(settings);
+void Screen::scheduleArrivals(const Step& step, bool enableAnimation) {
+    const auto record = makeNotificationFromSettings(step.settings);
     if (!enableAnimation) {
         arrive({&record, 1}, false);
     } else {
         after<Screen>(arrivalDelay, [record](Screen& screen) { screen.arrive({&record, 1}, true); });
     }
     // An animated record is not in the list yet: the first one leaves the line hidden.
-    if (shownLook().headerLineFollowsList) headerLineView->setHidden(notifications.empty());
+    if (shownLook().headerLineFollowsList) headerLineView->setHidden(list.rows().empty());
 }
 
 void Screen::finishFilling(NotificationScreenSceneCell& cell, const NotificationData& record) {
@@ -131,8 +131,7 @@ void Screen::scrollViewDidEndDragging(ui::ScrollView& scrolled, bool) {
     if (&scrolled == tableView.get()) topBorderLeftSpace->setConstant(headerLineInset);
 }
 
-std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const SettingsByName& settings) {
-    const NotificationSettings read = notificationSettingsTable().read(settings);
+std::shared_ptr<NotificationData> Screen::makeNotificationFromSettings(const NotificationSettings& read) {
     const ScreenLook shown = screenLook();
     auto record = std::make_shared<NotificationData>();
     if (read.message) {

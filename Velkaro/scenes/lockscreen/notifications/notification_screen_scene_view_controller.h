@@ -32,11 +32,11 @@ public:
     void scrollViewDidEndDragging(ui::ScrollView& scrolled, bool willDecelerate) override;
 
     // The record the cue's own settings describe, by the classic rules.
-    std::shared_ptr<NotificationData> makeNotificationFromSettings(const SettingsByName& settings);
+    std::shared_ptr<NotificationData> makeNotificationFromSettings(const NotificationSettings& read);
 
 protected:
     NotificationScreenOS13Look lookFor(velkaro::Appearance look) const override;
-    void scheduleArrivals(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, bool enableAnimation) override;
+    void scheduleArrivals(const Step& step, bool enableAnimation) override;
     void finishFilling(NotificationScreenSceneCell& cell, const NotificationData& record) override;
 
 private:

@@ -58,7 +58,7 @@ TEST_F(NotificationScreenTest, TheCuesSettingsMakeItsRecord) {
     for (const Row& row : rows) {
         SCOPED_TRACE(row.name);
         const auto made = makeCue(QStringLiteral("Special"), {}, row.settings);
-        const auto record = screen->makeNotificationFromSettings(made->settingsByName());
+        const auto record = screen->makeNotificationFromSettings(notificationSettingsTable().read(made->settingsByName()));
         EXPECT_EQ(record->message, row.message);
         EXPECT_EQ(record->appName, row.appName);
         EXPECT_EQ(record->senderName, row.sender);
@@ -168,8 +168,8 @@ TEST_F(NotificationScreenTest, AClassicRowKeepsRoomUnderItsAttachment) {
     ASSERT_TRUE(screen);
     QImage picture(120, 120, QImage::Format_ARGB32_Premultiplied);
     picture.fill(Qt::green);
-    screen->notifications.front()->attachment = ui::Image(picture);
-    screen->notifications.front()->attachmentSize = 80;
+    screen->list.rows().front()->attachment = ui::Image(picture);
+    screen->list.rows().front()->attachmentSize = 80;
     screen->tableView->reloadData();
     stage.render();
     const auto cell = std::dynamic_pointer_cast<Cell>(screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0)));
@@ -191,12 +191,12 @@ TEST_F(NotificationScreenTest, WithoutAnimationTheRowIsThereAtOnce) {
         stage.pump(0.01);
         stage.render();
         const auto screen = stage.shown<Screen>();
-        const auto cell = screen && !screen->notifications.empty() ? screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0)) : nullptr;
+        const auto cell = screen && !screen->list.rows().empty() ? screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0)) : nullptr;
         if (cell && !cell->contentView()->layer()->animationKeys().isEmpty()) popped = true;
     }
     const auto screen = stage.shown<Screen>();
     ASSERT_TRUE(screen);
-    ASSERT_EQ(screen->notifications.size(), 1u);
+    ASSERT_EQ(screen->list.rows().size(), 1u);
     EXPECT_TRUE(std::dynamic_pointer_cast<NotificationScreenSceneOS10Cell>(screen->tableView->cellForRow(ui::IndexPath::forRow(0, 0))));
     EXPECT_FALSE(popped);
 }

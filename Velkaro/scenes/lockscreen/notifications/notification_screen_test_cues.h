@@ -44,7 +44,7 @@ struct NotificationScreenTestCues {
     template <class Screen>
     static QStringList titles(const Screen& screen) {
         QStringList shown;
-        for (const auto& record : screen.notifications) shown << record->senderName;
+        for (const auto& record : screen.list.rows()) shown << record->senderName;
         return shown;
     }
 

@@ -192,7 +192,7 @@ void LockScreenOS16SceneViewController::play(const Step& step) {
         topLockImageView->setHidden(false);
     }
 
-    readUseTransition(cue);
+    readUseTransition(step.cue);
     const bool autoUnlock = !read.disableUnlock.on();
     readEntrySwitches(read);
     if (const auto old = read.alwaysUseSystemFont.onIfSet()) useOldFont = *old;

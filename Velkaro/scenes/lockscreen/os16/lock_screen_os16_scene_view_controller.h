@@ -16,7 +16,7 @@ namespace velkaro {
 // date and a large rounded clock, the flashlight and camera in blurred circles, the hint near the
 // bottom, and the passcode keypad; the notification and alarm screens of those looks build on it.
 class LockScreenOS16SceneViewController
-    : public SceneScreen<LockScreenStepSettings, LockScreenOS16Look, NoRun, LockScreenSceneBase> {
+    : public SceneScreen<LockScreenStepSettings, LockScreenOS16Look, NoRun, LockScreenSceneBase, LockScreenCue> {
 public:
     static inline const QString& sceneKey = scene_keys::lockScreenOS16;
     static void registerScreen();

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/lockscreen/os26/lock_screen_os26_scene_view_controller.h"
 
 #include "Velkaro/chrome/status_bar_accessory.h"
-#include "Velkaro/cues/notification_cues.h"
 #include "Velkaro/engine/chrome_overlays.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/engine/screen_host.h"
@@ -234,11 +233,10 @@ void Screen::play(const Step& step) {
     topBar->setHidden(lockDevice().faceID);
     bottomBarImageView->setImage(shown.picture(QStringLiteral("LockBottomIcon_os16")));
     bottomBarImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
-    const bool notification = std::dynamic_pointer_cast<NotificationScreenCue>(cue) != nullptr;
     for (const std::shared_ptr<ui::View>& part : std::initializer_list<std::shared_ptr<ui::View>>{leftBlurSlideView, rightBlurSlideView, cameraSlideImageView, lightSlideImageView}) {
         part->setHidden(false);
     }
-    if (!notification) {
+    if (!bottomButtonsFollowAList()) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setAlpha(1);
         for (const auto& icon : {cameraSlideImageView, lightSlideImageView}) icon->setAlpha(shortcutIconAlpha());
     }
@@ -248,7 +246,7 @@ void Screen::play(const Step& step) {
         }
     }
 
-    readUseTransition(cue);
+    readUseTransition(step.cue);
     readEntrySwitches(read);
     if (const auto old = read.alwaysUseSystemFont.onIfSet()) useOldFont = *old;
     enableTapToContinue = read.tapToContinue.on();

@@ -33,7 +33,7 @@ struct LockScreenOS26Run {
 // Face ID played in the island, and a keypad whose keys spring out of its "5". The notification and
 // alarm screens of those looks build on it.
 class LockScreenOS26SceneViewController
-    : public SceneScreen<LockScreenStepSettings, LockScreenOS26Look, LockScreenOS26Run, LockScreenSceneBase> {
+    : public SceneScreen<LockScreenStepSettings, LockScreenOS26Look, LockScreenOS26Run, LockScreenSceneBase, LockScreenCue> {
 public:
     static inline const QString& sceneKey = scene_keys::lockScreenOS26;
     static void registerScreen();
@@ -113,6 +113,8 @@ protected:
     // The step's look; before the first step the views' own, with no settings read yet.
     const LockScreenOS26Look& lockLook() const { return hasStep() ? look() : viewLook_; }
     void play(const Step& step) override;
+    // Whether the bottom circles keep what a list over them made of them; the lock screen itself shows them.
+    virtual bool bottomButtonsFollowAList() const { return false; }
     KeypadPlacement keypadPlacement() const override { return {nullptr, 160, 32}; }
     void playKeypadIslandUnlock() override;
     void unlockWithTimer() override;
