@@ -15,7 +15,6 @@
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
-#include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
 #include "Velkaro/scenes/messages/conversation/messages_one_line_title.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
@@ -437,8 +436,6 @@ void MessagesSceneViewController::play(const Step& step) {
     dark_ = shown.isDark();
     stepLook_.emplace(shown);
     rebuildListIfLookChanged();
-    // The voice rows size their bubbles for the look of the conversation that shows them.
-    KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [width = AudioMessageOS26::currentBubbleWidth(builtLook_)] { return width; };
     keyboardViewController->reset();
     // The cached screen's input bar shows nothing of the run before.
     updateInputText();

@@ -381,6 +381,7 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     const auto& message = *rows_[path.item].message;
     const auto item = audioOf(message);
     if (!item) return;
+    cell.setBubbleWidth(item->bubbleWidth());
     const bool outgoing = isOutgoingMessage(message);
     cell.setBackgroundColor(ui::Color::clear());
     if (const auto bubble = messageBubbleImageDataForItem(*collectionView(), path)) {
