@@ -13,6 +13,8 @@ MessagesConversationLook::Metrics MessagesConversationLook::Metrics::forDevice(c
     metrics.dynamicIsland = device.hasDynamicIsland();
     metrics.pad = device.idiom() == ui::UserInterfaceIdiom::Pad;
     metrics.glassSystem = device.isSystemVersionAtLeast(26);
+    metrics.scale = device.scale();
+    metrics.uprightSafeAreaTop = device.profile().safeAreaInsets.top;
     return metrics;
 }
 

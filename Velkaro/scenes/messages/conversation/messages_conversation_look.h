@@ -26,6 +26,11 @@ struct MessagesConversationLook {
         bool pad = false;
         // A system that draws glass: the keyboard's rounded top and the glass bar buttons.
         bool glassSystem = false;
+        // The screen's pixels a point.
+        double scale = 3;
+        // The safe area's top held upright: a home-button phone keeps its status bar there when held
+        // across, where its safe area no longer counts the bar.
+        double uprightSafeAreaTop = 0;
 
         static Metrics forDevice(const ui::Device& device);
     };

@@ -40,7 +40,6 @@
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 #include <QFile>
 #include <QFontMetricsF>
@@ -298,7 +297,7 @@ void MessagesSceneViewController::hideKeyboard(bool animated) {
 // Before the common settings, so that the cue's "StatusBar" applies unless this cue hides the bar.
 void MessagesSceneViewController::setupLandscapeStatusBar() {
     if (MessagesConversationLook::hasMouseHeader(screenLook().look())) return;
-    ignoreStatusBar = isLandscapeForced() && isNotchedPhone();
+    ignoreStatusBar = isLandscapeForced() && metrics().notched;
     if (!ignoreStatusBar) return;
     // The one-line header takes the strip the status bar would cover, for this step.
     host()->changeStatusBar([](StatusBarState& state) { state.hiddenForStep = true; });
@@ -311,17 +310,13 @@ void MessagesSceneViewController::setStatusBarHiddenForStep(bool hidden) {
     host()->changeStatusBar([hides](StatusBarState& state) { state.hiddenForStep = hides; });
 }
 
-// Read from the phone rather than the step: the views built before the first set-up need it too.
-bool MessagesSceneViewController::isNotchedPhone() const { return Metrics::forDevice(ui::Device::current()).notched; }
-
 bool MessagesSceneViewController::isLandscapeForced() const {
     return forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
 }
 
 void MessagesSceneViewController::setupTopToolbar() {
-    const auto& device = ui::Device::current();
     const bool landscape = isLandscapeForced();
-    const bool notched = isNotchedPhone();
+    const bool notched = metrics().notched;
     const MessagesHeaderMetrics header = messagesHeaderMetrics(builtLook_, {notched, metrics().dynamicIsland, landscape});
     const double height = header.height + extraToolBarHeight;
     toolBarHeight_ = height;
@@ -349,7 +344,7 @@ void MessagesSceneViewController::setupTopToolbar() {
     }
     // Beside the picture, below the status bar.
     // Held across, a home-button phone keeps its status bar while the safe area no longer counts it.
-    const double barBottom = notched ? view()->safeAreaInsets().top : std::max(view()->safeAreaInsets().top, device.profile().safeAreaInsets.top);
+    const double barBottom = notched ? view()->safeAreaInsets().top : std::max(view()->safeAreaInsets().top, metrics().uprightSafeAreaTop);
     const double buttonY = std::max(notched ? 0.0 : barBottom, header.buttonTopInset +
                                                               std::max(0.0, (header.height - header.buttonTopInset - headerButtonEdge) / 2) -
                                                               look().headerButtonLift);
@@ -408,7 +403,6 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
         ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
     }
     if (toolBarCenterView) toolBarCenterView->removeFromSuperview();
-    const bool notched = isNotchedPhone();
     if (glassHeader) {
         toolBarCenterView = ui::make<HeaderCenter26View>(look, ui::Rect(0, 0, 200, 200));
         // Holding the contact's picture starts the conversation over.
@@ -419,7 +413,7 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
         toolBarCenterView->imageView()->setUserInteractionEnabled(true);
         ui::GestureRecognizer::add(toolBarCenterView->imageView(), hold);
     } else {
-        toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(notched, ui::Rect(0, 0, 200, 100));
+        toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(metrics().notched, ui::Rect(0, 0, 200, 100));
     }
     legacyTopBar->insertSubviewBelow(toolBarCenterView, leftButton);
 }
@@ -534,7 +528,7 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
     // In the title's final font, so the chevron sits level with the name.
     if (read.recipientNameForTitle) appendImage(*title, shown.picture(PlayerAssets::asset(look().titleChevron)));
-    toolBarCenterView->imageView()->setImage(makeScreenContactInitialsImage(initials, ui::Device::current().scale(), shown.kit()));
+    toolBarCenterView->imageView()->setImage(makeScreenContactInitialsImage(initials, metrics().scale, shown.kit()));
     if (const auto image = read.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
         if (!picture.isNull()) toolBarCenterView->imageView()->setImage(ui::Image(picture));
@@ -1345,6 +1339,7 @@ PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
     options.dark = dark_;
     options.outgoing = outgoing;
     options.sizeScale = photoSizeScale;
+    options.screenScale = metrics().scale;
     options.usesOS27Layout = messagesViewController && messagesViewController->usesOS27MessagesLayout;
     if (const QImage last = host()->sharedState().lastPhoto(); !last.isNull()) options.lastPhoto = ui::Image(last);
     // Found without counting as missing: the export icon is the assets' to draw.

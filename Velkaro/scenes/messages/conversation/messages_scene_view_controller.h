@@ -233,7 +233,6 @@ private:
     void rebuildListIfLookChanged();
     void setupTopToolbar();
     bool isLandscapeForced() const;
-    bool isNotchedPhone() const;
     void setupLandscapeStatusBar();
     void arrangeStatusBar() override { setupLandscapeStatusBar(); }
     void installHeaderBlur();
