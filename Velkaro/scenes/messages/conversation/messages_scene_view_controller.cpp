@@ -62,17 +62,6 @@ constexpr double headerSideInset = 20;
 constexpr double sendProgressHeight = 2;
 // A first line typed at once wider than this folds the input bar's icons.
 constexpr double collapseTextWidth = 160;
-// An audio file larger than this is not a voice message.
-const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
-const ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
-const ui::Color darkRecipientBubble{38 / 255.0, 38 / 255.0, 41 / 255.0, 1};
-const ui::Color textModeBubble{101 / 255.0, 198 / 255.0, 102 / 255.0, 1};
-const ui::Color defaultSenderBubble{0, 0.5, 1, 1};
-// The mouse cells draw white text on slate and grey text on pale; the default colours follow them.
-const ui::Color mouseRecipientBubble{0.36, 0.40, 0.47, 1};
-const ui::Color mouseSenderBubble{0.88, 0.90, 0.93, 1};
-const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
-const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
 const QString systemDefaultFont = QStringLiteral("System Default");
 
 // A colour the cue sets replaces the kept one; a cue without it keeps the last cue's.
@@ -535,31 +524,24 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     }
 
     forceTextMode = read.forceTextMode.on();
-    ui::Color incoming = keptColor(read.recipientBubbleColor, kept_.recipientBubble, defaultRecipientBubble);
-    // Compared as the setting stores it, in whole steps of 255.
-    const bool mouse = look().mouseHeader;
-    const bool defaultIncoming = incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba();
-    if (dark_ && defaultIncoming) incoming = darkRecipientBubble;
-    if (mouse && defaultIncoming) incoming = mouseRecipientBubble;
-    list->incomingColor = calibrated(incoming);
-    list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
-    list->failedColor = calibrated(failedMarkColor);
-    ui::Color incomingText = keptColor(read.recipientTextColor, kept_.recipientText, ui::Color::black());
-    // Black turns white on the dark look's own bubble; a light bubble of the cue's keeps it readable.
-    if (dark_ && defaultIncoming && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
-    // The mouse look's text colours belong to its own bubbles; a bubble colour of the cue's keeps the text's.
-    list->incomingTextColor = calibrated(mouse && defaultIncoming ? ui::Color::whiteColor() : incomingText);
-    if (forceTextMode) {
-        list->outgoingColor = calibrated(textModeBubble);
-        list->outgoingTextColor = calibrated(ui::Color::whiteColor());
-    } else {
-        ui::Color outgoing = keptColor(read.senderBubbleColor, kept_.senderBubble, defaultSenderBubble);
-        const bool mouseOutgoing = mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba();
-        if (mouseOutgoing) outgoing = mouseSenderBubble;
-        list->outgoingColor = calibrated(outgoing);
-        const ui::Color outgoingText = keptColor(read.senderTextColor, kept_.senderText, ui::Color::whiteColor());
-        list->outgoingTextColor = calibrated(mouseOutgoing ? ui::Color::white(0.33) : outgoingText);
+    const MessagesConversationLook::BubbleColors& initial = look().cueBubbleColors;
+    MessagesConversationLook::BubbleColors chosen{
+        .incoming = keptColor(read.recipientBubbleColor, kept_.recipientBubble, initial.incoming),
+        .incomingText = keptColor(read.recipientTextColor, kept_.recipientText, initial.incomingText),
+        .outgoing = kept_.senderBubble.value_or(initial.outgoing),
+        .outgoingText = kept_.senderText.value_or(initial.outgoingText)};
+    // Text mode's green leaves the cue's own sender colours for a later cue.
+    if (!forceTextMode) {
+        chosen.outgoing = keptColor(read.senderBubbleColor, kept_.senderBubble, initial.outgoing);
+        chosen.outgoingText = keptColor(read.senderTextColor, kept_.senderText, initial.outgoingText);
     }
+    const MessagesConversationLook::BubbleColors drawn = look().drawnBubbleColors(chosen, dark_, forceTextMode);
+    list->incomingColor = calibrated(drawn.incoming);
+    list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(drawn.incoming);
+    list->failedColor = calibrated(look().failedMarkColor);
+    list->incomingTextColor = calibrated(drawn.incomingText);
+    list->outgoingColor = calibrated(drawn.outgoing);
+    list->outgoingTextColor = calibrated(drawn.outgoingText);
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
     if (read.messageFontSize) {
         const double size = read.messageFontSize.number();
@@ -568,9 +550,8 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
         list->chosenMessageFont = named;
         list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
     }
-    const bool os27Phone = look().audioMessageButton;
-    inputView->sendButton()->takesTouchesWhileDisabled = os27Phone;
-    setInputFont(read.textFieldFontSize ? read.textFieldFontSize.number() * (os27Phone ? 1.0625 : 1) : (os27Phone ? 17 : 16));
+    inputView->sendButton()->takesTouchesWhileDisabled = look().audioMessageButton;
+    setInputFont(look().inputFontSize);
     if (read.statusAndTimeFontSize) list->dateFontSize = read.statusAndTimeFontSize.number();
     if (read.useSpaceKeyForPeriod) useSpaceKeyForPeriod = read.useSpaceKeyForPeriod.on();
     if (read.alwaysSendCompleteText) alwaysSendCompleteText = read.alwaysSendCompleteText.on();
@@ -617,8 +598,8 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
 
     TypingKeyboardConfiguration keys;
     keys.darkMode = dark_;
-    keys.background = calibrated(dark_ ? darkKeyboardBackground : lightKeyboardBackground);
-    keys.backgroundBehindKeys = dark_ ? calibrated(darkKeyboardBackground) : look().keysOnClear ? ui::Color::clear() : keys.background;
+    keys.background = calibrated(dark_ ? look().darkKeyboardBackground : look().lightKeyboardBackground);
+    keys.backgroundBehindKeys = dark_ ? keys.background : look().keysOnClear ? ui::Color::clear() : keys.background;
     keys.freeInput = false;
     keys.charactersPerTouch = typeAmount;
     keys.spaceTypesPeriod = useSpaceKeyForPeriod;
@@ -648,7 +629,7 @@ void MessagesSceneViewController::applyLook() {
     view()->setBackgroundColor(page);
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(builtLook_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
-    style.sendColor = calibrated(forceTextMode ? textModeBubble : messagesViewController->outgoingColor);
+    style.sendColor = calibrated(forceTextMode ? look().textModeBubble : messagesViewController->outgoingColor);
     style.caretColor = calibrated(style.caretColor);
     inputView->applyStyle(style);
     updateSendButtonIdleImage();
