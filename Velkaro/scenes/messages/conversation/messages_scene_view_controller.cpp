@@ -327,14 +327,15 @@ void MessagesSceneViewController::play(const Step& step) {
     attachmentSteps_->reset();
     // The list's inset is given anew: a strip left by the last cue lifts nothing of this one's.
     laidOutStripHeight_ = 0;
-    reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
-    installKeyboardController(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
+    const bool messagesApp = step.cue && step.cue->typeTag() == MessagesCue::messagesTypeTag();
+    reactionMenu_->reset(shown, messagesApp);
+    installKeyboardController(shown, messagesApp);
 
     applySettings(read);
     applyLook();
     setupTopToolbar();
-    loadThread(cue);
-    if (const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue)) attachmentSteps_->fillPanel(*thread);
+    loadThread(step.cue);
+    if (step.cue) attachmentSteps_->fillPanel(*step.cue);
     if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
     postStartingMessages();
     if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
@@ -483,8 +484,7 @@ void MessagesSceneViewController::applyLook() {
                       }));
 }
 
-void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
-    const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
+void MessagesSceneViewController::loadThread(const MessagesCue* thread) {
     threadFlow_.load(thread ? thread->messages : MessageList());
     messagesViewController->avatarImages = thread ? thread->avatarImages : std::map<QString, ui::Image>();
     if (!thread) return;

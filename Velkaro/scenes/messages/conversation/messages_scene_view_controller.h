@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/cues/message_thread_parser.h"
+#include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
@@ -48,7 +49,7 @@ struct MessagesConversationRun {
 // delays (or on the remote), with a typing bubble before them and a status line under the
 // performer's last row. After the last message the space key ends the step.
 class MessagesSceneViewController
-    : public SceneScreen<MessagesSceneSettings, MessagesConversationLook, MessagesConversationRun>,
+    : public SceneScreen<MessagesSceneSettings, MessagesConversationLook, MessagesConversationRun, ScenePlayerViewController, MessagesCue>,
       public ui::GestureRecognizerDelegate,
       public KvtMessagesKeyboardControllerDelegate {
     // First, so that it is built before the reference into it below is bound.
@@ -216,7 +217,7 @@ private:
     void arrangeStatusBar() override { setupLandscapeStatusBar(); }
     void installHeaderBlur();
     void layoutBottom();
-    void loadThread(const std::shared_ptr<Cue>& cue);
+    void loadThread(const MessagesCue* thread);
     void postStartingMessages();
     void startFirstMessageTyped();
     void wireKeyboard();

@@ -63,10 +63,9 @@ void MessageThreadsSceneViewController::styleDarkBar(const Step& step) {
 void MessageThreadsSceneViewController::play(const Step& step) {
     subNavigationController->applyBarTint();
     styleDarkBar(step);
-    const auto threadsCue = std::dynamic_pointer_cast<MessageThreadsCue>(cue);
     static const std::vector<MessageThreadsData> noRows;
     mainViewController->setupList({.screenLook = step.screenLook, .look = step.look, .settings = step.settings,
-                                   .rows = threadsCue ? threadsCue->preparedData : noRows});
+                                   .rows = step.cue ? step.cue->preparedData : noRows});
     if (step.settings.stayInCue) stayInCue = step.settings.stayInCue.on();
     // The strip above the list on a home-button phone lies under the status bar: dark in a dark look.
     view()->setBackgroundColor(step.screenLook.color(step.screenLook.isDark() ? ui::Color::black() : ui::Color::whiteColor()));

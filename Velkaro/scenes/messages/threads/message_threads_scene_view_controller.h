@@ -13,7 +13,7 @@ namespace velkaro {
 
 // The Messages app's conversation list for a "MessageThreads" cue. A tapped row ends the step unless
 // "Stay in Cue" is on; the screen always comes in with a fade.
-class MessageThreadsSceneViewController : public SceneScreen<MessageThreadsCue::Settings, MessageThreadsLook> {
+class MessageThreadsSceneViewController : public SceneScreen<MessageThreadsCue::Settings, MessageThreadsLook, NoRun, ScenePlayerViewController, MessageThreadsCue> {
 public:
     MessageThreadsSceneViewController() : SceneScreen(MessageThreadsCue::settingsTable()) {}
 
