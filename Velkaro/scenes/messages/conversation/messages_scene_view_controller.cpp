@@ -33,7 +33,6 @@ namespace velkaro {
 
 namespace {
 
-const QString appStripShown = QStringLiteral("Visible");
 constexpr double backspaceFirstRepeat = 1.0;
 constexpr double backspaceRepeat = 0.1;
 constexpr double sendProgressHeight = 2;
@@ -339,7 +338,7 @@ void MessagesSceneViewController::play(const Step& step) {
     if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
     postStartingMessages();
     if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
-    keyboardController_->setShowAppBar(read.appBar.text() == appStripShown);
+    keyboardController_->setShowAppBar(read.appBar.choice<MessagesAppBar>() == MessagesAppBar::visible);
     startWithFirstMessageTyped_ = read.startWithFirstMessageTyped.on();
     didSendMessageDelay(true);
     messagesViewController->collectionView()->reloadData();
