@@ -118,7 +118,7 @@ AttachmentPopupView::AttachmentPopupView(Appearance look)
       menuClipView(ui::make<ui::View>()),
       look_(AttachmentMenuLook::forLook(look, currentMetrics<AttachmentMenuLook::Metrics>())) {}
 
-void AttachmentPopupView::setupItems() {
+void AttachmentPopupView::setupItems(const ScreenLook& shown) {
     if (built_) return;
     built_ = true;
     addSubview(backgroundBlurView);
@@ -127,7 +127,7 @@ void AttachmentPopupView::setupItems() {
     backgroundBlurView->setAlpha(0);
     for (const auto& entry : look_.entries) {
         const ui::Image icon = look_.panel ? itemImage(entry.key).value_or(ui::Image())
-                                           : ui::AssetCatalog::shared().image(look_.pictureName(entry.key));
+                                           : shown.rawPicture(look_.pictureName(entry.key));
         auto item = AttachmentPopupIitemView::makeItem(icon, entry.title, look_);
         items_.push_back(item);
         stackView->addSubview(item);
