@@ -32,7 +32,7 @@ const SettingsTable<MessagesConversationSettings>& messagesConversationSettingsT
         {&S::recipientNameSizeForTitle, {"Recipient Name Size for Title", number, 14}},
         {&S::volume, {"Volume", decimal, 100}},
         {&S::recipientNameForTitle, {"Recipient Name for Title", text, {}}},
-        {&S::appBar, {"iOS App Bar", choice, "Hidden", true, {"Visible"}}},
+        {&S::appBar, {"iOS App Bar", choice, "Hidden", true, {{"Hidden", MessagesAppBar::hidden}, {"Visible", MessagesAppBar::visible}}}},
         {&S::forceTextMode, unauthored({"Force Text Mode", toggle, false})},
         {&S::recipientBubbleColor, {"Recipient Bubble Color", color, {}}},
         {&S::recipientTextColor, {"Recipient Text Color", color, {}}},

@@ -4,6 +4,9 @@
 
 namespace velkaro {
 
+// "iOS App Bar": whether the row of message apps shows above the keyboard.
+enum class MessagesAppBar { hidden, visible };
+
 // What the Messages conversation screen reads of a cue beside what the cue itself reads: each is
 // optional, and an absent one either leaves the screen's value of the run before or resets it.
 struct MessagesConversationSettings {

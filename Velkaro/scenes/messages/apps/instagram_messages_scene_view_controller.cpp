@@ -6,7 +6,6 @@
 #include "Velkaro/scenes/messages/apps/messaging_skin_look.h"
 #include "Velkaro/scenes/messages/input/messages_input_bar.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 
 #include <algorithm>
@@ -46,7 +45,7 @@ void InstagramMessagesSceneViewController::viewDidLoad() {
     // The row's pictures are shown as drawn.
     for (const char* name : {"icon_instagram_messages_field_mic", "icon_instagram_messages_field_photo",
                              "icon_instagram_messages_field_emoji", "icon_instagram_messages_field_add"}) {
-        const ui::Image picture = ui::AssetCatalog::shared().image(QString::fromLatin1(name));
+        const ui::Image picture = screenLook().rawPicture(QString::fromLatin1(name));
         if (!picture.isNull()) textFieldStackView->addArrangedSubview(ui::make<ui::ImageView>(picture));
     }
 }
@@ -120,7 +119,7 @@ void InstagramMessagesSceneViewController::sendButtonEnabledChanged(bool enabled
     textFieldStackView->setHidden(enabled);
     if (!inputView) return;
     const QString sub = enabled ? QStringLiteral("icon_instagram_messages_sub_search") : QStringLiteral("icon_instagram_messages_sub_camera");
-    inputView->attachButton()->setImage(ui::AssetCatalog::shared().image(sub), ui::ControlStateNormal);
+    inputView->attachButton()->setImage(screenLook().rawPicture(sub), ui::ControlStateNormal);
 }
 
 }  // namespace velkaro

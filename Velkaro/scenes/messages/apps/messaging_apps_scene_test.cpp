@@ -455,7 +455,7 @@ TEST_F(MessagingAppsTest, AppHeadersShowTheirNamesOverTheHiddenMessagesHeader) {
             EXPECT_EQ(screen->toolbar->subtitleLabel->text(), c.subtitle);
         }
         EXPECT_FALSE(screen->toolbar->backView->image().isNull());
-        EXPECT_TRUE(screen->topToolBar->isHidden());
+        EXPECT_TRUE(screen->header().topToolBar->isHidden());
         EXPECT_DOUBLE_EQ(screen->toolbar->frame().minY(), screen->view()->safeAreaInsets().top);
         EXPECT_GT(screen->toolbar->frame().size.height, 0);
     }

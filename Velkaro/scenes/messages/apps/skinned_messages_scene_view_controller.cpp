@@ -28,8 +28,8 @@ void SkinnedMessagesSceneViewController::viewDidLoad() {
     overlayImageView = ui::make<ui::ImageView>();
     overlayImageView->setContentMode(ui::ContentMode::ScaleAspectFit);
     overlayImageView->setUserInteractionEnabled(false);
-    if (topToolBar) topToolBar->setHidden(true);
-    if (lineView) lineView->setHidden(true);
+    if (header().topToolBar) header().topToolBar->setHidden(true);
+    if (header().lineView) header().lineView->setHidden(true);
     view()->addSubview(overlayImageView);
     overlayImageView->setTranslatesAutoresizingMaskIntoConstraints(false);
     const auto own = ui::anchors(overlayImageView), outer = ui::anchors(view());
@@ -165,11 +165,12 @@ void SkinnedMessagesSceneViewController::applyTaillessBubble(const MessagingSkin
 }
 
 void SkinnedMessagesSceneViewController::hideMessagesHeader() {
+    const MessagesConversationHeader& shown = header();
     for (const std::shared_ptr<ui::View>& piece :
-         {std::static_pointer_cast<ui::View>(topToolBar), lineView, legacyTopBar, std::static_pointer_cast<ui::View>(topBarBlur),
-          std::static_pointer_cast<ui::View>(toolBarCenterView), std::static_pointer_cast<ui::View>(leftButton),
-          std::static_pointer_cast<ui::View>(rightButton), std::static_pointer_cast<ui::View>(headerBlurView),
-          std::static_pointer_cast<ui::View>(toolbarImageView)})
+         {std::static_pointer_cast<ui::View>(shown.topToolBar), shown.lineView, shown.legacyTopBar, std::static_pointer_cast<ui::View>(shown.topBarBlur),
+          std::static_pointer_cast<ui::View>(shown.toolBarCenterView), std::static_pointer_cast<ui::View>(shown.leftButton),
+          std::static_pointer_cast<ui::View>(shown.rightButton), std::static_pointer_cast<ui::View>(shown.headerBlurView),
+          std::static_pointer_cast<ui::View>(shown.toolbarImageView)})
         if (piece) piece->setHidden(true);
 }
 

@@ -77,7 +77,7 @@ ui::Image AudioMessageOS26::makeWaveImage(const std::vector<double>& barHeights)
     return drawn.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
 }
 
-double AudioMessageOS26::currentBubbleWidth(Appearance look) { return AudioMessageLook::forLook(look).bubbleWidth; }
+double AudioMessageOS26::bubbleWidth(Appearance look) { return AudioMessageLook::forLook(look).bubbleWidth; }
 
 int AudioMessageOS26::captionLineCount(const QString& caption) {
     if (caption.trimmed().isEmpty()) return 0;

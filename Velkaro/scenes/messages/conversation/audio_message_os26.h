@@ -39,7 +39,8 @@ public:
 
     // One 2-point bar every 4 points, centred in 146 × 35, as a template the waveform view tints.
     static ui::Image makeWaveImage(const std::vector<double>& barHeights);
-    static double currentBubbleWidth(Appearance look);
+    // The voice bubble's width in the look.
+    static double bubbleWidth(Appearance look);
     // 0 for a caption of only white space, else 1 or 2 (longer ones count as 2).
     static int captionLineCount(const QString& caption);
     // An outgoing bubble without expansion never shows its caption.

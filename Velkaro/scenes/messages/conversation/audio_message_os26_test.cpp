@@ -37,9 +37,9 @@ TEST(AudioMessageOS26Test, BubbleHeightsTable) {
 }
 
 TEST(AudioMessageOS26Test, WidthsTimesAndTheWaveform) {
-    EXPECT_EQ(AudioMessageOS26::currentBubbleWidth(Appearance::os18), 280.0);
-    EXPECT_EQ(AudioMessageOS26::currentBubbleWidth(Appearance::os26), 268.67);
-    EXPECT_EQ(AudioMessageOS26::currentBubbleWidth(Appearance::os27), 268.67);
+    EXPECT_EQ(AudioMessageOS26::bubbleWidth(Appearance::os18), 280.0);
+    EXPECT_EQ(AudioMessageOS26::bubbleWidth(Appearance::os26), 268.67);
+    EXPECT_EQ(AudioMessageOS26::bubbleWidth(Appearance::os27), 268.67);
     EXPECT_EQ(AudioMessageOS26::timeText(0), "00:00");
     EXPECT_EQ(AudioMessageOS26::timeText(125), "02:05");
     EXPECT_EQ(AudioMessageOS26::timeText(3600), "60:00");

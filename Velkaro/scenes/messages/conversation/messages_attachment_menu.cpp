@@ -1,10 +1,10 @@
 #include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
 
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/images/asset_catalog.h"
-#include "platform/ui/values/device.h"
 
 #include <algorithm>
 
@@ -116,9 +116,9 @@ AttachmentPopupView::AttachmentPopupView(Appearance look)
       stackView(ui::make<ui::View>()),
       stackBackgroundBlurView(ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Light))),
       menuClipView(ui::make<ui::View>()),
-      look_(AttachmentMenuLook::forLook(look, AttachmentMenuLook::Metrics::forDevice(ui::Device::current()))) {}
+      look_(AttachmentMenuLook::forLook(look, currentMetrics<AttachmentMenuLook::Metrics>())) {}
 
-void AttachmentPopupView::setupItems() {
+void AttachmentPopupView::setupItems(const ScreenLook& shown) {
     if (built_) return;
     built_ = true;
     addSubview(backgroundBlurView);
@@ -127,7 +127,7 @@ void AttachmentPopupView::setupItems() {
     backgroundBlurView->setAlpha(0);
     for (const auto& entry : look_.entries) {
         const ui::Image icon = look_.panel ? itemImage(entry.key).value_or(ui::Image())
-                                           : ui::AssetCatalog::shared().image(look_.pictureName(entry.key));
+                                           : shown.rawPicture(look_.pictureName(entry.key));
         auto item = AttachmentPopupIitemView::makeItem(icon, entry.title, look_);
         items_.push_back(item);
         stackView->addSubview(item);

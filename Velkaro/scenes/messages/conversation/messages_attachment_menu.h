@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_menu_look.h"
 #include "Velkaro/uikit/round_views.h"
 #include "platform/ui/controls/label.h"
@@ -61,8 +62,8 @@ public:
     // The item whose picture the key names ("camera", "audio"); none when the look has no such item.
     std::shared_ptr<ui::View> item(const QString& key) const;
 
-    // Builds the backdrop and the items; once.
-    void setupItems();
+    // Builds the backdrop and the items, their pictures from the screen's look; once.
+    void setupItems(const ScreenLook& shown);
     // Opens at the anchor; false when it was fully open already or there is no anchor.
     bool show(const std::shared_ptr<ui::View>& anchor);
     void hide();

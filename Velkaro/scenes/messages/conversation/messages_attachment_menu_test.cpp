@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_attachment_menu.h"
 
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/main_loop_pump.h"
@@ -62,7 +63,7 @@ TEST(AttachmentPopupViewTest, EveryItemOfEveryLookShowsItsOwnIcon) {
         SCOPED_TRACE(int(look));
         auto menu = ui::make<AttachmentPopupView>(look);
         menu->setFrame({0, 0, 390, 844});
-        menu->setupItems();
+        menu->setupItems(ScreenLook::of(std::make_shared<ScenePlayer>()));
         ASSERT_EQ(menu->items().size(), 7u);
         QSet<qint64> pictures;
         for (const auto& item : menu->items()) {
@@ -85,7 +86,7 @@ TEST(AttachmentPopupViewTest, ShowOpensOnceAndHideFadesTheMenuOut) {
         auto menu = ui::make<AttachmentPopupView>(look);
         root->addSubview(menu);
         menu->setFrame(root->bounds());
-        menu->setupItems();
+        menu->setupItems(ScreenLook::of(std::make_shared<ScenePlayer>()));
         EXPECT_EQ(menu->items().size(), 7u);
         EXPECT_EQ(menu->isPanel(), look == Appearance::os27);
         EXPECT_FALSE(menu->show(nullptr));

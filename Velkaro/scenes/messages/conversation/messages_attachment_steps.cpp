@@ -89,7 +89,7 @@ void MessagesAttachmentSteps::reset() {
     attachmentPopupView_->setFrame(root->bounds());
     attachmentPopupView_->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
     attachmentPopupView_->setBackgroundColor(ui::Color::clear());
-    attachmentPopupView_->setupItems();
+    attachmentPopupView_->setupItems(shown);
     attachmentPopupView_->setHidden(true);
     attachmentPopupView_->backgroundBlurView->setEffect(ui::BlurEffect::withStyle(dark ? ui::BlurEffectStyle::Dark : ui::BlurEffectStyle::Light));
     attachmentPopupView_->didTap = foundation::guard(screen_.weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) {

@@ -13,8 +13,10 @@ void MessagesAudioItem::expand(double points) {
     if (points > 0) audioExpand_ += points;
 }
 
+double MessagesAudioItem::bubbleWidth() const { return AudioMessageOS26::bubbleWidth(look_); }
+
 ui::Size MessagesAudioItem::mediaViewDisplaySize() const {
-    const double width = AudioMessageOS26::currentBubbleWidth(look_);
+    const double width = bubbleWidth();
     if (AudioMessageLook::forLook(look_).captioned)
         return {width, AudioMessageOS26::bubbleHeight(outgoing_, audioExpand_, content_.caption, content_.useRoundCrop)};
     return {width, KvtMessagesCollectionViewRecordCell::ownRowHeight + audioExpand_};

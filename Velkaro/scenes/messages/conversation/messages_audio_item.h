@@ -30,6 +30,8 @@ public:
     const QString& audioLabel() const { return content_.caption; }
     bool isOutgoing() const { return outgoing_; }
     Appearance look() const { return look_; }
+    // The bubble's width in the row's look.
+    double bubbleWidth() const;
     // Extra height for the caption; only grows.
     double audioExpand() const { return audioExpand_; }
     void expand(double points);

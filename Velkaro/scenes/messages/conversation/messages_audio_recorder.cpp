@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/effects/glass_effect.h"
@@ -9,7 +10,6 @@
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
-#include "platform/ui/values/device.h"
 
 #include <cmath>
 
@@ -90,7 +90,7 @@ std::shared_ptr<ui::View> AudioRecordViewController::makeCapsuleBackground(const
     auto capsule = ui::make<ui::View>();
     capsule->setUserInteractionEnabled(false);
     capsule->setTranslatesAutoresizingMaskIntoConstraints(false);
-    const AudioCapsuleBackdrop backdrop = AudioCapsuleBackdrop::forDevice(ui::Device::current());
+    const AudioCapsuleBackdrop backdrop = currentMetrics<AudioCapsuleBackdrop>();
     if (backdrop.glass) {
         auto glass = ui::make<ui::VisualEffectView>(ui::GlassEffect::withStyle(backdrop.glassStyle));
         glass->setUserInteractionEnabled(false);

@@ -13,6 +13,8 @@ MessagesConversationLook::Metrics MessagesConversationLook::Metrics::forDevice(c
     metrics.dynamicIsland = device.hasDynamicIsland();
     metrics.pad = device.idiom() == ui::UserInterfaceIdiom::Pad;
     metrics.glassSystem = device.isSystemVersionAtLeast(26);
+    metrics.scale = device.scale();
+    metrics.uprightSafeAreaTop = device.profile().safeAreaInsets.top;
     return metrics;
 }
 
@@ -46,7 +48,31 @@ MessagesConversationLook::IdleSendPicture MessagesConversationLook::idleSendPict
     return picture;
 }
 
-MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings&) {
+MessagesConversationLook::BubbleColors MessagesConversationLook::drawnBubbleColors(const BubbleColors& chosen, bool dark, bool textMode) const {
+    // Compared as the setting stores it, in whole steps of 255.
+    const auto same = [](const ui::Color& a, const ui::Color& b) { return a.toQt().rgba() == b.toQt().rgba(); };
+    BubbleColors drawn = chosen;
+    const bool defaultIncoming = same(chosen.incoming, cueBubbleColors.incoming);
+    if (defaultIncoming && dark) {
+        drawn.incoming = darkIncomingBubble;
+        // Black turns white on the dark mode's own bubble; a light bubble of the cue's keeps it readable.
+        if (same(chosen.incomingText, ui::Color::black())) drawn.incomingText = ui::Color::whiteColor();
+    }
+    if (defaultIncoming && ownIncomingBubble) {
+        drawn.incoming = ownIncomingBubble->fill;
+        drawn.incomingText = ownIncomingBubble->text;
+    }
+    if (textMode) {
+        drawn.outgoing = textModeBubble;
+        drawn.outgoingText = ui::Color::whiteColor();
+    } else if (ownOutgoingBubble && same(chosen.outgoing, cueBubbleColors.outgoing)) {
+        drawn.outgoing = ownOutgoingBubble->fill;
+        drawn.outgoingText = ownOutgoingBubble->text;
+    }
+    return drawn;
+}
+
+MessagesConversationLook MessagesConversationLook::forLook(Appearance look, const Metrics& metrics, const MessagesSceneSettings& settings) {
     MessagesConversationLook style;
     style.glassHeader = hasGlassHeader(look);
     style.mouseHeader = hasMouseHeader(look);
@@ -72,6 +98,12 @@ MessagesConversationLook MessagesConversationLook::forLook(Appearance look, cons
     if (style.glassHeader && metrics.glassSystem) style.keysTopCornerRadius = 24;
     style.keysOnClear = style.glassHeader;
     style.audioMessageButton = byLook<bool>(look, {{os9, false}, {os27, true}}) && !metrics.pad;
+    style.inputFontSize = settings.textFieldFontSize ? settings.textFieldFontSize.number() * (style.audioMessageButton ? 1.0625 : 1)
+                                                     : (style.audioMessageButton ? 17 : 16);
+    if (style.mouseHeader) {
+        style.ownIncomingBubble = OwnBubble{.fill = ui::Color{0.36, 0.40, 0.47, 1}, .text = ui::Color::whiteColor()};
+        style.ownOutgoingBubble = OwnBubble{.fill = ui::Color{0.88, 0.90, 0.93, 1}, .text = ui::Color::white(0.33)};
+    }
     return style;
 }
 

@@ -26,6 +26,11 @@ struct MessagesConversationLook {
         bool pad = false;
         // A system that draws glass: the keyboard's rounded top and the glass bar buttons.
         bool glassSystem = false;
+        // The screen's pixels a point.
+        double scale = 3;
+        // The safe area's top held upright: a home-button phone keeps its status bar there when held
+        // across, where its safe area no longer counts the bar.
+        double uprightSafeAreaTop = 0;
 
         static Metrics forDevice(const ui::Device& device);
     };
@@ -69,6 +74,37 @@ struct MessagesConversationLook {
     bool keysOnClear = false;
     // The voice-message button in the bar (os27, not on a pad).
     bool audioMessageButton = false;
+    // The input field's font size: the cue's, a sixteenth larger where the bar has the voice button;
+    // without one the look's.
+    double inputFontSize = 16;
+
+    // The rows' colours, before calibration.
+    struct BubbleColors {
+        ui::Color incoming, incomingText, outgoing, outgoingText;
+    };
+    // A bubble drawn in the look's own colour, with its text's.
+    struct OwnBubble {
+        ui::Color fill, text;
+    };
+    // What a cue that sets no colour starts from.
+    BubbleColors cueBubbleColors{.incoming = ui::Color{233 / 255.0, 232 / 255.0, 234 / 255.0, 1},
+                                 .incomingText = ui::Color::black(),
+                                 .outgoing = ui::Color{0, 0.5, 1, 1},
+                                 .outgoingText = ui::Color::whiteColor()};
+    // The other side's default bubble in the dark mode.
+    ui::Color darkIncomingBubble{38 / 255.0, 38 / 255.0, 41 / 255.0, 1};
+    // Bubbles left at their default colours take these (the mouse look's white text on slate, grey on pale).
+    std::optional<OwnBubble> ownIncomingBubble;
+    std::optional<OwnBubble> ownOutgoingBubble;
+    // Text mode sends in green, with white text.
+    ui::Color textModeBubble{101 / 255.0, 198 / 255.0, 102 / 255.0, 1};
+    ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
+    ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
+    ui::Color darkKeyboardBackground = ui::Color::white(0.2);
+
+    // What the rows draw of the colours the cues chose: a bubble left at its default takes the dark
+    // mode's or the look's own, and text mode sends in green.
+    BubbleColors drawnBubbleColors(const BubbleColors& chosen, bool dark, bool textMode) const;
 
     // The send button's picture while there is nothing to send: a named picture, else the "microphone"
     // symbol in symbolTint; fitted into the button where asked, shifted sideways by offsetX.

@@ -6,8 +6,12 @@ namespace velkaro {
 
 using enum Appearance;
 
-MessagesListLook MessagesListLook::forLook(Appearance look, const ui::Device& device) {
-    const bool pad = device.idiom() == ui::UserInterfaceIdiom::Pad;
+MessagesListLook::Metrics MessagesListLook::Metrics::forDevice(const ui::Device& device) {
+    return {.pad = device.idiom() == ui::UserInterfaceIdiom::Pad, .scale = device.scale()};
+}
+
+MessagesListLook MessagesListLook::forLook(Appearance look, const Metrics& metrics) {
+    const bool pad = metrics.pad;
     MessagesListLook style;
     style.os27Layout = byLook<bool>(look, {{os9, false}, {os27, true}}) && !pad;
     style.glassCells = byLook<bool>(look, {{os9, false}, {os26, true}, {mouse, false}, {quillon1, true}});
@@ -17,7 +21,7 @@ MessagesListLook MessagesListLook::forLook(Appearance look, const ui::Device& de
     style.failedKeepsTail = byLook<bool>(look, {{os9, false}, {os18, true}});
     style.centresFailedMark = byLook<bool>(look, {{os9, false}, {os18, true}});
     style.failedFont = byLook<ui::Font>(look, {{os9, ui::Font::boldSystemFont(14)}, {os18, ui::Font::systemFont(12, ui::FontWeight::Medium)}});
-    style.pictureScale = device.scale();
+    style.pictureScale = metrics.scale;
     return style;
 }
 

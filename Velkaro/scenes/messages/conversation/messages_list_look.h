@@ -30,7 +30,15 @@ struct MessagesListLook {
     // The screen's pixels a point, at which the list draws its own pictures.
     double pictureScale = 3;
 
-    static MessagesListLook forLook(Appearance look, const ui::Device& device);
+    // The phone the list shows on.
+    struct Metrics {
+        bool pad = false;
+        double scale = 3;
+
+        static Metrics forDevice(const ui::Device& device);
+    };
+
+    static MessagesListLook forLook(Appearance look, const Metrics& metrics);
 };
 
 }  // namespace velkaro

@@ -863,14 +863,14 @@ TEST_F(MessagesMediaTest, ATapOnAPhotoOpensTheViewerAtItAndClosingShrinksItBack)
     stage.pump(0.5);
     EXPECT_EQ(list->view()->frame(), screen->view()->bounds());
     EXPECT_TRUE(screen->messagesViewController->view()->isHidden());
-    EXPECT_EQ(screen->legacyTopBar->alpha(), 0);
+    EXPECT_EQ(screen->header().legacyTopBar->alpha(), 0);
     // From os18 the viewer opens with its bars hidden.
     EXPECT_FALSE(list->barsShown());
     picture(stage, "media-viewer-open");
 
     list->close();
     EXPECT_FALSE(screen->messagesViewController->view()->isHidden());
-    EXPECT_EQ(screen->legacyTopBar->alpha(), 1);
+    EXPECT_EQ(screen->header().legacyTopBar->alpha(), 1);
     stage.pump(0.5);
     EXPECT_FALSE(viewer.isOpen());
     EXPECT_FALSE(viewer.imageBehindView()->superview());

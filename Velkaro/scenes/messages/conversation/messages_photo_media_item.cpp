@@ -5,7 +5,6 @@
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/images/symbol.h"
-#include "platform/ui/values/device.h"
 
 #include <cmath>
 
@@ -46,7 +45,7 @@ bool MessagesPhotoMediaItem::showsPhotoCount() const { return look.fansGroups &&
 
 ui::Size MessagesPhotoMediaItem::os27BodySize() const {
     if (!os27BodySize_) {
-        const double s = ui::Device::current().scale();
+        const double s = screenScale;
         const double width = std::floor(std::min(sentImageSize_.width, os27MaximumWidth) * sizeScale * s) / s;
         const ui::Size fitted = proportionalSize(sentImageSize_, width);
         os27BodySize_ = ui::Size{fitted.width, std::floor(fitted.height * s) / s};
@@ -69,7 +68,7 @@ ui::Size MessagesPhotoMediaItem::mediaViewDisplaySize() const {
 void MessagesPhotoMediaItem::fitImage(ui::Size size) {
     const ui::Image& shown = image();
     if (shown.isNull() || isAnimated(shown) || size.width <= 0 || size.height <= 0) return;
-    if (std::abs(shown.size().width - size.width) < 1 / ui::Device::current().scale()) return;
+    if (std::abs(shown.size().width - size.width) < 1 / screenScale) return;
     const ui::Image scaled = scaledDownToFill(shown, size.width, size.height);
     if (!(scaled == shown)) setImage(scaled);
 }

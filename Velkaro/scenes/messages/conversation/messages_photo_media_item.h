@@ -28,6 +28,8 @@ public:
     bool isLinkPreview = false;
     bool usesOS27Layout = false;
     double sizeScale = 1.0;
+    // The screen's pixels a point: the newest looks' photo is cut to whole pixels.
+    double screenScale = 3;
     // Set by the conversation from the player when the row is made.
     MessagesPhotoLook look = MessagesPhotoLook::forLook(Appearance::os18);
     bool darkMode = false;

@@ -6,7 +6,6 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/controls/label.h"
-#include "platform/ui/values/device.h"
 
 #include <QImage>
 
@@ -46,7 +45,8 @@ TEST(MessagesPhotoMediaItemTest, DisplaySizeByLookCountAndLayout) {
         double scale;
         ui::Size expected;
     };
-    const double s = ui::Device::current().scale();
+    // On a phone of two pixels a point, the os27 photo is cut to whole pixels.
+    const double s = 2;
     const double os27Width = std::floor(std::min(1000.0, 812.0 / 3) * s) / s;
     const double os27Height = std::floor(500.0 / 1000 * os27Width * s) / s;
     const Case cases[] = {
@@ -68,6 +68,7 @@ TEST(MessagesPhotoMediaItemTest, DisplaySizeByLookCountAndLayout) {
         item.imageCount = c.count;
         item.usesOS27Layout = c.os27Layout;
         item.sizeScale = c.scale;
+        item.screenScale = s;
         const ui::Size size = item.mediaViewDisplaySize();
         EXPECT_DOUBLE_EQ(size.width, c.expected.width);
         EXPECT_DOUBLE_EQ(size.height, c.expected.height);

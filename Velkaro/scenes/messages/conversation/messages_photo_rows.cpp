@@ -42,6 +42,7 @@ std::shared_ptr<KvtMessageMediaData> makePhotoMedia(const MessageRecord& message
         item->isLinkPreview = message.isLinkPreview;
         item->usesOS27Layout = options.usesOS27Layout;
         item->sizeScale = options.sizeScale;
+        item->screenScale = options.screenScale;
         item->imageCount = qint64(message.images.size());
         item->isMine = options.outgoing;
         item->look = MessagesPhotoLook::forLook(options.look);

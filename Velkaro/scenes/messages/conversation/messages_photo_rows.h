@@ -19,6 +19,8 @@ struct PhotoRowOptions {
     bool dark = false;
     bool outgoing = false;
     double sizeScale = 1;
+    // The screen's pixels a point.
+    double screenScale = 3;
     bool usesOS27Layout = false;
     ui::Image exportIcon;
     // The picture a message asking for the last photo shows.

@@ -101,7 +101,7 @@ void MessagesPhotoViewer::expand(qint64 generation) {
     const auto viewer = imageListViewController_;
     const auto page = shownPage_.lock();
     const auto root = screen_.view();
-    const auto header = screen_.legacyTopBar;
+    const auto header = screen_.header().legacyTopBar;
     const auto backdrop = imageBehindView_;
     ui::View::animate(animationDuration, [viewer, page, root, header, backdrop] {
         if (page) page->imageView->layer()->setCornerRadius(openedCornerRadius);
@@ -129,7 +129,7 @@ void MessagesPhotoViewer::close(const ui::Image& shown, const std::weak_ptr<ui::
     const auto root = screen_.view();
     const auto backdrop = imageBehindView_;
     screen_.messagesViewController->view()->setHidden(false);
-    screen_.legacyTopBar->setAlpha(1);
+    screen_.header().legacyTopBar->setAlpha(1);
     // Back into the card of the photo shown, when it is one of a fanned stack beside the tapped one.
     std::shared_ptr<ui::View> target = tappedView.lock();
     if (target && target->superview()) {
@@ -172,7 +172,7 @@ void MessagesPhotoViewer::dismissNow() {
     viewer->removeFromParent();
     imageBehindView_->removeFromSuperview();
     screen_.messagesViewController->view()->setHidden(false);
-    screen_.legacyTopBar->setAlpha(1);
+    screen_.header().legacyTopBar->setAlpha(1);
 }
 
 }  // namespace velkaro

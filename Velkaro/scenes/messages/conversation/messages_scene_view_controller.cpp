@@ -1,49 +1,28 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
-#include "Velkaro/cues/contact_initials.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/engine/player_assets.h"
-#include "Velkaro/scenes/kit/scene_kit_pictures.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
-#include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/value_settings.h"
 #include "Velkaro/scenes/kit/frequent_emoji.h"
-#include "Velkaro/scenes/kit/header_center26_view.h"
+#include "Velkaro/scenes/kit/scene_kit_pictures.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
+#include "Velkaro/scenes/messages/conversation/tap_event.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
-#include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
-#include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
-#include "Velkaro/scenes/messages/conversation/messages_one_line_title.h"
-#include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
-#include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
-#include "Velkaro/scenes/messages/conversation/messages_scene_toolbar_center_view.h"
-#include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
-#include "Velkaro/scenes/messages/conversation/tap_event.h"
-#include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
-#include "Velkaro/scenes/messages/kit/kvt_media_item.h"
 #include "Velkaro/uikit/audio_player.h"
-#include "Velkaro/uikit/contact_initials_image.h"
-#include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
-#include "platform/foundation/answering_guard.h"
-#include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
-#include "platform/ui/bars/bar_button_item.h"
-#include "platform/ui/effects/blur_effect.h"
-#include "platform/ui/effects/glass_effect.h"
-#include "platform/ui/gestures/long_press_gesture_recognizer.h"
-#include "platform/ui/images/symbol.h"
+#include "platform/foundation/answering_guard.h"
 #include "platform/ui/images/asset_catalog.h"
+#include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
-#include <QFile>
 #include <QFontMetricsF>
 
 #include <algorithm>
@@ -54,27 +33,11 @@ namespace velkaro {
 
 namespace {
 
-const QString appStripShown = QStringLiteral("Visible");
-constexpr double headerBlurReferenceHeight = 148;
-constexpr double headerBlurHeight = 220;
 constexpr double backspaceFirstRepeat = 1.0;
 constexpr double backspaceRepeat = 0.1;
-constexpr double headerButtonEdge = 44;
-constexpr double headerSideInset = 20;
 constexpr double sendProgressHeight = 2;
 // A first line typed at once wider than this folds the input bar's icons.
 constexpr double collapseTextWidth = 160;
-// An audio file larger than this is not a voice message.
-const ui::Color defaultRecipientBubble{233 / 255.0, 232 / 255.0, 234 / 255.0, 1};
-const ui::Color failedMarkColor{0.88, 0.29, 0.23, 1};
-const ui::Color darkRecipientBubble{38 / 255.0, 38 / 255.0, 41 / 255.0, 1};
-const ui::Color textModeBubble{101 / 255.0, 198 / 255.0, 102 / 255.0, 1};
-const ui::Color defaultSenderBubble{0, 0.5, 1, 1};
-// The mouse cells draw white text on slate and grey text on pale; the default colours follow them.
-const ui::Color mouseRecipientBubble{0.36, 0.40, 0.47, 1};
-const ui::Color mouseSenderBubble{0.88, 0.90, 0.93, 1};
-const ui::Color lightKeyboardBackground{213 / 255.0, 214 / 255.0, 221 / 255.0, 1};
-const ui::Color darkKeyboardBackground = ui::Color::white(0.2);
 const QString systemDefaultFont = QStringLiteral("System Default");
 
 // A colour the cue sets replaces the kept one; a cue without it keeps the last cue's.
@@ -123,46 +86,13 @@ void MessagesSceneViewController::viewDidLoad() {
     addChild(messagesViewController);
     root->addSubview(messagesViewController->view());
 
-    headerBlurView = ui::make<HeaderBlurView>(HeaderBlurView::conversationBlurStops(),
-                                                     HeaderBlurView::conversationVeilStops(),
-                                                     HeaderBlurView::conversationRadius);
-    legacyTopBar = ui::make<ui::View>(ui::Rect(0, 0, 100, 100));
-    topBarBlur = ui::make<ui::VisualEffectView>(ui::BlurEffect::withStyle(ui::BlurEffectStyle::ExtraLight));
-    legacyTopBar->addSubview(topBarBlur);
-    lineView = ui::make<ui::View>();
-    legacyTopBar->addSubview(lineView);
-    leftButton = ui::make<ui::Button>(ui::ButtonType::Custom);
-    rightButton = ui::make<ui::Button>(ui::ButtonType::Custom);
-    backBadgeLabel = ui::make<ui::Label>();
-    backBadgeLabel->setHidden(true);
-    backBadgeLabel->setTextAlignment(ui::TextAlignment::Center);
-    backBadgeLabel->setClipsToBounds(true);
-    legacyTopBar->addSubview(leftButton);
-    legacyTopBar->addSubview(rightButton);
-    legacyTopBar->addSubview(backBadgeLabel);
-    landscapeTitleLabel = ui::make<ui::Label>();
-    landscapeTitleLabel->setHidden(true);
-    landscapeTitleLabel->setNumberOfLines(1);
-    landscapeTitleLabel->setTextAlignment(ui::TextAlignment::Center);
-    legacyTopBar->addSubview(landscapeTitleLabel);
-    root->addSubview(legacyTopBar);
-    topToolBar = ui::make<ui::NavigationBar>();
-    topToolBar->setGlassItems(true);
-    topToolBar->setHidden(true);
-    topToolBarItem = std::make_shared<ui::NavigationItem>(QString());
-    root->addSubview(topToolBar);
-    toolbarImageView = ui::make<MessagesMouseToolbarView>();
-    toolbarImageView->setHidden(true);
-    root->addSubview(toolbarImageView);
+    header_.build(*root, lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) {
+                      screen.callDidEndAction();
+                  }));
     progressView = ui::make<MessagesSendProgressView>();
     progressView->failed = foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                             [](MessagesSceneViewController& screen, KvtMessage& row) { screen.markRowFailed(row, true); });
+                                             [](MessagesSceneViewController& screen, KvtMessage& row) { screen.rowPoster_.markRowFailed(row, true); });
     root->addSubview(progressView);
-    // Back and info both end the conversation, as the performer leaves it on either side.
-    for (const auto& button : {leftButton, rightButton})
-        button->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                                        [](MessagesSceneViewController& screen, ui::Control&) { screen.callDidEndAction(); }),
-                          ui::ControlEventTouchUpInside);
 
     bottomView = ui::make<ui::View>();
     bottomView->setUserInteractionEnabled(false);
@@ -299,7 +229,7 @@ void MessagesSceneViewController::hideKeyboard(bool animated) {
 // Before the common settings, so that the cue's "StatusBar" applies unless this cue hides the bar.
 void MessagesSceneViewController::setupLandscapeStatusBar() {
     if (MessagesConversationLook::hasMouseHeader(screenLook().look())) return;
-    ignoreStatusBar = isLandscapeForced() && isNotchedPhone();
+    ignoreStatusBar = isLandscapeForced() && metrics().notched;
     if (!ignoreStatusBar) return;
     // The one-line header takes the strip the status bar would cover, for this step.
     host()->changeStatusBar([](StatusBarState& state) { state.hiddenForStep = true; });
@@ -312,59 +242,21 @@ void MessagesSceneViewController::setStatusBarHiddenForStep(bool hidden) {
     host()->changeStatusBar([hides](StatusBarState& state) { state.hiddenForStep = hides; });
 }
 
-// Read from the phone rather than the step: the views built before the first set-up need it too.
-bool MessagesSceneViewController::isNotchedPhone() const { return Metrics::forDevice(ui::Device::current()).notched; }
-
 bool MessagesSceneViewController::isLandscapeForced() const {
     return forceOrientation == ForceOrientation::landscapeLeft || forceOrientation == ForceOrientation::landscapeRight;
 }
 
 void MessagesSceneViewController::setupTopToolbar() {
-    const auto& device = ui::Device::current();
-    const bool landscape = isLandscapeForced();
-    const bool notched = isNotchedPhone();
-    const MessagesHeaderMetrics header = messagesHeaderMetrics(builtLook_, {notched, metrics().dynamicIsland, landscape});
+    const bool notched = metrics().notched;
+    const MessagesHeaderMetrics header = messagesHeaderMetrics(builtLook_, {notched, metrics().dynamicIsland, isLandscapeForced()});
     const double height = header.height + extraToolBarHeight;
     toolBarHeight_ = height;
     const ui::Rect b = view()->bounds();
-    legacyTopBar->setFrame({0, 0, b.size.width, height});
-    toolbarImageView->setFrame({0, 0, b.size.width, height});
-    topBarBlur->setFrame({0, 0, b.size.width, height});
-    lineView->setFrame({0, height - 1, b.size.width, 1});
+    // Held across, a home-button phone keeps its status bar while the safe area no longer counts it.
+    const double barBottom = notched ? view()->safeAreaInsets().top : std::max(view()->safeAreaInsets().top, metrics().uprightSafeAreaTop);
+    const double keptBar = notched ? 0.0 : barBottom - view()->safeAreaInsets().top;
+    header_.layout(header, look(), b.size.width, height, barBottom, notched ? 0.0 : barBottom, keptBar);
     progressView->setFrame({0, height - 1 - sendProgressHeight, b.size.width, sendProgressHeight});
-    toolBarCenterView->topOffset = header.centerTopOffset;
-    toolBarCenterView->labelOffset = header.centerLabelOffset;
-    toolBarCenterView->viewHeight = height;
-    // Held across, a home-button phone keeps its status bar while the safe area no longer counts it: the
-    // glass header's picture, which stands at the safe area's top, comes down below the bar.
-    const double keptBar = notched ? 0 : std::max(0.0, device.profile().safeAreaInsets.top - view()->safeAreaInsets().top);
-    toolBarCenterView->setFrame({(b.size.width - 200) / 2, look().glassHeader ? keptBar : 0, 200, height});
-    // Laid out by the pass: its own layout would solve the tree's constraints again in the middle of it,
-    // and the centre view's frame pins would mark the header and this screen once more.
-    toolBarCenterView->setNeedsLayout();
-    toolBarCenterView->setHidden(header.oneLineTitle);
-    landscapeTitleLabel->setHidden(!header.oneLineTitle);
-    if (header.oneLineTitle) {
-        const auto& title = toolBarCenterView->titleLabel();
-        setOneLineTitle(*landscapeTitleLabel, QString(title->text()).remove(QChar::ObjectReplacementCharacter).trimmed(), title->textColor());
-        const double room = std::max(0.0, b.size.width - 2 * (headerSideInset + headerButtonEdge));
-        const double width = std::min(room, landscapeTitleLabel->sizeThatFits({room, height}).width);
-        landscapeTitleLabel->setFrame({(b.size.width - width) / 2, 0, width, height});
-    }
-    // Beside the picture, below the status bar.
-    const double barBottom = view()->safeAreaInsets().top + keptBar;
-    const double buttonY = std::max(notched ? 0.0 : barBottom, header.buttonTopInset +
-                                                              std::max(0.0, (header.height - header.buttonTopInset - headerButtonEdge) / 2) -
-                                                              look().headerButtonLift);
-    // The glass back button widens into a capsule around a chevron that carries the count.
-    const double backWidth = look().glassHeader ? std::max(headerButtonEdge, leftButton->currentImage().size().width + 20) : headerButtonEdge;
-    leftButton->setFrame({headerSideInset - 12, buttonY, backWidth, headerButtonEdge});
-    rightButton->setFrame({b.size.width - headerSideInset - headerButtonEdge + 8, buttonY, headerButtonEdge, headerButtonEdge});
-    const ui::Size badge = backBadgeLabel->sizeThatFits({200, 20});
-    const double badgeWidth = std::max(19.0, badge.width + 12);
-    backBadgeLabel->setFrame({leftButton->frame().maxX() - 14, buttonY + (headerButtonEdge - 19) / 2, badgeWidth, 19});
-    backBadgeLabel->layer()->setCornerRadius(9.5);
-    topToolBar->setFrame({0, barBottom, b.size.width, ui::NavigationBar::barHeight});
     messagesViewController->setTopContentAdditionalInset(extraScrollInset + header.extraScrollInset + height -
                                                          view()->safeAreaInsets().top);
     // Rows scrolled under the glass controls stay faded behind them, and come clear just below the header.
@@ -373,16 +265,9 @@ void MessagesSceneViewController::setupTopToolbar() {
 }
 
 void MessagesSceneViewController::installHeaderBlur() {
-    if (!look().headerBlur || isLandscapeForced()) {
-        headerBlurView->removeFromSuperview();
-        return;
-    }
-    if (headerBlurView->superview() != view()) view()->insertSubviewAbove(headerBlurView, messagesViewController->view());
-    headerBlurView->setScale(toolBarHeight_ / headerBlurReferenceHeight);
     const auto background = messagesViewController->collectionView()->backgroundColor();
-    headerBlurView->setVeilColor(background ? *background : ui::Color::whiteColor());
-    headerBlurView->setFrame({0, 0, view()->bounds().size.width, headerBlurHeight * headerBlurView->scale()});
-    headerBlurView->setNeedsLayout();
+    header_.placeBlur(*view(), messagesViewController->view(), look().headerBlur && !isLandscapeForced(), toolBarHeight_,
+                      background ? *background : ui::Color::whiteColor());
 }
 
 void MessagesSceneViewController::viewWillAppear(bool animated) {
@@ -397,8 +282,7 @@ void MessagesSceneViewController::viewWillAppear(bool animated) {
 void MessagesSceneViewController::rebuildListIfLookChanged() {
     const velkaro::Appearance look = stepLook_ ? stepLook_->look() : builtLook_;
     const bool glassHeader = MessagesConversationLook::hasGlassHeader(look);
-    const bool centerMatches = glassHeader == bool(std::dynamic_pointer_cast<HeaderCenter26View>(toolBarCenterView));
-    if (toolBarCenterView && look == builtLook_ && messagesViewController->look() == look && centerMatches) return;
+    if (header_.centreFits(glassHeader) && look == builtLook_ && messagesViewController->look() == look) return;
     builtLook_ = look;
     if (messagesViewController->look() != look) {
         const auto former = messagesViewController;
@@ -410,21 +294,9 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
         messagesViewController->view()->setFrame(view()->bounds());
         ui::GestureRecognizer::add(messagesViewController->view(), tapGesture);
     }
-    if (toolBarCenterView) toolBarCenterView->removeFromSuperview();
-    const bool notched = isNotchedPhone();
-    if (glassHeader) {
-        toolBarCenterView = ui::make<HeaderCenter26View>(look, ui::Rect(0, 0, 200, 200));
-        // Holding the contact's picture starts the conversation over.
-        auto hold = std::make_shared<ui::LongPressGestureRecognizer>();
-        hold->addAction(lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen, ui::GestureRecognizer& press) {
-            if (press.state() == ui::GestureRecognizerState::Began) screen.resetAllMessages();
-        }));
-        toolBarCenterView->imageView()->setUserInteractionEnabled(true);
-        ui::GestureRecognizer::add(toolBarCenterView->imageView(), hold);
-    } else {
-        toolBarCenterView = ui::make<MessagesSceneToolbarCenterView>(notched, ui::Rect(0, 0, 200, 100));
-    }
-    legacyTopBar->insertSubviewBelow(toolBarCenterView, leftButton);
+    header_.buildCentre(look, metrics().notched, lifetime(), foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) {
+                            screen.resetAllMessages();
+                        }));
 }
 
 void MessagesSceneViewController::play(const Step& step) {
@@ -433,14 +305,14 @@ void MessagesSceneViewController::play(const Step& step) {
     threadFlow_.stopTimers();
     backspaceUp();
     progressView->reset();
-    landSendFlight();
+    rowPoster_.landSendFlight();
     startupKeyboard = false;
     const ScreenLook& shown = step.screenLook;
     dark_ = shown.isDark();
     stepLook_.emplace(shown);
     rebuildListIfLookChanged();
-    // The voice rows size their bubbles for the look of the conversation that shows them.
-    KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [width = AudioMessageOS26::currentBubbleWidth(builtLook_)] { return width; };
+    rowPoster_.beginStep({.builtLook = builtLook_, .dark = dark_, .glassSendFlight = step.look.glassSendFlight,
+                          .glassSendProgress = step.look.glassSendProgress, .scale = step.metrics.scale, .shown = shown});
     keyboardViewController->reset();
     // The cached screen's input bar shows nothing of the run before.
     updateInputText();
@@ -455,18 +327,19 @@ void MessagesSceneViewController::play(const Step& step) {
     attachmentSteps_->reset();
     // The list's inset is given anew: a strip left by the last cue lifts nothing of this one's.
     laidOutStripHeight_ = 0;
-    reactionMenu_->reset(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
-    installKeyboardController(shown, cue && cue->typeTag() == MessagesCue::messagesTypeTag());
+    const bool messagesApp = step.cue && step.cue->typeTag() == MessagesCue::messagesTypeTag();
+    reactionMenu_->reset(shown, messagesApp);
+    installKeyboardController(shown, messagesApp);
 
     applySettings(read);
     applyLook();
     setupTopToolbar();
-    loadThread(cue);
-    if (const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue)) attachmentSteps_->fillPanel(*thread);
+    loadThread(step.cue);
+    if (step.cue) attachmentSteps_->fillPanel(*step.cue);
     if (read.startingMessage) startIndex = std::max(0, int(std::min(read.startingMessage.number(), 1e6)));
     postStartingMessages();
     if (read.showKeyboardAtStart) startupKeyboard = read.showKeyboardAtStart.on();
-    keyboardController_->setShowAppBar(read.appBar.text() == appStripShown);
+    keyboardController_->setShowAppBar(read.appBar.choice<MessagesAppBar>() == MessagesAppBar::visible);
     startWithFirstMessageTyped_ = read.startWithFirstMessageTyped.on();
     didSendMessageDelay(true);
     messagesViewController->collectionView()->reloadData();
@@ -496,81 +369,31 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     list->collectionViewLayout()->setOutgoingAvatarViewSize({0, 0});
     list->collectionViewLayout()->setIncomingAvatarViewSize({0, 0});
 
-    if (read.cropRoundInTopToolbarImage) toolBarCenterView->cropRound = read.cropRoundInTopToolbarImage.on();
-    if (read.useCircleCropInTopIcon) toolBarCenterView->cropRound = read.useCircleCropInTopIcon.on();
     ignoreTapImage = read.disableTapToEnlargePhoto.on();
     if (read.skipPreviewAfterShot) attachmentSteps_->skipPreviewForCamera = read.skipPreviewAfterShot.on();
     photoSizeScale = std::clamp(read.photoSize.number(), 1.0, 999.0) / 100;
-    double titleSize = 14;
-    if (read.recipientNameSizeForTitle) {
-        titleSize = read.recipientNameSizeForTitle.number();
-        toolbarImageView->titleLabel()->setFont(ui::Font::boldSystemFont(titleSize));
-    }
-    QString initials;
-    if (read.recipientNameForTitle) {
-        const QString name = read.recipientNameForTitle.text().trimmed();
-        const int digits = int(std::count_if(name.begin(), name.end(), [](QChar c) { return c.isNumber(); }));
-        const bool isName = digits < name.size() / 2;
-        QString title = name;
-        if (isName) {
-            initials = contactInitials(name);
-            const QStringList words = name.split(u' ');
-            // A first word that starts with a digit ("2nd floor") keeps the whole name.
-            const bool digitFirst = !words.first().isEmpty() && words.first().front().isDigit();
-            if (look().titleShowsFirstWord && words.size() >= 2 && !read.useFullNameForTitle.on() && !digitFirst) title = words.first();
-        }
-        toolBarCenterView->titleLabel()->setText(title + u' ');
-        toolbarImageView->titleLabel()->setText(read.recipientNameForTitle.text());
-    }
-    MessagesHeaderSizeRequest header;
-    header.landscape = isLandscapeForced();
-    header.titleSize = titleSize;
-    if (read.headerImageSize) header.imagePercent = read.headerImageSize.number();
-    if (read.headerTitleSize) header.titlePercent = read.headerTitleSize.number();
-    const auto title = toolBarCenterView->titleLabel();
-    header.titleHeight = [title](double size, bool bold) {
-        title->setFont(bold ? ui::Font::boldSystemFont(size) : ui::Font::systemFont(size));
-        return title->sizeThatFits({title->bounds().size.width > 0 ? title->bounds().size.width : 200, 1e4}).height;
-    };
-    const MessagesHeaderSizes sizes = messagesHeaderSizes(builtLook_, header);
-    title->setFont(sizes.boldTitle ? ui::Font::boldSystemFont(sizes.titleSize) : ui::Font::systemFont(sizes.titleSize));
-    toolBarCenterView->imageHeight = sizes.pictureHeight;
-    extraToolBarHeight = sizes.extraHeight;
-    toolBarCenterView->titleLabel()->setTextColor(calibrated(dark_ ? ui::Color::whiteColor() : ui::Color::black()));
-    // In the title's final font, so the chevron sits level with the name.
-    if (read.recipientNameForTitle) appendImage(*title, shown.picture(PlayerAssets::asset(look().titleChevron)));
-    toolBarCenterView->imageView()->setImage(makeScreenContactInitialsImage(initials, ui::Device::current().scale(), shown.kit()));
-    if (const auto image = read.recipientImage.as<ImageFileSetting>()) {
-        const QImage picture = image->loadImage();
-        if (!picture.isNull()) toolBarCenterView->imageView()->setImage(ui::Image(picture));
-    }
+    extraToolBarHeight = header_.dressTitle(read, {.look = look(), .builtLook = builtLook_, .shown = shown, .dark = dark_,
+                                                   .landscape = isLandscapeForced(), .scale = metrics().scale});
 
     forceTextMode = read.forceTextMode.on();
-    ui::Color incoming = keptColor(read.recipientBubbleColor, kept_.recipientBubble, defaultRecipientBubble);
-    // Compared as the setting stores it, in whole steps of 255.
-    const bool mouse = look().mouseHeader;
-    const bool defaultIncoming = incoming.toQt().rgba() == defaultRecipientBubble.toQt().rgba();
-    if (dark_ && defaultIncoming) incoming = darkRecipientBubble;
-    if (mouse && defaultIncoming) incoming = mouseRecipientBubble;
-    list->incomingColor = calibrated(incoming);
-    list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(incoming);
-    list->failedColor = calibrated(failedMarkColor);
-    ui::Color incomingText = keptColor(read.recipientTextColor, kept_.recipientText, ui::Color::black());
-    // Black turns white on the dark look's own bubble; a light bubble of the cue's keeps it readable.
-    if (dark_ && defaultIncoming && incomingText.toQt().rgba() == ui::Color::black().toQt().rgba()) incomingText = ui::Color::whiteColor();
-    // The mouse look's text colours belong to its own bubbles; a bubble colour of the cue's keeps the text's.
-    list->incomingTextColor = calibrated(mouse && defaultIncoming ? ui::Color::whiteColor() : incomingText);
-    if (forceTextMode) {
-        list->outgoingColor = calibrated(textModeBubble);
-        list->outgoingTextColor = calibrated(ui::Color::whiteColor());
-    } else {
-        ui::Color outgoing = keptColor(read.senderBubbleColor, kept_.senderBubble, defaultSenderBubble);
-        const bool mouseOutgoing = mouse && outgoing.toQt().rgba() == defaultSenderBubble.toQt().rgba();
-        if (mouseOutgoing) outgoing = mouseSenderBubble;
-        list->outgoingColor = calibrated(outgoing);
-        const ui::Color outgoingText = keptColor(read.senderTextColor, kept_.senderText, ui::Color::whiteColor());
-        list->outgoingTextColor = calibrated(mouseOutgoing ? ui::Color::white(0.33) : outgoingText);
+    const MessagesConversationLook::BubbleColors& initial = look().cueBubbleColors;
+    MessagesConversationLook::BubbleColors chosen{
+        .incoming = keptColor(read.recipientBubbleColor, kept_.recipientBubble, initial.incoming),
+        .incomingText = keptColor(read.recipientTextColor, kept_.recipientText, initial.incomingText),
+        .outgoing = kept_.senderBubble.value_or(initial.outgoing),
+        .outgoingText = kept_.senderText.value_or(initial.outgoingText)};
+    // Text mode's green leaves the cue's own sender colours for a later cue.
+    if (!forceTextMode) {
+        chosen.outgoing = keptColor(read.senderBubbleColor, kept_.senderBubble, initial.outgoing);
+        chosen.outgoingText = keptColor(read.senderTextColor, kept_.senderText, initial.outgoingText);
     }
+    const MessagesConversationLook::BubbleColors drawn = look().drawnBubbleColors(chosen, dark_, forceTextMode);
+    list->incomingColor = calibrated(drawn.incoming);
+    list->collectionView()->typingIndicatorMessageBubbleColor = calibrated(drawn.incoming);
+    list->failedColor = calibrated(look().failedMarkColor);
+    list->incomingTextColor = calibrated(drawn.incomingText);
+    list->outgoingColor = calibrated(drawn.outgoing);
+    list->outgoingTextColor = calibrated(drawn.outgoingText);
     if (read.moveNextMessageWithAnyDelete) allowNextMessageWithAnyDelete = read.moveNextMessageWithAnyDelete.on();
     if (read.messageFontSize) {
         const double size = read.messageFontSize.number();
@@ -579,23 +402,13 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
         list->chosenMessageFont = named;
         list->setMessageFont(named.value_or(ui::Font::systemFont(size)));
     }
-    const bool os27Phone = look().audioMessageButton;
-    inputView->sendButton()->takesTouchesWhileDisabled = os27Phone;
-    setInputFont(read.textFieldFontSize ? read.textFieldFontSize.number() * (os27Phone ? 1.0625 : 1) : (os27Phone ? 17 : 16));
+    inputView->sendButton()->takesTouchesWhileDisabled = look().audioMessageButton;
+    setInputFont(look().inputFontSize);
     if (read.statusAndTimeFontSize) list->dateFontSize = read.statusAndTimeFontSize.number();
     if (read.useSpaceKeyForPeriod) useSpaceKeyForPeriod = read.useSpaceKeyForPeriod.on();
     if (read.alwaysSendCompleteText) alwaysSendCompleteText = read.alwaysSendCompleteText.on();
     if (read.siriDictationSpeed) micInputInterval = read.siriDictationSpeed.number();
     extraScrollInset = read.additionalMessageTopInset.number();
-
-    backBadgeLabel->setHidden(true);
-    backBadgeLabel->setFont(look().badgeFont);
-    backBadgeLabel->setBackgroundColor(calibrated(look().badgeColor));
-    backBadgeLabel->setTextColor(calibrated(ui::Color::whiteColor()));
-    if (const int badge = int(read.unreadBadgeNumber.number()); badge > 0) {
-        backBadgeLabel->setText(QString::number(badge));
-        backBadgeLabel->setHidden(false);
-    }
 
     auto& timing = threadFlow_.timing;
     if (read.replyDelay) timing.replyDelay = delayOf(read.replyDelay);
@@ -624,11 +437,11 @@ void MessagesSceneViewController::applySettings(const MessagesSceneSettings& rea
     list->notDeliveredText = shown.language().text(Language::Text::notDelivered);
     list->editedText = shown.language().text(Language::Text::edited);
     list->showMoreText = shown.language().text(Language::Text::showMore);
-    rightButton->setHidden(forceTextMode || !look().showsInfoButton);
+    header_.rightButton->setHidden(forceTextMode || !look().showsInfoButton);
 
     TypingKeyboardConfiguration keys;
     keys.darkMode = dark_;
-    keys.background = calibrated(dark_ ? darkKeyboardBackground : lightKeyboardBackground);
+    keys.background = calibrated(dark_ ? look().darkKeyboardBackground : look().lightKeyboardBackground);
     // The newest looks' keys stand on the keyboard's panel, dark or light, as its bottom row does.
     keys.backgroundBehindKeys = look().keysOnClear ? ui::Color::clear() : keys.background;
     keys.freeInput = false;
@@ -660,70 +473,19 @@ void MessagesSceneViewController::applyLook() {
     view()->setBackgroundColor(page);
     KvtMessagesInputView::Style style = KvtMessagesInputView::styleFor(builtLook_, dark_);
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
-    style.sendColor = calibrated(forceTextMode ? textModeBubble : messagesViewController->outgoingColor);
+    style.sendColor = calibrated(forceTextMode ? look().textModeBubble : messagesViewController->outgoingColor);
     style.caretColor = calibrated(style.caretColor);
     inputView->applyStyle(style);
     updateSendButtonIdleImage();
     bottomView->setBackgroundColor(glass ? ui::Color::clear() : page);
-    topBarBlur->setHidden(glass || dark_);
     if (look().softTopEdge) collection->setTopEdgeEffectStyle(ui::ScrollEdgeEffectStyle::Soft);
     collection->setTopEdgeEffectHidden(!look().softTopEdge);
-    legacyTopBar->setBackgroundColor(dark_ && !glass ? calibrated(ui::Color::white(0.08)) : ui::Color::clear());
-    lineView->setHidden(glass || dark_);
-    lineView->setBackgroundColor(calibrated(ui::Color::white(0.9)));
-    const bool mouse = look().mouseHeader;
-    legacyTopBar->setHidden(mouse);
-    toolbarImageView->setHidden(!mouse);
-    if (mouse) {
-        const ui::Image band = MessagesMouseToolbarView::picture();
-        toolbarImageView->imageView()->setImage(shown.picture(band));
-    }
-
-    // The header's pictures take the header's tint.
-    const auto headerPicture = [](const QString& name) {
-        return PlayerAssets::asset(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
-    };
-    const ui::Color tint = calibrated(glass ? (dark_ ? ui::Color::whiteColor() : ui::Color::black()) : ui::Color{0, 122 / 255.0, 1, 1});
-    leftButton->setImage(headerPicture(look().backPicture), ui::ControlStateNormal);
-    leftButton->setTintColor(tint);
-    rightButton->setImage(headerPicture(look().infoPicture), ui::ControlStateNormal);
-    rightButton->setTintColor(tint);
-    // Where the running system has glass, the navigation bar's items are the header's buttons.
-    const bool glassBar = glass && ui::GlassEffect::isSupported();
-    topToolBar->setHidden(!glassBar);
-    topToolBar->setTintColor(tint);
-    for (const auto& button : {leftButton, rightButton}) {
-        button->setAlpha(glassBar ? 0 : 1);
-        button->setBackgroundColor(glass ? calibrated(dark_ ? ui::Color::white(0.2) : ui::Color::white(0.97)) : ui::Color::clear());
-        button->layer()->setCornerRadius(glass ? headerButtonEdge / 2 : 0);
-        button->layer()->setShadowOpacity(glass ? 0.12 : 0);
-        button->layer()->setShadowRadius(10);
-    }
-    ui::Image back = ui::Symbol::image(QStringLiteral("chevron.backward"), {.pointSize = 17, .weight = ui::FontWeight::Semibold, .scale = ui::SymbolScale::Large});
-    if (glass && !backBadgeLabel->isHidden()) {
-        // The glass header draws the count into the chevron instead of a label beside it.
-        if (const auto badged = makeBackBadgeImage(backBadgeLabel->text())) {
-            back = *badged;
-            leftButton->setImage(*badged, ui::ControlStateNormal);
-            backBadgeLabel->setHidden(true);
-        }
-    }
-    setupTopToolBarItems(back);
+    header_.applyLook(look(), shown, dark_, foundation::guard(weakSelf<MessagesSceneViewController>(), [](MessagesSceneViewController& screen) {
+                          screen.callDidEndAction();
+                      }));
 }
 
-void MessagesSceneViewController::setupTopToolBarItems(const ui::Image& back) {
-    // As on the older header, back and the right button both end the step.
-    const auto end = foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                       [](MessagesSceneViewController& screen, ui::BarButtonItem&) { screen.callDidEndAction(); });
-    auto video = ui::BarButtonItem::withImage(ui::Symbol::image(QStringLiteral("video"), {.pointSize = 17}), ui::BarButtonItemStyle::Plain, end);
-    topToolBarItem->setLeftBarButtonItem(ui::BarButtonItem::withImage(back, ui::BarButtonItemStyle::Plain, end));
-    // Text mode shows no right button, on either header.
-    topToolBarItem->setRightBarButtonItem(rightButton->isHidden() ? nullptr : std::move(video));
-    topToolBar->setItems({topToolBarItem}, false);
-}
-
-void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
-    const auto thread = std::dynamic_pointer_cast<MessagesCue>(cue);
+void MessagesSceneViewController::loadThread(const MessagesCue* thread) {
     threadFlow_.load(thread ? thread->messages : MessageList());
     messagesViewController->avatarImages = thread ? thread->avatarImages : std::map<QString, ui::Image>();
     if (!thread) return;
@@ -731,7 +493,7 @@ void MessagesSceneViewController::loadThread(const std::shared_ptr<Cue>& cue) {
     for (auto message = thread->messages.rbegin(); message != thread->messages.rend(); ++message)
         if (*message && isOutgoing(**message)) recordFrequentEmoji((*message)->contents);
     showFrequentEmoji(*keyboardViewController);
-    toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
+    header_.toolbarImageView->iconView()->setImage(thread->toolbarIconImage.value_or(ui::Image()));
     if (thread->avatarImages.size() >= 2) messagesViewController->collectionViewLayout()->setIncomingAvatarViewSize(look().groupAvatarSize);
 }
 
@@ -961,7 +723,7 @@ void MessagesSceneViewController::handleEnterKey() {
 void MessagesSceneViewController::resetAllMessages() {
     threadFlow_.stopTimers();
     progressView->reset();
-    landSendFlight();
+    rowPoster_.landSendFlight();
     backspaceUp();
     run_ = MessagesConversationRun{};
     messagesViewController->reloadMessages(false);
@@ -1202,169 +964,8 @@ std::optional<AwaitedTouch> MessagesSceneViewController::newestPhotoTouch() cons
     return newest;
 }
 
-// --- posting ---
-
-std::shared_ptr<KvtMessage> MessagesSceneViewController::makeRow(const MessageRecord& message) {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    const bool outgoing = isOutgoing(message);
-    if (message.audio) {
-        MessagesAudioItem::Content content{.duration = message.audioDuration.value_or(0), .audioFile = message.audioFile, .caption = message.audioLabel};
-        return std::make_shared<KvtMessage>(message.name, message.name, now, std::make_shared<MessagesAudioItem>(std::move(content), outgoing, builtLook_));
-    }
-    if (message.hasImage()) {
-        if (auto media = makePhotoMedia(message, photoRowOptions(outgoing))) return std::make_shared<KvtMessage>(message.name, message.name, now, media);
-        if (!message.isText) return nullptr;
-    }
-    QString text = message.contents;
-    // Only the performer's own message is cut to what was typed; the other side's come whole.
-    if (outgoing && !alwaysSendCompleteText) {
-        const QString typed = inputText();
-        if (!typed.isEmpty()) text = text.left(std::min(typed.size(), text.size()));
-    }
-    const ui::AttributedString styled = message.attributedContents.string().isEmpty() || !alwaysSendCompleteText || !outgoing
-                                            ? messagesViewController->styledText(text, outgoing)
-                                            : messagesViewController->styledText(message.attributedContents.string(), outgoing);
-    return std::make_shared<KvtMessage>(message.name, message.name, now, styled);
-}
-
-void MessagesSceneViewController::applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message) {
-    if (message.errorDelay > 0) {
-        // The row itself is remembered, so a later row or cue is never the one marked.
-        const std::weak_ptr<KvtMessage> weakRow = row;
-        const bool failed = message.isError;
-        after<MessagesSceneViewController>(message.errorDelay, [weakRow, failed](MessagesSceneViewController& screen) {
-            foundation::guard(weakRow, [&screen, failed](KvtMessage& marked) { screen.markRowFailed(marked, failed); })();
-        });
-        return;
-    }
-    row->setIsFailed(message.isError);
-}
-
-void MessagesSceneViewController::markRowFailed(KvtMessage& row, bool failed) {
-    row.setIsFailed(failed);
-    messagesViewController->collectionView()->reloadData();
-    messagesViewController->scrollToBottom(true);
-}
-
-void MessagesSceneViewController::appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated) {
-    const bool outgoing = isOutgoing(message);
-    auto& list = *messagesViewController;
-    if (outgoing && removeStatus) list.removeOutgoingStatus();
-    if (!message.date.isEmpty()) list.addDateHeader(message.date);
-    list.appendMessage(row, animated && !isSettingUp, {.topMessage = message.isTopMessage, .needSpace = message.needSpace, .bubbleColor = message.bubbleColor, .timeText = message.time});
-    if (outgoing && removeStatus) list.removeOutgoingStatus();
-    if (outgoing && animated && !isSettingUp && !row->isMediaMessage() && list.enableSendAnimation) startSendFlight();
-}
-
-void MessagesSceneViewController::startSendFlight() {
-    landSendFlight();
-    MessagesSendFlight::Scene scene{.stage = view(),
-                                    .list = messagesViewController,
-                                    .input = inputView,
-                                    .underGlass = look().glassSendFlight,
-                                    .dark = dark_,
-                                    .hidesTexts = host()->hidesTexts()};
-    scene.calibrated = foundation::guard(
-        std::weak_ptr<ScreenHost>(host()), [](ScreenHost& shown, const ui::Image& image) { return ui::Image(shown.calibratedImage(image.pixels()), image.scale()); },
-        [](const ui::Image& image) { return image; });
-    sendFlight_ = MessagesSendFlight::start(scene);
-}
-
-void MessagesSceneViewController::landSendFlight() {
-    if (sendFlight_) sendFlight_->land();
-    sendFlight_.reset();
-}
-
-void MessagesSceneViewController::editRow(int row, const MessageRecord& message) {
-    auto& list = *messagesViewController;
-    if (row < 0 || row >= int(list.rows().size())) return;
-    const auto& former = list.rows()[row].message;
-    const bool outgoing = list.isOutgoingMessage(*former);
-    list.replaceMessage(row, std::make_shared<KvtMessage>(former->senderId(), former->senderDisplayName(), former->date(),
-                                                          list.styledText(message.contents, outgoing)));
-}
-
 void MessagesSceneViewController::postCurrentMessage(const std::shared_ptr<MessageRecord>& message, bool animated, bool quiet) {
-    if (message->isFreeType) {
-        message->contents = inputText();
-        message->isText = true;
-        message->isTypingOnly = message->contents.isEmpty();
-    }
-    if (message->reactionImage) {
-        auto& list = *messagesViewController;
-        list.disablingAnimation = !animated;
-        list.addReaction(message->reactionImage, message->name, message->reactionIndex - run_.skipMessageCount);
-        list.disablingAnimation = false;
-        list.scrollToBottom(animated && !isSettingUp);
-        return;
-    }
-    if (message->isEdit) {
-        editRow(message->editIndex - run_.skipMessageCount, *message);
-        return;
-    }
-    if (message->dateOnly) {
-        messagesViewController->addDateHeader(message->date.isEmpty() ? message->contents : message->date);
-        return;
-    }
-    if (message->isTypingOnly) {
-        messagesViewController->setShowTypingIndicator(false, true);
-        messagesViewController->scrollToBottom(true);
-        return;
-    }
-    const bool photo = message->hasImage() && !message->audio;
-    const auto row = makeRow(*message);
-    if (photo) {
-        attachmentSteps_->clearAttachments();
-        attachmentSteps_->closeAttachmentPanel();
-    }
-    if (row) {
-        applyRowError(row, *message);
-        appendRow(row, *message, animated);
-        attachmentSteps_->didPostRow(row, isOutgoing(*message), quiet);
-        if (photo && !quiet && isOutgoing(*message)) {
-            progressView->start({message->sendDuration, message->sendProgress, message->waitDurationToComplete, message->canComplete}, row,
-                                stepLifetime(), look().glassSendProgress);
-        }
-    } else if (!isOutgoing(*message)) {
-        // A picture message without a picture posts no row; the typing bubble still ends.
-        messagesViewController->setShowTypingIndicator(false, animated);
-    }
-    if (photo && message->isText && row && row->isMediaMessage()) {
-        // The text of a picture message follows as a row of its own.
-        MessageRecord text = *message;
-        text.images.clear();
-        text.needsLastImage = false;
-        text.date.clear();
-        if (const auto second = makeRow(text)) appendRow(second, text, animated);
-    }
-    if (message->contents.endsWith(u'.')) {
-        keyboardViewController->setShiftState(ShiftState::enabled);
-        keyboardViewController->updateKeyCaps(true);
-    }
-}
-
-// --- media ---
-
-PhotoRowOptions MessagesSceneViewController::photoRowOptions(bool outgoing) {
-    PhotoRowOptions options;
-    options.look = builtLook_;
-    options.dark = dark_;
-    options.outgoing = outgoing;
-    options.sizeScale = photoSizeScale;
-    options.usesOS27Layout = messagesViewController && messagesViewController->usesOS27MessagesLayout;
-    if (const QImage last = host()->sharedState().lastPhoto(); !last.isNull()) options.lastPhoto = ui::Image(last);
-    // Found without counting as missing: the export icon is the assets' to draw.
-    const QString iconName = MessagesPhotoMediaItem::exportIconName(builtLook_, dark_);
-    if (ui::AssetCatalog::shared().contains(iconName)) {
-        const ui::Image icon = ui::AssetCatalog::shared().image(iconName);
-        options.exportIcon = stepLook_ ? stepLook_->picture(icon) : screenLook().picture(icon);
-    }
-    options.doubleTap = reactionDoubleTapHandlers();
-    options.tap = foundation::guard(weakSelf<MessagesSceneViewController>(),
-                                    [](MessagesSceneViewController& screen, const std::shared_ptr<ui::View>& view, const ui::Image& photo) {
-                                        screen.openPhotoViewer(view, photo);
-                                    });
-    return options;
+    rowPoster_.post(message, animated, quiet);
 }
 
 void MessagesSceneViewController::openPhotoViewer(const std::shared_ptr<ui::View>& view, const ui::Image& photo) {

@@ -2,32 +2,27 @@
 
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/cues/message_thread_parser.h"
+#include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/cues/scene_keys.h"
 #include "Velkaro/keyboard/typing/virtual_keyboard_view_controller.h"
-#include "Velkaro/scenes/kit/header_blur_view.h"
-#include "Velkaro/scenes/kit/header_center_view_base.h"
 #include "Velkaro/scenes/kit/scene_screen.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
+#include "Velkaro/scenes/messages/conversation/messages_conversation_header.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_look.h"
-#include "Velkaro/scenes/messages/input/messages_keyboard_controller.h"
-#include "Velkaro/scenes/messages/conversation/messages_header_look.h"
-#include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_rows.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_taps.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_viewer.h"
-#include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/messages_reaction_menu.h"
+#include "Velkaro/scenes/messages/conversation/messages_row_poster.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_settings.h"
+#include "Velkaro/scenes/messages/conversation/messages_send_flight.h"
 #include "Velkaro/scenes/messages/conversation/messages_send_progress_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_thread_flow.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
+#include "Velkaro/scenes/messages/input/messages_keyboard_controller.h"
 #include "platform/foundation/clock.h"
-#include "platform/ui/bars/navigation_bar.h"
-#include "platform/ui/bars/navigation_item.h"
-#include "platform/ui/controls/button.h"
-#include "platform/ui/effects/visual_effect_view.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 
 #include <memory>
@@ -54,7 +49,7 @@ struct MessagesConversationRun {
 // delays (or on the remote), with a typing bubble before them and a status line under the
 // performer's last row. After the last message the space key ends the step.
 class MessagesSceneViewController
-    : public SceneScreen<MessagesSceneSettings, MessagesConversationLook, MessagesConversationRun>,
+    : public SceneScreen<MessagesSceneSettings, MessagesConversationLook, MessagesConversationRun, ScenePlayerViewController, MessagesCue>,
       public ui::GestureRecognizerDelegate,
       public KvtMessagesKeyboardControllerDelegate {
     // First, so that it is built before the reference into it below is bound.
@@ -113,22 +108,9 @@ public:
     std::shared_ptr<VirtualKeyboardViewController> keyboardViewController;
     std::shared_ptr<KvtMessagesInputView> inputView;
     std::shared_ptr<ui::View> bottomView;
-    std::shared_ptr<ui::View> legacyTopBar;
-    std::shared_ptr<ui::VisualEffectView> topBarBlur;
-    std::shared_ptr<ui::View> lineView;
-    std::shared_ptr<HeaderCenterViewBase> toolBarCenterView;
-    std::shared_ptr<ui::Button> leftButton;
-    std::shared_ptr<ui::Button> rightButton;
-    std::shared_ptr<ui::Label> backBadgeLabel;
-    // The newest looks' header buttons: the back chevron and the video camera on glass, over the
-    // container header whose own buttons then stand aside.
-    std::shared_ptr<ui::NavigationBar> topToolBar;
-    std::shared_ptr<ui::NavigationItem> topToolBarItem;
-    // In landscape on a notched phone: the name and a small arrow in one line, instead of the centre view.
-    std::shared_ptr<ui::Label> landscapeTitleLabel;
-    // The mouse look's header picture, in place of the bar.
-    std::shared_ptr<MessagesMouseToolbarView> toolbarImageView;
-    std::shared_ptr<HeaderBlurView> headerBlurView;
+    // The header's bar, buttons, centre view and blur.
+    MessagesConversationHeader& header() { return header_; }
+    const MessagesConversationHeader& header() const { return header_; }
     // Under the header while a picture goes out; sending waits for it.
     std::shared_ptr<MessagesSendProgressView> progressView;
     std::shared_ptr<ui::TapGestureRecognizer> tapGesture;
@@ -139,7 +121,9 @@ public:
     // The header's height as laid out now.
     double toolBarHeight() const { return toolBarHeight_; }
     // The typed text on its way up into its bubble; none between sends.
-    const MessagesSendFlight* sendFlight() const { return sendFlight_ && sendFlight_->isFlying() ? sendFlight_.get() : nullptr; }
+    const MessagesSendFlight* sendFlight() const { return rowPoster_.sendFlight(); }
+    // Posts the thread's messages as rows.
+    MessagesRowPoster& rowPoster() { return rowPoster_; }
     // The pending timers (none when not armed), for the road tests.
     const foundation::TimerPtr& replyTimer() const { return threadFlow_.replyTimer(); }
     const foundation::TimerPtr& typingTimer() const { return threadFlow_.typingTimer(); }
@@ -223,22 +207,17 @@ protected:
 
 private:
     std::optional<AwaitedTouch> newestPhotoTouch() const;
-    void startSendFlight();
-    void landSendFlight();
-    // The back picture (with the count drawn in when there is one) and the video camera.
-    void setupTopToolBarItems(const ui::Image& back);
     void applySettings(const MessagesSceneSettings& read);
     void applyLook();
     void updateSendButtonIdleImage();
     void rebuildListIfLookChanged();
     void setupTopToolbar();
     bool isLandscapeForced() const;
-    bool isNotchedPhone() const;
     void setupLandscapeStatusBar();
     void arrangeStatusBar() override { setupLandscapeStatusBar(); }
     void installHeaderBlur();
     void layoutBottom();
-    void loadThread(const std::shared_ptr<Cue>& cue);
+    void loadThread(const MessagesCue* thread);
     void postStartingMessages();
     void startFirstMessageTyped();
     void wireKeyboard();
@@ -251,20 +230,15 @@ private:
     void initialBackspaceRepeat();
     void armTimer(foundation::TimerPtr& slot, double delay, void (MessagesSceneViewController::*step)());
     static void stop(foundation::TimerPtr& timer);
-    std::shared_ptr<KvtMessage> makeRow(const MessageRecord& message);
-    void appendRow(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message, bool animated);
-    void applyRowError(const std::shared_ptr<KvtMessage>& row, const MessageRecord& message);
-    void markRowFailed(KvtMessage& row, bool failed);
-    void editRow(int row, const MessageRecord& message);
     QStringList charactersOf(const MessageRecord& message) const;
     // The other side's typing bubble's height, from the reply it stands for.
     double typingBubbleHeight(const MessageRecord& message) const;
     void setInputFont(double size);
     ui::Rect listFrame();
-    PhotoRowOptions photoRowOptions(bool outgoing);
 
+    MessagesConversationHeader header_;
     double toolBarHeight_ = 0;
-    std::shared_ptr<MessagesSendFlight> sendFlight_;
+    MessagesRowPoster rowPoster_{*this};
     foundation::TimerPtr initialContinuousKeyTimer_;
     foundation::TimerPtr continuousKeyTimer_;
     // The look the list and the header were built for; a set-up of another look builds them again.

@@ -723,9 +723,9 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
         EXPECT_EQ(screen->toolBarHeight(), c.height);
-        EXPECT_EQ(screen->landscapeTitleLabel->isHidden(), !c.oneLine);
-        EXPECT_EQ(screen->toolBarCenterView->isHidden(), c.oneLine);
-        EXPECT_EQ(bool(screen->headerBlurView->superview()), c.headerBlur);
+        EXPECT_EQ(screen->header().landscapeTitleLabel->isHidden(), !c.oneLine);
+        EXPECT_EQ(screen->header().toolBarCenterView->isHidden(), c.oneLine);
+        EXPECT_EQ(bool(screen->header().headerBlurView->superview()), c.headerBlur);
         // The rows keep clear of the island and the corners, at either side.
         auto& list = *screen->messagesViewController;
         list.collectionView()->layoutIfNeeded();
@@ -738,7 +738,7 @@ TEST_F(MessagesSceneTest, TheHeaderFollowsThePhoneAndItsForcedOrientation) {
             EXPECT_LE(shown.maxX(), screen->view()->bounds().width() - safe.right);
         }
         if (c.oneLine) {
-            const ui::AttributedString title = screen->landscapeTitleLabel->attributedText();
+            const ui::AttributedString title = screen->header().landscapeTitleLabel->attributedText();
             EXPECT_EQ(title.string(), QStringLiteral("Anna") + ui::AttributedString::attachmentCharacter);
             EXPECT_EQ(title.attributesAt(0).font, ui::Font::systemFont(18, ui::FontWeight::Semibold));
             EXPECT_TRUE(stage.scene().root->statusBarState().hiddenForStep);
@@ -762,9 +762,9 @@ TEST_F(MessagesSceneTest, HeldAcrossAHomeButtonPhonesHeaderButtonsStartBelowTheS
         EXPECT_FALSE(stage.scene().root->statusBarState().hiddenForStep);
         const double statusBarBottom = 20;
         int shown = 0;
-        for (const std::shared_ptr<ui::View>& button : {std::static_pointer_cast<ui::View>(screen->leftButton), std::static_pointer_cast<ui::View>(screen->rightButton),
-                                                        std::static_pointer_cast<ui::View>(screen->topToolBar),
-                                                        std::static_pointer_cast<ui::View>(screen->toolBarCenterView->imageView())}) {
+        for (const std::shared_ptr<ui::View>& button : {std::static_pointer_cast<ui::View>(screen->header().leftButton), std::static_pointer_cast<ui::View>(screen->header().rightButton),
+                                                        std::static_pointer_cast<ui::View>(screen->header().topToolBar),
+                                                        std::static_pointer_cast<ui::View>(screen->header().toolBarCenterView->imageView())}) {
             if (button->isHidden() || button->alpha() < 0.05 || (button->superview() && button->superview()->isHidden())) continue;
             ++shown;
             EXPECT_GE(button->convertRect(button->bounds(), screen->view().get()).minY(), statusBarBottom - 0.5);
@@ -865,16 +865,16 @@ TEST_F(MessagesSceneTest, TheNewestLooksHeaderButtonsAreTheNavigationBarsGlassIt
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
-        const auto& bar = *screen->topToolBar;
+        const auto& bar = *screen->header().topToolBar;
         EXPECT_EQ(bar.isHidden(), !c.glassBar);
-        EXPECT_EQ(screen->leftButton->alpha(), c.glassBar ? 0 : 1);
-        EXPECT_EQ(screen->rightButton->alpha(), c.glassBar ? 0 : 1);
+        EXPECT_EQ(screen->header().leftButton->alpha(), c.glassBar ? 0 : 1);
+        EXPECT_EQ(screen->header().rightButton->alpha(), c.glassBar ? 0 : 1);
         if (!c.glassBar) continue;
-        ASSERT_EQ(bar.topItem(), screen->topToolBarItem);
+        ASSERT_EQ(bar.topItem(), screen->header().topToolBarItem);
         EXPECT_EQ(bar.frame().minY(), screen->view()->safeAreaInsets().top);
         EXPECT_EQ(bar.frame().width(), screen->view()->bounds().width());
-        ASSERT_EQ(screen->topToolBarItem->leftBarButtonItems().size(), 1u);
-        const auto& back = screen->topToolBarItem->leftBarButtonItems().front();
+        ASSERT_EQ(screen->header().topToolBarItem->leftBarButtonItems().size(), 1u);
+        const auto& back = screen->header().topToolBarItem->leftBarButtonItems().front();
         ASSERT_TRUE(bar.glassPlate(*back));
         // The count is drawn into the chevron, and no label stands beside it: the picture is 28.33 + the badge
         // (12 + the count's width in the 12-pt medium system font, at least 19) + 10.67 wide, to the third of
@@ -887,9 +887,9 @@ TEST_F(MessagesSceneTest, TheNewestLooksHeaderButtonsAreTheNavigationBarsGlassIt
         } else {
             EXPECT_LT(width, 28.33);
         }
-        EXPECT_TRUE(screen->backBadgeLabel->isHidden());
+        EXPECT_TRUE(screen->header().backBadgeLabel->isHidden());
         // Text mode has no right button; else the video camera ends the step like the header's own button.
-        const auto& right = screen->topToolBarItem->rightBarButtonItems();
+        const auto& right = screen->header().topToolBarItem->rightBarButtonItems();
         ASSERT_EQ(right.size(), c.textMode ? 0u : 1u);
         picture(stage, QStringLiteral("glass-header-") + c.device + "-" + QString::number(appearanceRawValue(c.look)));
         if (c.textMode) continue;
@@ -915,11 +915,11 @@ TEST_F(MessagesSceneTest, TheHeadersBackButtonEndsTheStep) {
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
-        const auto& items = screen->topToolBarItem->leftBarButtonItems();
-        const bool glassBar = !screen->topToolBar->isHidden();
+        const auto& items = screen->header().topToolBarItem->leftBarButtonItems();
+        const bool glassBar = !screen->header().topToolBar->isHidden();
         ASSERT_TRUE(!glassBar || items.size() == 1u);
         // Pressed as such: a finger there lands in the player's reset corner first.
-        glassBar ? items.front()->performAction() : screen->leftButton->sendActions(ui::ControlEventTouchUpInside);
+        glassBar ? items.front()->performAction() : screen->header().leftButton->sendActions(ui::ControlEventTouchUpInside);
         stage.pump(1);
         EXPECT_EQ(stage.current(), "after");
     }
@@ -933,7 +933,7 @@ TEST_F(MessagesSceneTest, HoldingTheGlassHeadersPictureStartsTheConversationOver
     ASSERT_TRUE(screen);
     stage.pump(4);
     ASSERT_EQ(rowTexts(*screen), (QStringList{"Me: Hi", "Anna: Hello"}));
-    const auto& picture = *screen->toolBarCenterView->imageView();
+    const auto& picture = *screen->header().toolBarCenterView->imageView();
     const ui::Rect bounds = picture.bounds();
     stage.fingers().hold({picture.convertPoint({bounds.midX(), bounds.midY()}, stage.window().get())}, 1);
     stage.pump(0.1);
@@ -997,7 +997,7 @@ TEST_F(MessagesSceneTest, TheTitleEndsInAChevronAndTheNewestLooksFadeRowsUnderTh
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
-        const ui::AttributedString title = screen->toolBarCenterView->titleLabel()->attributedText();
+        const ui::AttributedString title = screen->header().toolBarCenterView->titleLabel()->attributedText();
         ASSERT_GE(title.length(), 2);
         EXPECT_EQ(title.string().chopped(1), "Anna ");
         const auto chevron = title.attributesAt(title.length() - 1).attachment;
@@ -1061,7 +1061,7 @@ TEST_F(MessagesSceneTest, TheTitleShortensANameToItsFirstWordFromOS12UnlessItSta
         stage.start();
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
-        const QString shown = screen->toolBarCenterView->titleLabel()->attributedText().string();
+        const QString shown = screen->header().toolBarCenterView->titleLabel()->attributedText().string();
         EXPECT_EQ(shown.left(shown.size() - 1), QString::fromUtf8(c.title));
     }
 }
@@ -1076,10 +1076,10 @@ TEST_F(MessagesSceneTest, TheMouseLookShowsItsHeaderPictureInPlaceOfTheBar) {
         const auto screen = stage.shown<MessagesSceneViewController>();
         ASSERT_TRUE(screen);
         const bool mouse = look == Appearance::mouse;
-        EXPECT_EQ(screen->toolbarImageView->isHidden(), !mouse);
-        EXPECT_EQ(screen->legacyTopBar->isHidden(), mouse);
+        EXPECT_EQ(screen->header().toolbarImageView->isHidden(), !mouse);
+        EXPECT_EQ(screen->header().legacyTopBar->isHidden(), mouse);
         if (!mouse) continue;
-        const auto& header = *screen->toolbarImageView;
+        const auto& header = *screen->header().toolbarImageView;
         EXPECT_FALSE(header.imageView()->image().isNull());
         EXPECT_EQ(header.frame(), (ui::Rect{0, 0, screen->view()->bounds().size.width, screen->toolBarHeight()}));
         // The whole name, in white bold, a little below the band's middle.

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_send_snapshot.h"
 
 #include "platform/ui/rendering/renderer.h"
-#include "platform/ui/values/device.h"
 #include "platform/ui/views/view.h"
 
 #include <QPainter>
@@ -13,7 +12,8 @@ namespace {
 std::optional<ui::Image> drawnLayer(const ui::View& view, ui::Point offset) {
     const ui::Size size = view.frame().size;
     if (!(size.width > 0) || !(size.height > 0)) return std::nullopt;
-    const double scale = ui::Device::current().scale();
+    // The screen's scale, as the view draws at it.
+    const double scale = view.traitCollection().displayScale;
     const QImage layer = ui::Renderer::snapshot(*view.layer(), scale);
     const ui::Rect bounds = view.bounds();
     return ui::Image::drawn(size, scale, false, [&](QPainter& painter) {

@@ -1,6 +1,8 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
+#include "Velkaro/engine/emoji_text.h"
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
@@ -13,8 +15,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell_outgoing.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_nibs.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
-#include "Velkaro/engine/emoji_text.h"
-#include "platform/ui/values/device.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -68,7 +68,7 @@ ui::Image templatePicture(const QString& name) {
 }  // namespace
 
 MessagesViewController::MessagesViewController(velkaro::Appearance look)
-    : KvtMessagesViewController(look), style_(MessagesListLook::forLook(look, ui::Device::current())), usesOS27MessagesLayout(style_.os27Layout) {
+    : KvtMessagesViewController(look), style_(MessagesListLook::forLook(look, currentMetrics<MessagesListLook::Metrics>())), usesOS27MessagesLayout(style_.os27Layout) {
     if (style_.glassCells) {
         outgoingCellIdentifier = kvt_nibs::outgoing26;
         incomingCellIdentifier = kvt_nibs::incoming26;
@@ -381,6 +381,7 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     const auto& message = *rows_[path.item].message;
     const auto item = audioOf(message);
     if (!item) return;
+    cell.setBubbleWidth(item->bubbleWidth());
     const bool outgoing = isOutgoingMessage(message);
     cell.setBackgroundColor(ui::Color::clear());
     if (const auto bubble = messageBubbleImageDataForItem(*collectionView(), path)) {

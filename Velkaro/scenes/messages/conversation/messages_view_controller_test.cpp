@@ -2,6 +2,7 @@
 
 #include "Velkaro/scenes/messages/conversation/messages_audio_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_record_cell.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/layers/make.h"
@@ -91,6 +92,34 @@ std::shared_ptr<KvtMessage> voice(MessagesViewController& made, const QString& s
 std::shared_ptr<ui::Label> bottomLabelOf(MessagesViewController& made, int row) {
     const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewCell>(made.cellForItem(*made.collectionView(), {0, row}));
     return cell ? cell->cellBottomLabel : nullptr;
+}
+
+// Two conversations of different looks side by side: each draws its voice bubbles at its own look's
+// width, to the fraction the layout's whole points would lose.
+TEST(MessagesViewControllerTest, EachListDrawsItsVoiceBubblesAtItsOwnLooksWidth) {
+    struct Case {
+        Appearance look;
+        double width;
+    };
+    const Case cases[] = {{Appearance::os18, 280}, {Appearance::os26, 268.67}, {Appearance::os27, 268.67}};
+    std::vector<std::shared_ptr<MessagesViewController>> lists;
+    for (const auto& c : cases) {
+        lists.push_back(list(c.look));
+        lists.back()->appendMessage(voice(*lists.back(), them), false);
+        lists.back()->appendMessage(voice(*lists.back(), me), false);
+    }
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(appearanceRawValue(cases[i].look));
+        lists[i]->view()->layoutIfNeeded();
+        int shown = 0;
+        for (const auto& cell : lists[i]->collectionView()->visibleCells()) {
+            const auto record = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCell>(cell);
+            if (!record) continue;
+            ++shown;
+            EXPECT_DOUBLE_EQ(record->messageBubbleContainerView->frame().width(), cases[i].width);
+        }
+        EXPECT_EQ(shown, 2);
+    }
 }
 
 TEST(MessagesViewControllerTest, TheStatusUnderAnOS26VoiceRowIsASizeSmallerAndLinedUpWithItsCaption) {

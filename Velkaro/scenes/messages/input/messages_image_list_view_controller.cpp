@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/screen_host.h"
 #include "Velkaro/model/language.h"
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/image_attachment_string.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "Velkaro/uikit/view_constraints.h"
@@ -10,7 +11,6 @@
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/values/device.h"
 
 #include <algorithm>
 
@@ -18,12 +18,12 @@ namespace velkaro {
 
 namespace {
 
-double mainScreenScale() { return ui::Device::current().scale(); }
+double mainScreenScale() { return currentMetrics<ScreenMetrics>().scale; }
 
 // The picture fitted into the screen, small ones enlarged, redrawn at that size; a picture or screen
 // with no area gives none.
 ui::Image fittedToScreen(const ui::Image& picture) {
-    const ui::Size screen = ui::Device::current().screenSize();
+    const ui::Size screen = currentMetrics<ScreenMetrics>().screenSize;
     const ui::Size fitted = aspectFitSize(picture, screen.width, screen.height, true);
     if (fitted.width <= 0 || fitted.height <= 0) return {};
     return resizedToScreenScale(picture, fitted.width, fitted.height);

@@ -1,10 +1,10 @@
 #include "Velkaro/scenes/messages/kit/kvt_location_media_item.h"
 
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_media_view_bubble_image_masker.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/layers/make.h"
-#include "platform/ui/values/device.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -59,7 +59,7 @@ void KvtLocationMediaItem::setLocation(const std::optional<KvtLocation>& locatio
     const std::uint64_t generation = ++generation_;
     if (!location) return;
     const ui::Size size = mediaViewDisplaySize();
-    const double scale = ui::Device::current().scale();
+    const double scale = currentMetrics<ScreenMetrics>().scale;
     std::weak_ptr<KvtLocationMediaItem> weak = weak_from_this();
     foundation::DispatchQueue::global().async([weak, place = *location, size, scale, generation, completion = std::move(completion)] {
         QImage tile = drawTile(place, size, scale);

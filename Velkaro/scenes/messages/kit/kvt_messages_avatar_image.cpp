@@ -1,7 +1,7 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_avatar_image.h"
 
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "platform/ui/text/text_measurement.h"
-#include "platform/ui/values/device.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -25,7 +25,7 @@ ui::Image KvtMessagesAvatarImageFactory::kvt_circularImage(const ui::Image& imag
                                                            const std::optional<ui::Color>& highlight) {
     if (diameter == 0) return {};
     const ui::Rect square(0, 0, diameter, diameter);
-    return ui::Image::drawn(square.size, ui::Device::current().scale(), false, [&](QPainter& painter) {
+    return ui::Image::drawn(square.size, currentMetrics<ScreenMetrics>().scale, false, [&](QPainter& painter) {
         QPainterPath oval;
         oval.addEllipse(QRectF(0, 0, diameter, diameter));
         painter.setRenderHint(QPainter::Antialiasing);
@@ -79,7 +79,7 @@ std::shared_ptr<KvtMessagesAvatarImage> KvtMessagesAvatarImageFactory::initialsA
     const ui::TextMeasurement text(ui::AttributedString(initials), options);
     const ui::Size textSize = text.size();
     const ui::Point origin((diameter - textSize.width) / 2, (diameter - textSize.height) / 2);
-    const ui::Image flat = ui::Image::drawn(square.size, ui::Device::current().scale(), false, [&](QPainter& painter) {
+    const ui::Image flat = ui::Image::drawn(square.size, currentMetrics<ScreenMetrics>().scale, false, [&](QPainter& painter) {
         background(painter, square);
         text.draw(painter, origin);
     });

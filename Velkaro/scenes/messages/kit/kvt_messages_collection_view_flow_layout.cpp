@@ -1,12 +1,12 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
 
+#include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_flow_layout_look.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/notification_center.h"
 #include "platform/ui/gestures/pan_gesture_recognizer.h"
 #include "platform/ui/layers/display_link.h"
-#include "platform/ui/values/device.h"
 
 #include <cmath>
 
@@ -46,7 +46,7 @@ QString KvtMessagesCollectionViewFlowLayoutInvalidationContext::description() co
 }
 
 KvtMessagesCollectionViewFlowLayout::KvtMessagesCollectionViewFlowLayout(Appearance look) {
-    const auto style = KvtMessagesFlowLayoutLook::forLook(look, KvtMessagesFlowLayoutLook::Metrics::forDevice(ui::Device::current()));
+    const auto style = KvtMessagesFlowLayoutLook::forLook(look, currentMetrics<KvtMessagesFlowLayoutLook::Metrics>());
     roomierRows_ = style.roomierRows;
     avatarColumnWidening_ = style.avatarColumnWidening;
     setScrollDirection(ui::CollectionViewScrollDirection::Vertical);

@@ -51,7 +51,12 @@ void KvtMessagesCollectionViewRecordCell::clearHostedRow() {
 
 void KvtMessagesCollectionViewRecordCell::applyLayoutAttributes(const ui::CollectionViewLayoutAttributes& attributes) {
     KvtMessagesCollectionViewCell::applyLayoutAttributes(attributes);
-    if (currentBubbleWidth) kvt_updateConstraint(messageBubbleContainerWidthConstraint, currentBubbleWidth());
+    if (bubbleWidth_) kvt_updateConstraint(messageBubbleContainerWidthConstraint, *bubbleWidth_);
+}
+
+void KvtMessagesCollectionViewRecordCell::setBubbleWidth(double width) {
+    bubbleWidth_ = width;
+    kvt_updateConstraint(messageBubbleContainerWidthConstraint, width);
 }
 
 void KvtMessagesCollectionViewRecordCell::layoutSubviews() {

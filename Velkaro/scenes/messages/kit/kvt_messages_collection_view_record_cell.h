@@ -3,7 +3,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "Velkaro/uikit/nantes_label.h"
 
-#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -40,9 +39,6 @@ public:
     static constexpr double ownHintBaseline = 14;
     static constexpr double ownHintInset = 12;
 
-    // The bubble width of voice messages, asked at each layout pass; without an answer the layout's width stays.
-    static inline std::function<double()> currentBubbleWidth;
-
     std::shared_ptr<ui::Label> timeLabel;
     std::shared_ptr<NantesLabel> expandLabel;
     std::shared_ptr<ui::Label> keepLabel;
@@ -55,6 +51,9 @@ public:
     void hostRow(KvtRecordRowPlacement placement);
     // Back to the cell's own row: the hosted one leaves the bubble.
     void clearHostedRow();
+    // The bubble's width as the row's item gives it, which the layout's rounded width would miss by a
+    // fraction; kept through every layout pass. Until it is given the layout's width stands.
+    void setBubbleWidth(double width);
 
     void applyLayoutAttributes(const ui::CollectionViewLayoutAttributes& attributes) override;
     void layoutSubviews() override;
@@ -67,6 +66,7 @@ private:
     void layoutHints(const ui::Rect& bubble, const KvtRecordRowPlacement* hosted);
 
     std::optional<KvtRecordRowPlacement> hostedRow_;
+    std::optional<double> bubbleWidth_;
 };
 
 }  // namespace velkaro

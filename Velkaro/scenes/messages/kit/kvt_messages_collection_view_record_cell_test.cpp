@@ -28,19 +28,19 @@ TEST_F(KvtRecordCellTest, BothCellsComeFromTheirNibsAndTakeTheVoiceBubbleWidth) 
     registerMessageCellNibs();
     const double widths[] = {280, 268.67};
     for (const double width : widths) {
-        KvtMessagesCollectionViewRecordCell::currentBubbleWidth = [width] { return width; };
         for (const auto& [nib, identifier] : {std::pair{Incoming::nibName, Incoming::reuseIdentifier},
                                               std::pair{KvtMessagesCollectionViewRecordCellOutgoing::nibName,
                                                         KvtMessagesCollectionViewRecordCellOutgoing::reuseIdentifier}}) {
             const auto cell = std::dynamic_pointer_cast<KvtMessagesCollectionViewRecordCell>(loadMessageCell(nib, identifier));
             ASSERT_TRUE(cell) << nib.toStdString();
             EXPECT_EQ(cell->family(), KvtCellFamily::audio);
-            cell->applyLayoutAttributes(ui::CollectionViewLayoutAttributes{});
+            cell->setBubbleWidth(width);
             EXPECT_DOUBLE_EQ(cell->messageBubbleContainerWidthConstraint->constant(), width);
+            cell->applyLayoutAttributes(ui::CollectionViewLayoutAttributes{});
+            EXPECT_DOUBLE_EQ(cell->messageBubbleContainerWidthConstraint->constant(), width) << "after a layout pass";
             EXPECT_EQ(cell->cellBottomLabel->textAlignment(), ui::TextAlignment::Right);
         }
     }
-    KvtMessagesCollectionViewRecordCell::currentBubbleWidth = nullptr;
     // The other side's keep note waits for a playback; the performer's shows as the conversation says.
     EXPECT_TRUE(ui::make<Incoming>()->keepLabel->isHidden());
     EXPECT_EQ(ui::make<Incoming>()->keepLabel->alpha(), 0);

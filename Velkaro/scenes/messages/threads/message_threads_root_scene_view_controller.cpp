@@ -15,7 +15,6 @@
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/text_field.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -241,8 +240,9 @@ ui::Image MessageThreadsRootSceneViewController::disclosureFor(const ScreenLook&
         const auto chevron = ui::Symbol::image(systemChevron, {17, ui::FontWeight::Semibold});
         return tintedImage(scaledDownToFit(chevron, 13, 14), ui::Color::white(*style.chevronTint));
     }
-    const ui::Image disclosure = ui::AssetCatalog::shared().image(disclosurePicture);
-    return style.chevronTint ? screen.picture(tintedImage(disclosure, ui::Color::white(*style.chevronTint))) : screen.picture(disclosurePicture);
+    if (!style.chevronTint) return screen.picture(disclosurePicture);
+    // Tinted as drawn, then calibrated as a whole.
+    return screen.picture(tintedImage(screen.rawPicture(disclosurePicture), ui::Color::white(*style.chevronTint)));
 }
 
 void MessageThreadsRootSceneViewController::fillCell(MessageThreadsSceneTableViewCell& cell, const Row& row) const {
