@@ -17,7 +17,7 @@ class CuePlayer;
 struct CameraScreenContext {
     KitLook look;
     std::shared_ptr<const Language> language = std::make_shared<EnglishLanguage>();
-    std::shared_ptr<ScreenHost> host;
+    std::shared_ptr<ScreenHost> host{};
 
     // A player's look and words as they stand at each use, with no host.
     static CameraScreenContext following(const std::shared_ptr<const CuePlayer>& player);

@@ -24,15 +24,15 @@ public:
     // One step's arrival, kept until the screen shows.
     struct Arrival {
         // What the step read of its cue: the vibration, the sound, the animation switch.
-        NotificationScreenStepSettings settings;
+        NotificationScreenStepSettings settings{};
         // The cue's records in order, and the first that comes in with animation; none from a cue of
         // another kind.
-        std::vector<Record> records;
+        std::vector<Record> records{};
         std::int64_t startIndex = 0;
         // A cue of one notification per data line: its records come one by one, this many seconds apart
         // when it says.
         bool oneByOne = false;
-        std::optional<double> secondsBetween;
+        std::optional<double> secondsBetween{};
         bool willAdd = true;
         // Set up while the player prepared or preloaded the scene: its rows would show again when the cue
         // plays, so that pass adds none.
