@@ -30,7 +30,7 @@ void IncomingCallSceneViewController::setUp() {
     CallSceneViewController::setUp();
     ringing_ = std::make_shared<RingingCallBody>(*this);
     ringing_->onAccept = foundation::guard(weakSelf<IncomingCallSceneViewController>(),
-                                           [](IncomingCallSceneViewController& screen, ui::Button& button) { screen.playAcceptAnimation(button); });
+                                           [](IncomingCallSceneViewController& screen, ui::Button& button) { screen.ringing().playAcceptAnimation(button); });
     ringing_->onDecline = foundation::guard(weakSelf<IncomingCallSceneViewController>(),
                                             [](IncomingCallSceneViewController& screen) { screen.declineCall(); });
 }
@@ -43,7 +43,6 @@ void IncomingCallSceneViewController::viewDidLoad() {
 void IncomingCallSceneViewController::play(const Step& step) {
     const CallGroup::Settings& values = callSettings();
     startRingingVibration();
-    ringing_->showsButtonPressEffect = showsButtonPressEffect();
     ringing_->apply(values, step.cue ? step.cue->settingsByName() : SettingsByName{});
     ringtone_.ringCustomRingtone(*this, values);
 }

@@ -27,11 +27,6 @@ public:
     // The body the screen rings with.
     RingingCallBody& ringing() const { return *ringing_; }
 
-    // What a tap on accept and the next-step command play: the body's answer unless a screen on this
-    // one answers otherwise.
-    virtual void playAcceptAnimation(ui::Button& button) { ringing_->playAcceptAnimation(button); }
-    // False for a screen whose accept and decline show no press swell.
-    virtual bool showsButtonPressEffect() const { return true; }
 
     void endScene(bool sameScreenFollows) override;
     // With "Hang up with Remote" the command answers the ringing call itself.

@@ -540,7 +540,7 @@ TEST(IncomingCallSceneTest, AnAnswersDelayedEndDiesWithItsStep) {
         if (row.slide) {
             slideToTheEnd(stage);
         } else {
-            screen->playAcceptAnimation(*screen->ringing().acceptButton);
+            screen->ringing().playAcceptAnimation(*screen->ringing().acceptButton);
         }
         // The performer moves on first: the answer's pending end must not end the next cue too.
         stage->scene().root->goToNextStep();
