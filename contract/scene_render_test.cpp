@@ -512,10 +512,6 @@ TypeOnFrame typeOnFrame(const QString& picture, const velkaro::ScenePlayerRootVi
     return frame;
 }
 
-// The type-on project in the os16 and the os26 look: the keyboard, its emoji page and the pads find
-// every picture they ask for, on an island phone and on one with a home button; the render presses the
-// typing key for the performer, so the pictures show each text growing by one character a press, with
-// that character's key lit, up to the whole text, under the text of the cue before.
 // Thirty notifications arriving together scroll the list up to the newest: its picture shows the clock and
 // rows fully come in, as the phone does once the list has scrolled. Costs one render of the os16
 // notification project (about a second).
@@ -561,6 +557,10 @@ TEST(SceneRenderTest, ANotificationListLongerThanTheScreenShowsTheClockAndItsRow
     }
 }
 
+// The type-on project in the os16 and the os26 look: the keyboard, its emoji page and the pads find
+// every picture they ask for, on an island phone and on one with a home button; the render presses the
+// typing key for the performer, so the pictures show each text growing by one character a press, with
+// that character's key lit, up to the whole text, under the text of the cue before.
 TEST(SceneRenderTest, TypeOnProjectFindsEveryKeyboardPicture) {
     for (const QString device : {"iPhone16,1", "iPhone12,8"}) {
         SCOPED_TRACE(device.toStdString());
