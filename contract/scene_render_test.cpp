@@ -36,6 +36,8 @@
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/controllers/alert_controller.h"
 #include "platform/ui/controls/image_view.h"
+#include "platform/ui/layers/layer.h"
+#include "platform/ui/views/window.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
 #include "platform/media/pattern_camera.h"
@@ -68,13 +70,15 @@ namespace {
 QStringList renderedLines(const QString& project, testsupport::TempFolder& work,
                           const QString& device = QStringLiteral("iPhone16,1"),
                           const velkaro::ScenePlayback::FrameObserver& observer = {},
-                          const std::function<void(const QString& sceneFile)>& afterExport = {}) {
+                          const std::function<void(const QString& sceneFile)>& afterExport = {},
+                          const std::function<void(orbisk::Scene&)>& beforeExport = {}) {
     orbisk::registerAllCueClasses();
     const auto scene = orbisk::readProjectFile(testsupport::testdataPath(project));
     if (!scene) {
         ADD_FAILURE() << scene.error().message.toStdString();
         return {};
     }
+    if (beforeExport) beforeExport(**scene);
     AuthoringExport exporter;
     const QString file = work.filePath("scene.vkoscene");
     if (!exporter.write(file, **scene, false)) {
@@ -506,6 +510,51 @@ TypeOnFrame typeOnFrame(const QString& picture, const velkaro::ScenePlayerRootVi
         for (const auto& key : layout->keyPool())
             if (key->popupLabel() && !key->isHidden()) frame.litKey = key->popupLabel()->text();
     return frame;
+}
+
+// Thirty notifications arriving together scroll the list up to the newest: its picture shows the clock and
+// rows fully come in, as the phone does once the list has scrolled. Costs one render of the os16
+// notification project (about a second).
+TEST(SceneRenderTest, ANotificationListLongerThanTheScreenShowsTheClockAndItsRows) {
+    testsupport::TempFolder work;
+    const auto manyLines = [](orbisk::Scene& scene) {
+        for (const auto& cue : scene.allCues()) {
+            if (cue->exportTypeTag() != QStringLiteral("MultipleNotification")) continue;
+            for (const auto& setting : cue->settings()) {
+                const auto table = std::dynamic_pointer_cast<orbisk::TableDataSetting>(setting->settingType());
+                if (!table || table->dataList().isEmpty()) continue;
+                QList<QStringList> rows(30, table->dataList().first());
+                rows.append(table->dataList().last());
+                table->setDataList(rows);
+            }
+        }
+    };
+    struct Seen {
+        double clockArea = 0;
+        int rowsShown = 0;
+    };
+    std::vector<Seen> seen;
+    const QStringList lines = renderedLines(
+        QStringLiteral("notifications/notifications_os16.vkosceneproj"), work, QStringLiteral("iPhone16,1"),
+        [&seen](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
+            const auto screen = std::dynamic_pointer_cast<velkaro::NotificationScreenOS16SceneViewController>(root.currentViewController());
+            const auto window = screen ? screen->view()->window() : nullptr;
+            if (!isCuePictureOf(picture, QStringLiteral("MultipleNotification")) || !window) return;
+            Seen now{.clockArea = screen->topViewHeight->constant()};
+            for (const auto& cell : screen->tableView->visibleCells()) {
+                const auto frame = cell->convertRect(cell->bounds(), window.get());
+                const bool onScreen = frame.maxY() > 0 && frame.minY() < window->bounds().height();
+                if (onScreen && cell->contentView()->layer()->presentationLayer()->opacity() == 1) ++now.rowsShown;
+            }
+            seen.push_back(now);
+        },
+        {}, manyLines);
+    ASSERT_FALSE(lines.isEmpty());
+    ASSERT_FALSE(seen.empty());
+    for (const Seen& picture : seen) {
+        EXPECT_GT(picture.clockArea, 0) << "the clock keeps its area";
+        EXPECT_GE(picture.rowsShown, 3) << "rows on the screen, fully come in";
+    }
 }
 
 // The type-on project in the os16 and the os26 look: the keyboard, its emoji page and the pads find

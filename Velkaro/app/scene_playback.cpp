@@ -171,14 +171,17 @@ void turnWithQueues(foundation::VirtualClock& clock) {
 
 // A stretch of time in steps of a screen refresh, a turn after each, so a camera delivers its frames
 // one by one through its queue to the preview as on the phone, and the preview's cover clears after the
-// frames it waits for.
-void pumpFrames(foundation::VirtualClock& clock, double seconds) {
+// frames it waits for. Each turn ends with a layout pass, as a refresh does: a list scrolling between
+// pictures brings in its rows, and starts their arrival, while it moves rather than in the picture.
+void pumpFrames(foundation::VirtualClock& clock, ui::View& window, double seconds) {
     const auto steps = std::llround(seconds / ScenePlayback::frameInterval);
     for (long long step = 0; step < steps; ++step) {
         turnWithQueues(clock);
+        window.layoutIfNeeded();
         clock.advance(ScenePlayback::frameInterval);
     }
     turnWithQueues(clock);
+    window.layoutIfNeeded();
     QCoreApplication::processEvents();
 }
 
@@ -215,7 +218,7 @@ public:
     // Each cue's row on the app's scene screen, for its line.
     ListedCueRows rows;
 
-    void pump(double seconds) { pumpFrames(clock_.clock(), seconds); }
+    void pump(double seconds) { pumpFrames(clock_.clock(), *window_, seconds); }
 
     // Every picture on disk, and the status bar's line for each beside them.
     std::expected<void, QString> finishPictures() {

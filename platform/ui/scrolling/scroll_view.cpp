@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 #include <functional>
+#include <utility>
 
 namespace ui {
 
@@ -333,6 +334,20 @@ void ScrollView::setContentOffset(Point offset, bool animated) {
         return;
     }
     startMotion(Motion::Animating, {}, offset);
+}
+
+std::optional<Point> ScrollView::scrollAnimationTarget() const {
+    if (motion_ != Motion::Animating) return std::nullopt;
+    return Point(axisX_.target, axisY_.target);
+}
+
+void ScrollView::retargetScrollAnimation(Point target) {
+    if (motion_ != Motion::Animating) return;
+    for (auto [axis, value] : {std::pair{&axisX_, target.x}, std::pair{&axisY_, target.y}}) {
+        if (axis->target == value) continue;
+        axis->target = value;
+        axis->settled = false;
+    }
 }
 
 namespace {

@@ -3,6 +3,7 @@
 #include "platform/ui/views/view.h"
 
 #include <memory>
+#include <optional>
 
 namespace foundation {
 class Timer;
@@ -165,6 +166,10 @@ protected:
     // Where momentum released with velocity (points per second, content direction) should come to
     // rest; subclasses may snap the natural target. Asked before the delegate's willEndDragging.
     virtual Point targetContentOffset(Point natural, Point velocity) const { return natural; }
+    // The offset an animated setContentOffset glides to, while it glides.
+    std::optional<Point> scrollAnimationTarget() const;
+    // Aims the glide under way at another offset, keeping its speed.
+    void retargetScrollAnimation(Point target);
 
 private:
     enum class Motion { None, Decelerating, Animating };

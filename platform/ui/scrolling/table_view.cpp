@@ -487,6 +487,7 @@ void TableView::tile(const std::function<bool(const IndexPath&)>& fadesIn) {
     tileSupplementaries(true);
     tileSupplementaries(false);
     placeSectionIndex();
+    reaimAtRow();
 }
 
 Rect TableView::headerFrame(int section) const {
@@ -568,28 +569,56 @@ void TableView::removeCell(const IndexPath& path, const std::shared_ptr<TableVie
     parkCell(*this, &TableView::reuse_, cell, fade);
 }
 
+double TableView::offsetShowing(const IndexPath& path, TableViewScrollPosition position) const {
+    const Rect row = rowFrame(path);
+    const EdgeInsets inset = adjustedContentInset();
+    const double height = bounds().height();
+    double y = contentOffset().y;
+    switch (position) {
+    case TableViewScrollPosition::Top: y = row.y() - inset.top; break;
+    case TableViewScrollPosition::Bottom: y = row.maxY() - height + inset.bottom; break;
+    case TableViewScrollPosition::Middle: y = row.midY() - inset.top - (height - inset.top - inset.bottom) / 2; break;
+    case TableViewScrollPosition::None: break;
+    }
+    return std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
+}
+
 void TableView::scrollToRow(const IndexPath& indexPath, TableViewScrollPosition position, bool animated) {
     loadCountsIfNeeded();
+    rowAim_.reset();
     if (!isValid(indexPath)) {
         problem(QStringLiteral("cannot scroll to row %1").arg(indexPath.toString()));
         return;
     }
-    Rect row = rowFrame(indexPath);
-    EdgeInsets inset = adjustedContentInset();
-    double height = bounds().height();
-    double top = row.y() - inset.top, bottom = row.maxY() - height + inset.bottom;
-    double y = contentOffset().y;
-    switch (position) {
-    case TableViewScrollPosition::Top: y = top; break;
-    case TableViewScrollPosition::Bottom: y = bottom; break;
-    case TableViewScrollPosition::Middle: y = row.midY() - inset.top - (height - inset.top - inset.bottom) / 2; break;
-    case TableViewScrollPosition::None:
-        if (y > top) y = top;
-        else if (y < bottom) y = bottom;
-        break;
+    // Just into view, from the side the row lies on, and from that side still while the scroll re-aims.
+    if (position == TableViewScrollPosition::None) {
+        const double y = contentOffset().y;
+        if (y > offsetShowing(indexPath, TableViewScrollPosition::Top)) position = TableViewScrollPosition::Top;
+        else if (y < offsetShowing(indexPath, TableViewScrollPosition::Bottom)) position = TableViewScrollPosition::Bottom;
     }
-    y = std::clamp(y, minimumContentOffset().y, maximumContentOffset().y);
-    setContentOffset({contentOffset().x, y}, animated);
+    const Point target{contentOffset().x, offsetShowing(indexPath, position)};
+    setContentOffset(target, animated);
+    if (scrollAnimationTarget()) rowAim_ = RowAim{indexPath, position, target};
+}
+
+// The rows passed on the way are measured as they show, which moves the row from where its estimated
+// heights put it: the glide follows it, and lands on it where the last measured rows leave it.
+void TableView::reaimAtRow() {
+    if (!rowAim_) return;
+    const auto gliding = scrollAnimationTarget();
+    const bool ours = gliding ? *gliding == rowAim_->target : contentOffset() == rowAim_->target;
+    if (!ours || !isValid(rowAim_->path)) {
+        rowAim_.reset();
+        return;
+    }
+    const Point target{rowAim_->target.x, offsetShowing(rowAim_->path, rowAim_->position)};
+    if (!gliding) {
+        rowAim_.reset();
+        setContentOffset(target, false);
+    } else if (target != rowAim_->target) {
+        retargetScrollAnimation(target);
+        rowAim_->target = target;
+    }
 }
 
 std::optional<IndexPath> TableView::indexPathForSelectedRow() const {

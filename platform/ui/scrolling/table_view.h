@@ -191,6 +191,9 @@ private:
     double footerHeight(int section);
     bool isValid(const IndexPath& path) const;
     Rect rowFrame(const IndexPath& path) const;
+    // The vertical offset that shows the row at the position (None: where the content stands).
+    double offsetShowing(const IndexPath& path, TableViewScrollPosition position) const;
+    void reaimAtRow();
     void tile(const std::function<bool(const IndexPath&)>& fadesIn);
     void placeCell(const IndexPath& path, const std::shared_ptr<TableViewCell>& cell);
     void replaceTableView(std::shared_ptr<View>& slot, std::shared_ptr<View> view);
@@ -239,6 +242,13 @@ private:
     IndexPathBatch batch_;
     bool pendingAnimated_ = false;
     double geometryWidth_ = -1;
+    // An animated scroll to a row, aimed again at the row's place as the rows on its way are measured.
+    struct RowAim {
+        IndexPath path;
+        TableViewScrollPosition position;
+        Point target;
+    };
+    std::optional<RowAim> rowAim_;
 };
 
 }  // namespace ui

@@ -166,6 +166,59 @@ TEST_F(TableViewTest, ScrollToRowPositions) {
     EXPECT_NE(table->cellForRow({0, 99}), nullptr);
 }
 
+// A self-sizing cell of one height for every row, away from the table's estimate.
+class EvenCell : public ui::TableViewCell {
+public:
+    using ui::TableViewCell::TableViewCell;
+    static inline double height = 44;
+    ui::Size sizeThatFits(ui::Size size) const override { return {size.width, height}; }
+};
+
+// An animated scroll to a row aims where the estimated heights put it; the rows it passes measure on the
+// way, a layout pass each frame as on a phone, and it still comes to rest with the row in sight.
+TEST_F(TableViewTest, AnAnimatedScrollToARowEndsOnTheRowWhateverTheRowsMeasure) {
+    struct Case {
+        int rows;
+        double rowHeight;
+        int row;
+        ui::TableViewScrollPosition position;
+    };
+    const Case cases[] = {
+        {3000, 20, 2999, ui::TableViewScrollPosition::Bottom},
+        {3000, 20, 1500, ui::TableViewScrollPosition::Top},
+        {3000, 130, 2999, ui::TableViewScrollPosition::Bottom},
+        {3000, 130, 1200, ui::TableViewScrollPosition::Middle},
+        {300, 31, 250, ui::TableViewScrollPosition::None},
+        {40, 90, 39, ui::TableViewScrollPosition::Bottom},
+    };
+    table->registerCell("row", [](const QString& id) { return ui::make<EvenCell>(ui::TableViewCellStyle::Default, id); });
+    table->setRowHeight(ui::TableView::automaticDimension);
+    table->setEstimatedRowHeight(44);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << c.rows << " rows of " << c.rowHeight << " to row " << c.row);
+        EvenCell::height = c.rowHeight;
+        fill(c.rows);
+        table->reloadData();
+        table->setContentOffset({0, 0});
+        table->layoutIfNeeded();
+        table->scrollToRow({0, c.row}, c.position, true);
+        for (int frame = 0; frame < 240; ++frame) {
+            clock.advance(1.0 / 60);
+            table->layoutIfNeeded();
+        }
+        EXPECT_FALSE(table->isDecelerating());
+        const Rect shown = table->bounds();
+        EXPECT_GE(shown.minY(), table->minimumContentOffset().y);
+        EXPECT_LE(shown.minY(), table->maximumContentOffset().y) << "no further than the content's end";
+        const auto cell = table->cellForRow({0, c.row});
+        EXPECT_NE(cell, nullptr) << "the row shows";
+        if (!cell) continue;
+        EXPECT_NEAR(cell->frame().height(), c.rowHeight, 1e-9);
+        EXPECT_GE(cell->frame().minY(), shown.minY() - 1e-6);
+        EXPECT_LE(cell->frame().maxY(), shown.maxY() + 1e-6);
+    }
+}
+
 TEST_F(TableViewTest, TapSelectsThroughTheDelegateOneRowAtATime) {
     table->tapAt({100, 44 * 2 + 10});
     table->tapAt({100, 44 * 4 + 10});
