@@ -151,32 +151,63 @@ QUrl sourceOf(GstElement* element) {
 // Marks a decoder's input that refused a picture: what follows is dropped without a word.
 constexpr const char* refusedKey = "velkaro-picture-refused";
 
-// The size a decoder's input declares: its caps' for any stream, each motion-JPEG picture's frame header.
+// The H.264 configuration record a stream's caps carry, empty when none.
+QByteArrayView h264Configuration(const GstStructure* structure, GstMapInfo& map, GstBuffer*& record) {
+    const GValue* value = gst_structure_get_value(structure, "codec_data");
+    record = value && G_VALUE_HOLDS(value, GST_TYPE_BUFFER) ? gst_value_get_buffer(value) : nullptr;
+    if (!record || !gst_buffer_map(record, &map, GST_MAP_READ)) {
+        record = nullptr;
+        return {};
+    }
+    return QByteArrayView(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
+}
+
+// The size a decoder's input declares: its caps' for any stream, and the largest of those and its
+// sequence parameter sets' for H.264, which declares its size only there; each motion-JPEG picture's
+// frame header, and the sets an H.264 stream carries among its pictures.
 std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
-    const auto sizeIn = [](const GstCaps* caps) -> std::optional<QSize> {
-        const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
-        int width = 0;
-        int height = 0;
-        if (!structure || !gst_structure_get_int(structure, "width", &width) || !gst_structure_get_int(structure, "height", &height))
-            return std::nullopt;
-        return QSize(width, height);
+    const auto withConfiguration = [](const GstStructure* structure, const auto& read) {
+        GstMapInfo map;
+        GstBuffer* record = nullptr;
+        const QByteArrayView bytes = h264Configuration(structure, map, record);
+        auto size = read(bytes);
+        if (record) gst_buffer_unmap(record, &map);
+        return size;
     };
     if (info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
         GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
         if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS) return std::nullopt;
         GstCaps* caps = nullptr;
         gst_event_parse_caps(event, &caps);
-        return sizeIn(caps);
+        const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
+        if (!structure) return std::nullopt;
+        std::optional<QSize> size;
+        int width = 0;
+        int height = 0;
+        if (gst_structure_get_int(structure, "width", &width) && gst_structure_get_int(structure, "height", &height))
+            size = QSize(width, height);
+        if (!gst_structure_has_name(structure, "video/x-h264")) return size;
+        const auto sets = withConfiguration(structure, [](QByteArrayView record) { return h264ConfigurationDeclaredSize(record); });
+        return size && sets ? size->expandedTo(*sets) : size ? size : sets;
     }
     GstCaps* caps = gst_pad_get_current_caps(pad);
-    const bool jpeg = caps && gst_caps_get_size(caps) > 0 &&
-                      gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg");
-    if (caps) gst_caps_unref(caps);
+    const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     GstMapInfo map;
-    if (!jpeg || !buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ)) return std::nullopt;
-    const auto size = jpegDeclaredSize(QByteArrayView(reinterpret_cast<const char*>(map.data), qsizetype(map.size)));
-    gst_buffer_unmap(buffer, &map);
+    std::optional<QSize> size;
+    if (structure && buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        const QByteArrayView bytes(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
+        if (gst_structure_has_name(structure, "image/jpeg")) {
+            size = jpegDeclaredSize(bytes);
+        } else if (gst_structure_has_name(structure, "video/x-h264")) {
+            // A stream given as a configuration record prefixes each unit with its length.
+            const int lengthSize = withConfiguration(
+                structure, [](QByteArrayView record) { return record.isEmpty() ? 0 : h264UnitLengthSize(record); });
+            size = h264StreamDeclaredSize(bytes, lengthSize);
+        }
+        gst_buffer_unmap(buffer, &map);
+    }
+    if (caps) gst_caps_unref(caps);
     return size;
 }
 
