@@ -108,13 +108,19 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
     return Result{};
 }
 
-// The stream's URI, read from the source of the pipeline the element works in; empty when none tells it.
-QUrl sourceOf(GstElement* element) {
+// The pipeline the element works in, with a reference the caller drops.
+GstObject* pipelineOf(GstElement* element) {
     GstObject* top = GST_OBJECT(gst_object_ref(element));
     while (GstObject* parent = gst_object_get_parent(top)) {
         gst_object_unref(top);
         top = parent;
     }
+    return top;
+}
+
+// The stream's URI, read from the source of the pipeline the element works in; empty when none tells it.
+QUrl sourceOf(GstElement* element) {
+    GstObject* top = pipelineOf(element);
     QUrl url;
     if (GST_IS_BIN(top)) {
         GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(top));
@@ -220,7 +226,17 @@ GstPadProbeReturn refuseLargePictures(GstPad* pad, GstPadProbeInfo* info, gpoint
     g_object_set_data(G_OBJECT(pad), refusedKey, GINT_TO_POINTER(1));
     if (GstElement* decoder = gst_pad_get_parent_element(pad)) {
         tellVideoPictureRefused(sourceOf(decoder), *size);
-        GST_ELEMENT_ERROR(decoder, STREAM, DECODE, ("picture of %dx%d past the bound", size->width(), size->height()), (nullptr));
+        // Straight to the pipeline's bus: a decoding bin still trying the decoder keeps its errors to
+        // itself, and the stream would stand stalled until the reader gave up on it.
+        GstObject* top = pipelineOf(decoder);
+        GError* error = g_error_new(GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, "picture of %dx%d past the bound",
+                                    size->width(), size->height());
+        if (GstBus* bus = GST_IS_ELEMENT(top) ? gst_element_get_bus(GST_ELEMENT(top)) : nullptr) {
+            gst_bus_post(bus, gst_message_new_error(GST_OBJECT(decoder), error, nullptr));
+            gst_object_unref(bus);
+        }
+        g_error_free(error);
+        gst_object_unref(top);
         gst_object_unref(decoder);
     }
     return GST_PAD_PROBE_DROP;

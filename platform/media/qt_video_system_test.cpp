@@ -320,6 +320,58 @@ TEST(QtVideoSystemTest, AnH264DecoderNeverStartsOnAStreamDeclaredLargerThanTheBo
     }
 }
 
+// An MP4 clip of one picture whose track says 64×48 and whose configuration record's sequence parameter
+// set declares the given unit's size; or why it could not be made.
+std::expected<QUrl, QString> makeH264Clip(const QString& path, const QByteArray& sequence) {
+    const QByteArray record = testing::h264ConfigurationRecord(sequence, testing::h264PictureUnit());
+    const QString caps = QStringLiteral("video/x-h264,stream-format=avc,alignment=au,width=64,height=48,framerate=10/1,codec_data=(buffer)") +
+                         QString::fromLatin1(record.toHex());
+    GError* failure = nullptr;
+    GstElement* pipeline = gst_parse_launch(
+        qPrintable(QStringLiteral("appsrc name=in format=time caps=\"%1\" ! mux.video_0 qtmux name=mux ! filesink location=\"%2\"").arg(caps, path)), &failure);
+    if (!pipeline) {
+        g_clear_error(&failure);
+        return std::unexpected(QStringLiteral("no MP4 muxer on this machine"));
+    }
+    GstElement* source = gst_bin_get_by_name(GST_BIN(pipeline), "in");
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    const QByteArray slice = testing::h264SliceUnit();
+    const QByteArray sample = QByteArray("\0\0\0", 3) + char(slice.size()) + slice;
+    GstBuffer* buffer = gst_buffer_new_memdup(sample.constData(), sample.size());
+    GST_BUFFER_PTS(buffer) = 0;
+    GST_BUFFER_DTS(buffer) = 0;
+    GST_BUFFER_DURATION(buffer) = GST_SECOND / 10;
+    GstFlowReturn pushed = GST_FLOW_OK;
+    g_signal_emit_by_name(source, "push-buffer", buffer, &pushed);
+    gst_buffer_unref(buffer);
+    g_signal_emit_by_name(source, "end-of-stream", &pushed);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* end = gst_bus_timed_pop_filtered(bus, 20 * GST_SECOND, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS));
+    const bool written = end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
+    if (end) gst_message_unref(end);
+    gst_object_unref(bus);
+    gst_object_unref(source);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    if (!written) return std::unexpected(QStringLiteral("the MP4 muxer failed"));
+    return QUrl::fromLocalFile(path);
+}
+
+// A clip whose track says a small size and whose H.264 stream declares 30000×30000 is refused on the
+// stream's size before its decoder starts: no tracks to play, no picture, one line naming the file.
+TEST(QtVideoSystemTest, AnH264ClipIsRefusedOnItsStreamsSizeNotItsTracks) {
+    testsupport::TempFolder folder;
+    if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    const auto clip = makeH264Clip(folder.filePath("declares-30000.mp4"), testing::h264SequenceUnit({.macroblocks = {1875, 1875}}));
+    if (!clip) GTEST_SKIP() << clip.error().toStdString();
+    ::testing::internal::CaptureStderr();
+    const QtVideoSystem system;
+    EXPECT_FALSE(system.readTracks(*clip).playable);
+    EXPECT_FALSE(system.pictureAt(*clip, 0).has_value());
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count(clip->toLocalFile() + QStringLiteral(" declares pictures of 30000×30000")), 1) << said.toStdString();
+}
+
 // A clip red, then blue, whose sound runs on two seconds after the pictures end; or why it could not be made.
 std::expected<QString, QString> makeClipWithLongerSound(const QString& path) {
     const QString launcher = QStandardPaths::findExecutable(QStringLiteral("gst-launch-1.0"));
