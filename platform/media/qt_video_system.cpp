@@ -154,7 +154,8 @@ QUrl sourceOf(GstElement* element) {
     return url;
 }
 
-// Marks a decoder's input that refused a picture: what follows is dropped without a word.
+// Marks a decoder's input that refused a picture: what follows is dropped without a word, but for the
+// stream's start and segment, which the input must have before any picture reaches it, dropped or not.
 constexpr const char* refusedKey = "velkaro-picture-refused";
 
 // The H.264 configuration record a stream's caps carry, empty when none.
@@ -220,7 +221,11 @@ std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
 // A picture larger than the bound takes gigabytes to decode, before anything could look at the result:
 // its stream fails at the decoder's input instead, and its file is named once.
 GstPadProbeReturn refuseLargePictures(GstPad* pad, GstPadProbeInfo* info, gpointer) {
-    if (g_object_get_data(G_OBJECT(pad), refusedKey)) return GST_PAD_PROBE_DROP;
+    if (g_object_get_data(G_OBJECT(pad), refusedKey)) {
+        const GstEventType event = info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM ? GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info))
+                                                                                 : GST_EVENT_UNKNOWN;
+        return event == GST_EVENT_STREAM_START || event == GST_EVENT_SEGMENT ? GST_PAD_PROBE_OK : GST_PAD_PROBE_DROP;
+    }
     const auto size = declaredSize(pad, info);
     if (!size || videoPictureFits(*size)) return GST_PAD_PROBE_OK;
     g_object_set_data(G_OBJECT(pad), refusedKey, GINT_TO_POINTER(1));
