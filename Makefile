@@ -70,7 +70,7 @@ FUZZ_TARGETS := Velkaro/model/fuzz/install_fuzzer:install Velkaro/model/fuzz/des
                 Orbisk/fuzz/project_fuzzer:project Velkaro/cues/fuzz/script_fuzzer:scripts \
                 Velkaro/remote/fuzz/inline_line_fuzzer:inline Velkaro/remote/fuzz/scene_message_fuzzer:scene-message \
                 Velkaro/remote/fuzz/receiver_streams_fuzzer:receiver-streams platform/imaging/fuzz/picture_fuzzer:pictures \
-                platform/web/fuzz/page_fuzzer:web-pages
+                platform/web/fuzz/page_fuzzer:web-pages platform/media/fuzz/declared_size_fuzzer:declared-sizes
 fuzz:
 	@bash scripts/bootstrap.sh --fuzz
 	@mkdir -p $(FUZZ_DIR)

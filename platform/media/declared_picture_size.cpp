@@ -1,5 +1,7 @@
 #include "platform/media/declared_picture_size.h"
 
+#include <algorithm>
+
 namespace media {
 
 namespace {
@@ -46,6 +48,188 @@ std::optional<QSize> jpegDeclaredSize(QByteArrayView bytes) {
         at += length;
     }
     return std::nullopt;
+}
+
+}  // namespace media
+
+namespace media {
+
+namespace {
+
+constexpr int sequenceParameterSet = 7;
+constexpr int macroblockSize = 16;
+// Far past any bound, and small enough that a size in pixels stays an int.
+constexpr qint64 largestMacroblockCount = 1 << 20;
+
+// Reads a unit's bits once its emulation prevention bytes are gone; a read past the end fails the reader
+// and answers 0 from then on, so every loop it feeds is bounded by the bytes.
+class BitReader {
+public:
+    explicit BitReader(QByteArrayView unit) {
+        bytes_.reserve(unit.size());
+        int zeros = 0;
+        for (const char byte : unit) {
+            if (zeros >= 2 && byte == 0x03) {
+                zeros = 0;
+                continue;
+            }
+            zeros = byte == 0 ? zeros + 1 : 0;
+            bytes_.append(byte);
+        }
+    }
+    bool failed() const { return failed_; }
+    quint32 bits(int count) {
+        quint32 value = 0;
+        for (int i = 0; i < count; ++i) value = (value << 1) | bit();
+        return value;
+    }
+    // Exp-Golomb: a value needing more than 32 bits is no value.
+    quint32 unsignedCode() {
+        int zeros = 0;
+        while (!failed_ && bit() == 0) {
+            if (++zeros > 31) {
+                failed_ = true;
+                return 0;
+            }
+        }
+        return failed_ ? 0 : quint32((quint64(1) << zeros) - 1 + bits(zeros));
+    }
+    qint64 signedCode() {
+        const quint32 code = unsignedCode();
+        return code & 1 ? qint64(code / 2 + 1) : -qint64(code / 2);
+    }
+
+private:
+    quint32 bit() {
+        if (failed_ || position_ >= qint64(bytes_.size()) * 8) {
+            failed_ = true;
+            return 0;
+        }
+        const quint32 value = (static_cast<unsigned char>(bytes_[position_ / 8]) >> (7 - position_ % 8)) & 1;
+        ++position_;
+        return value;
+    }
+
+    QByteArray bytes_;
+    qint64 position_ = 0;
+    bool failed_ = false;
+};
+
+// The profiles whose sets carry the chroma format, bit depths and scaling lists.
+bool carriesChromaFormat(quint32 profile) {
+    for (const quint32 high : {100u, 110u, 122u, 244u, 44u, 83u, 86u, 118u, 128u, 138u, 139u, 134u, 135u})
+        if (profile == high) return true;
+    return false;
+}
+
+void skipScalingList(BitReader& reader, int size) {
+    qint64 last = 8;
+    qint64 next = 8;
+    for (int i = 0; i < size && !reader.failed(); ++i) {
+        if (next != 0) next = ((last + reader.signedCode()) % 256 + 256) % 256;
+        if (next != 0) last = next;
+    }
+}
+
+std::optional<QSize> larger(std::optional<QSize> a, std::optional<QSize> b) {
+    if (!a) return b;
+    if (!b) return a;
+    return a->expandedTo(*b);
+}
+
+}  // namespace
+
+std::optional<QSize> h264SequenceDeclaredSize(QByteArrayView unit) {
+    if (unit.isEmpty() || (static_cast<unsigned char>(unit[0]) & 0x1F) != sequenceParameterSet) return std::nullopt;
+    BitReader reader(unit.sliced(1));
+    const quint32 profile = reader.bits(8);
+    reader.bits(16);  // constraint flags and level
+    reader.unsignedCode();  // the set's id
+    if (carriesChromaFormat(profile)) {
+        const quint32 chromaFormat = reader.unsignedCode();
+        if (chromaFormat == 3) reader.bits(1);  // colour planes apart
+        reader.unsignedCode();  // luma bit depth
+        reader.unsignedCode();  // chroma bit depth
+        reader.bits(1);  // lossless bypass
+        if (reader.bits(1)) {
+            const int lists = chromaFormat == 3 ? 12 : 8;
+            for (int i = 0; i < lists && !reader.failed(); ++i)
+                if (reader.bits(1)) skipScalingList(reader, i < 6 ? 16 : 64);
+        }
+    }
+    reader.unsignedCode();  // frame number length
+    const quint32 orderType = reader.unsignedCode();
+    if (orderType == 0) {
+        reader.unsignedCode();
+    } else if (orderType == 1) {
+        reader.bits(1);
+        reader.signedCode();
+        reader.signedCode();
+        const quint32 cycle = reader.unsignedCode();
+        if (cycle > 255) return std::nullopt;
+        for (quint32 i = 0; i < cycle; ++i) reader.signedCode();
+    }
+    reader.unsignedCode();  // reference frames
+    reader.bits(1);  // gaps allowed
+    const qint64 widthInMacroblocks = qint64(reader.unsignedCode()) + 1;
+    const qint64 heightInMapUnits = qint64(reader.unsignedCode()) + 1;
+    const bool framesOnly = reader.bits(1);
+    if (reader.failed()) return std::nullopt;
+    // Fields pair up their map units into a frame twice as high.
+    const qint64 heightInMacroblocks = heightInMapUnits * (framesOnly ? 1 : 2);
+    return QSize(int(std::min(widthInMacroblocks, largestMacroblockCount) * macroblockSize),
+                 int(std::min(heightInMacroblocks, largestMacroblockCount) * macroblockSize));
+}
+
+std::optional<QSize> h264ConfigurationDeclaredSize(QByteArrayView record) {
+    // Version, profile, compatibility, level, unit length size, then the count of sets.
+    if (record.size() < 6 || record[0] != 1) return std::nullopt;
+    const int sets = static_cast<unsigned char>(record[5]) & 0x1F;
+    qsizetype at = 6;
+    std::optional<QSize> size;
+    for (int i = 0; i < sets && at + 2 <= record.size(); ++i) {
+        const int length = bigEndian16(record, at);
+        at += 2;
+        if (at + length > record.size()) break;
+        size = larger(size, h264SequenceDeclaredSize(record.sliced(at, length)));
+        at += length;
+    }
+    return size;
+}
+
+int h264UnitLengthSize(QByteArrayView record) {
+    return record.size() < 5 || record[0] != 1 ? 4 : (static_cast<unsigned char>(record[4]) & 0x03) + 1;
+}
+
+std::optional<QSize> h264StreamDeclaredSize(QByteArrayView bytes, int lengthSize) {
+    std::optional<QSize> size;
+    if (lengthSize > 0) {
+        qsizetype at = 0;
+        while (at + lengthSize <= bytes.size()) {
+            qint64 length = 0;
+            for (int i = 0; i < lengthSize; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
+            at += lengthSize;
+            if (length > bytes.size() - at) length = bytes.size() - at;
+            size = larger(size, h264SequenceDeclaredSize(bytes.sliced(at, length)));
+            at += length;
+        }
+        return size;
+    }
+    // Each unit runs from just after a start code (00 00 01) to the next one or the end.
+    const auto nextStart = [&](qsizetype from) {
+        for (qsizetype i = from; i + 2 < bytes.size(); ++i)
+            if (bytes[i] == 0 && bytes[i + 1] == 0 && bytes[i + 2] == 1) return i;
+        return bytes.size();
+    };
+    qsizetype start = nextStart(0);
+    while (start < bytes.size()) {
+        const qsizetype unit = start + 3;
+        const qsizetype end = nextStart(unit);
+        if (unit < bytes.size() && (static_cast<unsigned char>(bytes[unit]) & 0x1F) == sequenceParameterSet)
+            size = larger(size, h264SequenceDeclaredSize(bytes.sliced(unit, end - unit)));
+        start = end;
+    }
+    return size;
 }
 
 }  // namespace media

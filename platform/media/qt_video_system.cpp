@@ -108,13 +108,19 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
     return Result{};
 }
 
-// The stream's URI, read from the source of the pipeline the element works in; empty when none tells it.
-QUrl sourceOf(GstElement* element) {
+// The pipeline the element works in, with a reference the caller drops.
+GstObject* pipelineOf(GstElement* element) {
     GstObject* top = GST_OBJECT(gst_object_ref(element));
     while (GstObject* parent = gst_object_get_parent(top)) {
         gst_object_unref(top);
         top = parent;
     }
+    return top;
+}
+
+// The stream's URI, read from the source of the pipeline the element works in; empty when none tells it.
+QUrl sourceOf(GstElement* element) {
+    GstObject* top = pipelineOf(element);
     QUrl url;
     if (GST_IS_BIN(top)) {
         GstIterator* elements = gst_bin_iterate_recurse(GST_BIN(top));
@@ -148,48 +154,94 @@ QUrl sourceOf(GstElement* element) {
     return url;
 }
 
-// Marks a decoder's input that refused a picture: what follows is dropped without a word.
+// Marks a decoder's input that refused a picture: what follows is dropped without a word, but for the
+// stream's start and segment, which the input must have before any picture reaches it, dropped or not.
 constexpr const char* refusedKey = "velkaro-picture-refused";
 
-// The size a decoder's input declares: its caps' for any stream, each motion-JPEG picture's frame header.
+// The H.264 configuration record a stream's caps carry, empty when none.
+QByteArrayView h264Configuration(const GstStructure* structure, GstMapInfo& map, GstBuffer*& record) {
+    const GValue* value = gst_structure_get_value(structure, "codec_data");
+    record = value && G_VALUE_HOLDS(value, GST_TYPE_BUFFER) ? gst_value_get_buffer(value) : nullptr;
+    if (!record || !gst_buffer_map(record, &map, GST_MAP_READ)) {
+        record = nullptr;
+        return {};
+    }
+    return QByteArrayView(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
+}
+
+// The size a decoder's input declares: its caps' for any stream, and the largest of those and its
+// sequence parameter sets' for H.264, which declares its size only there; each motion-JPEG picture's
+// frame header, and the sets an H.264 stream carries among its pictures.
 std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
-    const auto sizeIn = [](const GstCaps* caps) -> std::optional<QSize> {
-        const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
-        int width = 0;
-        int height = 0;
-        if (!structure || !gst_structure_get_int(structure, "width", &width) || !gst_structure_get_int(structure, "height", &height))
-            return std::nullopt;
-        return QSize(width, height);
+    const auto withConfiguration = [](const GstStructure* structure, const auto& read) {
+        GstMapInfo map;
+        GstBuffer* record = nullptr;
+        const QByteArrayView bytes = h264Configuration(structure, map, record);
+        auto size = read(bytes);
+        if (record) gst_buffer_unmap(record, &map);
+        return size;
     };
     if (info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM) {
         GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
         if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS) return std::nullopt;
         GstCaps* caps = nullptr;
         gst_event_parse_caps(event, &caps);
-        return sizeIn(caps);
+        const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
+        if (!structure) return std::nullopt;
+        std::optional<QSize> size;
+        int width = 0;
+        int height = 0;
+        if (gst_structure_get_int(structure, "width", &width) && gst_structure_get_int(structure, "height", &height))
+            size = QSize(width, height);
+        if (!gst_structure_has_name(structure, "video/x-h264")) return size;
+        const auto sets = withConfiguration(structure, [](QByteArrayView record) { return h264ConfigurationDeclaredSize(record); });
+        return size && sets ? size->expandedTo(*sets) : size ? size : sets;
     }
     GstCaps* caps = gst_pad_get_current_caps(pad);
-    const bool jpeg = caps && gst_caps_get_size(caps) > 0 &&
-                      gst_structure_has_name(gst_caps_get_structure(caps, 0), "image/jpeg");
-    if (caps) gst_caps_unref(caps);
+    const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
     GstBuffer* buffer = GST_PAD_PROBE_INFO_BUFFER(info);
     GstMapInfo map;
-    if (!jpeg || !buffer || !gst_buffer_map(buffer, &map, GST_MAP_READ)) return std::nullopt;
-    const auto size = jpegDeclaredSize(QByteArrayView(reinterpret_cast<const char*>(map.data), qsizetype(map.size)));
-    gst_buffer_unmap(buffer, &map);
+    std::optional<QSize> size;
+    if (structure && buffer && gst_buffer_map(buffer, &map, GST_MAP_READ)) {
+        const QByteArrayView bytes(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
+        if (gst_structure_has_name(structure, "image/jpeg")) {
+            size = jpegDeclaredSize(bytes);
+        } else if (gst_structure_has_name(structure, "video/x-h264")) {
+            // A stream given as a configuration record prefixes each unit with its length.
+            const int lengthSize = withConfiguration(
+                structure, [](QByteArrayView record) { return record.isEmpty() ? 0 : h264UnitLengthSize(record); });
+            size = h264StreamDeclaredSize(bytes, lengthSize);
+        }
+        gst_buffer_unmap(buffer, &map);
+    }
+    if (caps) gst_caps_unref(caps);
     return size;
 }
 
 // A picture larger than the bound takes gigabytes to decode, before anything could look at the result:
 // its stream fails at the decoder's input instead, and its file is named once.
 GstPadProbeReturn refuseLargePictures(GstPad* pad, GstPadProbeInfo* info, gpointer) {
-    if (g_object_get_data(G_OBJECT(pad), refusedKey)) return GST_PAD_PROBE_DROP;
+    if (g_object_get_data(G_OBJECT(pad), refusedKey)) {
+        const GstEventType event = info->type & GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM ? GST_EVENT_TYPE(GST_PAD_PROBE_INFO_EVENT(info))
+                                                                                 : GST_EVENT_UNKNOWN;
+        return event == GST_EVENT_STREAM_START || event == GST_EVENT_SEGMENT ? GST_PAD_PROBE_OK : GST_PAD_PROBE_DROP;
+    }
     const auto size = declaredSize(pad, info);
     if (!size || videoPictureFits(*size)) return GST_PAD_PROBE_OK;
     g_object_set_data(G_OBJECT(pad), refusedKey, GINT_TO_POINTER(1));
     if (GstElement* decoder = gst_pad_get_parent_element(pad)) {
         tellVideoPictureRefused(sourceOf(decoder), *size);
-        GST_ELEMENT_ERROR(decoder, STREAM, DECODE, ("picture of %dx%d past the bound", size->width(), size->height()), (nullptr));
+        // Straight to the pipeline's bus: a decoding bin still trying the decoder keeps its errors to
+        // itself, and the stream would stand stalled until the reader gave up on it.
+        GstObject* top = pipelineOf(decoder);
+        GError* error = g_error_new(GST_STREAM_ERROR, GST_STREAM_ERROR_DECODE, "picture of %dx%d past the bound",
+                                    size->width(), size->height());
+        if (GstBus* bus = GST_IS_ELEMENT(top) ? gst_element_get_bus(GST_ELEMENT(top)) : nullptr) {
+            gst_bus_post(bus, gst_message_new_error(GST_OBJECT(decoder), error, nullptr));
+            gst_object_unref(bus);
+        }
+        g_error_free(error);
+        gst_object_unref(top);
         gst_object_unref(decoder);
     }
     return GST_PAD_PROBE_DROP;

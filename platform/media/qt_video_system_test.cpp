@@ -2,6 +2,7 @@
 
 #include "platform/media/declared_picture_size.h"
 
+#include "platform/media/test_h264_fixture.h"
 #include "platform/media/test_stress_rounds.h"
 #include "platform/media/test_video_fixture.h"
 #include "platform/media/video_picture_bound.h"
@@ -217,6 +218,158 @@ TEST(DeclaredPictureSizeTest, TheFrameHeaderTellsTheSizeBeforeThePictureData) {
         {QByteArray(), std::nullopt},
     };
     for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(jpegDeclaredSize(cases[i].first), cases[i].second) << i;
+}
+
+TEST(DeclaredPictureSizeTest, AnH264SequenceParameterSetTellsItsCodedSize) {
+    using testing::SequenceFixture;
+    const QByteArray huge = testing::h264SequenceUnit({.macroblocks = {1875, 1875}});
+    // A width whose code holds two zero bytes and a small one, which the writer breaks with an emulation
+    // prevention byte; read whole, it is held at a size far past any bound.
+    const QByteArray escaped = testing::h264SequenceUnit({.macroblocks = {1 << 29, 2}});
+    ASSERT_TRUE(escaped.contains(QByteArray("\0\0\3", 3)));
+    QByteArray notASet = testing::h264SequenceUnit({});
+    notASet[0] = '\x68';
+    QByteArray tooLongACode = testing::h264SequenceUnit({});
+    tooLongACode.replace(4, 1, QByteArray(5, '\0'));
+    const struct {
+        const char* name;
+        QByteArray unit;
+        std::optional<QSize> size;
+    } cases[] = {
+        {"baseline", testing::h264SequenceUnit({}), QSize(64, 48)},
+        {"declaring 30000x30000", huge, QSize(30000, 30000)},
+        {"high profile, scaling lists", testing::h264SequenceUnit({.macroblocks = {120, 68}, .profile = 100, .scalingLists = true}), QSize(1920, 1088)},
+        {"fields", testing::h264SequenceUnit({.macroblocks = {45, 18}, .framesOnly = false}), QSize(720, 576)},
+        {"order type 1", testing::h264SequenceUnit({.macroblocks = {8, 8}, .orderType = 1}), QSize(128, 128)},
+        {"order type 2", testing::h264SequenceUnit({.macroblocks = {8, 8}, .orderType = 2}), QSize(128, 128)},
+        {"emulation prevention", escaped, QSize(1 << 24, 32)},
+        {"cut before the height", huge.left(huge.size() - 3), std::nullopt},
+        {"a picture parameter set", notASet, std::nullopt},
+        {"a code longer than 32 bits", tooLongACode, std::nullopt},
+        {"empty", QByteArray(), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(h264SequenceDeclaredSize(c.unit), c.size) << c.name;
+
+    // In a stream and in a configuration record, the largest of the sets counts, whichever comes first.
+    const QByteArray small = testing::h264SequenceUnit({});
+    const QByteArray wide = testing::h264SequenceUnit({.macroblocks = {520, 1}});
+    const QByteArray slice = testing::h264SliceUnit();
+    QByteArray prefixed;
+    for (const QByteArray& unit : {small, wide, slice}) prefixed += QByteArray("\0\0\0", 3) + char(unit.size()) + unit;
+    EXPECT_EQ(h264StreamDeclaredSize(testing::h264ByteStream({small, testing::h264PictureUnit(), slice})), QSize(64, 48));
+    EXPECT_EQ(h264StreamDeclaredSize(testing::h264ByteStream({slice, wide, small})), QSize(8320, 48));
+    EXPECT_EQ(h264StreamDeclaredSize(QByteArray("\0\0\1", 3) + huge.left(6)), std::nullopt);
+    EXPECT_EQ(h264StreamDeclaredSize(testing::h264ByteStream({slice})), std::nullopt);
+    EXPECT_EQ(h264StreamDeclaredSize(prefixed, 4), QSize(8320, 48));
+    // A length running past the end is read as far as the bytes go.
+    const QByteArray overlong = QByteArray("\0\0\0", 3) + char(small.size()) + small + QByteArray("\0\0\xff\xff", 4) + wide;
+    EXPECT_EQ(h264StreamDeclaredSize(overlong, 4), QSize(8320, 48));
+    const QByteArray record = testing::h264ConfigurationRecord(huge, testing::h264PictureUnit());
+    EXPECT_EQ(h264ConfigurationDeclaredSize(record), QSize(30000, 30000));
+    EXPECT_EQ(h264ConfigurationDeclaredSize(record.left(10)), std::nullopt);
+    EXPECT_EQ(h264UnitLengthSize(record), 4);
+}
+
+// An H.264 stream declares its size only in its sequence parameter sets, carried in its caps' record or
+// among its pictures: a decoder is never handed one declaring a size past the bound, and one line names
+// the file.
+TEST(QtVideoSystemTest, AnH264DecoderNeverStartsOnAStreamDeclaredLargerThanTheBound) {
+    testsupport::TempFolder folder;
+    const QByteArray huge = testing::h264SequenceUnit({.macroblocks = {1875, 1875}});
+    const QByteArray slice = testing::h264SliceUnit();
+    const QByteArray record = testing::h264ConfigurationRecord(huge, testing::h264PictureUnit());
+    const struct {
+        const char* name;
+        QByteArray bytes;
+        QString caps;
+    } cases[] = {
+        {"sets among the pictures", testing::h264ByteStream({huge, testing::h264PictureUnit(), slice}),
+         QStringLiteral("video/x-h264,stream-format=byte-stream,alignment=au")},
+        {"sets in the caps' record", QByteArray("\0\0\0", 3) + char(slice.size()) + slice,
+         QStringLiteral("video/x-h264,stream-format=avc,alignment=au,codec_data=(buffer)") + QString::fromLatin1(record.toHex())},
+    };
+    QtVideoSystem system;
+    // The first player of the process prepares every pipeline's decoders.
+    const auto playback = system.makePlayback(PlaybackHandover::Waited);
+    for (const auto& c : cases) {
+        const QString path = folder.filePath(QString::fromLatin1(c.name).replace(' ', '-') + ".h264");
+        QFile file(path);
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write(c.bytes);
+        file.close();
+        ::testing::internal::CaptureStderr();
+        GError* failure = nullptr;
+        GstElement* pipeline = gst_parse_launch(
+            qPrintable(QStringLiteral("filesrc location=\"%1\" ! %2 ! avdec_h264 name=decoder ! fakesink").arg(path, c.caps)), &failure);
+        if (!pipeline) {
+            ::testing::internal::GetCapturedStderr();
+            g_clear_error(&failure);
+            GTEST_SKIP() << "no H.264 decoder on this machine";
+        }
+        ASSERT_NE(gst_element_set_state(pipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE) << c.name;
+        GstBus* bus = gst_element_get_bus(pipeline);
+        GstMessage* end = gst_bus_timed_pop_filtered(bus, 20 * GST_SECOND, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS));
+        ASSERT_NE(end, nullptr) << c.name;
+        EXPECT_EQ(GST_MESSAGE_TYPE(end), GST_MESSAGE_ERROR) << c.name;
+        gst_message_unref(end);
+        gst_object_unref(bus);
+        gst_element_set_state(pipeline, GST_STATE_NULL);
+        gst_object_unref(pipeline);
+        const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+        EXPECT_EQ(said.count(path), 1) << c.name << ": " << said.toStdString();
+    }
+}
+
+// An MP4 clip of one picture whose track says 64×48 and whose configuration record's sequence parameter
+// set declares the given unit's size; or why it could not be made.
+std::expected<QUrl, QString> makeH264Clip(const QString& path, const QByteArray& sequence) {
+    const QByteArray record = testing::h264ConfigurationRecord(sequence, testing::h264PictureUnit());
+    const QString caps = QStringLiteral("video/x-h264,stream-format=avc,alignment=au,width=64,height=48,framerate=10/1,codec_data=(buffer)") +
+                         QString::fromLatin1(record.toHex());
+    GError* failure = nullptr;
+    GstElement* pipeline = gst_parse_launch(
+        qPrintable(QStringLiteral("appsrc name=in format=time caps=\"%1\" ! mux.video_0 qtmux name=mux ! filesink location=\"%2\"").arg(caps, path)), &failure);
+    if (!pipeline) {
+        g_clear_error(&failure);
+        return std::unexpected(QStringLiteral("no MP4 muxer on this machine"));
+    }
+    GstElement* source = gst_bin_get_by_name(GST_BIN(pipeline), "in");
+    gst_element_set_state(pipeline, GST_STATE_PLAYING);
+    const QByteArray slice = testing::h264SliceUnit();
+    const QByteArray sample = QByteArray("\0\0\0", 3) + char(slice.size()) + slice;
+    GstBuffer* buffer = gst_buffer_new_memdup(sample.constData(), sample.size());
+    GST_BUFFER_PTS(buffer) = 0;
+    GST_BUFFER_DTS(buffer) = 0;
+    GST_BUFFER_DURATION(buffer) = GST_SECOND / 10;
+    GstFlowReturn pushed = GST_FLOW_OK;
+    g_signal_emit_by_name(source, "push-buffer", buffer, &pushed);
+    gst_buffer_unref(buffer);
+    g_signal_emit_by_name(source, "end-of-stream", &pushed);
+    GstBus* bus = gst_element_get_bus(pipeline);
+    GstMessage* end = gst_bus_timed_pop_filtered(bus, 20 * GST_SECOND, GstMessageType(GST_MESSAGE_ERROR | GST_MESSAGE_EOS));
+    const bool written = end && GST_MESSAGE_TYPE(end) == GST_MESSAGE_EOS;
+    if (end) gst_message_unref(end);
+    gst_object_unref(bus);
+    gst_object_unref(source);
+    gst_element_set_state(pipeline, GST_STATE_NULL);
+    gst_object_unref(pipeline);
+    if (!written) return std::unexpected(QStringLiteral("the MP4 muxer failed"));
+    return QUrl::fromLocalFile(path);
+}
+
+// A clip whose track says a small size and whose H.264 stream declares 30000×30000 is refused on the
+// stream's size before its decoder starts: no tracks to play, no picture, one line naming the file.
+TEST(QtVideoSystemTest, AnH264ClipIsRefusedOnItsStreamsSizeNotItsTracks) {
+    testsupport::TempFolder folder;
+    if (!gst_is_initialized()) gst_init(nullptr, nullptr);
+    const auto clip = makeH264Clip(folder.filePath("declares-30000.mp4"), testing::h264SequenceUnit({.macroblocks = {1875, 1875}}));
+    if (!clip) GTEST_SKIP() << clip.error().toStdString();
+    ::testing::internal::CaptureStderr();
+    const QtVideoSystem system;
+    EXPECT_FALSE(system.readTracks(*clip).playable);
+    EXPECT_FALSE(system.pictureAt(*clip, 0).has_value());
+    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+    EXPECT_EQ(said.count(clip->toLocalFile() + QStringLiteral(" declares pictures of 30000×30000")), 1) << said.toStdString();
 }
 
 // A clip red, then blue, whose sound runs on two seconds after the pictures end; or why it could not be made.
