@@ -71,7 +71,7 @@ void MessagesAttachmentSteps::reset() {
         panel_->view()->removeFromSuperview();
         panel_->removeFromParent();
     }
-    panel_ = ui::make<MessagesMediaInputViewController>(shown.kit(), shown.sharedLanguage(), inputLook());
+    panel_ = ui::make<MessagesMediaInputViewController>(shown, inputLook());
     screen_.addChild(panel_);
     panel_->loadViewIfNeeded();
     panel_->view()->setHidden(true);
