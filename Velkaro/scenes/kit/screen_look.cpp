@@ -62,10 +62,14 @@ ui::Image ScreenLook::namedPicture(const QString& base, std::initializer_list<Lo
 }
 
 ui::Image ScreenLook::rawPicture(const QString& name) const {
+    ui::Image found = optionalPicture(name);
+    if (found.isNull()) PlayerAssets::recordUnresolved(name);
+    return found;
+}
+
+ui::Image ScreenLook::optionalPicture(const QString& name) const {
     const auto& catalog = ui::AssetCatalog::shared();
-    if (catalog.contains(name)) return catalog.image(name);
-    PlayerAssets::recordUnresolved(name);
-    return {};
+    return catalog.contains(name) ? catalog.image(name) : ui::Image();
 }
 
 }  // namespace velkaro

@@ -59,6 +59,9 @@ public:
     // The picture of that name as it was drawn, for a screen that shows it raw on purpose: no
     // calibration and no dark variant. A missing one is counted as namedPicture counts it.
     ui::Image rawPicture(const QString& name) const;
+    // The picture as rawPicture finds it, for a lookup whose miss is expected (a fallback picture, an
+    // optional one, the last of a numbered run): a missing one is not counted and the picture is empty.
+    ui::Image optionalPicture(const QString& name) const;
     // The names namedPicture tries, in order.
     QStringList pictureNames(const QString& base, std::initializer_list<LookStep<QString>> suffixes = {}) const;
 

@@ -84,6 +84,39 @@ TEST(ScreenLookTest, ARawPictureIsTheNamedOneAsDrawnAndAMissIsCounted) {
     PlayerAssets::clearUnresolvedNames();
 }
 
+// An optional picture is found as the raw one is, but a miss is expected and never counted.
+TEST(ScreenLookTest, AnOptionalPictureIsTheRawOneAndAMissIsNotCounted) {
+    testsupport::TempFolder folder;
+    for (const QString name : {"optlook_tab", "optlook_tab_dark"}) {
+        QImage pixels(6, 6, QImage::Format_ARGB32);
+        pixels.fill(name.endsWith("_dark") ? Qt::black : Qt::green);
+        ASSERT_TRUE(pixels.save(folder.filePath(name + "@3x.png")));
+    }
+    ui::AssetCatalog::shared().addFolder(folder.path());
+    PlayerAssets::clearUnresolvedNames();
+
+    struct Case {
+        bool dark;
+        const char* name;
+        const char* found;
+    };
+    const Case cases[] = {
+        {false, "optlook_tab", "optlook_tab"},
+        {true, "optlook_tab", "optlook_tab"},
+        {true, "optlook_none", ""},
+        {false, "optlook_tab_os27", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const ScreenLook look = ScreenLook::of(playerIn(os27, c.dark));
+        const ui::Image optional = look.optionalPicture(c.name);
+        EXPECT_EQ(optional.assetName(), QString::fromLatin1(c.found));
+        EXPECT_EQ(optional.isNull(), !*c.found);
+        if (*c.found) EXPECT_EQ(optional.pixels(), look.rawPicture(c.name).pixels());
+    }
+    EXPECT_TRUE(PlayerAssets::unresolvedNames().isEmpty());
+}
+
 TEST(ScreenLookTest, ReadsThePlayerAsItIsWhenMade) {
     const auto player = playerIn(os18, true);
     const ScreenLook look = ScreenLook::of(player);

@@ -15,7 +15,6 @@
 #include "Velkaro/uikit/popover_presentation_controller.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/ui/controllers/shared_element_transition.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
@@ -435,10 +434,11 @@ bool MultipleCallInProgressSceneViewController::setUpAudioOutputList(const CallG
         {.title = QStringLiteral("iPhone"), .image = picture(QStringLiteral("audio_output_list_phone")), .selected = false},
         {.title = QStringLiteral("Speaker"), .image = picture(QStringLiteral("audio_output_list_speaker")), .selected = false}};
     // Thousands of rows naming one picture decode it once.
-    PictureMemo icons([&folder](const QString& name) -> std::optional<ui::Image> {
+    const ScreenLook shown = screenLook();
+    PictureMemo icons([&folder, &shown](const QString& name) -> std::optional<ui::Image> {
         ui::Image icon;
         if (name == airPodsIconName) {
-            icon = ui::Image(ui::AssetCatalog::shared().image(ownAirPodsPicture));
+            icon = shown.rawPicture(ownAirPodsPicture);
         } else if (const auto path = folder ? folder.fileNamed(name) : std::nullopt) {
             icon = ui::Image::fromFile(*path);
         }
@@ -461,7 +461,7 @@ bool MultipleCallInProgressSceneViewController::setUpAudioOutputList(const CallG
         if (chosen >= 0 && chosen < count) outputs->items[static_cast<std::size_t>(chosen)].selected = true;
         if (look_.listDefaultSetsSpeakerIcon) {
             if (chosen <= speakerRoute) {
-                audio->renderIconImages(ui::Image(ui::AssetCatalog::shared().image(speakerIconName)));
+                audio->renderIconImages(screenLook().rawPicture(speakerIconName));
             } else if (chosen < count && outputs->items[static_cast<std::size_t>(chosen)].image) {
                 audio->renderIconImages(*outputs->items[static_cast<std::size_t>(chosen)].image);
             }
@@ -530,7 +530,7 @@ void MultipleCallInProgressSceneViewController::chooseAudioRoute(int row, const 
     const auto audio = audioButton();
     if (row == phoneRoute) audio->setButtonSelected(false, true);
     if (row <= speakerRoute) {
-        audio->renderIconImages(ui::Image(ui::AssetCatalog::shared().image(speakerIconName)));
+        audio->renderIconImages(screenLook().rawPicture(speakerIconName));
     } else if (item.image) {
         audio->renderIconImages(*item.image);
     }

@@ -11,7 +11,6 @@
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/ui/controllers/shared_element_transition.h"
 #include "platform/ui/controllers/storyboard_registry.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/values/font.h"
@@ -161,7 +160,7 @@ void LockScreenSceneViewController::loadUnlockFrames() {
     for (const auto& [icon, name] : {std::pair{lightSlideImageView, QStringLiteral("lock_light_iphonex")},
                                      std::pair{cameraSlideImageView, QStringLiteral("lock_camera_iphonex")}}) {
         const ui::Image raw = shown.picture(name);
-        const ui::Image plain = ui::AssetCatalog::shared().image(name);
+        const ui::Image plain = shown.optionalPicture(name);
         icon->setImage(tint && !plain.isNull() ? shown.picture(tintedImage(plain, *tint)) : raw);
         icon->sizeToFit();
     }

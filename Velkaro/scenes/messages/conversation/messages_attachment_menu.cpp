@@ -4,7 +4,6 @@
 #include "platform/ui/effects/blur_effect.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
-#include "platform/ui/images/asset_catalog.h"
 
 #include <algorithm>
 
@@ -33,8 +32,6 @@ constexpr double keyframeDuration = 0.3;
 constexpr double startScale = 0.01;
 constexpr double hiddenScale = 0.15;
 constexpr double stackWidth = 260;
-
-bool hasPicture(const QString& name) { return ui::AssetCatalog::shared().contains(name); }
 
 }  // namespace
 
@@ -103,11 +100,11 @@ void AttachmentPopupView::AttachmentPopupIitemView::layoutSubviews() {
 
 // --- the menu ---
 
-std::optional<ui::Image> AttachmentPopupView::itemImage(const QString& key) {
-    if (key != stickersKey && hasPicture(picturePrefix + key + os27Suffix))
-        return ui::AssetCatalog::shared().image(picturePrefix + key + os27Suffix);
-    const QString os26 = picturePrefix + key + os26Suffix;
-    if (hasPicture(os26)) return ui::AssetCatalog::shared().image(os26);
+std::optional<ui::Image> AttachmentPopupView::itemImage(const QString& key, const ScreenLook& shown) {
+    if (key != stickersKey) {
+        if (const ui::Image os27 = shown.optionalPicture(picturePrefix + key + os27Suffix); !os27.isNull()) return os27;
+    }
+    if (const ui::Image os26 = shown.optionalPicture(picturePrefix + key + os26Suffix); !os26.isNull()) return os26;
     return std::nullopt;
 }
 
@@ -126,7 +123,7 @@ void AttachmentPopupView::setupItems(const ScreenLook& shown) {
     backgroundBlurView->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
     backgroundBlurView->setAlpha(0);
     for (const auto& entry : look_.entries) {
-        const ui::Image icon = look_.panel ? itemImage(entry.key).value_or(ui::Image())
+        const ui::Image icon = look_.panel ? itemImage(entry.key, shown).value_or(ui::Image())
                                            : shown.rawPicture(look_.pictureName(entry.key));
         auto item = AttachmentPopupIitemView::makeItem(icon, entry.title, look_);
         items_.push_back(item);

@@ -48,7 +48,7 @@ public:
     };
 
     // The panel's item picture: the "_os27" one first (never for "stickers"), else the "_os26" one.
-    static std::optional<ui::Image> itemImage(const QString& key);
+    static std::optional<ui::Image> itemImage(const QString& key, const ScreenLook& shown);
 
     explicit AttachmentPopupView(Appearance look);
 

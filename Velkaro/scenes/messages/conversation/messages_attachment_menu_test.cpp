@@ -43,8 +43,9 @@ TEST(AttachmentPopupViewTest, TheSameEntryIsLaidOutByLookWithTheSameIconAndTitle
 
 TEST(AttachmentPopupViewTest, ItemImagePrefersTheNewestPictureExceptForStickers) {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
-    const auto sameAs = [](const QString& key, const QString& picture) {
-        const auto image = AttachmentPopupView::itemImage(key);
+    const ScreenLook shown = ScreenLook::of(std::make_shared<ScenePlayer>());
+    const auto sameAs = [&shown](const QString& key, const QString& picture) {
+        const auto image = AttachmentPopupView::itemImage(key, shown);
         return image && image->pixels() == ui::AssetCatalog::shared().image(picture).pixels();
     };
     const QString prefix = QStringLiteral("icon_messages_attachment_popup_");
@@ -52,7 +53,7 @@ TEST(AttachmentPopupViewTest, ItemImagePrefersTheNewestPictureExceptForStickers)
     EXPECT_TRUE(sameAs("camera", prefix + "camera_os27"));
     EXPECT_TRUE(sameAs("photo", prefix + "photo_os27"));
     // An item drawn only for the older menus has no picture in the newest one.
-    EXPECT_FALSE(AttachmentPopupView::itemImage("location"));
+    EXPECT_FALSE(AttachmentPopupView::itemImage("location", shown));
 }
 
 // The screen's own pictures give every item of every look its icon, each entry its own.

@@ -12,7 +12,6 @@
 #include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/cues/messages_cue.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/foundation/dispatch.h"
@@ -62,7 +61,7 @@ void MessagesAttachmentSteps::reset() {
     const ScreenLook shown = screenLook();
     const Appearance look = shown.look();
     const bool dark = shown.isDark();
-    const auto calibrated = [&shown](const QString& name) { return shown.picture(PlayerAssets::asset(name)); };
+    const auto calibrated = [&shown](const QString& name) { return shown.picture(shown.rawPicture(name)); };
     strip_->deleteImage = calibrated(inputLook().deletePictureName);
     strip_->livePhotoImage = calibrated(QStringLiteral("messages_attachment_livephoto"));
     const ui::Color ground = dark ? ui::Color::black() : ui::Color::whiteColor();
@@ -72,7 +71,7 @@ void MessagesAttachmentSteps::reset() {
         panel_->view()->removeFromSuperview();
         panel_->removeFromParent();
     }
-    panel_ = ui::make<MessagesMediaInputViewController>(shown.kit(), shown.sharedLanguage(), inputLook());
+    panel_ = ui::make<MessagesMediaInputViewController>(shown, inputLook());
     screen_.addChild(panel_);
     panel_->loadViewIfNeeded();
     panel_->view()->setHidden(true);
@@ -81,7 +80,7 @@ void MessagesAttachmentSteps::reset() {
     attachmentVisible_ = false;
     panelSettled_ = false;
     // A fresh recorder for the step's look, its pictures as the player shows them.
-    recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), [&shown](const ui::Image& picture) { return shown.picture(picture); });
+    recorder_ = ui::make<AudioRecordViewController>(AudioRecordStyle::of(look), shown);
     if (attachmentPopupView_) attachmentPopupView_->removeFromSuperview();
     attachmentPopupView_ = ui::make<AttachmentPopupView>(look);
     const auto& root = screen_.view();
@@ -108,7 +107,7 @@ void MessagesAttachmentSteps::fillPanel(const MessagesCue& cue) {
     }
     const ScreenLook shown = screenLook();
     for (int i = 1; i <= fillerPictureCount; ++i)
-        panel_->addLibraryImage(shown.picture(PlayerAssets::asset(fillerPictureName + QString::number(i))), fillerName + QString::number(i),
+        panel_->addLibraryImage(shown.picture(shown.rawPicture(fillerPictureName + QString::number(i))), fillerName + QString::number(i),
                                 MessagesMediaInputViewController::append);
 }
 

@@ -1,13 +1,11 @@
 #include "Velkaro/scenes/messages/conversation/messages_audio_recorder.h"
 
 #include "Velkaro/engine/microphone_recorder.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/uikit/view_constraints.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/effects/glass_effect.h"
 #include "platform/ui/effects/visual_effect_view.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layout/layout_anchor.h"
 #include "platform/ui/layout/layout_engine.h"
 
@@ -60,13 +58,12 @@ void fixSize(const std::shared_ptr<ui::View>& view, double width, double height)
 
 }  // namespace
 
-AudioRecordViewController::AudioRecordViewController(AudioRecordStyle style, Calibration calibrate)
-    : style_(style), waveImage_(calibratedWaveImage(calibrate)) {
+AudioRecordViewController::AudioRecordViewController(AudioRecordStyle style, const ScreenLook& shown)
+    : style_(style), waveImage_(calibratedWaveImage(shown)) {
     const QString closeName = style_.kind == AudioRecordStyle::Kind::older ? olderCloseImageName : closeBackgroundName;
     for (const QString& name : {style_.playImageName(), style_.plusImageName(), style_.sendImageName(), style_.finishedWaveImageName(), closeName,
                                 pillBackgroundName, stopImageName}) {
-        const ui::Image found = PlayerAssets::asset(name);
-        pictures_[name] = calibrate && !found.isNull() ? calibrate(found) : found;
+        pictures_[name] = shown.picture(shown.rawPicture(name));
     }
 }
 
@@ -113,14 +110,13 @@ QString AudioRecordViewController::timeText(int seconds) {
     return QStringLiteral("%1:%2").arg(s / 60).arg(s % 60, 2, 10, QChar(u'0'));
 }
 
-ui::Image AudioRecordViewController::calibratedWaveImage(const Calibration& calibrate) {
+ui::Image AudioRecordViewController::calibratedWaveImage(const ScreenLook& shown) {
     std::vector<ui::Image> frames;
-    auto& catalog = ui::AssetCatalog::shared();
+    // The run ends at its first missing frame, which is no miss.
     for (int frame = 0; frame < maximumWaveFrames; ++frame) {
-        const QString name = waveFrameFormat.arg(frame, waveFrameDigits, 10, QChar(u'0'));
-        if (!catalog.contains(name)) break;
-        const ui::Image picture = catalog.image(name);
-        frames.push_back(calibrate ? calibrate(picture) : picture);
+        const ui::Image picture = shown.optionalPicture(waveFrameFormat.arg(frame, waveFrameDigits, 10, QChar(u'0')));
+        if (picture.isNull()) break;
+        frames.push_back(shown.picture(picture));
     }
     if (frames.empty()) return {};
     return ui::Image::animated(frames, double(frames.size()) / waveFramesPerSecond);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/audio_record_style.h"
 #include "platform/foundation/clock.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -22,9 +23,10 @@ namespace velkaro {
 // imitated: the shared microphone recorder runs meanwhile, and nothing it captures is kept.
 class AudioRecordViewController : public ui::ViewController {
 public:
-    // How the player shows a picture (its calibration); none: as it is.
-    using Calibration = std::function<ui::Image(const ui::Image&)>;
-    explicit AudioRecordViewController(AudioRecordStyle style = {}, Calibration calibrate = {});
+    // Without pictures until a step makes one for its look.
+    AudioRecordViewController() = default;
+    // The style's pictures as the player shows them.
+    AudioRecordViewController(AudioRecordStyle style, const ScreenLook& shown);
 
     std::shared_ptr<ui::Button> playButton = ui::make<ui::Button>(ui::ButtonType::Custom);
     std::shared_ptr<ui::Button> stopButton = ui::make<ui::Button>(ui::ButtonType::Custom);
@@ -54,7 +56,7 @@ public:
     bool isStopped() const { return stopped_; }
 
     // The frames of "messages_audio_wave_%04d" as the player shows them, one animation; none without frames.
-    static ui::Image calibratedWaveImage(const Calibration& calibrate);
+    static ui::Image calibratedWaveImage(const ScreenLook& shown);
     // A capsule behind the recorder's controls: glass on systems from 26 (clear glass before 27),
     // with the picture over it only before 27; plain and empty on older systems.
     static std::shared_ptr<ui::View> makeCapsuleBackground(const std::optional<ui::Image>& image);

@@ -2,6 +2,7 @@
 
 #include "Velkaro/engine/microphone_recorder.h"
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
 #include "Velkaro/scenes/messages/conversation/messages_attachment_steps.h"
 #include "Velkaro/scenes/messages/conversation/messages_conversation_test_cue.h"
@@ -46,6 +47,7 @@ protected:
 
     foundation::ScopedVirtualClock clock;
     std::shared_ptr<CountingMicrophone> microphone = std::make_shared<CountingMicrophone>();
+    const ScreenLook shown = ScreenLook::of(std::make_shared<ScenePlayer>());
 };
 
 TEST_F(AudioRecordPanelTest, TheCountRunsToTheMaximumOrStopsEarlyAndShowsTheScriptedLength) {
@@ -63,7 +65,7 @@ TEST_F(AudioRecordPanelTest, TheCountRunsToTheMaximumOrStopsEarlyAndShowsTheScri
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        const auto recorder = ui::make<AudioRecordViewController>(AudioRecordStyle::of(Appearance::os18));
+        const auto recorder = ui::make<AudioRecordViewController>(AudioRecordStyle::of(Appearance::os18), shown);
         recorder->startRecording(c.maximum);
         EXPECT_EQ(recorder->timeLabel->text(), "0:00");
         EXPECT_TRUE(microphone->running);
@@ -93,7 +95,7 @@ TEST_F(AudioRecordPanelTest, TheCountRunsToTheMaximumOrStopsEarlyAndShowsTheScri
 }
 
 TEST_F(AudioRecordPanelTest, TheStoppedButtonSendsOnceThenStopsAgainAndCloseAndPlayDoNothing) {
-    const auto recorder = ui::make<AudioRecordViewController>(AudioRecordStyle::of(Appearance::os26));
+    const auto recorder = ui::make<AudioRecordViewController>(AudioRecordStyle::of(Appearance::os26), shown);
     int sent = 0;
     recorder->didSendCallback = [&sent] { ++sent; };
     recorder->startRecording(3);
@@ -136,7 +138,7 @@ TEST_F(AudioRecordPanelTest, EachLookHasItsPanelPillAndSpacing) {
         ui::Device::current().setSystemVersion(QVersionNumber(c.system));
         const AudioRecordStyle style = AudioRecordStyle::of(c.look);
         EXPECT_EQ(style.kind, c.kind);
-        const auto recorder = ui::make<AudioRecordViewController>(style);
+        const auto recorder = ui::make<AudioRecordViewController>(style, shown);
         const auto holder = ui::make<ui::View>(ui::Rect(0, 0, 393, 200));
         holder->addSubview(recorder->view());
         recorder->view()->setFrame({0, 0, 393, style.panelHeight()});
@@ -163,7 +165,7 @@ TEST_F(AudioRecordPanelTest, TheStoppedPanelKeepsTheSendButtonOnScreen) {
             ui::ScopedDevice device(ui::Device::profileFor(QString::fromLatin1(phone)));
             ui::Device::current().setSystemVersion(QVersionNumber(26));
             const AudioRecordStyle style = AudioRecordStyle::of(look);
-            const auto recorder = ui::make<AudioRecordViewController>(style);
+            const auto recorder = ui::make<AudioRecordViewController>(style, shown);
             const double width = ui::Device::current().screenSize().width;
             const auto holder = ui::make<ui::View>(ui::Rect(0, 0, width, 200));
             holder->addSubview(recorder->view());

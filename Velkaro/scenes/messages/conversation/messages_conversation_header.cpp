@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_conversation_header.h"
 
 #include "Velkaro/cues/contact_initials.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/kit/header_center26_view.h"
 #include "Velkaro/scenes/messages/conversation/messages_back_badge_image.h"
@@ -128,7 +127,7 @@ double MessagesConversationHeader::dressTitle(const MessagesSceneSettings& read,
     toolBarCenterView->imageHeight = sizes.pictureHeight;
     title->setTextColor(shown.color(dress.dark ? ui::Color::whiteColor() : ui::Color::black()));
     // In the title's final font, so the chevron sits level with the name.
-    if (read.recipientNameForTitle) appendImage(*title, shown.picture(PlayerAssets::asset(dress.look.titleChevron)));
+    if (read.recipientNameForTitle) appendImage(*title, shown.picture(shown.rawPicture(dress.look.titleChevron)));
     toolBarCenterView->imageView()->setImage(makeScreenContactInitialsImage(initials, dress.scale, shown.kit()));
     if (const auto image = read.recipientImage.as<ImageFileSetting>()) {
         const QImage picture = image->loadImage();
@@ -158,13 +157,13 @@ void MessagesConversationHeader::applyLook(const MessagesConversationLook& look,
     legacyTopBar->setHidden(mouse);
     toolbarImageView->setHidden(!mouse);
     if (mouse) {
-        const ui::Image band = MessagesMouseToolbarView::picture();
+        const ui::Image band = MessagesMouseToolbarView::picture(shown);
         toolbarImageView->imageView()->setImage(shown.picture(band));
     }
 
     // The header's pictures take the header's tint.
-    const auto headerPicture = [](const QString& name) {
-        return PlayerAssets::asset(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    const auto headerPicture = [&shown](const QString& name) {
+        return shown.rawPicture(name).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     };
     const ui::Color tint = calibrated(glass ? (dark ? ui::Color::whiteColor() : ui::Color::black()) : ui::Color{0, 122 / 255.0, 1, 1});
     leftButton->setImage(headerPicture(look.backPicture), ui::ControlStateNormal);

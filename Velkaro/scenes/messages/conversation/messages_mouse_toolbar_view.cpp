@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/conversation/messages_mouse_toolbar_view.h"
 
-#include "Velkaro/engine/player_assets.h"
 #include "platform/ui/layers/make.h"
 
 #include <QLinearGradient>
@@ -15,7 +14,7 @@ namespace {
 constexpr double bandWidth = 390;
 constexpr double bandHeight = 148;
 
-ui::Image drawnBand(const QString&) {
+ui::Image drawnBand() {
     return ui::Image::drawn({bandWidth, bandHeight}, 3, true, [](QPainter& painter) {
         QLinearGradient shade(0, 0, 0, bandHeight);
         shade.setColorAt(0, QColor(176, 186, 198));
@@ -26,7 +25,10 @@ ui::Image drawnBand(const QString&) {
 
 }  // namespace
 
-ui::Image MessagesMouseToolbarView::picture() { return PlayerAssets::asset(pictureName, drawnBand); }
+ui::Image MessagesMouseToolbarView::picture(const ScreenLook& shown) {
+    const ui::Image drawn = shown.optionalPicture(pictureName);
+    return drawn.isNull() ? drawnBand() : drawn;
+}
 
 void MessagesMouseToolbarView::setUp() {
     ui::View::setUp();

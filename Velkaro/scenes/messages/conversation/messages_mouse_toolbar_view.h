@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
 #include "platform/ui/views/view.h"
@@ -24,7 +25,7 @@ public:
 
     // The catalogue's picture; until one is drawn for it, a grey-blue band of our own, light under the
     // status bar and dark enough below for the white name.
-    static ui::Image picture();
+    static ui::Image picture(const ScreenLook& shown);
 
     void layoutSubviews() override;
 

@@ -31,7 +31,7 @@ void MessagesReactionMenu::reset(const ScreenLook& look, bool messagesApp) {
     popup_->setFrame(root->bounds());
     popup_->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
     popup_->setBackgroundColor(ui::Color::clear());
-    popup_->setupViews(look.look(), look.isDark(), [look](const ui::Image& icon) { return look.picture(icon); });
+    popup_->setupViews(look);
     popup_->setHidden(true);
     if (look.isDark()) {
         popup_->backgroundBlurView->setEffect(ui::BlurEffect::withStyle(ui::BlurEffectStyle::Dark));

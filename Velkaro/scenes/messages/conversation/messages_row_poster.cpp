@@ -4,7 +4,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_photo_media_item.h"
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 #include "platform/foundation/answering_guard.h"
-#include "platform/ui/images/asset_catalog.h"
 
 #include <algorithm>
 
@@ -163,10 +162,8 @@ PhotoRowOptions MessagesRowPoster::photoRowOptions(bool outgoing) {
     if (const QImage last = screen_.host()->sharedState().lastPhoto(); !last.isNull()) options.lastPhoto = ui::Image(last);
     // Found without counting as missing: the export icon is the assets' to draw.
     const QString iconName = MessagesPhotoMediaItem::exportIconName(step_.builtLook, step_.dark);
-    if (ui::AssetCatalog::shared().contains(iconName)) {
-        const ui::Image icon = ui::AssetCatalog::shared().image(iconName);
-        options.exportIcon = step_.shown ? step_.shown->picture(icon) : ScreenLook::of(screen_).picture(icon);
-    }
+    const ScreenLook shown = step_.shown ? *step_.shown : ScreenLook::of(screen_);
+    if (const ui::Image icon = shown.optionalPicture(iconName); !icon.isNull()) options.exportIcon = shown.picture(icon);
     options.doubleTap = screen_.reactionDoubleTapHandlers();
     options.tap = foundation::guard(screen_.weakSelf<MessagesSceneViewController>(),
                                     [](MessagesSceneViewController& screen, const std::shared_ptr<ui::View>& view, const ui::Image& photo) {

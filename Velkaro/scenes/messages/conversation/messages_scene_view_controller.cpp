@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_scene_view_controller.h"
 
 #include "Velkaro/cues/messages_cue.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/keyboard/emoji/touch_gesture_recognizer.h"
 #include "Velkaro/keyboard/typing/typing_characters.h"
@@ -593,7 +592,7 @@ void MessagesSceneViewController::updateSendButtonIdleImage() {
     if (idle.symbolTint) {
         picture = ui::Symbol::image(QStringLiteral("microphone")).withTintColor(*idle.symbolTint).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal);
     } else {
-        picture = PlayerAssets::asset(idle.name);
+        picture = shown.rawPicture(idle.name);
         if (idle.pictureTint && !picture.isNull()) picture = picture.withTintColor(*idle.pictureTint);
         picture = shown.picture(picture);
     }

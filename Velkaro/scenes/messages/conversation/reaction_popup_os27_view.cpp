@@ -50,10 +50,10 @@ ReactionPopupOS27View::~ReactionPopupOS27View() {
     if (displayLink_) displayLink_->invalidate();
 }
 
-void ReactionPopupOS27View::setupViews(Appearance, bool dark, const Calibration&) {
+void ReactionPopupOS27View::setupViews(const ScreenLook& shown) {
     if (glassBuilt_) return;
     glassBuilt_ = true;
-    darkMode_ = dark;
+    darkMode_ = shown.isDark();
     addSubview(veilView);
     pinEdgesToSuperview(veilView);
     veilView->setBackgroundColor(ui::Color::black().withAlpha(veilAlpha));

@@ -34,7 +34,7 @@ public:
 
     bool isBusy() const override { return act_.has_value(); }
     const ui::View& reactionBar() const override { return *glassView->bar; }
-    void setupViews(Appearance look, bool dark, const Calibration& calibrate = {}) override;
+    void setupViews(const ScreenLook& shown) override;
     bool show(const std::shared_ptr<KvtMessagesCollectionViewCell>& cell) override;
     void playReaction(const std::shared_ptr<MessageRecord>& message, std::function<void()> completion) override;
     void close(std::function<void()> completion) override;

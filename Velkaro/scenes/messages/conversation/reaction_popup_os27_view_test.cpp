@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/cues/reaction_frames.h"
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/messages/conversation/frosted_capsule_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_cell.h"
 #include "platform/foundation/clock.h"
@@ -36,7 +37,10 @@ protected:
         ReactionGlassFrames::prepare(QStringLiteral("true false 1 1 1 1"), {"heart", "haha"}, true, {});
         window->addSubview(popup);
         popup->setFrame(window->bounds());
-        popup->setupViews(Appearance::os27, true);
+        auto player = std::make_shared<ScenePlayer>();
+        player->setAppearance(Appearance::os27);
+        player->setDarkMode(true);
+        popup->setupViews(ScreenLook::of(player));
         window->addSubview(cell);
         cell->setFrame({0, 290, 390, 60});
         cell->layoutIfNeeded();

@@ -8,7 +8,6 @@
 #include "platform/foundation/clock.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/ui/effects/blur_effect.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 
 #include <algorithm>
@@ -127,11 +126,11 @@ std::weak_ptr<ReactionPopupView> ReactionPopupView::weakSelf() {
     return std::static_pointer_cast<ReactionPopupView>(shared_from_this());
 }
 
-void ReactionPopupView::setupViews(Appearance look, bool dark, const Calibration& calibrate) {
+void ReactionPopupView::setupViews(const ScreenLook& shown) {
     if (built_) return;
     built_ = true;
-    look_ = ReactionPopupLook::forLook(look);
-    dark_ = dark;
+    look_ = ReactionPopupLook::forLook(shown.look());
+    dark_ = shown.isDark();
     const bool newer = look_.tailed;
     addSubview(backgroundBlurView);
     backgroundBlurView->setFrame(bounds());
@@ -156,11 +155,9 @@ void ReactionPopupView::setupViews(Appearance look, bool dark, const Calibration
         row->imageSize = entry.imageSize;
         row->dark = dark_;
         const QString name = QString::fromLatin1(entry.icon);
-        ui::Image icon = entry.symbol ? ui::Symbol::image(name)
-                         : ui::AssetCatalog::shared().contains(name) ? ui::AssetCatalog::shared().image(name)
-                                                                     : ui::Image();
+        ui::Image icon = entry.symbol ? ui::Symbol::image(name) : shown.optionalPicture(name);
         if (!icon.isNull()) icon = tintedImage(icon, iconColor);
-        if (!icon.isNull() && entry.calibrated && calibrate) icon = calibrate(icon);
+        if (!icon.isNull() && entry.calibrated) icon = shown.picture(icon);
         row->iconView->setImage(icon);
         row->iconView->setContentMode(ui::ContentMode::ScaleAspectFit);
         row->titleLabel->setText(QString::fromLatin1(entry.title));

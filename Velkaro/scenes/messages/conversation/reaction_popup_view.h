@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/cues/player_look.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/reaction_popup_look.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/controls/label.h"
@@ -66,10 +67,8 @@ public:
     virtual const ui::View& reactionBar() const { return *animationImageView; }
     // Its animation runs or it is closing.
     virtual bool isBusy() const { return animationImageView->isAnimating() || isClosing_; }
-    // How the player shows a picture (its calibration); none: as it is.
-    using Calibration = std::function<ui::Image(const ui::Image&)>;
-    // Builds the rows for the look and mode, once.
-    virtual void setupViews(Appearance look, bool dark, const Calibration& calibrate = {});
+    // Builds the rows for the look and mode, once, their pictures as the player shows them.
+    virtual void setupViews(const ScreenLook& shown);
     // Opens over the cell's bubble; false when it was open already or there is nothing to copy.
     virtual bool show(const std::shared_ptr<KvtMessagesCollectionViewCell>& cell);
     // Plays the message's reaction ("heart" without one) and calls completion when it has played.

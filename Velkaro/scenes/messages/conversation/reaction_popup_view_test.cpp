@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/message_record.h"
 #include "Velkaro/cues/reaction_frames.h"
+#include "Velkaro/engine/scene_player.h"
 #include "platform/foundation/clock.h"
 
 #include <QImage>
@@ -11,6 +12,13 @@
 
 namespace velkaro {
 namespace {
+
+ScreenLook lookOf(Appearance look, bool dark) {
+    auto player = std::make_shared<ScenePlayer>();
+    player->setAppearance(look);
+    player->setDarkMode(dark);
+    return ScreenLook::of(player);
+}
 
 // Three frames of every sequence, each frame its own colour, so frames tell their sequence apart.
 class ReactionPopupViewTest : public ::testing::Test {
@@ -26,7 +34,7 @@ protected:
         });
         root->addSubview(popup);
         popup->setFrame(root->bounds());
-        popup->setupViews(Appearance::os18, false);
+        popup->setupViews(lookOf(Appearance::os18, false));
     }
     void TearDown() override { ReactionFrames::clear(); }
 
@@ -57,8 +65,8 @@ TEST_F(ReactionPopupViewTest, TheMenuRowsFollowTheTableWithThePaleGapAfterTheSec
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
         const auto menu = ui::make<ReactionPopupView>();
-        menu->setupViews(c.look, c.dark);
-        menu->setupViews(c.look, !c.dark);
+        menu->setupViews(lookOf(c.look, c.dark));
+        menu->setupViews(lookOf(c.look, !c.dark));
         const auto& rows = menu->rows();
         ASSERT_EQ(rows.size(), 7u);
         EXPECT_EQ(rows[2], menu->gapView());

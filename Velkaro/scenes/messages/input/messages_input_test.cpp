@@ -1,3 +1,4 @@
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/messages/input/messages_attachment_strip.h"
 #include "Velkaro/scenes/messages/input/messages_media_input_view_controller.h"
 
@@ -41,7 +42,7 @@ QStringList names(const MessagesMediaInputViewController& panel) {
 
 // A repeated name moves to the front without its mark; an index outside the list lands at its nearer end.
 TEST(MessagesMediaInputViewControllerTest, AddingPicturesKeepsOneOfEachNameAndClampsThePosition) {
-    const auto made = ui::make<MessagesMediaInputViewController>(KitLook{}, nullptr, MessagesInputLook::forLook(Appearance::os18));
+    const auto made = ui::make<MessagesMediaInputViewController>(ScreenLook::of(std::make_shared<ScenePlayer>()), MessagesInputLook::forLook(Appearance::os18));
     auto& panel = *made;
     panel.addLibraryImage(picture(Qt::red), "a", MessagesMediaInputViewController::append);
     panel.addLibraryImage(picture(Qt::green), "b", MessagesMediaInputViewController::append);
@@ -63,7 +64,7 @@ namespace {
 
 // Marks count up from 1 in the order pictures are marked; a marked or missing name is refused.
 TEST(MessagesMediaInputViewControllerTest, MarkingShownPicturesNumbersThemInOrder) {
-    const auto panel = ui::make<MessagesMediaInputViewController>(KitLook{}, nullptr, MessagesInputLook::forLook(Appearance::os18));
+    const auto panel = ui::make<MessagesMediaInputViewController>(ScreenLook::of(std::make_shared<ScenePlayer>()), MessagesInputLook::forLook(Appearance::os18));
     panel->loadViewIfNeeded();
     panel->view()->setFrame({0, 0, 390, 300});
     for (const char* name : {"a", "b", "c", "d"}) panel->addLibraryImage(picture(Qt::red), name, MessagesMediaInputViewController::append);

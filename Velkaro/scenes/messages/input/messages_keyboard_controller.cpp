@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/input/messages_keyboard_controller.h"
 
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/model/language.h"
 #include "Velkaro/scenes/kit/typing_keyboard_configuration.h"
 #include "Velkaro/scenes/messages/input/messages_input_look.h"
@@ -119,7 +118,7 @@ void MessageskeyboardController::buildKeyboardArea() {
 
     const ScreenLook shown = *look_;
     keyboardPicture_ = std::make_unique<MessagesKeyboardPicture>(MessagesInputLook::forLook(shown.look()).keyboardPicture,
-                                                                 [shown](const QString& name) { return shown.picture(PlayerAssets::asset(name)); });
+                                                                 [shown](const QString& name) { return shown.picture(shown.rawPicture(name)); });
     const auto& picture = keyboardPicture_->imageView();
     root->addSubview(picture);
     picture->setTranslatesAutoresizingMaskIntoConstraints(false);
@@ -174,12 +173,13 @@ void MessageskeyboardController::buildBar() {
                          input.height.constraintEqualToConstant(inputBar_->height()), rowTop_, rowBottom_});
     ui::LayoutConstraint::activate(constraints_);
 
-    const auto chevron = PlayerAssets::asset(MessagesInputLook::expandPictureName(shown.look(), shown.isDark()), [](const QString&) {
+    ui::Image chevron = shown.optionalPicture(MessagesInputLook::expandPictureName(shown.look(), shown.isDark()));
+    if (chevron.isNull()) {
         // Drawn from the symbol where the look's own chevron is not in the assets.
         ui::SymbolConfiguration small;
         small.pointSize = MessagesInputLook::expandButtonHeight * 0.6;
-        return ui::Symbol::image(QStringLiteral("chevron.right"), small).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
-    });
+        chevron = ui::Symbol::image(QStringLiteral("chevron.right"), small).withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+    }
     expandButton_->setImage(shown.picture(chevron), ui::ControlStateNormal);
     expandButton_->setTintColor(shown.color(ui::Color{0.56, 0.56, 0.58, 1}));
     expandButton_->setHidden(true);
@@ -188,7 +188,7 @@ void MessageskeyboardController::buildBar() {
     root->addSubview(expandButton_);
     root->bringSubviewToFront(keyboardViewController->view());
     root->bringSubviewToFront(keyboardPicture_->imageView());
-    micHoverView_->setImage(shown.picture(PlayerAssets::asset(QStringLiteral("keyboard_mic_hover_os17"))));
+    micHoverView_->setImage(shown.picture(shown.rawPicture(QStringLiteral("keyboard_mic_hover_os17"))));
     micHoverView_->setHidden(true);
     micHoverView_->setUserInteractionEnabled(false);
     root->addSubview(micHoverView_);
@@ -207,7 +207,7 @@ void MessageskeyboardController::setShowAppBar(bool on) {
     if (!look_) return;
     const ScreenLook& shown = *look_;
     const ui::Color ground = shown.isDark() ? ui::Color::white(43 / 255.0) : ui::Color(213 / 255.0, 214 / 255.0, 221 / 255.0);
-    const ui::Image picture = PlayerAssets::asset(MessagesInputLook::appStripPictureName(shown.look(), shown.language().assetSuffix()));
+    const ui::Image picture = shown.rawPicture(MessagesInputLook::appStripPictureName(shown.look(), shown.language().assetSuffix()));
     appStrip_.apply(on, shown.picture(picture), shown.color(ground));
     applyAppBar();
 }
@@ -226,12 +226,14 @@ void MessageskeyboardController::showPanelOpenPictures(bool open) {
     const Appearance look = shown.look();
     const QString closedName = MessagesInputLook::appStripPictureName(look, shown.language().assetSuffix());
     // A look whose "_on" pictures are not drawn keeps its closed ones.
-    const auto closed = [](const QString& name) { return [name](const QString&) { return PlayerAssets::asset(name); }; };
+    const auto orClosed = [&shown](const QString& name, const QString& closed) {
+        const ui::Image on = shown.optionalPicture(name);
+        return shown.picture(on.isNull() ? shown.rawPicture(closed) : on);
+    };
     const QString stripName = open ? MessagesInputLook::appStripOnPictureName(look, shown.language().assetSuffix(), shown.isDark()) : closedName;
-    appStrip_.setPicture(shown.picture(PlayerAssets::asset(stripName, closed(closedName))));
+    appStrip_.setPicture(orClosed(stripName, closedName));
     const bool onIcon = open && MessagesInputLook::forLook(look).panelOnSubIcon;
-    inputBar_->setSubIconPicture(onIcon ? shown.picture(PlayerAssets::asset(MessagesInputLook::subIconOnPictureName, closed(MessagesInputLook::subIconPictureName)))
-                                        : ui::Image());
+    inputBar_->setSubIconPicture(onIcon ? orClosed(MessagesInputLook::subIconOnPictureName, MessagesInputLook::subIconPictureName) : ui::Image());
 }
 
 void MessageskeyboardController::keyboardModeDidChange() {

@@ -3,7 +3,6 @@
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/effects/glass_effect.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 
@@ -19,9 +18,6 @@ constexpr double darkPlateWhite = 0.03;
 constexpr double frostedBlurRadius = 3.8;
 constexpr double darkSaturation = 1.216, lightSaturation = 1.28;
 
-// A missing picture gives no picture and is no unresolved asset: the panel has its plain stand-in.
-ui::Image optionalPicture(const QString& name) { return ui::AssetCatalog::shared().image(name); }
-
 void fill(const std::shared_ptr<ui::View>& holder, const std::shared_ptr<ui::View>& view) {
     holder->addSubview(view);
     view->setFrame(holder->bounds());
@@ -36,7 +32,8 @@ void roundTopCorners(ui::View& view) {
 }
 
 std::shared_ptr<ui::View> makePlate(const ScreenLook& look) {
-    const ui::Image plate = look.isDark() ? ui::Image() : optionalPicture(platePictureName);
+    // A missing plate is no unresolved asset: the panel has its plain stand-in.
+    const ui::Image plate = look.isDark() ? ui::Image() : look.optionalPicture(platePictureName);
     if (!plate.isNull()) {
         auto view = ui::make<ui::ImageView>(look.picture(plate).resizable(ui::EdgeInsets{31, 31, 1, 31}, ui::ImageResizingMode::Tile));
         return view;
@@ -70,7 +67,7 @@ std::shared_ptr<ui::View> MessagesKeyboardPanel::make(MessagesInputLook::Keyboar
         panel = makeGlassSheet();
         break;
     case Kind::frostedGlass:
-        panel = makeKeyboardGlassPanel(look.isDark());
+        panel = makeKeyboardGlassPanel(look);
         break;
     case Kind::plain:
         panel = ui::make<ui::VisualEffectView>();
@@ -80,7 +77,8 @@ std::shared_ptr<ui::View> MessagesKeyboardPanel::make(MessagesInputLook::Keyboar
     return panel;
 }
 
-std::shared_ptr<ui::View> MessagesKeyboardPanel::makeKeyboardGlassPanel(bool dark) {
+std::shared_ptr<ui::View> MessagesKeyboardPanel::makeKeyboardGlassPanel(const ScreenLook& look) {
+    const bool dark = look.isDark();
     const auto frosted = makeSaturatedBlurView(dark ? ui::Color::white(0.2788235294117647, 0.239) : ui::Color::white(0.6537254901960784, 0.282),
                                                frostedBlurRadius, 1);
     const auto saturated = makeSaturatedBlurView(ui::Color::clear(), 0, dark ? darkSaturation : lightSaturation);
@@ -88,7 +86,7 @@ std::shared_ptr<ui::View> MessagesKeyboardPanel::makeKeyboardGlassPanel(bool dar
     fill(rounded, frosted);
     fill(rounded, saturated);
     roundTopCorners(*rounded);
-    const ui::Image rim = optionalPicture(dark ? darkRimPictureName : rimPictureName);
+    const ui::Image rim = look.optionalPicture(dark ? darkRimPictureName : rimPictureName);
     auto rimView = ui::make<ui::ImageView>(rim.isNull() ? rim : rim.resizable(ui::EdgeInsets{40, 40, 1, 40}, ui::ImageResizingMode::Tile));
     auto panel = ui::make<ui::View>();
     fill(panel, rounded);

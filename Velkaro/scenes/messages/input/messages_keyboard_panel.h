@@ -19,7 +19,7 @@ public:
 
     // None where the look has no panel.
     static std::shared_ptr<ui::View> make(MessagesInputLook::KeyboardPanel kind, const ScreenLook& look);
-    static std::shared_ptr<ui::View> makeKeyboardGlassPanel(bool dark);
+    static std::shared_ptr<ui::View> makeKeyboardGlassPanel(const ScreenLook& look);
     // A blur of the radius under the tint, its backdrop saturated by the amount.
     static std::shared_ptr<VisualEffectView> makeSaturatedBlurView(std::optional<ui::Color> tint, double radius, double saturation);
 };

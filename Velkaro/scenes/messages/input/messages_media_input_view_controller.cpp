@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/input/messages_media_input_view_controller.h"
 
 #include "Velkaro/model/language.h"
-#include "Velkaro/engine/player_assets.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/layers/make.h"
 
@@ -59,9 +58,9 @@ void MessagesMediaInputImageCollectionViewCell::layoutSubviews() {
     selectIconView->setFrame({0, 0, icon.width, icon.height});
 }
 
-MessagesMediaInputViewController::MessagesMediaInputViewController(const KitLook& kit, std::shared_ptr<const Language> language,
-                                                                   const MessagesInputLook& look)
-    : look_(look), dark_(kit.dark()), calibration_(kit.calibration), language_(std::move(language)) {}
+MessagesMediaInputViewController::MessagesMediaInputViewController(const ScreenLook& shown, const MessagesInputLook& look)
+    : look_(look), dark_(shown.isDark()), calibration_(shown.kit().calibration), language_(shown.sharedLanguage()),
+      selectIconImage_(shown.rawPicture(selectIconName)) {}
 
 ui::Color MessagesMediaInputViewController::calibrated(const ui::Color& color) const { return calibration_.color(color); }
 
@@ -96,7 +95,6 @@ void MessagesMediaInputViewController::viewDidLoad() {
     collectionView->setDataSource(self);
     collectionView->setCollectionDelegate(self);
     collectionView->setContentInsetAdjustmentBehavior(ui::ContentInsetAdjustmentBehavior::Never);
-    selectIconImage_ = PlayerAssets::asset(selectIconName);
 
     const auto& root = view();
     root->layer()->setCornerRadius(look_.panelCornerRadius);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/input/messages_input_look.h"
 #include "Velkaro/uikit/kit_look.h"
 #include "platform/ui/controllers/view_controller.h"
@@ -52,8 +53,8 @@ public:
     static inline const QString selectIconName = QStringLiteral("messages_library_select");
     static constexpr int append = -1;
 
-    // Dark mode and calibration of the screen's look as the panel is made, and its words.
-    MessagesMediaInputViewController(const KitLook& kit, std::shared_ptr<const Language> language, const MessagesInputLook& look);
+    // Dark mode, calibration, words and pictures of the screen's look as the panel is made.
+    MessagesMediaInputViewController(const ScreenLook& shown, const MessagesInputLook& look);
 
     std::shared_ptr<ui::CollectionView> collectionView;
     std::shared_ptr<ui::Label> titleLabel;

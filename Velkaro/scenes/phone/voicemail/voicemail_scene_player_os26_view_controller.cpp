@@ -11,7 +11,6 @@
 #include "platform/ui/bars/bar_button_item.h"
 #include "platform/ui/bars/navigation_item.h"
 #include "platform/ui/controllers/navigation_controller.h"
-#include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/images/symbol.h"
 #include "platform/ui/layers/make.h"
 
@@ -71,7 +70,7 @@ std::shared_ptr<ui::Button> actionButton(const char* symbol, const QString& titl
 // The grey arrow after the caller's name. The Messages screens draw it; without them it is left out.
 ui::Image titleArrow(const ScreenLook& look) {
     const QString name = QStringLiteral("icon_arrow_messages_os26");
-    if (!ui::AssetCatalog::shared().contains(name)) return {};
+    if (look.optionalPicture(name).isNull()) return {};
     const ui::Image arrow = scaledDownToFit(look.picture(name), 14, 14);
     if (arrow.isNull()) return {};
     return tintedImage(paddedWithInsets(arrow, {0, 2, 0, 0}), ui::Color::white(0.5)).withRenderingMode(ui::ImageRenderingMode::AlwaysOriginal);
