@@ -7,6 +7,9 @@
 
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
+#include <gst/video/video.h>
+
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -23,22 +26,20 @@ namespace media {
 
 namespace {
 
-// The fixed part of the pipeline; the file name is set as a property, never parsed.
-// The conversion splits each picture over a few threads, and a short queue lets it work on the next picture
-// while the encoder takes this one: a capture that runs ahead of real time waits on the slower of the two
-// instead of on both in turn. Neither changes a byte of what is encoded.
-const char pipelineDescription[] = "appsrc name=source format=time ! videoconvert name=convert ! "
-                                   "queue max-size-buffers=1 max-size-bytes=0 max-size-time=0 ! "
+// The fixed part of the pipeline; the file name is set as a property, never parsed. Pictures come in already
+// in the encoder's own format: the caller's thread converts each one while the source's thread encodes the
+// one before, so a capture that runs ahead of real time waits on the slower of the two.
+const char pipelineDescription[] = "appsrc name=source format=time ! "
                                    "avenc_mpeg4 name=encoder bitrate=8000000 ! queue ! qtmux name=mux ! filesink name=sink";
 const char audioBranchDescription[] = " appsrc name=audio format=time ! audioconvert ! audioresample ! avenc_aac ! "
                                       "queue ! mux.";
 // How long a finishing pipeline may take before the file counts as incomplete.
 constexpr GstClockTime finishTimeout = 20 * GST_SECOND;
-// Pictures alive at once, from the one being fitted to the one the conversion still reads: a capture
-// running ahead of the encoder (a render's clock runs faster than real time) waits for room before it
-// fits the next, instead of holding every picture in memory, and a pipeline that stopped taking pictures
-// loses them after a while instead of holding the caller. Two keep the fitting of one beside the
-// conversion of the other.
+// Converted pictures alive at once, from the one being fitted to the one the encoder still reads: a
+// capture running ahead of the encoder (a render's clock runs faster than real time) waits for room
+// before it fits the next, instead of queueing every picture in memory, and a pipeline that stopped
+// taking pictures loses them after a while instead of holding the caller. Two keep the fitting of one
+// beside the encoding of the other.
 constexpr int heldPicturesBound = 2;
 constexpr auto roomPatience = std::chrono::seconds(2);
 // Threads the fitting and the conversion of one picture may take: at a movie's size more gain little.
@@ -69,9 +70,30 @@ struct HeldPictures {
     void release() { --count; }
 };
 
-// A picture handed to the pipeline, with the place it takes.
+// Pixels of a movie picture, mapped from the system and unmapped when let go of. A few of these tens of
+// megabytes come and go every frame; from the heap they would stay in the process's pages long after.
+class MappedPixels {
+public:
+    explicit MappedPixels(std::size_t bytes) : bytes_(bytes) {
+        void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (mapped != MAP_FAILED) pixels_ = static_cast<guint8*>(mapped);
+    }
+    ~MappedPixels() {
+        if (pixels_) munmap(pixels_, bytes_);
+    }
+    MappedPixels(const MappedPixels&) = delete;
+    MappedPixels& operator=(const MappedPixels&) = delete;
+    guint8* pixels() const { return pixels_; }
+
+private:
+    std::size_t bytes_;
+    guint8* pixels_ = nullptr;
+};
+
+// A converted picture handed to the pipeline, with the place it takes.
 struct HeldPicture {
-    QImage picture;
+    HeldPicture(std::size_t bytes, std::shared_ptr<HeldPictures> places) : pixels(bytes), places(std::move(places)) {}
+    MappedPixels pixels;
     std::shared_ptr<HeldPictures> places;
 };
 
@@ -159,8 +181,12 @@ struct MovieWriter::Pipeline {
     std::shared_ptr<HeldPictures> held = std::make_shared<HeldPictures>();
     // Outlives the pipeline: its probes point here.
     std::shared_ptr<EncoderTimes> encoderTimes = std::make_shared<EncoderTimes>();
+    // From a fitted picture to the encoder's format; used by one caller at a time.
+    GstVideoInfo fittedInfo{}, encodedInfo{};
+    GstVideoConverter* converter = nullptr;
 
     ~Pipeline() {
+        if (converter) gst_video_converter_free(converter);
         if (source) gst_object_unref(source);
         if (audio) gst_object_unref(audio);
         if (pipeline) {
@@ -190,10 +216,18 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
         return std::unexpected(message);
     }
     writer->pipeline_->pipeline = pipeline;
-    if (GstElement* convert = gst_bin_get_by_name(GST_BIN(pipeline), "convert")) {
-        g_object_set(convert, "n-threads", guint(conversionThreads()), nullptr);
-        gst_object_unref(convert);
+    Pipeline& state = *writer->pipeline_;
+    const int width = settings.size.width(), height = settings.size.height();
+    gst_video_info_set_format(&state.fittedInfo, GST_VIDEO_FORMAT_BGRx, width, height);
+    gst_video_info_set_format(&state.encodedInfo, GST_VIDEO_FORMAT_I420, width, height);
+    for (GstVideoInfo* info : {&state.fittedInfo, &state.encodedInfo}) {
+        GST_VIDEO_INFO_FPS_N(info) = settings.framesPerSecond;
+        GST_VIDEO_INFO_FPS_D(info) = 1;
     }
+    state.converter = gst_video_converter_new(
+        &state.fittedInfo, &state.encodedInfo,
+        gst_structure_new("options", GST_VIDEO_CONVERTER_OPT_THREADS, G_TYPE_UINT, guint(conversionThreads()), nullptr));
+    if (!state.converter) return std::unexpected(QStringLiteral("The movie's pictures cannot be converted."));
     if (GstElement* encoder = gst_bin_get_by_name(GST_BIN(pipeline), "encoder")) {
         writer->pipeline_->encoderTimes->attach(encoder);
         gst_object_unref(encoder);
@@ -206,9 +240,7 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
     }
     g_object_set(sink, "location", settings.path.toLocal8Bit().constData(), nullptr);
     gst_object_unref(sink);
-    GstCaps* caps = gst_caps_new_simple("video/x-raw", "format", G_TYPE_STRING, "BGRx", "width", G_TYPE_INT,
-                                        settings.size.width(), "height", G_TYPE_INT, settings.size.height(), "framerate",
-                                        GST_TYPE_FRACTION, settings.framesPerSecond, 1, nullptr);
+    GstCaps* caps = gst_video_info_to_caps(&state.encodedInfo);
     g_object_set(writer->pipeline_->source, "caps", caps, "is-live", TRUE, nullptr);
     gst_caps_unref(caps);
     if (withAudio) {
@@ -250,8 +282,13 @@ void paintBand(uchar* pixels, const QImage& picture, const QImage& frame, const 
 }  // namespace
 
 QImage MovieWriter::fitted(const QImage& frame, QSize size) {
-    QImage picture(size, QImage::Format_RGB32);
-    if (picture.isNull()) return picture;
+    if (size.isEmpty()) return {};
+    const qsizetype bytesPerLine = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
+    auto mapped = std::make_unique<MappedPixels>(std::size_t(bytesPerLine) * std::size_t(size.height()));
+    if (!mapped->pixels()) return {};
+    QImage picture(mapped->pixels(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
+                   [](void* data) { delete static_cast<MappedPixels*>(data); }, mapped.get());
+    mapped.release();
     const QSize scaled = frame.size().scaled(size, Qt::KeepAspectRatioByExpanding);
     const QRect target(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled);
     // Taken once here: the bands' threads must not detach the picture.
@@ -275,6 +312,37 @@ QImage MovieWriter::fitted(const QImage& frame, QSize size) {
     return picture;
 }
 
+GstBuffer* MovieWriter::converted(const QImage& frame) {
+    Pipeline& state = *pipeline_;
+    const gsize bytes = GST_VIDEO_INFO_SIZE(&state.encodedInfo);
+    auto held = std::make_unique<HeldPicture>(bytes, state.held);
+    if (!held->pixels.pixels()) return nullptr;
+    // The fitted picture lives only while it is converted: the pipeline holds the smaller encoder picture.
+    const QImage picture = fitted(frame, settings_.size);
+    if (picture.isNull() || picture.bytesPerLine() != GST_VIDEO_INFO_PLANE_STRIDE(&state.fittedInfo, 0)) return nullptr;
+    guint8* const pixels = held->pixels.pixels();
+    // The buffer owns the converted pixels, and releases their place once the encoder lets go of them.
+    GstBuffer* buffer = gst_buffer_new_wrapped_full(GstMemoryFlags(0), pixels, bytes, 0, bytes, held.release(), [](gpointer data) {
+        const std::unique_ptr<HeldPicture> letGo(static_cast<HeldPicture*>(data));
+        letGo->places->release();
+    });
+    GstVideoFrame in{}, out{};
+    GstBuffer* fittedBuffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, const_cast<uchar*>(picture.constBits()),
+                                                          gsize(picture.sizeInBytes()), 0, gsize(picture.sizeInBytes()), nullptr,
+                                                          nullptr);
+    const bool mapped = gst_video_frame_map(&in, &state.fittedInfo, fittedBuffer, GST_MAP_READ);
+    if (mapped && gst_video_frame_map(&out, &state.encodedInfo, buffer, GST_MAP_WRITE)) {
+        gst_video_converter_frame(state.converter, &in, &out);
+        gst_video_frame_unmap(&out);
+    } else {
+        gst_buffer_unref(buffer);
+        buffer = nullptr;
+    }
+    if (mapped) gst_video_frame_unmap(&in);
+    gst_buffer_unref(fittedBuffer);
+    return buffer;
+}
+
 void MovieWriter::appendFrame(const QImage& frame, double time) {
     Pipeline& state = *pipeline_;
     GstClockTime timestamp = 0;
@@ -288,20 +356,12 @@ void MovieWriter::appendFrame(const QImage& frame, double time) {
         state.lastTimestamp = timestamp;
     }
     if (!state.held->reserve()) return;
-    auto held = std::make_unique<HeldPicture>(fitted(frame, settings_.size), state.held);
+    GstBuffer* buffer = converted(frame);
     // No memory for the picture: it is lost, as one the encoder never took.
-    if (held->picture.isNull()) {
+    if (!buffer) {
         state.held->release();
         return;
     }
-    // The buffer holds the picture's own pixels, and the picture with them until the pipeline lets go: a
-    // movie picture is tens of megabytes to copy.
-    const gsize bytes = gsize(held->picture.sizeInBytes());
-    auto* pixels = const_cast<uchar*>(held->picture.constBits());
-    GstBuffer* buffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, pixels, bytes, 0, bytes, held.release(), [](gpointer data) {
-        const std::unique_ptr<HeldPicture> letGo(static_cast<HeldPicture*>(data));
-        letGo->places->release();
-    });
     GST_BUFFER_PTS(buffer) = timestamp;
     GST_BUFFER_DURATION(buffer) = GST_SECOND / GstClockTime(settings_.framesPerSecond);
     if (gst_app_src_push_buffer(GST_APP_SRC(state.source), buffer) == GST_FLOW_OK) ++state.frames;

@@ -10,6 +10,8 @@
 #include <functional>
 #include <memory>
 
+typedef struct _GstBuffer GstBuffer;
+
 namespace media {
 
 // Encodes pictures handed to it into a QuickTime movie through a GStreamer pipeline fed by appsrc
@@ -44,7 +46,7 @@ public:
     const QString& path() const { return settings_.path; }
     const QSize& size() const { return settings_.size; }
     int framesWritten() const;
-    // The most pictures alive at once so far, from the one being fitted to the one the conversion still
+    // The most pictures alive at once so far, from the one being fitted to the one the encoder still
     // reads: at most two.
     int mostPicturesHeld() const;
     bool hasAudio() const;
@@ -55,6 +57,9 @@ public:
 private:
     struct Pipeline;
     explicit MovieWriter(const Settings& settings);
+    // The frame fitted and converted to the encoder's format, in a buffer that holds its place; null
+    // without memory for it.
+    GstBuffer* converted(const QImage& frame);
 
     Settings settings_;
     std::unique_ptr<Pipeline> pipeline_;

@@ -95,7 +95,7 @@ TEST(MovieWriterTest, APictureFittedOnTheOnlyPoolThreadIsFinished) {
 
 // Large pictures handed over faster than the encoder takes them wait for room before they are fitted,
 // rather than piling up in memory: no more than two are alive at once, counting the one being fitted and
-// the one the conversion still reads, and none is lost.
+// the one the encoder still reads, and none is lost.
 TEST(MovieWriterTest, PicturesFasterThanTheEncoderWaitForRoom) {
     testsupport::TempFolder folder;
     auto writer = MovieWriter::create({folder.filePath("movie.mov"), {3840, 2160}, 30});
