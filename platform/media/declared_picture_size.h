@@ -23,4 +23,17 @@ std::optional<QSize> h264StreamDeclaredSize(QByteArrayView bytes, int lengthSize
 // The length of each unit's length in a configuration record's stream, 4 when it does not read.
 int h264UnitLengthSize(QByteArrayView record);
 
+// The size in luma samples (before any cropping) an H.265 sequence parameter set declares, given as a
+// whole unit with its two header bytes; none when the bytes are no such set, end early or declare none.
+std::optional<QSize> h265SequenceDeclaredSize(QByteArrayView unit);
+// The largest size the sequence parameter sets of an H.265 stream's codec data declare: a configuration
+// record's arrays of units, or units after start codes when the data starts like one.
+std::optional<QSize> h265ConfigurationDeclaredSize(QByteArrayView record);
+// The largest size the sequence parameter sets in a piece of an H.265 stream declare, its units framed as
+// for H.264.
+std::optional<QSize> h265StreamDeclaredSize(QByteArrayView bytes, int lengthSize = 0);
+// The length of each unit's length in a stream given with this codec data: 0 (start codes) when the data
+// is units after start codes, 4 when a record is too short to say.
+int h265UnitLengthSize(QByteArrayView record);
+
 }  // namespace media
