@@ -164,23 +164,33 @@ std::optional<QSize> h264SequenceDeclaredSize(QByteArrayView unit) {
 }
 
 std::optional<QSize> h264ConfigurationDeclaredSize(QByteArrayView record) {
-    // Version, profile, compatibility, level, unit length size, then the count of sets.
-    if (record.size() < 6 || record[0] != 1) return std::nullopt;
-    const int sets = static_cast<unsigned char>(record[5]) & 0x1F;
-    qsizetype at = 6;
+    // A decoder takes codec data not of version 1 as units after start codes.
+    if (!record.isEmpty() && record[0] != 1) return h264StreamDeclaredSize(record);
+    // Version, profile, compatibility, level, unit length size, then the count of sequence parameter sets
+    // and theirs, the count of picture parameter sets and theirs: a decoder reads a set of either kind
+    // in either list.
+    if (record.size() < 6) return std::nullopt;
+    qsizetype at = 5;
     std::optional<QSize> size;
-    for (int i = 0; i < sets && at + 2 <= record.size(); ++i) {
-        const int length = bigEndian16(record, at);
-        at += 2;
-        if (at + length > record.size()) break;
-        size = larger(size, h264SequenceDeclaredSize(record.sliced(at, length)));
-        at += length;
+    for (const int countMask : {0x1F, 0xFF}) {
+        if (at >= record.size()) break;
+        const int units = static_cast<unsigned char>(record[at]) & countMask;
+        ++at;
+        for (int i = 0; i < units; ++i) {
+            if (at + 2 > record.size()) return size;
+            const int length = bigEndian16(record, at);
+            at += 2;
+            if (at + length > record.size()) return size;
+            size = larger(size, h264SequenceDeclaredSize(record.sliced(at, length)));
+            at += length;
+        }
     }
     return size;
 }
 
 int h264UnitLengthSize(QByteArrayView record) {
-    return record.size() < 5 || record[0] != 1 ? 4 : (static_cast<unsigned char>(record[4]) & 0x03) + 1;
+    if (!record.isEmpty() && record[0] != 1) return 0;
+    return record.size() < 5 ? 4 : (static_cast<unsigned char>(record[4]) & 0x03) + 1;
 }
 
 std::optional<QSize> h264StreamDeclaredSize(QByteArrayView bytes, int lengthSize) {

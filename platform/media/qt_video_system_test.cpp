@@ -269,6 +269,11 @@ TEST(DeclaredPictureSizeTest, AnH264SequenceParameterSetTellsItsCodedSize) {
     EXPECT_EQ(h264ConfigurationDeclaredSize(record), QSize(30000, 30000));
     EXPECT_EQ(h264ConfigurationDeclaredSize(record.left(10)), std::nullopt);
     EXPECT_EQ(h264UnitLengthSize(record), 4);
+    // A decoder reads a set in the picture sets' list too, and codec data of no version 1 as start codes.
+    EXPECT_EQ(h264ConfigurationDeclaredSize(testing::h264ConfigurationRecord(small, huge)), QSize(30000, 30000));
+    const QByteArray startCodes = testing::h264ByteStream({huge, testing::h264PictureUnit()});
+    EXPECT_EQ(h264ConfigurationDeclaredSize(startCodes), QSize(30000, 30000));
+    EXPECT_EQ(h264UnitLengthSize(startCodes), 0);
 }
 
 TEST(DeclaredPictureSizeTest, AnH265SequenceParameterSetTellsItsSize) {
@@ -462,6 +467,9 @@ TEST(QtVideoSystemTest, AClipIsRefusedOnItsStreamsSizeNotItsTracks) {
         {"h264", QStringLiteral("video/x-h264,stream-format=avc"),
          testing::h264ConfigurationRecord(testing::h264SequenceUnit({.macroblocks = {1875, 1875}}), testing::h264PictureUnit()),
          testing::h264SliceUnit(), QSize(30000, 30000)},
+        {"h264-start-codes", QStringLiteral("video/x-h264,stream-format=avc"),
+         testing::h264ByteStream({testing::h264SequenceUnit({.macroblocks = {1000, 1000}}), testing::h264PictureUnit()}),
+         testing::h264SliceUnit(), QSize(16000, 16000)},
         {"h265", QStringLiteral("video/x-h265,stream-format=hvc1"), h265Record({30000, 30000}), testing::h265SliceUnit(), QSize(30000, 30000)},
         // Small enough that the decoder itself would take it on.
         {"h265-16000", QStringLiteral("video/x-h265,stream-format=hvc1"), h265Record({16000, 16000}), testing::h265SliceUnit(), QSize(16000, 16000)},
