@@ -363,6 +363,10 @@ TEST(QtVideoSystemTest, ADecoderNeverStartsOnAStreamWhoseSetsDeclareMoreThanTheB
     const QByteArray hugeH265 = testing::h265SequenceUnit({.size = {30000, 30000}});
     const QByteArray sliceH265 = testing::h265SliceUnit();
     const QByteArray recordH265 = testing::h265ConfigurationRecord({testing::h265VideoUnit(), hugeH265, testing::h265PictureUnit()});
+    const QByteArray smallRecordH265 =
+        testing::h265ConfigurationRecord({testing::h265VideoUnit(), testing::h265SequenceUnit({}), testing::h265PictureUnit()});
+    QByteArray prefixedH265;
+    for (const QByteArray& unit : {hugeH265, sliceH265}) prefixedH265 += QByteArray("\0\0\0", 3) + char(unit.size()) + unit;
     const struct {
         const char* name;
         QByteArray bytes;
@@ -378,6 +382,9 @@ TEST(QtVideoSystemTest, ADecoderNeverStartsOnAStreamWhoseSetsDeclareMoreThanTheB
          QStringLiteral("video/x-h265,stream-format=byte-stream,alignment=au"), "avdec_h265"},
         {"h265 sets in the caps' record", QByteArray("\0\0\0", 3) + char(sliceH265.size()) + sliceH265,
          QStringLiteral("video/x-h265,stream-format=hvc1,alignment=au,codec_data=(buffer)") + QString::fromLatin1(recordH265.toHex()),
+         "avdec_h265"},
+        {"h265 sets after lengths among the pictures", prefixedH265,
+         QStringLiteral("video/x-h265,stream-format=hev1,alignment=au,codec_data=(buffer)") + QString::fromLatin1(smallRecordH265.toHex()),
          "avdec_h265"},
     };
     QtVideoSystem system;
