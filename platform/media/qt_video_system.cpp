@@ -158,8 +158,27 @@ QUrl sourceOf(GstElement* element) {
 // stream's start and segment, which the input must have before any picture reaches it, dropped or not.
 constexpr const char* refusedKey = "velkaro-picture-refused";
 
-// The H.264 configuration record a stream's caps carry, empty when none.
-QByteArrayView h264Configuration(const GstStructure* structure, GstMapInfo& map, GstBuffer*& record) {
+// The readers of a stream that declares its size only in its sequence parameter sets, carried in its
+// caps' codec data or among its pictures.
+struct SequenceSetReaders {
+    const char* media;
+    std::optional<QSize> (*configuration)(QByteArrayView);
+    int (*unitLengthSize)(QByteArrayView);
+    std::optional<QSize> (*stream)(QByteArrayView, int);
+};
+constexpr SequenceSetReaders sequenceSetStreams[] = {
+    {"video/x-h264", h264ConfigurationDeclaredSize, h264UnitLengthSize, h264StreamDeclaredSize},
+    {"video/x-h265", h265ConfigurationDeclaredSize, h265UnitLengthSize, h265StreamDeclaredSize},
+};
+
+const SequenceSetReaders* sequenceSetReadersOf(const GstStructure* structure) {
+    for (const SequenceSetReaders& readers : sequenceSetStreams)
+        if (gst_structure_has_name(structure, readers.media)) return &readers;
+    return nullptr;
+}
+
+// The codec data a stream's caps carry, empty when none.
+QByteArrayView codecData(const GstStructure* structure, GstMapInfo& map, GstBuffer*& record) {
     const GValue* value = gst_structure_get_value(structure, "codec_data");
     record = value && G_VALUE_HOLDS(value, GST_TYPE_BUFFER) ? gst_value_get_buffer(value) : nullptr;
     if (!record || !gst_buffer_map(record, &map, GST_MAP_READ)) {
@@ -170,13 +189,13 @@ QByteArrayView h264Configuration(const GstStructure* structure, GstMapInfo& map,
 }
 
 // The size a decoder's input declares: its caps' for any stream, and the largest of those and its
-// sequence parameter sets' for H.264, which declares its size only there; each motion-JPEG picture's
-// frame header, and the sets an H.264 stream carries among its pictures.
+// sequence parameter sets' for H.264 and H.265, which declare their size only there; each motion-JPEG
+// picture's frame header, and the sets such a stream carries among its pictures.
 std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
-    const auto withConfiguration = [](const GstStructure* structure, const auto& read) {
+    const auto withCodecData = [](const GstStructure* structure, const auto& read) {
         GstMapInfo map;
         GstBuffer* record = nullptr;
-        const QByteArrayView bytes = h264Configuration(structure, map, record);
+        const QByteArrayView bytes = codecData(structure, map, record);
         auto size = read(bytes);
         if (record) gst_buffer_unmap(record, &map);
         return size;
@@ -193,8 +212,9 @@ std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
         int height = 0;
         if (gst_structure_get_int(structure, "width", &width) && gst_structure_get_int(structure, "height", &height))
             size = QSize(width, height);
-        if (!gst_structure_has_name(structure, "video/x-h264")) return size;
-        const auto sets = withConfiguration(structure, [](QByteArrayView record) { return h264ConfigurationDeclaredSize(record); });
+        const SequenceSetReaders* readers = sequenceSetReadersOf(structure);
+        if (!readers) return size;
+        const auto sets = withCodecData(structure, readers->configuration);
         return size && sets ? size->expandedTo(*sets) : size ? size : sets;
     }
     GstCaps* caps = gst_pad_get_current_caps(pad);
@@ -206,11 +226,11 @@ std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
         const QByteArrayView bytes(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
         if (gst_structure_has_name(structure, "image/jpeg")) {
             size = jpegDeclaredSize(bytes);
-        } else if (gst_structure_has_name(structure, "video/x-h264")) {
-            // A stream given as a configuration record prefixes each unit with its length.
-            const int lengthSize = withConfiguration(
-                structure, [](QByteArrayView record) { return record.isEmpty() ? 0 : h264UnitLengthSize(record); });
-            size = h264StreamDeclaredSize(bytes, lengthSize);
+        } else if (const SequenceSetReaders* readers = sequenceSetReadersOf(structure)) {
+            // A stream given with a configuration record prefixes each unit with its length.
+            const int lengthSize = withCodecData(
+                structure, [&](QByteArrayView record) { return record.isEmpty() ? 0 : readers->unitLengthSize(record); });
+            size = readers->stream(bytes, lengthSize);
         }
         gst_buffer_unmap(buffer, &map);
     }
