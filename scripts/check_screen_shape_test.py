@@ -59,6 +59,9 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('typeid', 'if (typeid(*this) == typeid(Other)) return;'),
             ('setup', 'void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;'),
             ('setup', 'void setupScene(const SettingsByName&, const std::shared_ptr<Cue>&) final {}'),
+            ('setup completion', 'void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,\n'
+                                 '                              std::function<void()> completion) override;'),
+            ('setup completion', 'void setupSceneWithCompletion(const SettingsByName& s, const std::shared_ptr<Cue>& c, Done d) final {}'),
         ]
         for rule, line in cases:
             with self.subTest(line):
@@ -137,10 +140,13 @@ class ScreenShapeCheckTest(unittest.TestCase):
         screen = 'Velkaro/scenes/lockscreen/alarm/alarm_scene_os16_view_controller.cpp'
         plays = ('void play(const Step& step) override;\n'
                  'void Alarm::play(const Step& step) { LockScreenOS16SceneViewController::play(step); }\n'
-                 'void setupSceneWithCompletion(const SettingsByName& s, const std::shared_ptr<Cue>& c, Done d) override;\n'
-                 'void Screen::setupSceneWithCompletion(const SettingsByName& s, const std::shared_ptr<Cue>& c, Done d) {\n'
-                 '    setupScene(s, c);\n}\n')
-        kit = {'Velkaro/scenes/kit/scene_screen.h': 'void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& cue) final {}\n'}
+                 'void endSetUpWhenReady(std::function<void()> completion) override;\n'
+                 'void Alarm::endSetUpWhenReady(std::function<void()> done) { LockScreenOS16SceneViewController::endSetUpWhenReady(done); }\n'
+                 'SettingsByName valuesForStep(const SettingsByName& given) override;\n'
+                 'screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++completions; });\n')
+        kit = {'Velkaro/scenes/kit/scene_screen.h': 'void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& cue) final {}\n'
+                                                    'void setupSceneWithCompletion(const SettingsByName& values, const std::shared_ptr<Cue>& cue,\n'
+                                                    '                              std::function<void()> completion) final {}\n'}
         self.assertEqual(self.problems({screen: plays, **kit}), [])
 
     def test_a_metric_read_from_the_step_is_no_device_test(self):

@@ -292,14 +292,13 @@ bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsBy
     return values.preCallingDuration.numberIfSet().value_or(preCallDuration) > 0;
 }
 
-void CallInProgressSceneViewController::setupSceneWithCompletion(const SettingsByName& given, const std::shared_ptr<Cue>& setupCue,
-                                                                 std::function<void()> completion) {
+SettingsByName CallInProgressSceneViewController::valuesForStep(const SettingsByName& given) {
     // Before the base set-up, so a "Source Font Size" of this cue still wins.
     posterMove.clear(sourceName.get(), sourceType.get());
     // The base applies the status-bar settings, so the held dot is taken out before it reads them: it
     // waits for the connection.
     holdsMicDot = shouldHoldMicrophoneDot(given);
-    SceneScreen::setupSceneWithCompletion(holdsMicDot ? withoutStatusBarDot(given) : given, setupCue, std::move(completion));
+    return holdsMicDot ? withoutStatusBarDot(given) : given;
 }
 
 void CallInProgressSceneViewController::play(const Step& step) {
