@@ -67,7 +67,7 @@ void MessagesCameraController::setShared(std::shared_ptr<MessagesCameraControlle
 
 void MessagesCameraController::start(bool useBestFormat) {
     if (isRunning_) return;
-    if (scene_.isPreparing && scene_.isPreparing()) return;
+    if (scene_.isPreparing()) return;
     isRunning_ = true;
     captureManager_->start();
     if (useBestFormat) {
@@ -164,7 +164,7 @@ void MessagesCameraController::saveMovie(const QString& path, SaveCompletion com
 }
 
 void MessagesCameraController::setLastPhoto(const QImage& image) {
-    if (scene_.sharedState) scene_.sharedState().keepTakenPhoto(image);
+    scene_.sharedState().keepTakenPhoto(image);
 }
 
 bool MessagesCameraController::startRecording(bool save) {

@@ -21,11 +21,11 @@ class MessagesCameraController : public CameraFrontEnd, public std::enable_share
 public:
     // What the front end asks of the scene playing now, at each use, since it outlives scenes: whether
     // the scene runs unseen to prepare (the camera stays off then), and the state its screens share,
-    // where a saved recording's frame becomes the last photo. Without them the camera always starts and
-    // keeps no photo.
+    // where a saved recording's frame becomes the last photo. By default there is no scene: the camera
+    // always starts and keeps no photo.
     struct Scene {
-        std::function<bool()> isPreparing;
-        std::function<SharedScreenState()> sharedState;
+        std::function<bool()> isPreparing = [] { return false; };
+        std::function<SharedScreenState()> sharedState = [] { return SharedScreenState(); };
     };
     using SaveCompletion = std::function<void(bool success, const QString& error)>;
 
