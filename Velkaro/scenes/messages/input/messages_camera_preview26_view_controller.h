@@ -14,6 +14,7 @@
 
 namespace velkaro {
 
+class Language;
 
 // The picture just taken, full screen between a black top bar ("Retake", done) and a black bottom bar
 // (edit and markup icons, a glass send button), in the os26 looks of a Messages camera. Send reports
