@@ -44,7 +44,7 @@ LOWER_LAYERS = {
     os.path.join('Velkaro', 'scenescreen'): ('weak lock', 'typeid'),
     os.path.join('Velkaro', 'chrome'): ('weak lock', 'typeid'),
     os.path.join('Velkaro', 'uikit'): ('context', 'include', 'weak lock', 'typeid'),
-    os.path.join('Velkaro', 'camera'): ('cue player', 'context', 'include'),
+    os.path.join('Velkaro', 'camera'): ('cue player', 'shared state', 'context', 'include'),
 }
 CODE_SUFFIXES = ('.h', '.cpp')
 
@@ -74,7 +74,7 @@ RULES = {
     'cue player': re.compile(r'\bcuePlayer\s*\('),
     'cue downcast': re.compile(r'\bdynamic_pointer_cast\s*<\s*(?:const\s+)?\w*Cue\s*>'
                                r'|\bdynamic_cast\s*<\s*(?:const\s+)?\w*Cue\s*[*&]\s*>'),
-    'picture': re.compile(r'\bPlayerAssets::asset\s*\(|\bAssetCatalog::shared\s*\(\s*\)\s*\.\s*(?:image|contains)\s*\('),
+    'picture': re.compile(r'\bPlayerAssets::(?:asset|image)\s*\(|\bAssetCatalog::shared\s*\(\s*\)\s*\.\s*(?:image|contains)\s*\('),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
                           r'|Velkaro/engine/look_source\.h|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
     'shared state': re.compile(r'\b(?:globalCallStartTimer|currentCallTime|lastPhotoImage2|lastAudioInputIndex'

@@ -46,6 +46,7 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('cue downcast', 'applyIcons(style_, dynamic_cast<const CallInProgressCue*>(cue.get()));'),
             ('picture', 'icon->setImage(ui::AssetCatalog::shared().image(QStringLiteral("icon_post_like")));'),
             ('picture', 'strip->deleteImage = PlayerAssets::asset(name);'),
+            ('picture', 'const QImage receiver = PlayerAssets::image(endButtonImageOs26);'),
             ('context', 'const auto source = lookSourceOf(*this);'),
             ('shared state', 'state->globalCallStartTimer = now;'),
             ('shared state', 'if (!(owner && owner->isPreparing)) camera->start(true);'),
@@ -111,6 +112,7 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('Velkaro/camera/screen/camera_view.cpp', 'cue player', 'return host->cuePlayer();'),
             ('Velkaro/camera/screen/camera_view.cpp', 'context', 'return ScenePlayer::sharedPlayer()->rootViewController;'),
             ('Velkaro/camera/screen/camera_view.cpp', 'include', '#include "Velkaro/engine/scene_player_root_view_controller.h"'),
+            ('Velkaro/camera/messages_camera_controller.cpp', 'shared state', 'if (owner && owner->isPreparing) return;'),
         ]
         for path, rule, line in refused:
             with self.subTest(line):

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 
 #include "Velkaro/cues/call_cues.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
@@ -330,8 +329,7 @@ void CallInProgressSceneViewController::play(const Step& step) {
     if (style_.endButtonImage) callButton->setImage(picture(*style_.endButtonImage), ui::ControlStateNormal);
     if (looks.glassEndButton) {
         auto glass = ui::ButtonConfiguration::prominentGlass();
-        const QImage receiver = PlayerAssets::image(endButtonImageOs26);
-        glass.image = ui::Image(receiver, receiver.devicePixelRatio());
+        glass.image = screen.rawPicture(endButtonImageOs26);
         glass.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
         glass.baseBackgroundColor = endGlassTint;
         glass.baseForegroundColor = ui::Color::whiteColor();
