@@ -464,11 +464,11 @@ std::pair<StretchAxis, StretchAxis> regionAxes(const QRectF& region, const QSize
     return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, upperWeight), _mm256_mullo_epi16(b, lowerWeight)), 8);
 }
 
-// Four pixels of two rows widened to 16-bit channels, blended as mixPixels blends them, seen through
-// `opacity` and laid over four of out's, as pixelOver lays them.
+// Four pixels of two rows widened to 16-bit channels, blended as mixPixels blends them (the upper row as it is
+// unless `mixes`, as at a weight of 0), seen through `opacity` and laid over four of out's, as pixelOver lays them.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixedPixelsOver(__m256i a, __m256i b, __m256i beneath, __m256i upperWeight,
-                                                                     __m256i lowerWeight, __m256i opacity, bool faded) {
-    __m256i mixed = mixedChannels(a, b, upperWeight, lowerWeight);
+                                                                     __m256i lowerWeight, __m256i opacity, bool faded, bool mixes) {
+    __m256i mixed = mixes ? mixedChannels(a, b, upperWeight, lowerWeight) : a;
     if (faded) mixed = channelsMultiplied(mixed, opacity);
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(mixed, 0xff), 0xff);
     return _mm256_add_epi16(mixed, channelsMultiplied(beneath, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
@@ -514,9 +514,9 @@ void mixRowsOverPixels(quint32* __restrict out, const quint32* __restrict a, con
         const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
         // Pixels 0, 1, 4, 5 in the low halves of the lanes, 2, 3, 6, 7 in the high: packed back in order.
         const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
-                                      upperWeight, lowerWeight, level, faded);
+                                      upperWeight, lowerWeight, level, faded, weight != 0);
         const __m256i high = mixedPixelsOver(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), _mm256_unpackhi_epi8(beneath, zero),
-                                       upperWeight, lowerWeight, level, faded);
+                                       upperWeight, lowerWeight, level, faded, weight != 0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
     }
     mixRowsOverPixels(out + grouped, a + grouped, b + grouped, weight, opacity, count - grouped);
@@ -564,9 +564,9 @@ void mixRowsOverCoveredPixels(quint32* __restrict out, const quint32* __restrict
             second = channelsMultiplied(second, fade);
         }
         const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
-                                            upperWeight, lowerWeight, first, faded);
+                                            upperWeight, lowerWeight, first, faded, weight != 0);
         const __m256i high = mixedPixelsOver(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), _mm256_unpackhi_epi8(beneath, zero),
-                                             upperWeight, lowerWeight, second, faded);
+                                             upperWeight, lowerWeight, second, faded, weight != 0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
     }
     mixRowsOverCoveredPixels(out + grouped, a + grouped, b + grouped, weight, opacity, levels + grouped, count - grouped);
