@@ -75,13 +75,6 @@ std::vector<KeptBeneath::Step> KeptBeneath::stepsOf(const RenderTree& tree, cons
     return steps;
 }
 
-std::size_t KeptBeneath::sameLeadingSteps(const std::vector<Step>& a, const std::vector<Step>& b) {
-    const std::size_t most = std::min(a.size(), b.size());
-    std::size_t same = 0;
-    while (same < most && a[same].key == b[same].key && a[same].stamp == b[same].stamp && a[same].end == b[same].end) ++same;
-    return same;
-}
-
 std::size_t KeptBeneath::alikeLeadingSteps(const std::vector<Step>& now, const std::vector<Step>& was, const QRect& frame,
                                            std::vector<Change>& changes) {
     const std::size_t most = std::min(now.size(), was.size());

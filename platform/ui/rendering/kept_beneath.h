@@ -18,14 +18,15 @@ struct RenderTree;
 // as they were and layers above them change: a wallpaper and its veil under a springing keypad.
 // Damaged rows are copied from it and only the layers above are painted again.
 //
-// It is made only for layers that stayed the same over the last two frames, and only where painting
+// It is made only for layers that stayed the same over the last two frames, or changed only in a small
+// part of the frame (painted again there alone), and only where painting
 // them costs more than the copy; it is made again to hold more once more stayed, where that saves more
 // than a copy in each frame. A layer whose changes gave up two pictures lately is left out of the next, which
 // lies beneath it. It holds one frame of pixels at most.
 class KeptBeneath {
 public:
-    // Paints the nodes before `end` in painting order alone, afresh, over the region of picture (the frame's
-    // size; whole rows of whole tiles).
+    // Paints the nodes before `end` in painting order alone, afresh, over picture (the frame's size) within
+    // the rows of region, grown out to whole tiles.
     using PaintAlone = std::function<void(QImage& picture, int end, const QRegion& region)>;
 
     // Brings the picture up to date with a frame's tree: keeps it while what it holds stayed, else
@@ -75,8 +76,6 @@ private:
     static std::size_t alikeLeadingSteps(const std::vector<Step>& now, const std::vector<Step>& was, const QRect& frame,
                                          std::vector<Change>& changes);
     static std::vector<Step> stepsOf(const RenderTree& tree, const NodeWork* work);
-    // The longest run of steps, from the first, the same in both.
-    static std::size_t sameLeadingSteps(const std::vector<Step>& a, const std::vector<Step>& b);
     // Where a picture of at most `most` steps may end, the most it may hold; 0 when none pays.
     static std::size_t keptStepsPaying(const std::vector<Step>& steps, std::size_t most, qint64 framePixels);
     // What painting the steps from begin to end costs.
