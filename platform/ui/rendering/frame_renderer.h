@@ -61,6 +61,8 @@ public:
     int passes() const { return passes_; }
     // How many times a picture of unchanged layers beneath the changing ones was painted.
     int picturesBeneathPainted() const { return beneath_.paints(); }
+    // How many times such a picture was painted again only where a few of its layers changed.
+    int picturesBeneathMended() const { return beneath_.mends(); }
     // How many pixels all renders copied from that picture.
     qint64 picturePixelsCopied() const { return picturePixelsCopied_; }
     void setThreads(int threads);
