@@ -135,6 +135,10 @@ void keepFramesInTheHeap() {
     mallopt(M_TRIM_THRESHOLD, heapKeptFree);
 }
 
+// Frames are reused within a screen's step; what a step freed (a recording's pictures, a screen's
+// layers) goes back to the system before the next, instead of holding the heap at its highest.
+void returnFreedPages() { malloc_trim(0); }
+
 void useDevice(const QString& device) {
     if (!device.isEmpty()) ui::Device::current().setProfile(ui::Device::profileFor(device));
 }
@@ -438,6 +442,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
         run.settle();
         const auto before = run.runs.size();
         played = run.pictureNewRun();
+        returnFreedPages();
         // The answer may run the next cue; its line comes with the next picture.
         run.printRuns(before, played ? run.answerAlert() : QString());
         if (played) played = run.giveAwaitedInput();
