@@ -277,6 +277,46 @@ bool decodesPictures(GstElementFactory* factory) {
 // megabytes. Two threads decode a phone-sized video in time, and a scene holds a player per video
 // screen for its whole length: each further thread kept several more pictures in every one of them.
 constexpr int decoderThreads = 2;
+// A read of one picture waits for that picture alone: a second thread only keeps more pictures, four
+// of them (tens of megabytes) for a 4K movie's thumbnail.
+constexpr int onePictureDecoderThreads = 1;
+
+// The files read now for one picture each; a file may be read by several at once.
+class OnePictureReads {
+public:
+    static OnePictureReads& shared() {
+        static OnePictureReads reads;
+        return reads;
+    }
+    void begin(const QUrl& url) {
+        std::lock_guard lock(mutex_);
+        urls_.push_back(url);
+    }
+    void end(const QUrl& url) {
+        std::lock_guard lock(mutex_);
+        if (const auto found = std::ranges::find(urls_, url); found != urls_.end()) urls_.erase(found);
+    }
+    bool reads(const QUrl& url) const {
+        std::lock_guard lock(mutex_);
+        return !url.isEmpty() && std::ranges::find(urls_, url) != urls_.end();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<QUrl> urls_;
+};
+
+// The read of one picture of a file, from its start until it has its picture.
+class OnePictureRead {
+public:
+    explicit OnePictureRead(QUrl url) : url_(std::move(url)) { OnePictureReads::shared().begin(url_); }
+    ~OnePictureRead() { OnePictureReads::shared().end(url_); }
+    OnePictureRead(const OnePictureRead&) = delete;
+    OnePictureRead& operator=(const OnePictureRead&) = delete;
+
+private:
+    QUrl url_;
+};
 
 gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
     if (count < 2) return TRUE;
@@ -284,7 +324,8 @@ gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* value
     GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
     if (!factory) return TRUE;
     if (g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_") && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
-        g_object_set(element, "max-threads", decoderThreads, nullptr);
+        const bool onePicture = OnePictureReads::shared().reads(sourceOf(element));
+        g_object_set(element, "max-threads", onePicture ? onePictureDecoderThreads : decoderThreads, nullptr);
     }
     if (decodesPictures(factory)) {
         if (GstPad* input = gst_element_get_static_pad(element, "sink")) {
@@ -564,6 +605,7 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
     if (!(time > 0)) time = 0;
     using Picture = std::optional<VideoPicture>;
     return readOnOwnThread<Picture>([url, time](Picture& picture, const ReadProgress& progress) {
+        const OnePictureRead reading(url);
         const SettledReader grabber(url);
         grabber->onSourceGiven(progress.sourceGiven);
         QVideoFrame chosen;

@@ -1,6 +1,7 @@
 #include "platform/media/qt_video_system.h"
 
 #include "platform/media/declared_picture_size.h"
+#include "platform/media/movie_writer.h"
 
 #include "platform/media/test_h264_fixture.h"
 #include "platform/media/test_h265_fixture.h"
@@ -23,7 +24,9 @@
 
 #include <algorithm>
 #include <expected>
+#include <future>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -51,6 +54,90 @@ TEST(QtVideoSystemTest, DecodersInAnyPipelineStartOnlyAFewThreads) {
     gst_object_unref(bin);
     EXPECT_GT(threads, 0) << "0 starts a thread per core";
     EXPECT_LE(threads, 4);
+}
+
+// The software decoders added to any bin while the watch lives, kept for their settings to be read after.
+class AddedDecoders {
+public:
+    AddedDecoders()
+        : signal_(g_signal_lookup("element-added", GST_TYPE_BIN)),
+          hook_(g_signal_add_emission_hook(signal_, 0, &AddedDecoders::added, this, nullptr)) {}
+    ~AddedDecoders() {
+        stop();
+        for (GstElement* decoder : decoders_) gst_object_unref(decoder);
+    }
+    void stop() {
+        if (hook_) g_signal_remove_emission_hook(signal_, std::exchange(hook_, 0));
+    }
+    std::vector<int> threads() {
+        std::lock_guard lock(mutex_);
+        std::vector<int> counts;
+        for (GstElement* decoder : decoders_) {
+            int count = 0;
+            g_object_get(decoder, "max-threads", &count, nullptr);
+            counts.push_back(count);
+        }
+        return counts;
+    }
+
+private:
+    static gboolean added(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
+        auto& self = *static_cast<AddedDecoders*>(data);
+        auto* element = count >= 2 ? GST_ELEMENT(g_value_get_object(&values[1])) : nullptr;
+        GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
+        if (factory && g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_")) {
+            std::lock_guard lock(self.mutex_);
+            self.decoders_.push_back(GST_ELEMENT(gst_object_ref(element)));
+        }
+        return TRUE;
+    }
+
+    guint signal_;
+    gulong hook_;
+    std::mutex mutex_;
+    std::vector<GstElement*> decoders_;
+};
+
+// A read of one picture decodes on one thread: a second would only hold more pictures. A pipeline of the
+// same file outside such a read decodes on more.
+// An MPEG-4 movie of a second, which the software decoders read (the fixtures' motion JPEG is not).
+std::expected<QUrl, QString> mpeg4Movie(const QString& path) {
+    auto writer = MovieWriter::create({path, {64, 48}, 10});
+    if (!writer) return std::unexpected(writer.error());
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (int index = 0; index < 10; ++index) (*writer)->appendFrame(picture, index / 10.0);
+    std::promise<std::expected<void, QString>> finished;
+    (*writer)->finish([&finished](std::expected<void, QString> outcome) { finished.set_value(outcome); });
+    if (const auto outcome = finished.get_future().get(); !outcome) return std::unexpected(outcome.error());
+    return QUrl::fromLocalFile(path);
+}
+
+TEST(QtVideoSystemTest, AOnePictureReadDecodesOnOneThreadAndOthersOnMore) {
+    const testsupport::TempFolder folder;
+    const auto movie = mpeg4Movie(folder.filePath("movie.mov"));
+    if (!movie) GTEST_SKIP() << movie.error().toStdString();
+    const QUrl url = *movie;
+    const QtVideoSystem system;
+    AddedDecoders read;
+    ASSERT_TRUE(system.pictureAt(url, 0.5).has_value());
+    read.stop();
+    const auto readThreads = read.threads();
+    ASSERT_FALSE(readThreads.empty()) << "the read used no software decoder";
+    for (const int threads : readThreads) EXPECT_EQ(threads, 1);
+
+    AddedDecoders played;
+    GstElement* bin = gst_bin_new(nullptr);
+    GstElement* source = gst_element_factory_make("filesrc", nullptr);
+    GstElement* decoder = gst_element_factory_make("avdec_mpeg4", nullptr);
+    ASSERT_TRUE(source && decoder);
+    g_object_set(source, "location", url.toLocalFile().toLocal8Bit().constData(), nullptr);
+    gst_bin_add_many(GST_BIN(bin), source, decoder, nullptr);
+    played.stop();
+    const auto playedThreads = played.threads();
+    gst_object_unref(bin);
+    ASSERT_EQ(playedThreads.size(), 1u);
+    EXPECT_GT(playedThreads.front(), 1);
 }
 
 // Many reads at once, each of a player given its source on a thread of its own while others decode:
