@@ -939,13 +939,22 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
 }
 
 const QImage* RenderPass::stillAnswer(const RenderNode& node, const QRect& area, bool onWorkers) const {
-    const BackdropEffect& effect = *node.look->backdropEffect();
-    if (effect.wholeStamp(tree_.scale) == 0) return nullptr;
-    const std::optional<StillBackdrops::Beneath> beneath = StillBackdrops::beneath(tree_, node, area);
-    if (!beneath) return nullptr;
-    const bool split = onWorkers && run_;
-    return still_->answer(tree_, *beneath, effect, tree_.scale, split ? rowSplitter() : imaging::RowSplitter{},
-                          [&](QImage& picture, const StillBackdrops::Beneath& layers) { paintAlone(picture, layers, split); });
+    const auto find = [&]() -> const QImage* {
+        const BackdropEffect& effect = *node.look->backdropEffect();
+        if (effect.wholeStamp(tree_.scale) == 0) return nullptr;
+        const std::optional<StillBackdrops::Beneath> beneath = StillBackdrops::beneath(tree_, node, area);
+        if (!beneath) return nullptr;
+        const bool split = onWorkers && run_;
+        return still_->answer(tree_, *beneath, effect, tree_.scale, split ? rowSplitter() : imaging::RowSplitter{},
+                              [&](QImage& picture, const StillBackdrops::Beneath& layers) { paintAlone(picture, layers, split); });
+    };
+    // Made ahead and asked again as the backdrop is made: the layers beneath are looked through once.
+    NodeWork& w = work_[node.work];
+    std::call_once(w.stillOnce, [&] {
+        w.stillArea = area;
+        w.stillAnswer = find();
+    });
+    return w.stillArea == area ? w.stillAnswer : find();
 }
 
 void RenderPass::paintAlone(QImage& picture, const StillBackdrops::Beneath& beneath, bool onWorkers) const {

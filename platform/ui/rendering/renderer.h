@@ -73,6 +73,10 @@ struct NodeWork {
     bool beneathUnchanged = false;
     std::once_flag transitionOnce;
     QImage transitionMix;  // a fade's two looks mixed, once for every band
+    // A backdrop's still picture's answer, looked for once for the area it reads (null: none serves it).
+    std::once_flag stillOnce;
+    QRect stillArea;
+    const QImage* stillAnswer = nullptr;
     // Opaque pixels painted later hide all of the layer (hidden) or only its own pixels (ownHidden):
     // that much is not painted at all.
     bool hidden = false, ownHidden = false;
