@@ -426,7 +426,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
     }
     uchar* bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
-    RenderPass pass(tree, work, parallelRun());
+    RenderPass pass(tree, work, parallelRun(), &still_);
     // Past the first phase (the background's), a band paints only where some layer paints in that phase.
     std::vector<QRegion> phaseReach(std::size_t(tree.phaseCount));
     for (const RenderNode* node : tree.nodes) {
@@ -493,6 +493,8 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     }
     const std::vector<QRect> groundCovers = markHiddenLayers(tree, work.data(), &opaqueDrawings_);
     const QColor background = background_.toQt();
+    if (everything) still_.clear();
+    still_.setGround(background);
     const auto fillGround = [&background](QPainter& painter, const QRect& local) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(local, background);
@@ -544,6 +546,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
     };
     if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground, &passes_);
+    still_.endFrame();
 
     // What was not made this frame stays as it was for the next; layers that went away take theirs along.
     QHash<std::uint64_t, Kept> kept;
