@@ -5,6 +5,7 @@
 #include "platform/media/threaded_media_player.h"
 #include "platform/media/video_picture_bound.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -56,14 +57,56 @@ struct ReadProgress {
     std::function<void()> deliver;
 };
 
-// How long a read that has its result waits for its thread to let its player go: no longer than that
-// takes when the player has settled.
+// How long the application, as it goes, waits for the reads still letting their players go.
 constexpr std::chrono::seconds endPatience{2};
+// Reads under way at once, those letting their players go included; one more waits for room.
+constexpr int readsAtOnce = 8;
 
-// Runs a read on a fresh thread with an event loop of its own and waits for its result and then, briefly,
-// for the thread to end: the read hands over what it found and then waits, on its own, for its player to
-// settle before the player goes. A read whose player is caught taking its source is left behind and begun
-// again; the first result to arrive counts. The read bounds itself, and the wait for it is bounded besides.
+// The reads' threads, counted from their start until they have let their players go. A caller takes its
+// result as soon as it arrives: letting the player go takes most of a read's time (its decoder's pipeline
+// winding down), and nobody waits for that but the next read when too many are under way, and the
+// application as it goes.
+class ReadThreads {
+public:
+    static ReadThreads& shared() {
+        // Never destroyed: its threads are waited for while the application goes, not among the static objects.
+        static auto* const threads = new ReadThreads;
+        return *threads;
+    }
+
+    void begin() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, endPatience, [this] { return running_ < readsAtOnce; });
+        ++running_;
+        if (QCoreApplication::instance() && !std::exchange(waitedForAtExit_, true)) {
+            qAddPostRoutine([] { shared().awaitAll(); });
+        }
+    }
+
+    void end() {
+        const std::lock_guard lock(mutex_);
+        --running_;
+        changed_.notify_all();
+    }
+
+private:
+    void awaitAll() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, endPatience, [this] { return running_ == 0; });
+        // Post routines run once: a later application registers again.
+        waitedForAtExit_ = false;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int running_ = 0;
+    bool waitedForAtExit_ = false;
+};
+
+// Runs a read on a fresh thread with an event loop of its own and waits for its result: the read hands
+// over what it found and then lets its player go on its own. A read whose player is caught taking its
+// source is left behind and begun again; the first result to arrive counts. The read bounds itself, and
+// the wait for it is bounded besides.
 template <class Result>
 Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& read) {
     struct Exchange {
@@ -71,15 +114,11 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
         std::condition_variable changed;
         int given = 0;
         int deliveredBy = -1;
-        std::vector<bool> ended = std::vector<bool>(readAttempts);
         Result result{};
     };
     const auto exchange = std::make_shared<Exchange>();
-    const auto ending = [&](std::unique_lock<std::mutex>& lock) {
-        exchange->changed.wait_for(lock, endPatience, [&] { return exchange->ended[exchange->deliveredBy]; });
-        return exchange->result;
-    };
     for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        ReadThreads::shared().begin();
         std::thread([exchange, read, attempt] {
             Result result{};
             const auto tell = [&](auto change) {
@@ -95,15 +134,15 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
                                               exchange->deliveredBy = attempt;
                                           });
                                       }});
-            tell([&] { exchange->ended[attempt] = true; });
+            ReadThreads::shared().end();
         }).detach();
         std::unique_lock lock(exchange->mutex);
         const int givenBefore = exchange->given;
         exchange->changed.wait_for(lock, sourcePatience, [&] { return exchange->deliveredBy >= 0 || exchange->given > givenBefore; });
-        if (exchange->deliveredBy >= 0) return ending(lock);
+        if (exchange->deliveredBy >= 0) return exchange->result;
         if (exchange->given == givenBefore) continue;
         exchange->changed.wait_for(lock, 2 * QtVideoSystem::decodeTimeout, [&] { return exchange->deliveredBy >= 0; });
-        return exchange->deliveredBy >= 0 ? ending(lock) : Result{};
+        return exchange->deliveredBy >= 0 ? exchange->result : Result{};
     }
     return Result{};
 }
