@@ -7,6 +7,7 @@
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/shared_screen_state.h"
 #include "bench/bench_frame_times.h"
 #include "bench/bench_main.h"
 #include "platform/imaging/color_calibration.h"
@@ -58,8 +59,9 @@ void BM_CameraScreenFrame(benchmark::State& state) {
     QTemporaryDir documents;
     const auto player = std::make_shared<velkaro::ScenePlayer>();
     player->setAppearance(velkaro::Appearance(state.range(0)));
-    const auto front = velkaro::MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(),
-                                                                 [player] { return player; }, documents.path());
+    const velkaro::MessagesCameraController::Scene scene{[player] { return player->isPreparing; },
+                                                         [player] { return velkaro::SharedScreenState(player); }};
+    const auto front = velkaro::MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), scene, documents.path());
     velkaro::MessagesCameraController::setShared(front);
     {
         auto screen = ui::make<velkaro::MessagesCameraViewController>(velkaro::CameraScreenContext::following(player));

@@ -37,7 +37,7 @@ struct CallOverCamera {
     explicit CallOverCamera(Appearance look)
         : phone(ui::Device::profileFor(QStringLiteral("iPhone16,1"))),
           camera((ui::Device::current().setSystemVersion(QVersionNumber(26)),
-                  MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), [] { return nullptr; }, documents.path()))) {
+                  MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), {}, documents.path()))) {
         MessagesCameraController::setShared(camera);
         Screen::registerScreen();
         call = std::make_unique<bench::ScreenBench<Screen>>(

@@ -472,8 +472,7 @@ void withLivePlayback(benchmark::State& state, int framesPerSecond,
                       const std::function<void(testing::PreparedScene&, const ui::OffscreenHost&, LivePlaySceneViewController&)>& measure) {
     ui::Device::current().setProfile(*ui::Device::preset(QStringLiteral("iPhone16,1")));
     const testsupport::TempFolder folder;
-    MessagesCameraController::setShared(MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(),
-                                                                          [] { return nullptr; }, folder.path()));
+    MessagesCameraController::setShared(MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), {}, folder.path()));
     LivePlaySceneViewController::registerScreens();
     const media::testing::VideoFixture fixture{.size = {1080, 1920}, .framesPerColour = streamFramesPerColour(framesPerSecond),
                                                .framesPerSecond = framesPerSecond};

@@ -5,6 +5,7 @@
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/engine/shared_screen_state.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/display.h"
 #include "platform/media/pattern_camera.h"
@@ -126,8 +127,9 @@ int main(int argc, char** argv) {
     foundation::ScopedVirtualClock clock;
     QTemporaryDir documents;
     const auto player = std::make_shared<ScenePlayer>();
-    const auto front = MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), [player] { return player; },
-                                                        documents.path());
+    const MessagesCameraController::Scene scene{[player] { return player->isPreparing; },
+                                                [player] { return SharedScreenState(player); }};
+    const auto front = MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), scene, documents.path());
     MessagesCameraController::setShared(front);
     int written = 0;
     {

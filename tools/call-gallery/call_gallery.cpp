@@ -307,7 +307,7 @@ int main(int argc, char** argv) {
         }
     }
     MessagesCameraController::setShared(
-        MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), [] { return nullptr; }, media.path()));
+        MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), {}, media.path()));
     FaceTimeSceneViewController::registerScreen();
     CallFailedSceneViewController::registerScreen();
     SignalSceneViewController::registerScreen();
