@@ -321,7 +321,14 @@ private:
         if (node.composited && node.phaseBegin == phase_) paintedThisPhase_.push_back(node.subtreeRect);
         else if (!node.composited && p.borderWidth() > 0 && !p.borderColor().isClear()) paintedThisPhase_.push_back(node.ownRect);
     }
-    void takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly, const RenderNode* previous);
+    // A layer's look at the frame's time, with what tells whether it stayed.
+    struct TakenLook {
+        std::shared_ptr<const Layer> look;
+        std::uint64_t lookStamp = 0;
+        std::uint64_t modelStamp = 0;
+        bool animated = false;
+    };
+    TakenLook takeLook(const Layer& model, double time, bool contentOnly, const RenderNode* previous);
     std::optional<Transform3D> steadySpace(const RenderNode& node, const Layer& model, const Transform3D& parentSpace) const;
     std::optional<Transform3D> keptPictureSpace(const RenderNode& node, const Layer& model, const RenderNode* previous) const;
     // What a kept group picture holds, in its own pixels: the frame and half of it around each side, so it
@@ -406,27 +413,27 @@ void Builder::takeKept(const std::shared_ptr<const RenderNode>& node) {
     seen_.insert(node->key, node);
 }
 
-void Builder::takeLook(RenderNode& node, const Layer& model, double time, bool contentOnly, const RenderNode* previous) {
-    node.modelStamp = model.changeStamp();
-    node.animated = model.hasAnimations();
-    bool sameModel = previous && previous->modelStamp == node.modelStamp && !contentOnly;
+Builder::TakenLook Builder::takeLook(const Layer& model, double time, bool contentOnly, const RenderNode* previous) {
+    TakenLook taken{nullptr, 0, model.changeStamp(), model.hasAnimations()};
+    bool sameModel = previous && previous->modelStamp == taken.modelStamp && !contentOnly;
     // A look taken while animations ran is compared afresh: the end of an animation changes the
     // look without changing the model.
-    if (sameModel && !node.animated && !previous->animated) {
-        node.look = previous->look;
-        node.lookStamp = previous->lookStamp;
-        return;
+    if (sameModel && !taken.animated && !previous->animated) {
+        taken.look = previous->look;
+        taken.lookStamp = previous->lookStamp;
+        return taken;
     }
     auto look = model.presentationLayer(time);
     // A transition's last look stays its own: reused, it would show the transition after its end.
     if (sameModel && !look->transitionFrame() && !previous->look->transitionFrame() &&
         look->hasSameValues(*previous->look)) {
-        node.look = previous->look;
-        node.lookStamp = previous->lookStamp;
-        return;
+        taken.look = previous->look;
+        taken.lookStamp = previous->lookStamp;
+        return taken;
     }
-    node.look = std::move(look);
-    node.lookStamp = freshLookStamp();
+    taken.look = std::move(look);
+    taken.lookStamp = freshLookStamp();
+    return taken;
 }
 
 // Where an animated layer's subtree is painted when its animations only place it: where it comes to
@@ -716,25 +723,30 @@ std::shared_ptr<const RenderNode> Builder::capture(const Layer& model, double ti
         return last;
     }
     const RenderNode* previous = last.get();
-    auto node = std::make_shared<RenderNode>();
-    node->key = key;
-    takeLook(*node, model, time, contentOnly, previous);
-    const Layer& p = *node->look;
-    node->parentSpace = parentSpace;
-    node->capturedAsContent = contentOnly;
+    TakenLook taken = takeLook(model, time, contentOnly, previous);
+    const Layer& p = *taken.look;
     // The same look in the same parent space lies where it lay.
-    const bool keptSpaces = previous && previous->look == node->look && !contentOnly && !previous->capturedAsContent &&
+    const bool keptSpaces = previous && previous->look == taken.look && !contentOnly && !previous->capturedAsContent &&
                             sameBits(previous->parentSpace, parentSpace);
+    Transform3D space = parentSpace;
+    // A layer that shows nothing is left out before a node is made for it: lists hold many hidden layers.
     if (!contentOnly) {
         double opacity = std::clamp(p.opacity(), 0.0, 1.0);
         if (p.isHidden() || !(opacity > 0)) return nullptr;
-        node->space = keptSpaces ? previous->space : p.localTransform().concatenating(parentSpace);
+        space = keptSpaces ? previous->space : p.localTransform().concatenating(parentSpace);
         // Turned past a right angle: the layer shows its back, which is not drawn.
-        if (node->space.m33 < 0) return nullptr;
+        if (space.m33 < 0) return nullptr;
         if (keptSpaces) ++tree_.keptSpaces;
-    } else {
-        node->space = parentSpace;
     }
+    auto node = std::make_shared<RenderNode>();
+    node->key = key;
+    node->look = std::move(taken.look);
+    node->lookStamp = taken.lookStamp;
+    node->modelStamp = taken.modelStamp;
+    node->animated = taken.animated;
+    node->parentSpace = parentSpace;
+    node->capturedAsContent = contentOnly;
+    node->space = space;
     node->pictureSpace = node->space;
     bool keptPicture = false;
     if (!contentOnly) {

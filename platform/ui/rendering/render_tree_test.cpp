@@ -187,6 +187,85 @@ TEST_F(RenderTreeTest, EachFrameCapturedWithWhatTheLastKeptIsAFreshCapture) {
     EXPECT_GT(keptWhole, 0) << "no node was ever taken whole from the frame before";
 }
 
+// Draws a fill of a colour that may change, as a view does once told to display again.
+class ColourDrawing : public LayerDelegate {
+public:
+    std::shared_ptr<Animation> actionForLayer(Layer&, const QString&, const AnimatableValue&) override { return nullptr; }
+    void drawLayer(const Layer&, QPainter& painter) override { painter.fillRect(QRectF(2, 2, 12, 6), colour); }
+    QColor colour = Qt::darkGreen;
+};
+
+// A still tree is taken whole from the frame before; then one change at a time, deep down or above: each
+// setter marks what it changes, so the next frame shows it as a fresh capture does.
+TEST_F(RenderTreeTest, EachChangeToADeepLayerShowsInTheNextFrameAsInAFreshCapture) {
+    ColourDrawing drawing;
+    auto panel = addBox(*root, Rect(10, 10, 180, 200), Color(0.9, 0.9, 1));
+    auto row = addBox(*panel, Rect(5, 20, 160, 60), Color(0.8, 0.8, 0.8));
+    auto card = addBox(*row, Rect(10, 5, 120, 50), Color(0.7, 0.9, 0.7));
+    auto deep = addBox(*card, Rect(8, 6, 60, 30), Color(0.2, 0.3, 0.5));
+    deep->setDelegate(&drawing);
+    deep->setNeedsDisplay();
+    auto inner = addBox(*deep, Rect(4, 4, 20, 10), Color(1, 1, 0));
+    addBox(*root, Rect(10, 220, 50, 50), Color(0, 1, 0));
+    QImage picture(8, 8, QImage::Format_ARGB32_Premultiplied);
+    picture.fill(Qt::red);
+    std::shared_ptr<Layer> added;
+
+    const std::vector<std::pair<std::string, std::function<void()>>> changes = {
+        {"position", [&] { deep->setPosition(Point{44, 25}); }},
+        {"position by a fraction of a point", [&] { deep->setPosition(Point{44.25, 25}); }},
+        {"bounds", [&] { deep->setBounds(Rect(0, 0, 50, 24)); }},
+        {"anchor point", [&] { deep->setAnchorPoint({0, 0}); }},
+        {"opacity", [&] { deep->setOpacity(0.5); }},
+        {"opacity back", [&] { deep->setOpacity(1); }},
+        {"hidden", [&] { deep->setHidden(true); }},
+        {"shown again", [&] { deep->setHidden(false); }},
+        {"background colour", [&] { deep->setBackgroundColor(Color(0.5, 0, 0)); }},
+        {"corner radius", [&] { deep->setCornerRadius(6); }},
+        {"border width", [&] { deep->setBorderWidth(2); }},
+        {"border colour", [&] { deep->setBorderColor(Color(0, 0, 1)); }},
+        {"masks to bounds", [&] { deep->setMasksToBounds(true); }},
+        {"contents", [&] { deep->setContents(picture); }},
+        {"contents gravity", [&] { deep->setContentsGravity(ContentsGravity::Center); }},
+        {"contents rect", [&] { deep->setContentsRect(Rect(0, 0, 0.5, 0.5)); }},
+        {"contents drawn again", [&] {
+             drawing.colour = Qt::magenta;
+             deep->setNeedsDisplay();
+         }},
+        {"shadow", [&] {
+             deep->setShadowOpacity(0.5);
+             deep->setShadowRadius(3);
+         }},
+        {"shadow offset", [&] { deep->setShadowOffset(Size{2, 4}); }},
+        {"transform", [&] { deep->setTransform(Transform3D::scale(0.8, 0.8)); }},
+        {"z position among siblings", [&] { deep->setZPosition(-1); }},
+        {"a sublayer's colour", [&] { inner->setBackgroundColor(Color(0, 1, 1)); }},
+        {"a sublayer added", [&] { added = addBox(*deep, Rect(30, 4, 10, 10), Color(0, 0, 0)); }},
+        {"a sublayer removed", [&] { added->removeFromSuperlayer(); }},
+        {"an ancestor's transform", [&] { row->setTransform(Transform3D::translation(0, 30)); }},
+        {"an ancestor's sublayer transform", [&] { panel->setSublayerTransform(Transform3D::translation(4, 0)); }},
+        {"an ancestor's position", [&] { card->setPosition(Point{80, 40}); }},
+        {"an ancestor hidden", [&] { card->setHidden(true); }},
+    };
+    // Frames apart, as a render's pictures are: a moved drawing is drawn afresh, not shown from another place.
+    const double apart = 0.1;
+    captureKept();
+    for (const auto& [name, change] : changes) {
+        SCOPED_TRACE(name);
+        clock.advance(apart);
+        const RenderTree still = captureKept();
+        ASSERT_EQ(still.keptNodes, int(still.nodes.size())) << "a still tree is the last frame's whole";
+        change();
+        clock.advance(apart);
+        const RenderTree tree = captureKept();
+        const RenderTree fresh = captureFresh();
+        ASSERT_TRUE(tree.root && fresh.root);
+        EXPECT_LT(tree.keptNodes, int(tree.nodes.size())) << "the change was not seen";
+        EXPECT_EQ(tree.workCount, fresh.workCount);
+        expectSameNodes(*tree.root, *fresh.root, "root");
+    }
+}
+
 // Layers that stay take their spaces from the frame before; those that move, or lie in a space
 // that moved, make them anew.
 TEST_F(RenderTreeTest, OnlyLayersThatStayInASpaceThatStaysKeepTheirSpaces) {
