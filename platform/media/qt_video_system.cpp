@@ -690,6 +690,8 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
                                       : frame.startTime() >= targetMicroseconds - frameTimeToleranceMicroseconds);
             if (!wantsLast && reached) {
                 chosen = frame;
+                // Played on, the decoder would fill a picture for each one decoded while this one converts.
+                grabber->player.pause();
                 grabber->finish();
             } else if (std::exchange(skipPending, false)) {
                 const auto skipped = grabber->skipAhead(frame, targetMicroseconds);
