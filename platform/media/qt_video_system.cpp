@@ -644,7 +644,9 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
     if (!(time > 0)) time = 0;
     using Picture = std::optional<VideoPicture>;
     return readOnOwnThread<Picture>([url, time](Picture& picture, const ReadProgress& progress) {
-        const OnePictureRead reading(url);
+        // Ends with the picture, not with the player's shutdown after it: a playback of the file asked for
+        // once the picture is back decodes on its usual threads.
+        std::optional<OnePictureRead> reading(std::in_place, url);
         const SettledReader grabber(url);
         grabber->onSourceGiven(progress.sourceGiven);
         QVideoFrame chosen;
@@ -710,6 +712,7 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
             // Held frames keep the decoder's buffers: they go before the wait for the decoder.
             chosen = {};
             latest = {};
+            reading.reset();
             progress.deliver();
         });
         grabber->run();
