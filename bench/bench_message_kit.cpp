@@ -90,7 +90,7 @@ class BenchList : public KvtMessagesViewController {
 public:
     using KvtMessagesViewController::KvtMessagesViewController;
     std::vector<std::shared_ptr<KvtMessage>> rows = conversation();
-    KvtMessagesBubbleImageFactory factory;
+    const KvtMessagesBubbleImageFactory factory(kvt_testing::kitPictures());
     std::shared_ptr<KvtMessagesBubbleImage> sent = factory.outgoingMessagesBubbleImageWithColor(ui::Color(0, 0.48, 1, 1));
     std::shared_ptr<KvtMessagesBubbleImage> received = factory.incomingMessagesBubbleImageWithColor(ui::Color(0.91, 0.91, 0.92, 1));
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows.size()); }

@@ -3,6 +3,7 @@
 // one-emoji and a failed row, photos both ways, a place and a sound, avatars with initials, the three label kinds,
 // OnlyFan rows both ways and the typing footer; under the phone's screen the composer empty, on one line and at its cap.
 #include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "platform/media/wav_bytes.h"
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 #include "Velkaro/scenes/messages/kit/kvt_location_media_item.h"
@@ -67,7 +68,7 @@ class GalleryList : public KvtMessagesViewController {
 public:
     using KvtMessagesViewController::KvtMessagesViewController;
     std::vector<Row> rows;
-    KvtMessagesBubbleImageFactory factory;
+    KvtMessagesBubbleImageFactory factory{kitPictures()};
     std::shared_ptr<KvtMessagesAvatarImage> annaAvatar = KvtMessagesAvatarImageFactory::avatarImageWithUserInitials(
         QStringLiteral("AK"), ui::Color(0.62, 0.64, 0.68, 1), ui::Color::whiteColor(), ui::Font::systemFont(13, ui::FontWeight::Medium), 30);
 
@@ -129,9 +130,10 @@ std::shared_ptr<KvtMessage> text(const QString& sender, const QString& body, int
                                         QDateTime(QDate(2026, 6, 1), QTime(9, minute), Qt::UTC), ui::AttributedString(body, attributes));
 }
 
-std::shared_ptr<KvtMessage> photo(const QString& sender, bool outgoing) {
+std::shared_ptr<KvtMessage> photo(const QString& sender, bool outgoing, const KvtMessagesPictures& pictures) {
     auto item = std::make_shared<KvtPhotoMediaItem>(landscape());
     item->setAppliesMediaViewMaskAsOutgoing(outgoing);
+    item->setKitPictures(pictures);
     return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, outgoing ? 50 : 51), Qt::UTC), item);
 }
 
@@ -147,22 +149,24 @@ QByteArray tone() {
     return media::monoWavBytes(samples, rate, 16);
 }
 
-std::shared_ptr<KvtMessage> place(const QString& sender) {
+std::shared_ptr<KvtMessage> place(const QString& sender, const KvtMessagesPictures& pictures) {
     auto item = std::make_shared<KvtLocationMediaItem>();
     item->setAppliesMediaViewMaskAsOutgoing(sender == me);
+    item->setKitPictures(pictures);
     bool kept = false;
     item->setLocation(KvtLocation{38.7223, -9.1393}, [&kept] { kept = true; });
     while (!kept) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, 53), Qt::UTC), item);
 }
 
-std::shared_ptr<KvtMessage> sound(const QString& sender) {
-    auto item = std::make_shared<KvtAudioMediaItem>(tone());
+std::shared_ptr<KvtMessage> sound(const QString& sender, const KvtMessagesPictures& pictures) {
+    auto item = std::make_shared<KvtAudioMediaItem>(tone(), KvtAudioMediaViewAttributes::defaults(pictures));
     item->setAppliesMediaViewMaskAsOutgoing(sender == me);
+    item->setKitPictures(pictures);
     return std::make_shared<KvtMessage>(sender, sender, QDateTime(QDate(2026, 6, 1), QTime(9, 54), Qt::UTC), item);
 }
 
-std::vector<Row> conversation() {
+std::vector<Row> conversation(const KvtMessagesPictures& pictures) {
     auto failed = text(me, QStringLiteral("Call me when you land?"), 40);
     failed->setIsFailed(true);
     return {
@@ -171,10 +175,10 @@ std::vector<Row> conversation() {
         {text(me, QStringLiteral("Yes!"), 3), true},
         {text(me, QStringLiteral("I booked a table for 7:30, see you there. I'll bring the tickets too"), 4)},
         {text(me, QString::fromUcs4(U"\U0001F44D"), 5), false, {}, {}, QStringLiteral("Delivered")},
-        {photo(anna, false)},
-        {photo(me, true), false, {}, {}, QStringLiteral("Read 9:52 AM")},
-        {place(anna)},
-        {sound(me)},
+        {photo(anna, false, pictures)},
+        {photo(me, true, pictures), false, {}, {}, QStringLiteral("Read 9:52 AM")},
+        {place(anna, pictures)},
+        {sound(me, pictures)},
         {failed, false, {}, {}, QStringLiteral("Not Delivered")},
         {text(anna, QStringLiteral("Thank you so much for subscribing!"), 56), false, QStringLiteral("9:56 AM"), {}, {}, true},
         {text(me, QStringLiteral("Loved the last post"), 57), false, {}, {}, {}, true},
@@ -237,15 +241,16 @@ int main(int argc, char** argv) {
     const QString device = ui::Device::chosenIdentifier(arguments, {}, {});
     if (!device.isEmpty()) ui::Device::current().setProfile(ui::Device::profileFor(device));
     registerMessagesKit();
+    const KvtMessagesPictures pictures = KvtMessagesPictures::foundThrough(ScreenLook::of(ScenePlayer::sharedPlayer()));
     const ui::Size screen = ui::Device::current().screenSize();
     const double scale = ui::Device::current().scale();
     bool failed = false;
     for (const LookPage& page : {LookPage{Appearance::os15, "os15"}, LookPage{Appearance::os16, "os16"}, LookPage{Appearance::os18, "os18"},
                                  LookPage{Appearance::os26, "os26"}, LookPage{Appearance::os27, "os27"}, LookPage{Appearance::mouse, "mouse"}}) {
         ScenePlayer::sharedPlayer()->setAppearance(page.look);
-        auto list = ui::make<GalleryList>(page.look);
+        auto list = ui::make<GalleryList>(page.look, pictures);
         list->localSenderId = me;
-        list->rows = conversation();
+        list->rows = conversation(pictures);
         if (lookAtLeast(page.look, Appearance::os26)) {
             list->outgoingCellIdentifier = kvt_nibs::outgoing26;
             list->incomingCellIdentifier = kvt_nibs::incoming26;

@@ -49,6 +49,7 @@ std::shared_ptr<KvtMessageMediaData> makePhotoMedia(const MessageRecord& message
         item->darkMode = options.dark;
         item->exportIcon = options.exportIcon;
         item->setAppliesMediaViewMaskAsOutgoing(options.outgoing);
+        item->setKitPictures(options.kitPictures);
         // The viewer looks the tapped photo up among the script's own pictures.
         const ui::Image original = pictures.front();
         if (tap) item->setTapCallback([tap, original](const std::shared_ptr<ui::View>& view) { tap(view, original); });
@@ -60,6 +61,7 @@ std::shared_ptr<KvtMessageMediaData> makePhotoMedia(const MessageRecord& message
     item->images = pictures;
     item->isMine = options.outgoing;
     item->setAppliesMediaViewMaskAsOutgoing(options.outgoing);
+    item->setKitPictures(options.kitPictures);
     if (tap) item->setTapCallback(tap);
     item->doubleTap = options.doubleTap;
     return item;

@@ -4,6 +4,7 @@
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_photo_taps.h"
 #include "Velkaro/scenes/messages/kit/kvt_message_data.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_pictures.h"
 
 #include <functional>
 #include <memory>
@@ -23,6 +24,8 @@ struct PhotoRowOptions {
     double screenScale = 3;
     bool usesOS27Layout = false;
     ui::Image exportIcon;
+    // The kit's pictures the items' bubble masks are cut from.
+    KvtMessagesPictures kitPictures;
     // The picture a message asking for the last photo shows.
     std::optional<ui::Image> lastPhoto;
     std::function<void(const std::shared_ptr<ui::View>&, const ui::Image&)> tap;

@@ -15,7 +15,9 @@ std::shared_ptr<KvtMessage> MessagesRowPoster::makeRow(const MessageRecord& mess
     const bool outgoing = screen_.isOutgoing(message);
     if (message.audio) {
         MessagesAudioItem::Content content{.duration = message.audioDuration.value_or(0), .audioFile = message.audioFile, .caption = message.audioLabel};
-        return std::make_shared<KvtMessage>(message.name, message.name, now, std::make_shared<MessagesAudioItem>(std::move(content), outgoing, step_.builtLook));
+        const auto item = std::make_shared<MessagesAudioItem>(std::move(content), outgoing, step_.builtLook);
+        item->setKitPictures(screen_.messagesViewController->kitPictures());
+        return std::make_shared<KvtMessage>(message.name, message.name, now, item);
     }
     if (message.hasImage()) {
         if (auto media = makePhotoMedia(message, photoRowOptions(outgoing))) return std::make_shared<KvtMessage>(message.name, message.name, now, media);
@@ -159,6 +161,7 @@ PhotoRowOptions MessagesRowPoster::photoRowOptions(bool outgoing) {
     options.sizeScale = screen_.photoSizeScale;
     options.screenScale = step_.scale;
     options.usesOS27Layout = screen_.messagesViewController && screen_.messagesViewController->usesOS27MessagesLayout;
+    if (screen_.messagesViewController) options.kitPictures = screen_.messagesViewController->kitPictures();
     if (const QImage last = screen_.host()->sharedState().lastPhoto(); !last.isNull()) options.lastPhoto = ui::Image(last);
     // Found without counting as missing: the export icon is the assets' to draw.
     const QString iconName = MessagesPhotoMediaItem::exportIconName(step_.builtLook, step_.dark);

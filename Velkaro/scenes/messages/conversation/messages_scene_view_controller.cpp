@@ -79,8 +79,10 @@ void MessagesSceneViewController::setUp() {
 void MessagesSceneViewController::viewDidLoad() {
     ScenePlayerViewController::viewDidLoad();
     const auto& root = view();
-    builtLook_ = screenLook().look();
-    messagesViewController = ui::make<MessagesViewController>(builtLook_);
+    const ScreenLook shown = screenLook();
+    builtLook_ = shown.look();
+    kitPictures_ = KvtMessagesPictures::foundThrough(shown);
+    messagesViewController = ui::make<MessagesViewController>(builtLook_, kitPictures_);
     addChild(messagesViewController);
     root->addSubview(messagesViewController->view());
 
@@ -286,7 +288,7 @@ void MessagesSceneViewController::rebuildListIfLookChanged() {
         const auto former = messagesViewController;
         former->view()->removeFromSuperview();
         former->removeFromParent();
-        messagesViewController = ui::make<MessagesViewController>(look);
+        messagesViewController = ui::make<MessagesViewController>(look, kitPictures_);
         addChild(messagesViewController);
         view()->insertSubview(messagesViewController->view(), 0);
         messagesViewController->view()->setFrame(view()->bounds());

@@ -243,6 +243,8 @@ private:
     foundation::TimerPtr continuousKeyTimer_;
     // The look the list and the header were built for; a set-up of another look builds them again.
     velkaro::Appearance builtLook_ = velkaro::Appearance::os18;
+    // The kit's pictures, found once when the list is first built; a rebuilt list takes them again.
+    KvtMessagesPictures kitPictures_;
     // The attachment strip's height the list's inset was last given.
     double laidOutStripHeight_ = 0;
     bool dark_ = false;

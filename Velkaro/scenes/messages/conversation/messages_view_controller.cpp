@@ -65,8 +65,11 @@ const QString pausePicture = QStringLiteral("icon_messages_audio_cell_pause_inco
 const QString speedGlyphsPicture = QStringLiteral("messages_audio_speed_glyph_os27");
 }  // namespace
 
-MessagesViewController::MessagesViewController(velkaro::Appearance look)
-    : KvtMessagesViewController(look), style_(MessagesListLook::forLook(look, currentMetrics<MessagesListLook::Metrics>())), usesOS27MessagesLayout(style_.os27Layout) {
+MessagesViewController::MessagesViewController(velkaro::Appearance look, KvtMessagesPictures pictures)
+    : KvtMessagesViewController(look, std::move(pictures)),
+      style_(MessagesListLook::forLook(look, currentMetrics<MessagesListLook::Metrics>())),
+      usesOS27MessagesLayout(style_.os27Layout),
+      bubbles_(kitPictures()) {
     if (style_.glassCells) {
         outgoingCellIdentifier = kvt_nibs::outgoing26;
         incomingCellIdentifier = kvt_nibs::incoming26;
@@ -217,15 +220,15 @@ void MessagesViewController::removeOutgoingStatus() {
 }
 
 void MessagesViewController::setCustomBubbleImage(std::optional<ui::Image> picture, ui::EdgeInsets caps) {
-    bubbles_ = picture ? KvtMessagesBubbleImageFactory(*picture, caps) : KvtMessagesBubbleImageFactory();
+    bubbles_ = picture ? KvtMessagesBubbleImageFactory(*picture, caps, kitPictures()) : KvtMessagesBubbleImageFactory(kitPictures());
     madeBubbles_.clear();
 }
 
 void MessagesViewController::setIncomingRunBubbles(const IncomingRunBubbles& pictures) {
-    const auto factory = [](const std::optional<ui::Image>& picture) -> std::optional<KvtMessagesBubbleImageFactory> {
+    const auto factory = [this](const std::optional<ui::Image>& picture) -> std::optional<KvtMessagesBubbleImageFactory> {
         if (!picture || picture->isNull()) return std::nullopt;
         const ui::Size size = picture->size();
-        return KvtMessagesBubbleImageFactory(*picture, {size.height / 2, size.width / 2, size.height / 2, size.width / 2});
+        return KvtMessagesBubbleImageFactory(*picture, {size.height / 2, size.width / 2, size.height / 2, size.width / 2}, kitPictures());
     };
     runBubbles_ = {factory(pictures.single), factory(pictures.top), factory(pictures.middle), factory(pictures.bottom)};
     madeBubbles_.clear();

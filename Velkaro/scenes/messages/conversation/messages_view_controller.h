@@ -33,7 +33,7 @@ struct MessageRowMarks {
 // last row, the date headers and the bubbles in the colours of the set-up.
 class MessagesViewController : public KvtMessagesViewController {
 public:
-    explicit MessagesViewController(velkaro::Appearance look);
+    MessagesViewController(velkaro::Appearance look, KvtMessagesPictures pictures);
 
     struct Row {
         std::shared_ptr<KvtMessage> message;

@@ -19,7 +19,7 @@ using kvt_testing::me;
 using kvt_testing::them;
 
 std::shared_ptr<MessagesViewController> list(Appearance look = Appearance::os18) {
-    auto made = ui::make<MessagesViewController>(look);
+    auto made = ui::make<MessagesViewController>(look, kvt_testing::kitPictures());
     made->localSenderId = me;
     made->view()->setFrame(ui::Rect(0, 0, 375, 667));
     made->collectionViewLayout()->setSenderId(me);

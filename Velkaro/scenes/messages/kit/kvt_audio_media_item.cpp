@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_audio_media_item.h"
 
-#include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_media_view_bubble_image_masker.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "platform/media/audio_session.h"
@@ -24,10 +23,10 @@ constexpr double secondsPerMinute = 60;
 constexpr double secondsPerHour = 3600;
 }  // namespace
 
-std::shared_ptr<KvtAudioMediaViewAttributes> KvtAudioMediaViewAttributes::defaults() {
+std::shared_ptr<KvtAudioMediaViewAttributes> KvtAudioMediaViewAttributes::defaults(const KvtMessagesPictures& pictures) {
     auto attributes = std::make_shared<KvtAudioMediaViewAttributes>();
-    attributes->playButtonImage = kvt_imageMaskedWithColor(kvt_defaultPlayImage(), kvt_messageBubbleBlueColor());
-    attributes->pauseButtonImage = kvt_imageMaskedWithColor(kvt_defaultPauseImage(), kvt_messageBubbleBlueColor());
+    attributes->playButtonImage = kvt_imageMaskedWithColor(pictures.play, kvt_messageBubbleBlueColor());
+    attributes->pauseButtonImage = kvt_imageMaskedWithColor(pictures.pause, kvt_messageBubbleBlueColor());
     attributes->backgroundColor = kvt_messageBubbleLightGrayColor();
     attributes->tintColor = kvt_messageBubbleBlueColor();
     return attributes;
@@ -151,7 +150,7 @@ std::shared_ptr<ui::View> KvtAudioMediaItem::mediaView() {
     progressView_->setTintColor(look.tintColor);
     container->addSubview(progressView_);
 
-    KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(*container, outgoing);
+    KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(kitPictures(), *container, outgoing);
     cachedMediaView_ = container;
     return cachedMediaView_;
 }

@@ -35,7 +35,7 @@ struct KvtAudioMediaViewAttributes {
     ui::EdgeInsets controlInsets{6, 6, 6, 18};
 
     // The kit's play and pause symbols in its blue on its light grey.
-    static std::shared_ptr<KvtAudioMediaViewAttributes> defaults();
+    static std::shared_ptr<KvtAudioMediaViewAttributes> defaults(const KvtMessagesPictures& pictures);
 };
 
 class KvtAudioMediaItem;
@@ -58,7 +58,7 @@ public:
     static constexpr double width = 160;
 
     explicit KvtAudioMediaItem(QByteArray audioData = {},
-                               std::shared_ptr<KvtAudioMediaViewAttributes> attributes = KvtAudioMediaViewAttributes::defaults());
+                               std::shared_ptr<KvtAudioMediaViewAttributes> attributes = KvtAudioMediaViewAttributes::defaults({}));
     ~KvtAudioMediaItem() override;
 
     const QByteArray& audioData() const { return audioData_; }

@@ -127,7 +127,7 @@ TEST(KvtAudioMediaItemTest, APressSetsThePlaybackSessionOnceAndTellsTheDelegate)
 TEST(KvtAudioMediaItemTest, AFailedSessionChangeIsReportedAndPlayingIsTriedAnyway) {
     foundation::ScopedVirtualClock clock;
     SessionRestorer restorer;
-    const auto attributes = KvtAudioMediaViewAttributes::defaults();
+    const auto attributes = KvtAudioMediaViewAttributes::defaults({});
     attributes->audioCategory = QStringLiteral("AVAudioSessionCategoryNone");
     KvtAudioMediaItem item(QByteArray("not a sound"), attributes);
     const auto recorder = std::make_shared<CategoryRecorder>();

@@ -90,7 +90,7 @@ std::shared_ptr<ui::View> KvtLocationMediaItem::mediaView() {
         view->setFrame(ui::Rect({0, 0}, mediaViewDisplaySize()));
         view->setContentMode(ui::ContentMode::ScaleAspectFill);
         view->setClipsToBounds(true);
-        KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(*view, appliesMediaViewMaskAsOutgoing());
+        KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(kitPictures(), *view, appliesMediaViewMaskAsOutgoing());
         cachedMapImageView_ = view;
     }
     return cachedMapImageView_;

@@ -44,12 +44,17 @@ void KvtMediaItem::setAppliesMediaViewMaskAsOutgoing(bool outgoing) {
 
 void KvtMediaItem::clearCachedMediaViews() { cachedPlaceholderView_.reset(); }
 
+void KvtMediaItem::setKitPictures(const KvtMessagesPictures& pictures) {
+    kitPictures_ = pictures;
+    clearCachedMediaViews();
+}
+
 std::shared_ptr<ui::View> KvtMediaItem::mediaPlaceholderView() {
     if (!cachedPlaceholderView_) {
         const ui::Size size = mediaViewDisplaySize();
         cachedPlaceholderView_ = placeholderWithActivityIndicator();
         cachedPlaceholderView_->setFrame(ui::Rect({0, 0}, size));
-        KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(*cachedPlaceholderView_, maskAsOutgoing_);
+        KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(kitPictures_, *cachedPlaceholderView_, maskAsOutgoing_);
     }
     return cachedPlaceholderView_;
 }
@@ -94,7 +99,7 @@ std::shared_ptr<ui::View> KvtPhotoMediaItem::mediaView() {
         auto view = photoView();
         // The message's own bubble, whatever its side or skin; the side's standard one without it.
         if (bubbleImage_) KvtMessagesMediaViewBubbleImageMasker::kvt_maskView(*view, bubbleImage_->messageBubbleImage());
-        else KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(*view, appliesMediaViewMaskAsOutgoing());
+        else KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(kitPictures(), *view, appliesMediaViewMaskAsOutgoing());
         cachedImageView_ = view;
     }
     return cachedImageView_;
@@ -104,7 +109,7 @@ std::shared_ptr<ui::View> KvtPhotoMediaItem::mediaView2() {
     if (image_.isNull()) return nullptr;
     if (!cachedImageView2_) {
         auto view = photoView();
-        KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(*view, appliesMediaViewMaskAsOutgoing(), true);
+        KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(kitPictures(), *view, appliesMediaViewMaskAsOutgoing(), true);
         cachedImageView2_ = view;
     }
     return cachedImageView2_;

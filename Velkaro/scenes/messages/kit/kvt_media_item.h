@@ -26,6 +26,9 @@ public:
     bool appliesMediaViewMaskAsOutgoing() const { return maskAsOutgoing_; }
     virtual void setAppliesMediaViewMaskAsOutgoing(bool outgoing);
     virtual void clearCachedMediaViews();
+    // The pictures its bubble masks and controls are drawn from; until given, none.
+    const KvtMessagesPictures& kitPictures() const { return kitPictures_; }
+    void setKitPictures(const KvtMessagesPictures& pictures);
 
     std::shared_ptr<ui::View> mediaView() override { return nullptr; }
     std::shared_ptr<ui::View> mediaView2() override { return nullptr; }
@@ -38,6 +41,7 @@ public:
 
 private:
     bool maskAsOutgoing_;
+    KvtMessagesPictures kitPictures_;
     std::shared_ptr<ui::View> cachedPlaceholderView_;
     foundation::Lifetime lifetime_;
 };

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 
-#include "Velkaro/engine/player_assets.h"
 #include "platform/ui/images/asset_catalog.h"
 
 #include <QFile>
@@ -28,21 +27,6 @@ void registerMessageKitAssets() {
     }();
     (void)added;
 }
-
-ui::Image kvt_bubbleImageFromBundleWithName(const QString& name) {
-    registerMessageKitAssets();
-    const ui::Image image = ui::AssetCatalog::shared().image(name);
-    if (image.isNull()) PlayerAssets::recordUnresolved(name);
-    return image;
-}
-
-ui::Image kvt_bubbleCompactImage() { return kvt_bubbleImageFromBundleWithName(kvt_assets::bubbleMin); }
-ui::Image kvt_bubbleCompactTaillessImage() { return kvt_bubbleImageFromBundleWithName(kvt_assets::bubbleMinTailless); }
-ui::Image kvt_bubbleCompactTypingImage() { return kvt_bubbleImageFromBundleWithName(kvt_assets::bubbleMinTyping); }
-ui::Image kvt_defaultAccessoryImage() { return kvt_bubbleImageFromBundleWithName(kvt_assets::clip); }
-ui::Image kvt_defaultTypingIndicatorImage() { return kvt_bubbleImageFromBundleWithName(kvt_assets::typing); }
-ui::Image kvt_defaultPlayImage() { return kvt_bubbleImageFromBundleWithName(kvt_assets::play); }
-ui::Image kvt_defaultPauseImage() { return kvt_bubbleImageFromBundleWithName(kvt_assets::pause); }
 
 QString kvt_localizedStringForKey(const QString& key) {
     static const QHash<QString, QString> table = loadStringTable();

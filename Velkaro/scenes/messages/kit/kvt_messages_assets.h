@@ -1,7 +1,5 @@
 #pragma once
 
-#include "platform/ui/images/image.h"
-
 #include <QString>
 #include <QUrl>
 
@@ -39,16 +37,6 @@ inline const QString sendKey = QStringLiteral("send");
 
 // Makes the kit's pictures findable by name; once, from the family's register function (and tests).
 void registerMessageKitAssets();
-
-// A kit picture by name; a missing one is counted among the player's unresolved pictures.
-ui::Image kvt_bubbleImageFromBundleWithName(const QString& name);
-ui::Image kvt_bubbleCompactImage();
-ui::Image kvt_bubbleCompactTaillessImage();
-ui::Image kvt_bubbleCompactTypingImage();
-ui::Image kvt_defaultAccessoryImage();
-ui::Image kvt_defaultTypingIndicatorImage();
-ui::Image kvt_defaultPlayImage();
-ui::Image kvt_defaultPauseImage();
 
 // The English text of the kit's string table for the key; empty for an unknown key.
 QString kvt_localizedStringForKey(const QString& key);

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
 
-#include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 
 namespace velkaro {
@@ -17,10 +16,12 @@ QString KvtMessagesBubbleImage::description() const {
         .arg(describe(image_), describe(highlightedImage_));
 }
 
-KvtMessagesBubbleImageFactory::KvtMessagesBubbleImageFactory() : KvtMessagesBubbleImageFactory(kvt_bubbleCompactImage(), {}) {}
+KvtMessagesBubbleImageFactory::KvtMessagesBubbleImageFactory(const KvtMessagesPictures& pictures)
+    : KvtMessagesBubbleImageFactory(pictures.bubbleCompact, {}, pictures) {}
 
-KvtMessagesBubbleImageFactory::KvtMessagesBubbleImageFactory(ui::Image bubbleImage, ui::EdgeInsets capInsets)
-    : bubbleImage_(std::move(bubbleImage)), bubbleImage2_(kvt_bubbleCompactTaillessImage()), capInsets_(capInsets) {
+KvtMessagesBubbleImageFactory::KvtMessagesBubbleImageFactory(ui::Image bubbleImage, ui::EdgeInsets capInsets,
+                                                             const KvtMessagesPictures& pictures)
+    : bubbleImage_(std::move(bubbleImage)), bubbleImage2_(pictures.bubbleCompactTailless), capInsets_(capInsets) {
     if (capInsets_ == ui::EdgeInsets{}) {
         const ui::Size size = bubbleImage_.size();
         capInsets_ = {size.height / 2, size.width / 2, size.height / 2, size.width / 2};

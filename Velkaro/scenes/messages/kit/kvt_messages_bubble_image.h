@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/scenes/messages/kit/kvt_message_data.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_pictures.h"
 
 #include <memory>
 
@@ -27,9 +28,9 @@ private:
 class KvtMessagesBubbleImageFactory {
 public:
     // The kit's compact bubble, stretching around its centre.
-    KvtMessagesBubbleImageFactory();
-    // Insets of all zero stand for the template's centre point.
-    KvtMessagesBubbleImageFactory(ui::Image bubbleImage, ui::EdgeInsets capInsets);
+    explicit KvtMessagesBubbleImageFactory(const KvtMessagesPictures& pictures);
+    // Insets of all zero stand for the template's centre point; the tailless bubble is the kit's compact one.
+    KvtMessagesBubbleImageFactory(ui::Image bubbleImage, ui::EdgeInsets capInsets, const KvtMessagesPictures& pictures);
 
     const ui::Image& bubbleImage() const { return bubbleImage_; }
     // Always the kit's compact tailless picture, whatever the template.

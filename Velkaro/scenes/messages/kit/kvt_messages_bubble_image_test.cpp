@@ -1,6 +1,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
 
-#include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_media_view_bubble_image_masker.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
@@ -21,7 +21,7 @@ ui::Image lopsidedTemplate() {
 }
 
 TEST(KvtMessagesBubbleImageFactoryTest, ZeroInsetsStretchAroundTheCentre) {
-    const KvtMessagesBubbleImageFactory factory(lopsidedTemplate(), {});
+    const KvtMessagesBubbleImageFactory factory(lopsidedTemplate(), {}, kvt_testing::kitPictures());
     EXPECT_EQ(factory.capInsets(), (ui::EdgeInsets{20, 15, 20, 15}));
     const auto bubble = factory.outgoingMessagesBubbleImageWithColor(ui::Color(1, 0, 0, 1));
     EXPECT_EQ(bubble->messageBubbleImage().capInsets(), factory.capInsets());
@@ -29,8 +29,8 @@ TEST(KvtMessagesBubbleImageFactoryTest, ZeroInsetsStretchAroundTheCentre) {
 }
 
 TEST(KvtMessagesBubbleImageFactoryTest, TaillessBubblesComeFromTheCompactTaillessPicture) {
-    const KvtMessagesBubbleImageFactory factory(lopsidedTemplate(), {4, 20, 4, 10});
-    const ui::Image compactTailless = kvt_bubbleCompactTaillessImage();
+    const KvtMessagesBubbleImageFactory factory(lopsidedTemplate(), {4, 20, 4, 10}, kvt_testing::kitPictures());
+    const ui::Image compactTailless = kvt_testing::kitPictures().bubbleCompactTailless;
     ASSERT_FALSE(compactTailless.isNull());
     for (const auto& bubble : {factory.outgoingMessagesBubbleImageWithColor2(ui::Color(0, 0, 1, 1)),
                                factory.incomingMessagesBubbleImageWithColor2(ui::Color(0, 0, 1, 1))}) {
@@ -40,7 +40,7 @@ TEST(KvtMessagesBubbleImageFactoryTest, TaillessBubblesComeFromTheCompactTailles
 }
 
 TEST(KvtMessagesBubbleImageFactoryTest, ReceivedIsTheMirrorOfSentAndHighlightIsDarker) {
-    const KvtMessagesBubbleImageFactory factory(lopsidedTemplate(), {4, 20, 4, 10});
+    const KvtMessagesBubbleImageFactory factory(lopsidedTemplate(), {4, 20, 4, 10}, kvt_testing::kitPictures());
     const ui::Color blue(0.2, 0.5, 1, 1);
     const auto sent = factory.outgoingMessagesBubbleImageWithColor(blue);
     const auto received = factory.incomingMessagesBubbleImageWithColor(blue);
@@ -58,7 +58,7 @@ TEST(KvtMessagesBubbleImageFactoryTest, ReceivedIsTheMirrorOfSentAndHighlightIsD
 }
 
 TEST(KvtMessagesBubbleImageFactoryTest, CopyDropsScaleAndInsets) {
-    const auto bubble = KvtMessagesBubbleImageFactory(lopsidedTemplate(), {}).outgoingMessagesBubbleImageWithColor(ui::Color(1, 0, 0, 1));
+    const auto bubble = KvtMessagesBubbleImageFactory(lopsidedTemplate(), {}, kvt_testing::kitPictures()).outgoingMessagesBubbleImageWithColor(ui::Color(1, 0, 0, 1));
     const auto copy = bubble->copy();
     EXPECT_EQ(copy->messageBubbleImage().scale(), 1);
     EXPECT_EQ(copy->messageBubbleImage().capInsets(), ui::EdgeInsets{});
@@ -68,7 +68,7 @@ TEST(KvtMessagesBubbleImageFactoryTest, CopyDropsScaleAndInsets) {
 TEST(KvtMessagesMediaViewBubbleImageMaskerTest, MaskStretchesLikeTheBubble) {
     auto view = ui::make<ui::View>(ui::Rect(0, 0, 210, 150));
     const KvtMessagesMediaViewBubbleImageMasker masker(
-        std::make_shared<KvtMessagesBubbleImageFactory>(lopsidedTemplate(), ui::EdgeInsets{4, 20, 4, 10}));
+        std::make_shared<KvtMessagesBubbleImageFactory>(lopsidedTemplate(), ui::EdgeInsets{4, 20, 4, 10}, kvt_testing::kitPictures()));
     masker.applyIncomingBubbleImageMaskToMediaView(*view);
     const auto mask = view->layer()->mask();
     ASSERT_NE(mask, nullptr);

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
 
-#include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_cell_text_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
@@ -23,8 +22,8 @@ std::uint64_t wholeWidth(const ui::Image& image) {
 }
 }  // namespace
 
-KvtMessagesBubblesSizeCalculator::KvtMessagesBubblesSizeCalculator()
-    : KvtMessagesBubblesSizeCalculator(cacheCountLimit, wholeWidth(kvt_bubbleCompactImage()), false) {}
+KvtMessagesBubblesSizeCalculator::KvtMessagesBubblesSizeCalculator(const KvtMessagesPictures& pictures)
+    : KvtMessagesBubblesSizeCalculator(cacheCountLimit, wholeWidth(pictures.bubbleCompact), false) {}
 
 KvtMessagesBubblesSizeCalculator::KvtMessagesBubblesSizeCalculator(int cacheLimit, std::uint64_t minimumBubbleWidth,
                                                                    bool usesFixedWidthBubbles)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/scenes/messages/kit/kvt_message_data.h"
+#include "Velkaro/scenes/messages/kit/kvt_messages_pictures.h"
 #include "platform/ui/values/index_path.h"
 
 #include <QCache>
@@ -34,7 +35,7 @@ public:
     static constexpr std::size_t measuredTextLimit = 4096;
 
     // The minimum width is the compact bubble picture's, in whole points.
-    KvtMessagesBubblesSizeCalculator();
+    explicit KvtMessagesBubblesSizeCalculator(const KvtMessagesPictures& pictures);
     KvtMessagesBubblesSizeCalculator(int cacheLimit, std::uint64_t minimumBubbleWidth, bool usesFixedWidthBubbles);
 
     bool usesFixedWidthBubbles() const { return usesFixedWidthBubbles_; }

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubbles_size_calculator.h"
 
-#include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_cell_text_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "platform/foundation/notification_center.h"
@@ -73,7 +72,7 @@ TEST(KvtMessagesBubblesSizeCalculatorTest, AnEqualTextAtAnEqualWidthIsAnsweredAs
 }
 
 TEST(KvtMessagesBubblesSizeCalculatorTest, NarrowTextGetsTheCompactBubbleWidthPlusTheLookInset) {
-    const double compactWidth = std::trunc(kvt_bubbleCompactImage().size().width);
+    const double compactWidth = std::trunc(kvt_testing::kitPictures().bubbleCompact.size().width);
     ASSERT_GT(compactWidth, 30);
     struct Case {
         Appearance look;

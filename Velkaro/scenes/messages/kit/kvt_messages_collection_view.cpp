@@ -57,7 +57,7 @@ void KvtMessagesCollectionView::headerViewDidPressLoadButton(KvtMessagesLoadEarl
 std::shared_ptr<KvtMessagesTypingIndicatorFooterView> KvtMessagesCollectionView::dequeueTypingIndicatorFooterView(const ui::IndexPath& path) {
     auto footer = std::dynamic_pointer_cast<KvtMessagesTypingIndicatorFooterView>(dequeueReusableSupplementaryView(
         ui::CollectionViewFlowLayout::elementKindSectionFooter, KvtMessagesTypingIndicatorFooterView::footerReuseIdentifier, path));
-    if (footer) footer->configure(typingIndicatorEllipsisColor, typingIndicatorMessageBubbleColor, true, typingIndicatorDisplaysOnLeft, *this,
+    if (footer) footer->configure(typingIndicatorEllipsisColor, typingIndicatorMessageBubbleColor, typingBubbleTemplate, true, typingIndicatorDisplaysOnLeft, *this,
                                   typingBubblePicture);
     return footer;
 }

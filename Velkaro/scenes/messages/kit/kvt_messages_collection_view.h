@@ -43,6 +43,8 @@ public:
     ui::Color typingIndicatorEllipsisColor;
     // A skin's own picture of the other side's typing bubble, shown in place of the animated one.
     std::optional<ui::Image> typingBubblePicture;
+    // The kit's compact typing bubble the footer is cut from when no picture is given.
+    ui::Image typingBubbleTemplate;
     ui::Color loadEarlierMessagesHeaderTextColor;
 
     void messagesCollectionViewCellDidTapAvatar(KvtMessagesCollectionViewCell& cell) override;

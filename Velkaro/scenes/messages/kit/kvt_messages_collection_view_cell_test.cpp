@@ -35,7 +35,7 @@ TEST(KvtMessagesCollectionViewCellTest, AvatarColumnByTheLayoutsLookTable) {
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.layoutLook ? int(*c.layoutLook) : -1);
-        const auto layout = c.layoutLook ? std::make_shared<KvtMessagesCollectionViewFlowLayout>(*c.layoutLook) : nullptr;
+        const auto layout = c.layoutLook ? std::make_shared<KvtMessagesCollectionViewFlowLayout>(*c.layoutLook, kvt_testing::kitPictures()) : nullptr;
         const auto made = cell(KvtCellDirection::incoming, KvtCellFamily::standard);
         made->messagesLayout = layout;
         made->setAvatarViewSize(c.requested);

@@ -45,7 +45,8 @@ QString KvtMessagesCollectionViewFlowLayoutInvalidationContext::description() co
              flag(invalidateFlowLayoutMessagesCache));
 }
 
-KvtMessagesCollectionViewFlowLayout::KvtMessagesCollectionViewFlowLayout(Appearance look) {
+KvtMessagesCollectionViewFlowLayout::KvtMessagesCollectionViewFlowLayout(Appearance look, const KvtMessagesPictures& pictures)
+    : bubbleSizeCalculator_(std::make_shared<KvtMessagesBubblesSizeCalculator>(pictures)) {
     const auto style = KvtMessagesFlowLayoutLook::forLook(look, currentMetrics<KvtMessagesFlowLayoutLook::Metrics>());
     roomierRows_ = style.roomierRows;
     avatarColumnWidening_ = style.avatarColumnWidening;
@@ -111,7 +112,6 @@ void KvtMessagesCollectionViewFlowLayout::setMessageBubbleTextViewOutgoingTextCo
 }
 
 KvtMessagesBubbleSizeCalculating& KvtMessagesCollectionViewFlowLayout::bubbleSizeCalculator() const {
-    if (!bubbleSizeCalculator_) bubbleSizeCalculator_ = std::make_shared<KvtMessagesBubblesSizeCalculator>();
     return *bubbleSizeCalculator_;
 }
 

@@ -77,7 +77,8 @@ public:
     // Springs hold the items within this distance of the visible area.
     static constexpr double springTrackingMargin = 100;
 
-    explicit KvtMessagesCollectionViewFlowLayout(Appearance look);
+    // Bubbles are measured against the kit's compact bubble of those pictures.
+    KvtMessagesCollectionViewFlowLayout(Appearance look, const KvtMessagesPictures& pictures);
 
     bool springinessEnabled() const { return springinessEnabled_; }
     void setSpringinessEnabled(bool enabled);
@@ -156,7 +157,7 @@ private:
     bool roomierRows_ = false;
     double avatarColumnWidening_ = 0;
     bool springinessEnabled_ = false;
-    mutable std::shared_ptr<KvtMessagesBubbleSizeCalculating> bubbleSizeCalculator_;
+    std::shared_ptr<KvtMessagesBubbleSizeCalculating> bubbleSizeCalculator_;
     std::uint64_t springResistanceFactor_ = 1000;
     double maxBubbleWidth_ = 244;
     QString senderId_;

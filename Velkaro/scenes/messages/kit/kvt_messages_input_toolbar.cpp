@@ -80,8 +80,7 @@ void KvtMessagesToolbarContentView::layoutSubviews() {
     textView->setFrame(ui::Rect(textX, 7, std::max(0.0, textRight - textX), std::max(0.0, height - 14)));
 }
 
-std::shared_ptr<ui::Button> KvtMessagesToolbarButtonFactory::defaultAccessoryButtonItem() {
-    const ui::Image clip = kvt_defaultAccessoryImage();
+std::shared_ptr<ui::Button> KvtMessagesToolbarButtonFactory::defaultAccessoryButtonItem(const ui::Image& clip) {
     auto button = ui::make<ui::Button>();
     button->setImage(kvt_imageMaskedWithColor(clip, lightGray), ui::ControlStateNormal);
     button->setImage(kvt_imageMaskedWithColor(clip, darkGray), ui::ControlStateHighlighted);
@@ -119,7 +118,7 @@ void KvtMessagesInputToolbar::setUp() {
     contentView_ = ui::make<KvtMessagesToolbarContentView>();
     contentView_->setFrame(bounds());
     addSubview(contentView_);
-    const auto accessory = KvtMessagesToolbarButtonFactory::defaultAccessoryButtonItem();
+    const auto accessory = KvtMessagesToolbarButtonFactory::defaultAccessoryButtonItem(accessoryImage_);
     const auto send = KvtMessagesToolbarButtonFactory::defaultSendButtonItem();
     contentView_->setLeftBarButtonItem(accessory);
     contentView_->setRightBarButtonItem(send);

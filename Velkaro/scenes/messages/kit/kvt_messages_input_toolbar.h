@@ -46,7 +46,8 @@ private:
 // The toolbar's default buttons: the paper clip and the "send" title.
 struct KvtMessagesToolbarButtonFactory {
     static constexpr double buttonHeight = 32;
-    static std::shared_ptr<ui::Button> defaultAccessoryButtonItem();
+    // The accessory picture in the kit's greys.
+    static std::shared_ptr<ui::Button> defaultAccessoryButtonItem(const ui::Image& clip);
     static std::shared_ptr<ui::Button> defaultSendButtonItem();
 };
 
@@ -65,6 +66,9 @@ class KvtMessagesInputToolbar : public ui::View {
 public:
     static constexpr double defaultHeight = 44;
 
+    // The accessory button shows the picture given.
+    explicit KvtMessagesInputToolbar(ui::Image accessoryImage) : accessoryImage_(std::move(accessoryImage)) {}
+
     const std::shared_ptr<KvtMessagesToolbarContentView>& contentView() const { return contentView_; }
     std::weak_ptr<KvtMessagesInputToolbarDelegate> delegate;
     bool sendButtonOnRight = true;
@@ -80,6 +84,7 @@ protected:
 
 private:
     void wire(const std::shared_ptr<ui::Button>& button, bool left);
+    ui::Image accessoryImage_;
     std::shared_ptr<KvtMessagesToolbarContentView> contentView_;
     foundation::Lifetime lifetime_;
 };

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_input_toolbar.h"
 
+#include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "platform/ui/layers/make.h"
 
 #include <gtest/gtest.h>
@@ -15,7 +16,7 @@ public:
 };
 
 TEST(KvtMessagesInputToolbarTest, SendIsEnabledOnlyForTextThatIsNotBlank) {
-    auto toolbar = ui::make<KvtMessagesInputToolbar>();
+    auto toolbar = ui::make<KvtMessagesInputToolbar>(kvt_testing::kitPictures().accessory);
     const auto& send = toolbar->contentView()->rightBarButtonItem();
     ASSERT_NE(send, nullptr);
     EXPECT_FALSE(send->isEnabled());
@@ -32,7 +33,7 @@ TEST(KvtMessagesInputToolbarTest, SendIsEnabledOnlyForTextThatIsNotBlank) {
 }
 
 TEST(KvtMessagesInputToolbarTest, ButtonsReportTheirSideAndRemovingOneClosesIt) {
-    auto toolbar = ui::make<KvtMessagesInputToolbar>();
+    auto toolbar = ui::make<KvtMessagesInputToolbar>(kvt_testing::kitPictures().accessory);
     const auto recorder = std::make_shared<PressRecorder>();
     toolbar->delegate = recorder;
     toolbar->contentView()->leftBarButtonItem()->sendActions(ui::ControlEventTouchUpInside);

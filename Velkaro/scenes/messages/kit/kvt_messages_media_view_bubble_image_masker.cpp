@@ -22,8 +22,9 @@ void KvtMessagesMediaViewBubbleImageMasker::applyIncomingBubbleTaillessImageMask
     kvt_maskView(mediaView, bubbleImageFactory_->incomingMessagesBubbleImageWithColor2(ui::Color::whiteColor())->messageBubbleImage());
 }
 
-void KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(ui::View& mediaView, bool isOutgoing, bool tailless) {
-    const KvtMessagesMediaViewBubbleImageMasker masker;
+void KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(const KvtMessagesPictures& pictures, ui::View& mediaView,
+                                                                            bool isOutgoing, bool tailless) {
+    const KvtMessagesMediaViewBubbleImageMasker masker(std::make_shared<KvtMessagesBubbleImageFactory>(pictures));
     if (isOutgoing && tailless) masker.applyOutgoingBubbleTaillessImageMaskToMediaView(mediaView);
     else if (isOutgoing) masker.applyOutgoingBubbleImageMaskToMediaView(mediaView);
     else if (tailless) masker.applyIncomingBubbleTaillessImageMaskToMediaView(mediaView);

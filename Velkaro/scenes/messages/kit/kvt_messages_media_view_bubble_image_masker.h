@@ -14,7 +14,6 @@ namespace velkaro {
 // stretching around the picture's cap insets.
 class KvtMessagesMediaViewBubbleImageMasker {
 public:
-    KvtMessagesMediaViewBubbleImageMasker() : KvtMessagesMediaViewBubbleImageMasker(std::make_shared<KvtMessagesBubbleImageFactory>()) {}
     explicit KvtMessagesMediaViewBubbleImageMasker(std::shared_ptr<KvtMessagesBubbleImageFactory> factory)
         : bubbleImageFactory_(std::move(factory)) {}
     const std::shared_ptr<KvtMessagesBubbleImageFactory>& bubbleImageFactory() const { return bubbleImageFactory_; }
@@ -24,8 +23,9 @@ public:
     void applyOutgoingBubbleTaillessImageMaskToMediaView(ui::View& mediaView) const;
     void applyIncomingBubbleTaillessImageMaskToMediaView(ui::View& mediaView) const;
 
-    // With a fresh default factory each time.
-    static void applyBubbleImageMaskToMediaView(ui::View& mediaView, bool isOutgoing, bool tailless = false);
+    // With a fresh factory of the kit's compact bubble each time.
+    static void applyBubbleImageMaskToMediaView(const KvtMessagesPictures& pictures, ui::View& mediaView, bool isOutgoing,
+                                                bool tailless = false);
     // The mask layer for a stretchable picture over the view's frame.
     static void kvt_maskView(ui::View& view, const ui::Image& image);
 

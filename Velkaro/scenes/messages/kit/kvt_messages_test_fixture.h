@@ -1,6 +1,8 @@
 #pragma once
 
 // A small conversation behind a message collection view, for the kit's tests and benchmarks.
+#include "Velkaro/engine/scene_player.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/kit/kvt_message.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_collection_view_flow_layout.h"
@@ -13,6 +15,9 @@ namespace velkaro::kvt_testing {
 
 inline const QString me = QStringLiteral("me");
 inline const QString them = QStringLiteral("them");
+
+// The kit's pictures as a conversation's list finds them.
+inline KvtMessagesPictures kitPictures() { return KvtMessagesPictures::foundThrough(ScreenLook::of(std::make_shared<ScenePlayer>())); }
 
 // Rows and label heights as given; taps and deletions are counted.
 class Conversation : public KvtMessagesCollectionViewDataSource, public KvtMessagesCollectionViewDelegateFlowLayout {
@@ -63,7 +68,7 @@ struct Stage {
     std::shared_ptr<KvtMessagesCollectionView> view;
 
     explicit Stage(Appearance look = Appearance::os18, double width = 375, double height = 667)
-        : layout(std::make_shared<KvtMessagesCollectionViewFlowLayout>(look)),
+        : layout(std::make_shared<KvtMessagesCollectionViewFlowLayout>(look, kitPictures())),
           view(ui::make<KvtMessagesCollectionView>(ui::Rect(0, 0, width, height), layout)) {
         layout->setSenderId(me);
         view->setDataSource(conversation);

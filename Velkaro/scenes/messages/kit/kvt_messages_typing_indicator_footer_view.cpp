@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 
-#include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_bubble_frames.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
@@ -40,10 +39,11 @@ void KvtMessagesTypingIndicatorFooterView::setUp() {
     setUserInteractionEnabled(false);
 }
 
-void KvtMessagesTypingIndicatorFooterView::configure(const ui::Color& ellipsisColor, const ui::Color& messageBubbleColor, bool animated,
-                                                     bool shouldDisplayOnLeft, const ui::View& collectionView,
-                                                     const std::optional<ui::Image>& leftPicture) {
-    const KvtMessagesBubbleImageFactory factory(kvt_bubbleCompactTypingImage(), {});
+void KvtMessagesTypingIndicatorFooterView::configure(const ui::Color& ellipsisColor, const ui::Color& messageBubbleColor,
+                                                     const ui::Image& bubbleTemplate, bool animated, bool shouldDisplayOnLeft,
+                                                     const ui::View& collectionView, const std::optional<ui::Image>& leftPicture) {
+    // Only the tailed bubble is drawn, so no tailless one is needed.
+    const KvtMessagesBubbleImageFactory factory(bubbleTemplate, {}, {});
     const ui::Color darkDots = kvt_colorByDarkeningColorWithValue(ellipsisColor, dotsDarkening);
     if (shouldDisplayOnLeft) {
         // The other side's bubble is an animation of its own, the dots drawn into its frames.

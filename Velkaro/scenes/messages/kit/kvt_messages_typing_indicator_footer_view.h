@@ -35,9 +35,10 @@ public:
     ui::LayoutConstraintPtr typingIndicatorImageViewRightHorizontalConstraint;
     ui::LayoutConstraintPtr typingIndicatorToBubbleImageAlignConstraint;
 
-    // On the left the other side's bubble plays the animated picture, or shows the one given instead.
-    void configure(const ui::Color& ellipsisColor, const ui::Color& messageBubbleColor, bool animated, bool shouldDisplayOnLeft,
-                   const ui::View& collectionView, const std::optional<ui::Image>& leftPicture = std::nullopt);
+    // The bubble is cut from the template; on the left the other side's bubble plays the animated
+    // picture, or shows the one given instead.
+    void configure(const ui::Color& ellipsisColor, const ui::Color& messageBubbleColor, const ui::Image& bubbleTemplate, bool animated,
+                   bool shouldDisplayOnLeft, const ui::View& collectionView, const std::optional<ui::Image>& leftPicture = std::nullopt);
     // The bubble's breathing: squeezed one way, then the other, without end.
     static std::shared_ptr<ui::KeyframeAnimation> pulseAnimation();
     void setFooterBackgroundColor(const ui::Color& color);

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/messages/kit/kvt_messages_typing_indicator_footer_view.h"
 
+#include "Velkaro/scenes/messages/kit/kvt_messages_test_fixture.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
 #include "platform/ui/layers/replicator_layer.h"
@@ -48,7 +49,7 @@ TEST(KvtMessagesTypingIndicatorFooterViewTest, ConfigurationBySideTable) {
     for (const auto& c : {Case{true, true, 309, 0}, Case{false, false, 6, 6}}) {
         auto footer = ui::make<KvtMessagesTypingIndicatorFooterView>();
         footer->bubbleImageView->setFrame(ui::Rect(0, 0, 60, 40));
-        footer->configure(ui::Color(0.5, 0.5, 0.5, 1), ui::Color(0.9, 0.9, 0.9, 1), c.animated, c.left, *list);
+        footer->configure(ui::Color(0.5, 0.5, 0.5, 1), ui::Color(0.9, 0.9, 0.9, 1), kvt_testing::kitPictures().bubbleCompactTyping, c.animated, c.left, *list);
         EXPECT_EQ(footer->bubbleImageViewRightHorizontalConstraint->constant(), c.bubbleConstant);
         EXPECT_EQ(footer->typingIndicatorToBubbleImageAlignConstraint->constant(), c.alignConstant);
         EXPECT_TRUE(footer->typingView->isHidden());

@@ -32,26 +32,28 @@ QString filled(QString format, std::initializer_list<QString> arguments) {
 }
 }  // namespace
 
-KvtMessagesViewController::KvtMessagesViewController(velkaro::Appearance look)
+KvtMessagesViewController::KvtMessagesViewController(velkaro::Appearance look, KvtMessagesPictures pictures)
     : outgoingCellIdentifier(kvt_nibs::outgoing),
       outgoingMediaCellIdentifier(kvt_nibs::mediaCellReuseIdentifier(kvt_nibs::outgoing)),
       incomingCellIdentifier(kvt_nibs::incoming),
       incomingMediaCellIdentifier(kvt_nibs::mediaCellReuseIdentifier(kvt_nibs::incoming)),
-      look_(look) {}
+      look_(look),
+      pictures_(std::move(pictures)) {}
 
 void KvtMessagesViewController::viewDidLoad() {
     ui::ViewController::viewDidLoad();
     registerMessageCellNibs();
     const auto& root = view();
     root->setBackgroundColor(ui::Color::whiteColor());
-    layout_ = std::make_shared<KvtMessagesCollectionViewFlowLayout>(look_);
+    layout_ = std::make_shared<KvtMessagesCollectionViewFlowLayout>(look_, pictures_);
     collectionView_ = ui::make<KvtMessagesCollectionView>(root->bounds(), layout_);
+    collectionView_->typingBubbleTemplate = pictures_.bubbleCompactTyping;
     collectionView_->setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
     root->addSubview(collectionView_);
     const auto self = std::dynamic_pointer_cast<KvtMessagesViewController>(shared_from_this());
     collectionView_->setDataSource(std::static_pointer_cast<KvtMessagesCollectionViewDataSource>(self));
     collectionView_->setCollectionDelegate(std::static_pointer_cast<KvtMessagesCollectionViewDelegateFlowLayout>(self));
-    inputToolbar_ = ui::make<KvtMessagesInputToolbar>();
+    inputToolbar_ = ui::make<KvtMessagesInputToolbar>(pictures_.accessory);
     inputToolbar_->delegate = std::static_pointer_cast<KvtMessagesInputToolbarDelegate>(self);
     root->addSubview(inputToolbar_);
     if (const auto& composer = inputToolbar_->contentView()->textView) {

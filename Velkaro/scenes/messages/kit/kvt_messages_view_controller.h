@@ -31,10 +31,12 @@ public:
     // Where the label over a bubble starts its text, past the sender's picture when the row has one.
     virtual double messageBubbleTopLabelInset(bool withAvatar) const { return withAvatar ? bubbleTopLabelInsetWithAvatar : bubbleTopLabelInset; }
 
-    // The look decides the mouse cells, the keyboard gap and the layout's newest-look values.
-    explicit KvtMessagesViewController(velkaro::Appearance look);
+    // The look decides the mouse cells, the keyboard gap and the layout's newest-look values; the
+    // kit's pictures go on to the list's bubbles, sizes, typing footer and toolbar.
+    KvtMessagesViewController(velkaro::Appearance look, KvtMessagesPictures pictures);
 
     velkaro::Appearance look() const { return look_; }
+    const KvtMessagesPictures& kitPictures() const { return pictures_; }
     const std::shared_ptr<KvtMessagesCollectionView>& collectionView() const { return collectionView_; }
     const std::shared_ptr<KvtMessagesCollectionViewFlowLayout>& collectionViewLayout() const { return layout_; }
     const std::shared_ptr<KvtMessagesInputToolbar>& inputToolbar() const { return inputToolbar_; }
@@ -157,6 +159,7 @@ private:
     void invalidateWithFreshContext();
 
     velkaro::Appearance look_;
+    KvtMessagesPictures pictures_;
     std::shared_ptr<KvtMessagesCollectionViewFlowLayout> layout_;
     std::shared_ptr<KvtMessagesCollectionView> collectionView_;
     bool showTypingIndicator_ = false;

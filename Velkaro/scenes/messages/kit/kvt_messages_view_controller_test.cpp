@@ -47,7 +47,7 @@ public:
     }
     std::shared_ptr<KvtMessageBubbleImageDataSource> messageBubbleImageDataForItem(KvtMessagesCollectionView&,
                                                                                  const ui::IndexPath& path) override {
-        const KvtMessagesBubbleImageFactory factory;
+        const KvtMessagesBubbleImageFactory factory(kvt_testing::kitPictures());
         return isOutgoingMessage(*messages.at(path.item)) ? factory.outgoingMessagesBubbleImageWithColor(ui::Color(0, 0.5, 1, 1))
                                                           : factory.incomingMessagesBubbleImageWithColor(ui::Color(0.9, 0.9, 0.9, 1));
     }
@@ -73,7 +73,7 @@ public:
 };
 
 std::shared_ptr<TestList> list(Appearance look, std::vector<std::shared_ptr<KvtMessage>> messages) {
-    auto made = ui::make<TestList>(look);
+    auto made = ui::make<TestList>(look, kvt_testing::kitPictures());
     made->localSenderId = me;
     made->messages = std::move(messages);
     made->view()->setFrame(ui::Rect(0, 0, 375, 667));
@@ -447,7 +447,7 @@ TEST(KvtMessagesViewControllerTest, LoadEarlierHeaderReportsItsButton) {
         void didTapLoadEarlierMessagesButton(KvtMessagesCollectionView&, KvtMessagesLoadEarlierHeaderView&) override { ++presses; }
         int presses = 0;
     };
-    auto made = ui::make<Listening>(Appearance::os18);
+    auto made = ui::make<Listening>(Appearance::os18, kvt_testing::kitPictures());
     made->localSenderId = me;
     made->messages = manyRows(3);
     made->view()->setFrame(ui::Rect(0, 0, 375, 667));
@@ -490,6 +490,7 @@ TEST(KvtMessagesViewControllerTest, RenderedListProbes) {
     green.fill(QColor(0, 200, 0));
     auto photo = std::make_shared<KvtPhotoMediaItem>(ui::Image(green, 1));
     photo->setAppliesMediaViewMaskAsOutgoing(false);
+    photo->setKitPictures(kvt_testing::kitPictures());
     const auto made = list(Appearance::os18, {kvt_testing::text(them, "incoming words"), kvt_testing::text(me, "outgoing words"),
                                               std::make_shared<KvtMessage>(them, them, QDateTime::currentDateTimeUtc(), photo)});
     made->collectionView()->reloadData();

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/kit/kvt_video_media_item.h"
 
-#include "Velkaro/scenes/messages/kit/kvt_messages_assets.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_media_view_bubble_image_masker.h"
 #include "Velkaro/scenes/messages/kit/kvt_platform_extensions.h"
 #include "platform/ui/controls/image_view.h"
@@ -37,13 +36,13 @@ void KvtVideoMediaItem::clearCachedMediaViews() {
 std::shared_ptr<ui::View> KvtVideoMediaItem::mediaView() {
     if (fileUrl_.isEmpty() || !isReadyToPlay_) return nullptr;
     if (!cachedVideoImageView_) {
-        auto view = ui::make<ui::ImageView>(kvt_imageMaskedWithColor(kvt_defaultPlayImage(), systemLightGray));
+        auto view = ui::make<ui::ImageView>(kvt_imageMaskedWithColor(kitPictures().play, systemLightGray));
         view->setBackgroundColor(ui::Color::black());
         view->setFrame(ui::Rect({0, 0}, mediaViewDisplaySize()));
         // The symbol keeps its own size in the middle.
         view->setContentMode(ui::ContentMode::Center);
         view->setClipsToBounds(true);
-        KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(*view, appliesMediaViewMaskAsOutgoing());
+        KvtMessagesMediaViewBubbleImageMasker::applyBubbleImageMaskToMediaView(kitPictures(), *view, appliesMediaViewMaskAsOutgoing());
         cachedVideoImageView_ = view;
     }
     return cachedVideoImageView_;
