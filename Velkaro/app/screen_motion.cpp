@@ -5,6 +5,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/video/video_player_view.h"
 #include "platform/ui/views/view.h"
 
@@ -34,6 +35,14 @@ bool awaitsVideo(const ui::View& view) {
 }
 
 bool showsThrough(const ui::View& view) { return !view.isHidden() && view.alpha() > 0; }
+
+// Whether a scroll view on show in the view or below it is still on its way to rest: its glide ticks on
+// the clock rather than as an animation or a display link's frames.
+bool scrollsToRest(const ui::View& view) {
+    if (!showsThrough(view)) return false;
+    if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(&view); scroll && scroll->isMovingToRest()) return true;
+    return std::ranges::any_of(view.subviews(), [](const auto& subview) { return scrollsToRest(*subview); });
+}
 
 // The first camera view on show in the view or below it.
 std::shared_ptr<const RenderView> cameraOnShow(const ui::View& view) {
@@ -75,7 +84,8 @@ bool ScreenMotion::stillMoving(const ui::View& window, double horizon) {
         cameraRuns = true;
         cameraHolds = now < cameraShownAt_ + cameraRunTime;
     }
-    return cameraHolds || (framesMoved && !cameraRuns) || animatesToAnEnd(*window.layer(), now, horizon) || awaitsVideo(window);
+    return cameraHolds || (framesMoved && !cameraRuns) || animatesToAnEnd(*window.layer(), now, horizon) || scrollsToRest(window) ||
+           awaitsVideo(window);
 }
 
 }  // namespace velkaro

@@ -20,7 +20,8 @@ public:
     ScreenMotion();
 
     // Since the last call (or since made): something moved frame by frame; or now: an animation that
-    // comes to an end by the clock time `horizon` has not reached it, a video waits for its first
+    // comes to an end by the clock time `horizon` has not reached it, a scroll view glides to rest
+    // (after a fling, or to a row far down a long list), a video waits for its first
     // picture, or a camera on show has not shown its first frame yet. An animation that repeats for ever
     // or ends later does not count: it is the screen's own motion (a hint that rises and fades over
     // seconds, again and again), which no picture waits for. Once a camera on show has shown its first

@@ -8,6 +8,7 @@
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/video/video_player_view.h"
 #include "platform/ui/views/window.h"
 
@@ -108,6 +109,39 @@ TEST_F(ScreenMotionTest, ADisplayLinkHoldsTheScreenWhileItDeliversFrames) {
     link->invalidate();
     pass(0.1);
     EXPECT_FALSE(moving());
+}
+
+// A scroll view gliding to an offset holds the screen until it rests there, however far down a long list
+// the offset lies; one set at once holds nothing.
+TEST_F(ScreenMotionTest, AGlidingScrollHoldsTheScreenUntilItRests) {
+    struct Case {
+        const char* name;
+        double offset;
+        bool animated;
+    };
+    for (const Case& test : {Case{"a glide down twenty thousand rows", 1'750'000, true}, Case{"a short glide", 300, true},
+                             Case{"an offset set at once", 300, false}}) {
+        SCOPED_TRACE(test.name);
+        const auto list = ui::make<ui::ScrollView>(ui::Rect(0, 0, 100, 200));
+        list->setContentSize({100, 2'000'000});
+        const auto holder = ui::make<ui::View>(ui::Rect(0, 0, 100, 200));
+        holder->addSubview(list);
+        screen->addSubview(holder);
+        list->setContentOffset({0, test.offset}, test.animated);
+        EXPECT_EQ(moving(), test.animated);
+        if (test.animated) {
+            pass(0.1);
+            EXPECT_TRUE(moving()) << "still on its way at " << list->contentOffset().y;
+        }
+        double waited = 0;
+        while (moving() && waited < 3) {
+            pass(0.1);
+            waited += 0.1;
+        }
+        EXPECT_FALSE(moving());
+        EXPECT_EQ(list->contentOffset().y, test.offset) << "let go only once at rest";
+        holder->removeFromSuperview();
+    }
 }
 
 // A video view holds the screen from its load until its first picture shows; one never given a video does not.

@@ -90,6 +90,8 @@ public:
     bool isTracking() const { return tracking_; }
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return motion_ == Motion::Decelerating; }
+    // Moving on its own towards rest: decelerating, or gliding to an offset set animated.
+    bool isMovingToRest() const { return motion_ != Motion::None; }
     bool isZooming() const { return zooming_; }
 
     std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
