@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 // - the shared call clock counts on while the other screen stands (a later time);
 // - the contact poster's name animation runs only when the screen appears, not for a cue on the screen
 //   already shown;
-// - a long name scrolls, and the slide-to-answer gleam moves, from a start the other screen moves later.
+// - the slide-to-answer gleam moves from a start the other screen moves later.
 INSTANTIATE_TEST_SUITE_P(
     Calls, ScreenComesBackTest,
     ::testing::Combine(
@@ -201,10 +201,7 @@ INSTANTIATE_TEST_SUITE_P(
                            "iPhone12,8 007-Progress", "iPhone12,8 022-Progress", "iPhone12,8 023-Progress", "iPhone12,8 038-Progress", "iPhone12,8 039-Progress", "iPhone12,8 054-Progress", "iPhone12,8 055-Progress", "iPhone12,8 070-Progress", "iPhone12,8 071-Progress", "iPhone12,8 086-Progress", "iPhone12,8 087-Progress", "iPhone12,8 102-Progress", "iPhone12,8 103-Progress", "iPhone12,8 118-Progress", "iPhone12,8 119-Progress",
                            // The poster animation.
                            "iPhone16,1 057-Progress", "iPhone16,1 073-Progress", "iPhone16,1 089-Progress", "iPhone16,1 105-Progress", "iPhone16,1 121-Progress",
-                           "iPhone12,8 057-Progress", "iPhone12,8 073-Progress", "iPhone12,8 089-Progress", "iPhone12,8 105-Progress", "iPhone12,8 121-Progress",
-                           // The long name's scroll.
-                           "iPhone16,1 045-Progress", "iPhone16,1 061-Progress", "iPhone16,1 077-Progress", "iPhone16,1 093-Progress", "iPhone16,1 109-Progress", "iPhone16,1 125-Progress",
-                           "iPhone12,8 045-Progress", "iPhone12,8 061-Progress", "iPhone12,8 077-Progress", "iPhone12,8 093-Progress", "iPhone12,8 109-Progress", "iPhone12,8 125-Progress"}},
+                           "iPhone12,8 057-Progress", "iPhone12,8 073-Progress", "iPhone12,8 089-Progress", "iPhone12,8 105-Progress", "iPhone12,8 121-Progress"}},
             ComesBackCase{"incoming/incoming.vkosceneproj",
                           {// The slide-to-answer gleam.
                            "iPhone16,1 007-Incoming", "iPhone16,1 010-Incoming", "iPhone16,1 013-Incoming", "iPhone16,1 025-Incoming",

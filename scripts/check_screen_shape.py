@@ -4,7 +4,9 @@
 - Look and system-version tests live in look and style files (*_look.*, *_style.*) only. Device tests
   (the family of phone, Face ID, island, tablet, the current device) live there or in a metrics file
   (*_metrics.*), in the forDevice that gives the screen its metrics; a metrics file tests no look.
-- A screen plays its step in play: no setupScene of its own (the scene kit's SceneScreen holds the one).
+- A screen plays its step in play: no setupScene of its own (the scene kit's SceneScreen holds the one),
+  nor a setupSceneWithCompletion: a screen ends its set-up later in endSetUpWhenReady and changes the
+  values its step reads in valuesForStep.
 Files named in the baseline beside this check may still hold the device tests, set-ups, cue downcasts and
 picture lookups counted there, and no more; the baseline only shrinks.
 - A screen reaches the player through its step and its host: no player(), rootViewController() or
@@ -42,7 +44,7 @@ LOWER_LAYERS = {
     os.path.join('Velkaro', 'scenescreen'): ('weak lock', 'typeid'),
     os.path.join('Velkaro', 'chrome'): ('weak lock', 'typeid'),
     os.path.join('Velkaro', 'uikit'): ('context', 'include', 'weak lock', 'typeid'),
-    os.path.join('Velkaro', 'camera'): ('cue player', 'context', 'include'),
+    os.path.join('Velkaro', 'camera'): ('cue player', 'shared state', 'context', 'include'),
 }
 CODE_SUFFIXES = ('.h', '.cpp')
 
@@ -66,11 +68,13 @@ RULES = {
     'device': re.compile('|'.join(DEVICE_TESTS)),
     # An override declared in a class; the base's own call inside a definition is no override.
     'setup': re.compile(r'\bvoid\s+setupScene\s*\([^()]*\)\s*(?:const\s*)?(?:override|final)\b'),
+    # Its parameters hold the completion's own parentheses.
+    'setup completion': re.compile(r'\bvoid\s+setupSceneWithCompletion\s*\((?:[^()]|\([^()]*\))*\)\s*(?:override|final)\b'),
     'context': re.compile(r'\b(?:player|rootViewController|sharedPlayer)\s*\(\s*\)|\blookSourceOf\s*\('),
     'cue player': re.compile(r'\bcuePlayer\s*\('),
     'cue downcast': re.compile(r'\bdynamic_pointer_cast\s*<\s*(?:const\s+)?\w*Cue\s*>'
                                r'|\bdynamic_cast\s*<\s*(?:const\s+)?\w*Cue\s*[*&]\s*>'),
-    'picture': re.compile(r'\bPlayerAssets::asset\s*\(|\bAssetCatalog::shared\s*\(\s*\)\s*\.\s*(?:image|contains)\s*\('),
+    'picture': re.compile(r'\bPlayerAssets::(?:asset|image)\s*\(|\bAssetCatalog::shared\s*\(\s*\)\s*\.\s*(?:image|contains)\s*\('),
     'include': re.compile(r'#\s*include\s+"(?:Velkaro/engine/scene_player\.h|Velkaro/engine/scene_player_root_view_controller\.h'
                           r'|Velkaro/engine/look_source\.h|Velkaro/chrome/[^"]*view[^"]*\.h)"'),
     'shared state': re.compile(r'\b(?:globalCallStartTimer|currentCallTime|lastPhotoImage2|lastAudioInputIndex'
@@ -85,6 +89,7 @@ ADVICE = {
     'look': 'move look and version tests into the screen\'s *_look or *_style file as byLook rows',
     'device': 'move device tests into the Metrics::forDevice of the screen\'s look file and read the metric',
     'setup': 'derive the screen from SceneScreen<Settings, Look, Run, Base> and play the step in play',
+    'setup completion': 'end the set-up in endSetUpWhenReady and change the step\'s values in valuesForStep',
     'context': 'take what the screen needs from its Step or host()',
     'cue player': 'take what is shared from host().sharedState(), the look from the step\'s ScreenLook, the rest from host()',
     'cue downcast': 'name the cue class as SceneScreen\'s fifth parameter and read step.cue',
@@ -160,7 +165,7 @@ def rules_for(relative):
             continue
         if rule == 'device' and (look_file or name.endswith('_metrics')):
             continue
-        if rule in ('context', 'include', 'setup', 'cue downcast', 'picture') and in_kit:
+        if rule in ('context', 'include', 'setup', 'setup completion', 'cue downcast', 'picture') and in_kit:
             continue
         rules.append(rule)
     return rules

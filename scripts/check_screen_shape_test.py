@@ -46,6 +46,7 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('cue downcast', 'applyIcons(style_, dynamic_cast<const CallInProgressCue*>(cue.get()));'),
             ('picture', 'icon->setImage(ui::AssetCatalog::shared().image(QStringLiteral("icon_post_like")));'),
             ('picture', 'strip->deleteImage = PlayerAssets::asset(name);'),
+            ('picture', 'const QImage receiver = PlayerAssets::image(endButtonImageOs26);'),
             ('context', 'const auto source = lookSourceOf(*this);'),
             ('shared state', 'state->globalCallStartTimer = now;'),
             ('shared state', 'if (!(owner && owner->isPreparing)) camera->start(true);'),
@@ -59,6 +60,9 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('typeid', 'if (typeid(*this) == typeid(Other)) return;'),
             ('setup', 'void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;'),
             ('setup', 'void setupScene(const SettingsByName&, const std::shared_ptr<Cue>&) final {}'),
+            ('setup completion', 'void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,\n'
+                                 '                              std::function<void()> completion) override;'),
+            ('setup completion', 'void setupSceneWithCompletion(const SettingsByName& s, const std::shared_ptr<Cue>& c, Done d) final {}'),
         ]
         for rule, line in cases:
             with self.subTest(line):
@@ -108,6 +112,7 @@ class ScreenShapeCheckTest(unittest.TestCase):
             ('Velkaro/camera/screen/camera_view.cpp', 'cue player', 'return host->cuePlayer();'),
             ('Velkaro/camera/screen/camera_view.cpp', 'context', 'return ScenePlayer::sharedPlayer()->rootViewController;'),
             ('Velkaro/camera/screen/camera_view.cpp', 'include', '#include "Velkaro/engine/scene_player_root_view_controller.h"'),
+            ('Velkaro/camera/messages_camera_controller.cpp', 'shared state', 'if (owner && owner->isPreparing) return;'),
         ]
         for path, rule, line in refused:
             with self.subTest(line):
@@ -137,10 +142,13 @@ class ScreenShapeCheckTest(unittest.TestCase):
         screen = 'Velkaro/scenes/lockscreen/alarm/alarm_scene_os16_view_controller.cpp'
         plays = ('void play(const Step& step) override;\n'
                  'void Alarm::play(const Step& step) { LockScreenOS16SceneViewController::play(step); }\n'
-                 'void setupSceneWithCompletion(const SettingsByName& s, const std::shared_ptr<Cue>& c, Done d) override;\n'
-                 'void Screen::setupSceneWithCompletion(const SettingsByName& s, const std::shared_ptr<Cue>& c, Done d) {\n'
-                 '    setupScene(s, c);\n}\n')
-        kit = {'Velkaro/scenes/kit/scene_screen.h': 'void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& cue) final {}\n'}
+                 'void endSetUpWhenReady(std::function<void()> completion) override;\n'
+                 'void Alarm::endSetUpWhenReady(std::function<void()> done) { LockScreenOS16SceneViewController::endSetUpWhenReady(done); }\n'
+                 'SettingsByName valuesForStep(const SettingsByName& given) override;\n'
+                 'screen->setupSceneWithCompletion(cue->settingsByName(), cue, [&] { ++completions; });\n')
+        kit = {'Velkaro/scenes/kit/scene_screen.h': 'void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& cue) final {}\n'
+                                                    'void setupSceneWithCompletion(const SettingsByName& values, const std::shared_ptr<Cue>& cue,\n'
+                                                    '                              std::function<void()> completion) final {}\n'}
         self.assertEqual(self.problems({screen: plays, **kit}), [])
 
     def test_a_metric_read_from_the_step_is_no_device_test(self):

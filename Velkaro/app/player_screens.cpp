@@ -35,7 +35,12 @@ void installPlayerScreens(const QString& documents) {
         sounds->loadURL(file);
         sounds->play();
     };
-    const auto camera = MessagesCameraController::create(media::CameraSystem::shared(), [] { return ScenePlayer::sharedPlayer(); },
+    const MessagesCameraController::Scene scene{[] {
+                                                    const auto& player = ScenePlayer::sharedPlayer();
+                                                    return player && player->isPreparing;
+                                                },
+                                                [] { return SharedScreenState(ScenePlayer::sharedPlayer()); }};
+    const auto camera = MessagesCameraController::create(media::CameraSystem::shared(), scene,
                                                          documents.isEmpty() ? SceneFileCoordinator::documentsDirectory() : documents);
     MessagesCameraController::setShared(camera);
     Torch::setShared(std::make_shared<CameraTorch>(camera->captureManager()));

@@ -135,6 +135,15 @@ void keepFramesInTheHeap() {
     mallopt(M_TRIM_THRESHOLD, heapKeptFree);
 }
 
+// Frames are reused within a screen's step and from one step to the next. What a step freed beyond that
+// (a recording's pictures, a screen's layers) goes back to the system before the next step, instead of
+// holding the heap at its highest for the rest of the render; pages given back fault in again when used.
+constexpr std::size_t heapKeptFreeBetweenSteps = 128 << 20;
+
+void returnFreedPages() {
+    if (mallinfo2().fordblks > heapKeptFreeBetweenSteps) malloc_trim(0);
+}
+
 void useDevice(const QString& device) {
     if (!device.isEmpty()) ui::Device::current().setProfile(ui::Device::profileFor(device));
 }
@@ -438,6 +447,7 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
         run.settle();
         const auto before = run.runs.size();
         played = run.pictureNewRun();
+        returnFreedPages();
         // The answer may run the next cue; its line comes with the next picture.
         run.printRuns(before, played ? run.answerAlert() : QString());
         if (played) played = run.giveAwaitedInput();

@@ -22,13 +22,23 @@ inline int markerLeft(const QImage& frame) {
     return -1;
 }
 
+// The scene a test plays, as the front end asks it: the answers of the player the function gives now,
+// none without one.
+inline MessagesCameraController::Scene sceneOf(std::function<std::shared_ptr<CuePlayer>()> player) {
+    return {[player] {
+                const auto scene = player();
+                return scene && scene->isPreparing;
+            },
+            [player] { return SharedScreenState(player()); }};
+}
+
 // A front end on the test pattern and the virtual clock, with its documents and photo library in a
 // temporary folder.
 struct CameraTestRig {
     explicit CameraTestRig(QList<media::PatternCameraSystem::Lens> lenses = media::PatternCameraSystem::phoneLenses())
         : system(std::make_shared<media::PatternCameraSystem>(lenses)),
           library(std::make_shared<PhotoLibrary>(folder.filePath(QStringLiteral("library")))),
-          front(MessagesCameraController::create(system, [this] { return player; }, folder.path())) {
+          front(MessagesCameraController::create(system, sceneOf([this] { return player; }), folder.path())) {
         PhotoLibrary::setShared(library);
     }
     ~CameraTestRig() {

@@ -35,15 +35,14 @@ void onMain(std::function<void()> work) { foundation::DispatchQueue::main().asyn
 
 }  // namespace
 
-MessagesCameraController::MessagesCameraController(std::shared_ptr<media::CameraSystem> system, PlayerProvider player,
-                                                   QString documents)
-    : player_(std::move(player)), documents_(std::move(documents)),
+MessagesCameraController::MessagesCameraController(std::shared_ptr<media::CameraSystem> system, Scene scene, QString documents)
+    : scene_(std::move(scene)), documents_(std::move(documents)),
       captureManager_(std::make_shared<CaptureManager9>(std::move(system))) {}
 
 std::shared_ptr<MessagesCameraController> MessagesCameraController::create(std::shared_ptr<media::CameraSystem> system,
-                                                                           PlayerProvider player, QString documentsDirectory) {
+                                                                           Scene scene, QString documentsDirectory) {
     std::shared_ptr<MessagesCameraController> controller(
-        new MessagesCameraController(std::move(system), std::move(player), std::move(documentsDirectory)));
+        new MessagesCameraController(std::move(system), std::move(scene), std::move(documentsDirectory)));
     controller->captureManager_->setupCapture();
     return controller;
 }
@@ -68,7 +67,7 @@ void MessagesCameraController::setShared(std::shared_ptr<MessagesCameraControlle
 
 void MessagesCameraController::start(bool useBestFormat) {
     if (isRunning_) return;
-    if (const auto player = player_ ? player_() : nullptr; player && player->isPreparing) return;
+    if (scene_.isPreparing()) return;
     isRunning_ = true;
     captureManager_->start();
     if (useBestFormat) {
@@ -165,10 +164,7 @@ void MessagesCameraController::saveMovie(const QString& path, SaveCompletion com
 }
 
 void MessagesCameraController::setLastPhoto(const QImage& image) {
-    const auto player = player_ ? player_() : nullptr;
-    if (!player) return;
-    player->lastPhotoImage = image;
-    player->lastPhotoImage2 = image;
+    scene_.sharedState().keepTakenPhoto(image);
 }
 
 bool MessagesCameraController::startRecording(bool save) {
@@ -202,7 +198,7 @@ void MessagesCameraController::stopRecording(bool save, double thumbnailTime, Sa
         if (!url) return fail(QStringLiteral("The recording failed."));
         if (!save) return fail(QStringLiteral("The recording was kept, not saved."));
         const auto thumbnail = movieThumbnail(*url, thumbnailTime);
-        // The player's fields belong to the main thread.
+        // The scene's shared state belongs to the main thread.
         onMain([weak, picture = thumbnail.value_or(QImage())] {
             if (const auto owner = weak.lock()) owner->setLastPhoto(picture);
         });

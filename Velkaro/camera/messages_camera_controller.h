@@ -2,8 +2,8 @@
 
 #include "Velkaro/camera/capture_manager.h"
 #include "Velkaro/camera/photo_library.h"
-#include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/device_services.h"
+#include "Velkaro/engine/shared_screen_state.h"
 
 #include <QByteArray>
 #include <QImage>
@@ -19,12 +19,18 @@ namespace velkaro {
 // recording into "temp.mov" with optional saving to the photo library, and JPEG photos.
 class MessagesCameraController : public CameraFrontEnd, public std::enable_shared_from_this<MessagesCameraController> {
 public:
-    using PlayerProvider = std::function<std::shared_ptr<CuePlayer>()>;
+    // What the front end asks of the scene playing now, at each use, since it outlives scenes: whether
+    // the scene runs unseen to prepare (the camera stays off then), and the state its screens share,
+    // where a saved recording's frame becomes the last photo. By default there is no scene: the camera
+    // always starts and keeps no photo.
+    struct Scene {
+        std::function<bool()> isPreparing = [] { return false; };
+        std::function<SharedScreenState()> sharedState = [] { return SharedScreenState(); };
+    };
     using SaveCompletion = std::function<void(bool success, const QString& error)>;
 
-    // The player tells whether a scene is being prepared and takes the last photo of a recording.
-    static std::shared_ptr<MessagesCameraController> create(std::shared_ptr<media::CameraSystem> system,
-                                                            PlayerProvider player, QString documentsDirectory);
+    static std::shared_ptr<MessagesCameraController> create(std::shared_ptr<media::CameraSystem> system, Scene scene,
+                                                            QString documentsDirectory);
     // The registered front end; made on the machine's camera on first use when none was.
     static std::shared_ptr<MessagesCameraController> shared();
     // Makes it the front end of the cues' slot too.
@@ -65,11 +71,11 @@ public:
     bool isSelfieForSim = false;
 
 private:
-    MessagesCameraController(std::shared_ptr<media::CameraSystem> system, PlayerProvider player, QString documents);
+    MessagesCameraController(std::shared_ptr<media::CameraSystem> system, Scene scene, QString documents);
     void saveMovie(const QString& path, SaveCompletion completion);
     void setLastPhoto(const QImage& image);
 
-    PlayerProvider player_;
+    Scene scene_;
     QString documents_;
     std::shared_ptr<CaptureManager9> captureManager_;
     bool isRunning_ = false;

@@ -459,14 +459,33 @@ std::pair<StretchAxis, StretchAxis> regionAxes(const QRectF& region, const QSize
     return channelsDividedBy255(_mm256_mullo_epi16(channels, level));
 }
 
-// Four pixels of two rows widened to 16-bit channels, blended as mixPixels blends them, seen through
-// `opacity` and laid over four of out's, as pixelOver lays them.
+// Four pixels of two rows widened to 16-bit channels, blended as mixPixels blends them.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixedChannels(__m256i a, __m256i b, __m256i upperWeight, __m256i lowerWeight) {
+    return _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, upperWeight), _mm256_mullo_epi16(b, lowerWeight)), 8);
+}
+
+// Four pixels of two rows widened to 16-bit channels, blended as mixPixels blends them (the upper row as it is
+// unless `mixes`, as at a weight of 0), seen through `opacity` and laid over four of out's, as pixelOver lays them.
 [[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixedPixelsOver(__m256i a, __m256i b, __m256i beneath, __m256i upperWeight,
-                                                                     __m256i lowerWeight, __m256i opacity, bool faded) {
-    __m256i mixed = _mm256_srli_epi16(_mm256_add_epi16(_mm256_mullo_epi16(a, upperWeight), _mm256_mullo_epi16(b, lowerWeight)), 8);
+                                                                     __m256i lowerWeight, __m256i opacity, bool faded, bool mixes) {
+    __m256i mixed = mixes ? mixedChannels(a, b, upperWeight, lowerWeight) : a;
     if (faded) mixed = channelsMultiplied(mixed, opacity);
     const __m256i alpha = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(mixed, 0xff), 0xff);
     return _mm256_add_epi16(mixed, channelsMultiplied(beneath, _mm256_sub_epi16(_mm256_set1_epi16(255), alpha)));
+}
+
+// Whether all eight pixels of both rows are opaque: their blend is too, and laid over unfaded it is all that shows.
+[[gnu::target("avx2"), gnu::always_inline]] inline bool opaqueEight(__m256i upper, __m256i lower) {
+    return _mm256_testc_si256(_mm256_and_si256(upper, lower), _mm256_set1_epi32(int(0xff000000u)));
+}
+
+// Eight pixels of two rows blended as mixPixels blends them; the upper row as it is at a weight of 0.
+[[gnu::target("avx2"), gnu::always_inline]] inline __m256i mixedEight(__m256i upper, __m256i lower, quint32 weight, __m256i upperWeight,
+                                                                 __m256i lowerWeight) {
+    if (weight == 0) return upper;
+    const __m256i zero = _mm256_setzero_si256();
+    return _mm256_packus_epi16(mixedChannels(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), upperWeight, lowerWeight),
+                               mixedChannels(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), upperWeight, lowerWeight));
 }
 
 // Two rows blended as mixRows does, seen through `opacity` out of 255 and laid over out in the same
@@ -487,12 +506,17 @@ void mixRowsOverPixels(quint32* __restrict out, const quint32* __restrict a, con
         // Eight clear pixels in both rows leave theirs as they are: most of a label or a rim is clear.
         const __m256i either = _mm256_or_si256(upper, lower);
         if (_mm256_testz_si256(either, either)) continue;
+        // Opaque and unfaded, as most of a photo is, they hide what lies beneath: laid as they are, nothing read.
+        if (!faded && opaqueEight(upper, lower)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixedEight(upper, lower, weight, upperWeight, lowerWeight));
+            continue;
+        }
         const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
         // Pixels 0, 1, 4, 5 in the low halves of the lanes, 2, 3, 6, 7 in the high: packed back in order.
         const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
-                                      upperWeight, lowerWeight, level, faded);
+                                      upperWeight, lowerWeight, level, faded, weight != 0);
         const __m256i high = mixedPixelsOver(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), _mm256_unpackhi_epi8(beneath, zero),
-                                       upperWeight, lowerWeight, level, faded);
+                                       upperWeight, lowerWeight, level, faded, weight != 0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
     }
     mixRowsOverPixels(out + grouped, a + grouped, b + grouped, weight, opacity, count - grouped);
@@ -528,17 +552,21 @@ void mixRowsOverCoveredPixels(quint32* __restrict out, const quint32* __restrict
         const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)), lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
         const __m256i either = _mm256_or_si256(upper, lower);
         if (_mm256_testz_si256(either, either)) continue;
+        const bool faded = eight != wholeEight || opacity != 255;
+        if (!faded && opaqueEight(upper, lower)) {
+            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixedEight(upper, lower, weight, upperWeight, lowerWeight));
+            continue;
+        }
         const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
         auto [first, second] = spreadLevels(eight);
-        const bool faded = eight != wholeEight || opacity != 255;
         if (opacity != 255) {
             first = channelsMultiplied(first, fade);
             second = channelsMultiplied(second, fade);
         }
         const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
-                                            upperWeight, lowerWeight, first, faded);
+                                            upperWeight, lowerWeight, first, faded, weight != 0);
         const __m256i high = mixedPixelsOver(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), _mm256_unpackhi_epi8(beneath, zero),
-                                             upperWeight, lowerWeight, second, faded);
+                                             upperWeight, lowerWeight, second, faded, weight != 0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
     }
     mixRowsOverCoveredPixels(out + grouped, a + grouped, b + grouped, weight, opacity, levels + grouped, count - grouped);

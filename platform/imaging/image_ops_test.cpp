@@ -418,6 +418,50 @@ TEST(ImageOps, APictureAtItsOwnSizeOnWholePixelsIsLaidAsThePainterLaysIt) {
     }
 }
 
+// An opaque photo with a translucent patch, laid over translucent pixels: where it is opaque it shows alone, to
+// the bit what the painter lays at its own size and what the stretch itself gives stretched, through a cover
+// whole over it as without one; the patch and a fade still let what lies beneath through.
+TEST(ImageOps, AnOpaquePictureLaidOverHidesWhatLiesBeneathAndItsTranslucentPartsDoNot) {
+    QImage picture(61, 43, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            const bool patch = x >= 20 && x < 33 && y >= 10 && y < 25;
+            picture.setPixel(x, y, qPremultiply(qRgba(x * 4, 255 - y * 5, (x * y) % 256, patch ? 90 + x : 255)));
+        }
+    QImage under(90, 70, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qPremultiply(qRgba(250 - x, y * 3, 90, 60 + x)));
+    QImage whole(under.size(), QImage::Format_Alpha8);
+    whole.fill(255);
+    for (const double opacity : {1.0, 0.7}) {
+        SCOPED_TRACE(opacity);
+        const int level = (255 * int(opacity * 256)) >> 8;
+        const QRectF placed(QPointF(9, 6), QSizeF(picture.size()));
+        QImage laid = under.copy(), through = under.copy();
+        stretchedOver(laid, under.rect(), picture, placed, level);
+        stretchedOver(through, under.rect(), picture, placed, level, Cover{whole, {0, 0}});
+        EXPECT_EQ(laid, paintedOver(under, picture, QTransform::fromTranslate(9, 6), opacity, under.rect(), false));
+        EXPECT_EQ(through, laid);
+        // The patch shows what lies beneath.
+        EXPECT_NE(laid.pixel(9 + 25, 6 + 15), picture.pixel(25, 15));
+        EXPECT_EQ(laid.pixel(9 + 5, 6 + 5) == picture.pixel(5, 5), opacity == 1);
+    }
+    // Stretched to half as large again on whole pixels: the opaque rows are the stretch's own pixels.
+    const QSize larger(90, 63);
+    const QImage stretched = bilinearStretched(picture, larger);
+    QImage laid = under.copy();
+    stretchedOver(laid, under.rect(), picture, QRectF(QPointF(0, 3), QSizeF(larger)));
+    for (int y = 0; y < larger.height(); ++y) {
+        SCOPED_TRACE(y);
+        // Rows well clear of the patch, the stretch's two source rows both opaque.
+        if (y >= 12 && y < 40) continue;
+        for (int x = 0; x < larger.width(); ++x) ASSERT_EQ(laid.pixel(x, y + 3), stretched.pixel(x, y)) << x;
+    }
+    EXPECT_LE(testsupport::largestChannelDifference(laid, paintedOver(under, picture, QTransform(90.0 / 61, 0, 0, 63.0 / 43, 0, 3), 1,
+                                                                      under.rect(), false)),
+              2);
+}
+
 TEST(ImageOps, MultiplyingByAMasksAlphaGivesWhatADestinationInDrawGives) {
     // Every alpha from 0 to 255 in the mask, over a picture of translucent and opaque pixels; 37 columns
     // leave a tail past the runs of eight.

@@ -1,13 +1,17 @@
 #include "platform/media/clocked_video_system.h"
 
 #include "platform/foundation/clock.h"
+#include "platform/foundation/dispatch.h"
 #include "platform/foundation/lifetime.h"
 
 #include <algorithm>
 #include <cmath>
 #include <deque>
+#include <future>
 #include <limits>
 #include <map>
+#include <mutex>
+#include <utility>
 #include <vector>
 
 namespace media {
@@ -26,31 +30,85 @@ class ClockedVideoPlayback;
 struct ClockedVideoSystem::State {
     std::shared_ptr<VideoSystem> decoder;
     std::vector<ClockedVideoPlayback*> live;
-    std::map<QUrl, VideoTracks> tracks;
-    struct Kept {
-        QUrl url;
-        double time = 0;
-        VideoPicture picture;
-    };
-    std::deque<Kept> pictures;
 
-    const VideoTracks& tracksOf(const QUrl& url) {
-        auto found = tracks.find(url);
-        if (found == tracks.end()) found = tracks.emplace(url, decoder->readTracks(url)).first;
-        return found->second;
+    // Each read takes its decoder's set-up, a good part of a second: the same file's tracks, and the same
+    // picture, asked for by a preparation's worker and by a playback alike, are read once, by whoever asks
+    // first; the others wait for that read. A read that fails is not kept: the next caller reads again.
+    VideoTracks tracksOf(const QUrl& url) {
+        return readOnce(tracks_, url, [&] { return decoder->readTracks(url); }, [](const VideoTracks& read) { return read.playable; });
     }
 
     std::optional<VideoPicture> pictureAt(const QUrl& url, double time) {
-        const auto kept = std::ranges::find_if(pictures, [&](const Kept& entry) { return entry.url == url && entry.time == time; });
-        if (kept != pictures.end()) return kept->picture;
-        auto picture = decoder->pictureAt(url, time);
-        if (!picture) return picture;
-        pictures.push_back({url, time, *picture});
-        if (pictures.size() > keptPictures) pictures.pop_front();
-        return picture;
+        return readOnce(pictures_, std::pair(url, time), [&] { return decoder->pictureAt(url, time); }, holdsPicture);
+    }
+
+    // Starts decoding the picture at the start in the background unless it is read or being read.
+    void readFirstPictureAhead(const std::shared_ptr<State>& self, const QUrl& url) {
+        const std::lock_guard lock(mutex_);
+        auto claimed = claim(pictures_, std::pair(url, 0.0));
+        if (!claimed) return;
+        foundation::DispatchQueue::global().async([self, url, promise = std::make_shared<std::promise<std::optional<VideoPicture>>>(
+                                                                  std::move(*claimed))] {
+            self->settle(self->pictures_, std::pair(url, 0.0), *promise, self->decoder->pictureAt(url, 0), holdsPicture);
+        });
     }
 
     bool isLive(const ClockedVideoPlayback* playback) const { return std::ranges::find(live, playback) != live.end(); }
+
+private:
+    static bool holdsPicture(const std::optional<VideoPicture>& read) { return read.has_value(); }
+
+    template <typename Key, typename Value>
+    struct Reads {
+        std::map<Key, std::shared_future<Value>> kept;
+        // Oldest first: pictures beyond keptPictures go, tracks stay for the render.
+        std::deque<Key> order;
+        std::size_t bound = std::numeric_limits<std::size_t>::max();
+    };
+
+    // The promise of a read of key for the caller to make, or none when one is kept; under the lock.
+    template <typename Key, typename Value>
+    std::optional<std::promise<Value>> claim(Reads<Key, Value>& reads, const Key& key) {
+        if (reads.kept.contains(key)) return std::nullopt;
+        std::promise<Value> promise;
+        reads.kept.emplace(key, promise.get_future().share());
+        reads.order.push_back(key);
+        if (reads.order.size() > reads.bound) {
+            reads.kept.erase(reads.order.front());
+            reads.order.pop_front();
+        }
+        return promise;
+    }
+
+    // Hands the claimed read's value to those waiting for it, and forgets it if it failed.
+    template <typename Key, typename Value, typename Holds>
+    void settle(Reads<Key, Value>& reads, const Key& key, std::promise<Value>& promise, const Value& value, const Holds& holds) {
+        promise.set_value(value);
+        if (holds(value)) return;
+        const std::lock_guard lock(mutex_);
+        reads.kept.erase(key);
+        std::erase(reads.order, key);
+    }
+
+    template <typename Key, typename Value, typename Read, typename Holds>
+    Value readOnce(Reads<Key, Value>& reads, const Key& key, const Read& read, const Holds& holds) {
+        std::unique_lock lock(mutex_);
+        auto claimed = claim(reads, key);
+        if (!claimed) {
+            const auto waited = reads.kept.at(key);
+            lock.unlock();
+            if (Value value = waited.get(); holds(value)) return value;
+            return read();
+        }
+        lock.unlock();
+        Value value = read();
+        settle(reads, key, *claimed, value, holds);
+        return value;
+    }
+
+    std::mutex mutex_;
+    Reads<QUrl, VideoTracks> tracks_;
+    Reads<std::pair<QUrl, double>, std::optional<VideoPicture>> pictures_{.bound = keptPictures};
 };
 
 namespace {
@@ -193,11 +251,13 @@ void ClockedVideoSystem::showCurrentPictures() {
     }
 }
 
-VideoTracks ClockedVideoSystem::readTracks(const QUrl& url) const { return state_->decoder->readTracks(url); }
-
-std::optional<VideoPicture> ClockedVideoSystem::pictureAt(const QUrl& url, double seconds) const {
-    return state_->decoder->pictureAt(url, seconds);
+VideoTracks ClockedVideoSystem::readTracks(const QUrl& url) const {
+    // Whoever opens a video asks for its first picture next: it is decoded beside the tracks.
+    state_->readFirstPictureAhead(state_, url);
+    return state_->tracksOf(url);
 }
+
+std::optional<VideoPicture> ClockedVideoSystem::pictureAt(const QUrl& url, double seconds) const { return state_->pictureAt(url, seconds); }
 
 std::unique_ptr<VideoPlayback> ClockedVideoSystem::makePlayback(PlaybackHandover) {
     return std::make_unique<ClockedVideoPlayback>(state_);

@@ -9,6 +9,7 @@
 #include <QImage>
 
 #include <atomic>
+#include <thread>
 
 namespace media {
 namespace {
@@ -16,14 +17,19 @@ namespace {
 const QColor red(255, 0, 0);
 const QColor blue(0, 0, 255);
 
-// The fake's pictures, counting what is decoded.
+// The fake's pictures and tracks, counting what is decoded and read.
 class CountingDecoder : public FakeVideoSystem {
 public:
     std::optional<VideoPicture> pictureAt(const QUrl& url, double seconds) const override {
         ++decoded;
         return FakeVideoSystem::pictureAt(url, seconds);
     }
+    VideoTracks readTracks(const QUrl& url) const override {
+        ++tracksRead;
+        return FakeVideoSystem::readTracks(url);
+    }
     mutable std::atomic<int> decoded = 0;
+    mutable std::atomic<int> tracksRead = 0;
 };
 
 // One second at ten pictures a second, red for the first half and blue for the second, played on a
@@ -103,6 +109,29 @@ TEST_F(ClockedVideoSystemTest, SeeksAndStepsShowTheirPictureAndAnUndecodableVide
     EXPECT_TRUE(shown.empty());
     EXPECT_EQ(ends, 0);
     EXPECT_EQ(decoder->decoded, decoded);
+}
+
+// A video opened on a preparation's worker and then played: its tracks are read once and its first picture
+// decoded once, beside the tracks, for the worker and the playback alike. A file that does not decode is
+// read again at each ask, as a read that failed under load may succeed the next time.
+TEST_F(ClockedVideoSystemTest, AFilesTracksAndFirstPictureAreReadOnceForTheWorkerAndThePlayback) {
+    std::optional<VideoPicture> opened;
+    std::thread worker([&] {
+        if (system.readTracks(clip).playable) opened = system.pictureAt(clip, 0);
+    });
+    worker.join();
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->image.pixelColor(0, 0), red);
+    playback->load(clip);
+    pass(0);
+    EXPECT_EQ(shown, std::vector<QColor>{red});
+    EXPECT_EQ(decoder->tracksRead, 1);
+    EXPECT_EQ(decoder->decoded, 1);
+
+    const QUrl none = QUrl::fromLocalFile(QStringLiteral("/clips/none.mov"));
+    EXPECT_FALSE(system.readTracks(none).playable);
+    EXPECT_FALSE(system.readTracks(none).playable);
+    EXPECT_EQ(decoder->tracksRead, 3);
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "platform/media/declared_picture_size.h"
 
+#include "platform/media/unit_bit_reader.h"
+
 #include <algorithm>
 
 namespace media {
@@ -59,61 +61,8 @@ namespace {
 constexpr int sequenceParameterSet = 7;
 constexpr int macroblockSize = 16;
 // Far past any bound, and small enough that a size in pixels stays an int.
-constexpr qint64 largestMacroblockCount = 1 << 20;
-
-// Reads a unit's bits once its emulation prevention bytes are gone; a read past the end fails the reader
-// and answers 0 from then on, so every loop it feeds is bounded by the bytes.
-class BitReader {
-public:
-    explicit BitReader(QByteArrayView unit) {
-        bytes_.reserve(unit.size());
-        int zeros = 0;
-        for (const char byte : unit) {
-            if (zeros >= 2 && byte == 0x03) {
-                zeros = 0;
-                continue;
-            }
-            zeros = byte == 0 ? zeros + 1 : 0;
-            bytes_.append(byte);
-        }
-    }
-    bool failed() const { return failed_; }
-    quint32 bits(int count) {
-        quint32 value = 0;
-        for (int i = 0; i < count; ++i) value = (value << 1) | bit();
-        return value;
-    }
-    // Exp-Golomb: a value needing more than 32 bits is no value.
-    quint32 unsignedCode() {
-        int zeros = 0;
-        while (!failed_ && bit() == 0) {
-            if (++zeros > 31) {
-                failed_ = true;
-                return 0;
-            }
-        }
-        return failed_ ? 0 : quint32((quint64(1) << zeros) - 1 + bits(zeros));
-    }
-    qint64 signedCode() {
-        const quint32 code = unsignedCode();
-        return code & 1 ? qint64(code / 2 + 1) : -qint64(code / 2);
-    }
-
-private:
-    quint32 bit() {
-        if (failed_ || position_ >= qint64(bytes_.size()) * 8) {
-            failed_ = true;
-            return 0;
-        }
-        const quint32 value = (static_cast<unsigned char>(bytes_[position_ / 8]) >> (7 - position_ % 8)) & 1;
-        ++position_;
-        return value;
-    }
-
-    QByteArray bytes_;
-    qint64 position_ = 0;
-    bool failed_ = false;
-};
+constexpr qint64 largestDeclaredSide = 1 << 24;
+constexpr qint64 largestMacroblockCount = largestDeclaredSide / macroblockSize;
 
 // The profiles whose sets carry the chroma format, bit depths and scaling lists.
 bool carriesChromaFormat(quint32 profile) {
@@ -122,7 +71,7 @@ bool carriesChromaFormat(quint32 profile) {
     return false;
 }
 
-void skipScalingList(BitReader& reader, int size) {
+void skipScalingList(UnitBitReader& reader, int size) {
     qint64 last = 8;
     qint64 next = 8;
     for (int i = 0; i < size && !reader.failed(); ++i) {
@@ -137,11 +86,44 @@ std::optional<QSize> larger(std::optional<QSize> a, std::optional<QSize> b) {
     return a->expandedTo(*b);
 }
 
+// The largest size any unit of a piece of a stream declares, read by readUnit: units after start codes
+// (00 00 01) when lengthSize is 0, else each after a big-endian length of that many bytes.
+template <typename ReadUnit>
+std::optional<QSize> largestInStream(QByteArrayView bytes, int lengthSize, const ReadUnit& readUnit) {
+    std::optional<QSize> size;
+    if (lengthSize > 0) {
+        qsizetype at = 0;
+        while (at + lengthSize <= bytes.size()) {
+            qint64 length = 0;
+            for (int i = 0; i < lengthSize; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
+            at += lengthSize;
+            if (length > bytes.size() - at) length = bytes.size() - at;
+            size = larger(size, readUnit(bytes.sliced(at, length)));
+            at += length;
+        }
+        return size;
+    }
+    // Each unit runs from just after a start code to the next one or the end.
+    const auto nextStart = [&](qsizetype from) {
+        for (qsizetype i = from; i + 2 < bytes.size(); ++i)
+            if (bytes[i] == 0 && bytes[i + 1] == 0 && bytes[i + 2] == 1) return i;
+        return bytes.size();
+    };
+    qsizetype start = nextStart(0);
+    while (start < bytes.size()) {
+        const qsizetype unit = start + 3;
+        const qsizetype end = nextStart(unit);
+        size = larger(size, readUnit(bytes.sliced(unit, end - unit)));
+        start = end;
+    }
+    return size;
+}
+
 }  // namespace
 
 std::optional<QSize> h264SequenceDeclaredSize(QByteArrayView unit) {
     if (unit.isEmpty() || (static_cast<unsigned char>(unit[0]) & 0x1F) != sequenceParameterSet) return std::nullopt;
-    BitReader reader(unit.sliced(1));
+    UnitBitReader reader(unit.sliced(1));
     const quint32 profile = reader.bits(8);
     reader.bits(16);  // constraint flags and level
     reader.unsignedCode();  // the set's id
@@ -182,54 +164,126 @@ std::optional<QSize> h264SequenceDeclaredSize(QByteArrayView unit) {
 }
 
 std::optional<QSize> h264ConfigurationDeclaredSize(QByteArrayView record) {
-    // Version, profile, compatibility, level, unit length size, then the count of sets.
-    if (record.size() < 6 || record[0] != 1) return std::nullopt;
-    const int sets = static_cast<unsigned char>(record[5]) & 0x1F;
-    qsizetype at = 6;
+    // A decoder takes codec data not of version 1 as units after start codes.
+    if (!record.isEmpty() && record[0] != 1) return h264StreamDeclaredSize(record);
+    // Version, profile, compatibility, level, unit length size, then the count of sequence parameter sets
+    // and theirs, the count of picture parameter sets and theirs: a decoder reads a set of either kind
+    // in either list.
+    if (record.size() < 6) return std::nullopt;
+    qsizetype at = 5;
     std::optional<QSize> size;
-    for (int i = 0; i < sets && at + 2 <= record.size(); ++i) {
-        const int length = bigEndian16(record, at);
-        at += 2;
-        if (at + length > record.size()) break;
-        size = larger(size, h264SequenceDeclaredSize(record.sliced(at, length)));
-        at += length;
+    for (const int countMask : {0x1F, 0xFF}) {
+        if (at >= record.size()) break;
+        const int units = static_cast<unsigned char>(record[at]) & countMask;
+        ++at;
+        for (int i = 0; i < units; ++i) {
+            if (at + 2 > record.size()) return size;
+            const int length = bigEndian16(record, at);
+            at += 2;
+            if (at + length > record.size()) return size;
+            size = larger(size, h264SequenceDeclaredSize(record.sliced(at, length)));
+            at += length;
+        }
     }
     return size;
 }
 
 int h264UnitLengthSize(QByteArrayView record) {
-    return record.size() < 5 || record[0] != 1 ? 4 : (static_cast<unsigned char>(record[4]) & 0x03) + 1;
+    if (!record.isEmpty() && record[0] != 1) return 0;
+    return record.size() < 5 ? 4 : (static_cast<unsigned char>(record[4]) & 0x03) + 1;
 }
 
 std::optional<QSize> h264StreamDeclaredSize(QByteArrayView bytes, int lengthSize) {
+    return largestInStream(bytes, lengthSize, h264SequenceDeclaredSize);
+}
+
+namespace {
+
+constexpr int h265SequenceParameterSet = 33;
+constexpr qsizetype h265RecordHeaderSize = 23;
+
+int h265UnitType(QByteArrayView unit) { return (static_cast<unsigned char>(unit[0]) >> 1) & 0x3F; }
+int h265LayerOf(QByteArrayView unit) {
+    return ((static_cast<unsigned char>(unit[0]) & 1) << 5) | (static_cast<unsigned char>(unit[1]) >> 3);
+}
+
+// Profile space, tier, profile, its compatibility and constraint flags, then the level: 96 bits, and 88
+// without the level for each sub-layer that gives its own profile.
+void skipProfileTierLevel(UnitBitReader& reader, int subLayers) {
+    reader.bits(32);
+    reader.bits(32);
+    reader.bits(32);
+    bool profiles[8] = {};
+    bool levels[8] = {};
+    for (int i = 0; i < subLayers; ++i) {
+        profiles[i] = reader.bits(1);
+        levels[i] = reader.bits(1);
+    }
+    if (subLayers > 0)
+        for (int i = subLayers; i < 8; ++i) reader.bits(2);
+    for (int i = 0; i < subLayers; ++i) {
+        if (profiles[i]) {
+            reader.bits(32);
+            reader.bits(32);
+            reader.bits(24);
+        }
+        if (levels[i]) reader.bits(8);
+    }
+}
+
+// A decoder takes codec data as a configuration record unless it starts like a start code.
+bool isH265Record(QByteArrayView record) {
+    return record.size() > 3 && (record[0] != 0 || record[1] != 0 || static_cast<unsigned char>(record[2]) > 1);
+}
+
+}  // namespace
+
+std::optional<QSize> h265SequenceDeclaredSize(QByteArrayView unit) {
+    if (unit.size() < 2 || h265UnitType(unit) != h265SequenceParameterSet) return std::nullopt;
+    UnitBitReader reader(unit.sliced(2));
+    reader.bits(4);  // the video parameter set's id
+    const int subLayers = int(reader.bits(3));
+    // A set of a layer above the base that extends another takes its size from the video parameter set.
+    if (h265LayerOf(unit) > 0 && subLayers == 7) return std::nullopt;
+    reader.bits(1);  // temporal id nesting
+    skipProfileTierLevel(reader, subLayers);
+    reader.unsignedCode();  // the set's id
+    if (reader.unsignedCode() == 3) reader.bits(1);  // chroma format, colour planes apart
+    const qint64 width = reader.unsignedCode();
+    const qint64 height = reader.unsignedCode();
+    if (reader.failed() || width == 0 || height == 0) return std::nullopt;
+    return QSize(int(std::min(width, largestDeclaredSide)), int(std::min(height, largestDeclaredSide)));
+}
+
+std::optional<QSize> h265ConfigurationDeclaredSize(QByteArrayView record) {
+    if (!isH265Record(record)) return h265StreamDeclaredSize(record);
+    if (record.size() < h265RecordHeaderSize) return std::nullopt;
+    // Arrays of units, each a type byte, a count and the units after their 16-bit lengths; every unit
+    // is read whatever its array's type says, as a decoder does.
+    const int arrays = static_cast<unsigned char>(record[h265RecordHeaderSize - 1]);
+    qsizetype at = h265RecordHeaderSize;
     std::optional<QSize> size;
-    if (lengthSize > 0) {
-        qsizetype at = 0;
-        while (at + lengthSize <= bytes.size()) {
-            qint64 length = 0;
-            for (int i = 0; i < lengthSize; ++i) length = (length << 8) | static_cast<unsigned char>(bytes[at + i]);
-            at += lengthSize;
-            if (length > bytes.size() - at) length = bytes.size() - at;
-            size = larger(size, h264SequenceDeclaredSize(bytes.sliced(at, length)));
+    for (int i = 0; i < arrays && at + 3 <= record.size(); ++i) {
+        const int units = bigEndian16(record, at + 1);
+        at += 3;
+        for (int j = 0; j < units && at + 2 <= record.size(); ++j) {
+            const int length = bigEndian16(record, at);
+            at += 2;
+            if (at + length > record.size()) return size;
+            size = larger(size, h265SequenceDeclaredSize(record.sliced(at, length)));
             at += length;
         }
-        return size;
-    }
-    // Each unit runs from just after a start code (00 00 01) to the next one or the end.
-    const auto nextStart = [&](qsizetype from) {
-        for (qsizetype i = from; i + 2 < bytes.size(); ++i)
-            if (bytes[i] == 0 && bytes[i + 1] == 0 && bytes[i + 2] == 1) return i;
-        return bytes.size();
-    };
-    qsizetype start = nextStart(0);
-    while (start < bytes.size()) {
-        const qsizetype unit = start + 3;
-        const qsizetype end = nextStart(unit);
-        if (unit < bytes.size() && (static_cast<unsigned char>(bytes[unit]) & 0x1F) == sequenceParameterSet)
-            size = larger(size, h264SequenceDeclaredSize(bytes.sliced(unit, end - unit)));
-        start = end;
     }
     return size;
+}
+
+int h265UnitLengthSize(QByteArrayView record) {
+    if (!isH265Record(record)) return 0;
+    return record.size() < h265RecordHeaderSize ? 4 : (static_cast<unsigned char>(record[h265RecordHeaderSize - 2]) & 0x03) + 1;
+}
+
+std::optional<QSize> h265StreamDeclaredSize(QByteArrayView bytes, int lengthSize) {
+    return largestInStream(bytes, lengthSize, h265SequenceDeclaredSize);
 }
 
 }  // namespace media

@@ -5,6 +5,7 @@
 #include "platform/media/threaded_media_player.h"
 #include "platform/media/video_picture_bound.h"
 
+#include <QCoreApplication>
 #include <QEventLoop>
 #include <QMediaPlayer>
 #include <QTimer>
@@ -56,14 +57,56 @@ struct ReadProgress {
     std::function<void()> deliver;
 };
 
-// How long a read that has its result waits for its thread to let its player go: no longer than that
-// takes when the player has settled.
+// How long the application, as it goes, waits for the reads still letting their players go.
 constexpr std::chrono::seconds endPatience{2};
+// Reads under way at once, those letting their players go included; one more waits for room.
+constexpr int readsAtOnce = 8;
 
-// Runs a read on a fresh thread with an event loop of its own and waits for its result and then, briefly,
-// for the thread to end: the read hands over what it found and then waits, on its own, for its player to
-// settle before the player goes. A read whose player is caught taking its source is left behind and begun
-// again; the first result to arrive counts. The read bounds itself, and the wait for it is bounded besides.
+// The reads' threads, counted from their start until they have let their players go. A caller takes its
+// result as soon as it arrives: letting the player go takes most of a read's time (its decoder's pipeline
+// winding down), and nobody waits for that but the next read when too many are under way, and the
+// application as it goes.
+class ReadThreads {
+public:
+    static ReadThreads& shared() {
+        // Never destroyed: its threads are waited for while the application goes, not among the static objects.
+        static auto* const threads = new ReadThreads;
+        return *threads;
+    }
+
+    void begin() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, endPatience, [this] { return running_ < readsAtOnce; });
+        ++running_;
+        if (QCoreApplication::instance() && !std::exchange(waitedForAtExit_, true)) {
+            qAddPostRoutine([] { shared().awaitAll(); });
+        }
+    }
+
+    void end() {
+        const std::lock_guard lock(mutex_);
+        --running_;
+        changed_.notify_all();
+    }
+
+private:
+    void awaitAll() {
+        std::unique_lock lock(mutex_);
+        changed_.wait_for(lock, endPatience, [this] { return running_ == 0; });
+        // Post routines run once: a later application registers again.
+        waitedForAtExit_ = false;
+    }
+
+    std::mutex mutex_;
+    std::condition_variable changed_;
+    int running_ = 0;
+    bool waitedForAtExit_ = false;
+};
+
+// Runs a read on a fresh thread with an event loop of its own and waits for its result: the read hands
+// over what it found and then lets its player go on its own. A read whose player is caught taking its
+// source is left behind and begun again; the first result to arrive counts. The read bounds itself, and
+// the wait for it is bounded besides.
 template <class Result>
 Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& read) {
     struct Exchange {
@@ -71,15 +114,11 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
         std::condition_variable changed;
         int given = 0;
         int deliveredBy = -1;
-        std::vector<bool> ended = std::vector<bool>(readAttempts);
         Result result{};
     };
     const auto exchange = std::make_shared<Exchange>();
-    const auto ending = [&](std::unique_lock<std::mutex>& lock) {
-        exchange->changed.wait_for(lock, endPatience, [&] { return exchange->ended[exchange->deliveredBy]; });
-        return exchange->result;
-    };
     for (int attempt = 0; attempt < readAttempts; ++attempt) {
+        ReadThreads::shared().begin();
         std::thread([exchange, read, attempt] {
             Result result{};
             const auto tell = [&](auto change) {
@@ -95,15 +134,15 @@ Result readOnOwnThread(const std::function<void(Result&, const ReadProgress&)>& 
                                               exchange->deliveredBy = attempt;
                                           });
                                       }});
-            tell([&] { exchange->ended[attempt] = true; });
+            ReadThreads::shared().end();
         }).detach();
         std::unique_lock lock(exchange->mutex);
         const int givenBefore = exchange->given;
         exchange->changed.wait_for(lock, sourcePatience, [&] { return exchange->deliveredBy >= 0 || exchange->given > givenBefore; });
-        if (exchange->deliveredBy >= 0) return ending(lock);
+        if (exchange->deliveredBy >= 0) return exchange->result;
         if (exchange->given == givenBefore) continue;
         exchange->changed.wait_for(lock, 2 * QtVideoSystem::decodeTimeout, [&] { return exchange->deliveredBy >= 0; });
-        return exchange->deliveredBy >= 0 ? ending(lock) : Result{};
+        return exchange->deliveredBy >= 0 ? exchange->result : Result{};
     }
     return Result{};
 }
@@ -158,8 +197,27 @@ QUrl sourceOf(GstElement* element) {
 // stream's start and segment, which the input must have before any picture reaches it, dropped or not.
 constexpr const char* refusedKey = "velkaro-picture-refused";
 
-// The H.264 configuration record a stream's caps carry, empty when none.
-QByteArrayView h264Configuration(const GstStructure* structure, GstMapInfo& map, GstBuffer*& record) {
+// The readers of a stream that declares its size only in its sequence parameter sets, carried in its
+// caps' codec data or among its pictures.
+struct SequenceSetReaders {
+    const char* media;
+    std::optional<QSize> (*configuration)(QByteArrayView);
+    int (*unitLengthSize)(QByteArrayView);
+    std::optional<QSize> (*stream)(QByteArrayView, int);
+};
+constexpr SequenceSetReaders sequenceSetStreams[] = {
+    {"video/x-h264", h264ConfigurationDeclaredSize, h264UnitLengthSize, h264StreamDeclaredSize},
+    {"video/x-h265", h265ConfigurationDeclaredSize, h265UnitLengthSize, h265StreamDeclaredSize},
+};
+
+const SequenceSetReaders* sequenceSetReadersOf(const GstStructure* structure) {
+    for (const SequenceSetReaders& readers : sequenceSetStreams)
+        if (gst_structure_has_name(structure, readers.media)) return &readers;
+    return nullptr;
+}
+
+// The codec data a stream's caps carry, empty when none.
+QByteArrayView codecData(const GstStructure* structure, GstMapInfo& map, GstBuffer*& record) {
     const GValue* value = gst_structure_get_value(structure, "codec_data");
     record = value && G_VALUE_HOLDS(value, GST_TYPE_BUFFER) ? gst_value_get_buffer(value) : nullptr;
     if (!record || !gst_buffer_map(record, &map, GST_MAP_READ)) {
@@ -170,13 +228,13 @@ QByteArrayView h264Configuration(const GstStructure* structure, GstMapInfo& map,
 }
 
 // The size a decoder's input declares: its caps' for any stream, and the largest of those and its
-// sequence parameter sets' for H.264, which declares its size only there; each motion-JPEG picture's
-// frame header, and the sets an H.264 stream carries among its pictures.
+// sequence parameter sets' for H.264 and H.265, which declare their size only there; each motion-JPEG
+// picture's frame header, and the sets such a stream carries among its pictures.
 std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
-    const auto withConfiguration = [](const GstStructure* structure, const auto& read) {
+    const auto withCodecData = [](const GstStructure* structure, const auto& read) {
         GstMapInfo map;
         GstBuffer* record = nullptr;
-        const QByteArrayView bytes = h264Configuration(structure, map, record);
+        const QByteArrayView bytes = codecData(structure, map, record);
         auto size = read(bytes);
         if (record) gst_buffer_unmap(record, &map);
         return size;
@@ -193,8 +251,9 @@ std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
         int height = 0;
         if (gst_structure_get_int(structure, "width", &width) && gst_structure_get_int(structure, "height", &height))
             size = QSize(width, height);
-        if (!gst_structure_has_name(structure, "video/x-h264")) return size;
-        const auto sets = withConfiguration(structure, [](QByteArrayView record) { return h264ConfigurationDeclaredSize(record); });
+        const SequenceSetReaders* readers = sequenceSetReadersOf(structure);
+        if (!readers) return size;
+        const auto sets = withCodecData(structure, readers->configuration);
         return size && sets ? size->expandedTo(*sets) : size ? size : sets;
     }
     GstCaps* caps = gst_pad_get_current_caps(pad);
@@ -206,11 +265,11 @@ std::optional<QSize> declaredSize(GstPad* pad, GstPadProbeInfo* info) {
         const QByteArrayView bytes(reinterpret_cast<const char*>(map.data), qsizetype(map.size));
         if (gst_structure_has_name(structure, "image/jpeg")) {
             size = jpegDeclaredSize(bytes);
-        } else if (gst_structure_has_name(structure, "video/x-h264")) {
-            // A stream given as a configuration record prefixes each unit with its length.
-            const int lengthSize = withConfiguration(
-                structure, [](QByteArrayView record) { return record.isEmpty() ? 0 : h264UnitLengthSize(record); });
-            size = h264StreamDeclaredSize(bytes, lengthSize);
+        } else if (const SequenceSetReaders* readers = sequenceSetReadersOf(structure)) {
+            // A stream given with a configuration record prefixes each unit with its length.
+            const int lengthSize = withCodecData(
+                structure, [&](QByteArrayView record) { return record.isEmpty() ? 0 : readers->unitLengthSize(record); });
+            size = readers->stream(bytes, lengthSize);
         }
         gst_buffer_unmap(buffer, &map);
     }
@@ -257,6 +316,46 @@ bool decodesPictures(GstElementFactory* factory) {
 // megabytes. Two threads decode a phone-sized video in time, and a scene holds a player per video
 // screen for its whole length: each further thread kept several more pictures in every one of them.
 constexpr int decoderThreads = 2;
+// A read of one picture waits for that picture alone: a second thread only keeps more pictures, four
+// of them (tens of megabytes) for a 4K movie's thumbnail.
+constexpr int onePictureDecoderThreads = 1;
+
+// The files read now for one picture each; a file may be read by several at once.
+class OnePictureReads {
+public:
+    static OnePictureReads& shared() {
+        static OnePictureReads reads;
+        return reads;
+    }
+    void begin(const QUrl& url) {
+        std::lock_guard lock(mutex_);
+        urls_.push_back(url);
+    }
+    void end(const QUrl& url) {
+        std::lock_guard lock(mutex_);
+        if (const auto found = std::ranges::find(urls_, url); found != urls_.end()) urls_.erase(found);
+    }
+    bool reads(const QUrl& url) const {
+        std::lock_guard lock(mutex_);
+        return !url.isEmpty() && std::ranges::find(urls_, url) != urls_.end();
+    }
+
+private:
+    mutable std::mutex mutex_;
+    std::vector<QUrl> urls_;
+};
+
+// The read of one picture of a file, from its start until it has its picture.
+class OnePictureRead {
+public:
+    explicit OnePictureRead(QUrl url) : url_(std::move(url)) { OnePictureReads::shared().begin(url_); }
+    ~OnePictureRead() { OnePictureReads::shared().end(url_); }
+    OnePictureRead(const OnePictureRead&) = delete;
+    OnePictureRead& operator=(const OnePictureRead&) = delete;
+
+private:
+    QUrl url_;
+};
 
 gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
     if (count < 2) return TRUE;
@@ -264,7 +363,8 @@ gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* value
     GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
     if (!factory) return TRUE;
     if (g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_") && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
-        g_object_set(element, "max-threads", decoderThreads, nullptr);
+        const bool onePicture = OnePictureReads::shared().reads(sourceOf(element));
+        g_object_set(element, "max-threads", onePicture ? onePictureDecoderThreads : decoderThreads, nullptr);
     }
     if (decodesPictures(factory)) {
         if (GstPad* input = gst_element_get_static_pad(element, "sink")) {
@@ -544,6 +644,7 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
     if (!(time > 0)) time = 0;
     using Picture = std::optional<VideoPicture>;
     return readOnOwnThread<Picture>([url, time](Picture& picture, const ReadProgress& progress) {
+        const OnePictureRead reading(url);
         const SettledReader grabber(url);
         grabber->onSourceGiven(progress.sourceGiven);
         QVideoFrame chosen;

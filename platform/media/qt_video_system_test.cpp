@@ -1,8 +1,10 @@
 #include "platform/media/qt_video_system.h"
 
 #include "platform/media/declared_picture_size.h"
+#include "platform/media/movie_writer.h"
 
 #include "platform/media/test_h264_fixture.h"
+#include "platform/media/test_h265_fixture.h"
 #include "platform/media/test_stress_rounds.h"
 #include "platform/media/test_video_fixture.h"
 #include "platform/media/video_picture_bound.h"
@@ -22,7 +24,9 @@
 
 #include <algorithm>
 #include <expected>
+#include <future>
 #include <atomic>
+#include <mutex>
 #include <thread>
 #include <vector>
 
@@ -50,6 +54,90 @@ TEST(QtVideoSystemTest, DecodersInAnyPipelineStartOnlyAFewThreads) {
     gst_object_unref(bin);
     EXPECT_GT(threads, 0) << "0 starts a thread per core";
     EXPECT_LE(threads, 4);
+}
+
+// The software decoders added to any bin while the watch lives, kept for their settings to be read after.
+class AddedDecoders {
+public:
+    AddedDecoders()
+        : signal_(g_signal_lookup("element-added", GST_TYPE_BIN)),
+          hook_(g_signal_add_emission_hook(signal_, 0, &AddedDecoders::added, this, nullptr)) {}
+    ~AddedDecoders() {
+        stop();
+        for (GstElement* decoder : decoders_) gst_object_unref(decoder);
+    }
+    void stop() {
+        if (hook_) g_signal_remove_emission_hook(signal_, std::exchange(hook_, 0));
+    }
+    std::vector<int> threads() {
+        std::lock_guard lock(mutex_);
+        std::vector<int> counts;
+        for (GstElement* decoder : decoders_) {
+            int count = 0;
+            g_object_get(decoder, "max-threads", &count, nullptr);
+            counts.push_back(count);
+        }
+        return counts;
+    }
+
+private:
+    static gboolean added(GSignalInvocationHint*, guint count, const GValue* values, gpointer data) {
+        auto& self = *static_cast<AddedDecoders*>(data);
+        auto* element = count >= 2 ? GST_ELEMENT(g_value_get_object(&values[1])) : nullptr;
+        GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
+        if (factory && g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_")) {
+            std::lock_guard lock(self.mutex_);
+            self.decoders_.push_back(GST_ELEMENT(gst_object_ref(element)));
+        }
+        return TRUE;
+    }
+
+    guint signal_;
+    gulong hook_;
+    std::mutex mutex_;
+    std::vector<GstElement*> decoders_;
+};
+
+// A read of one picture decodes on one thread: a second would only hold more pictures. A pipeline of the
+// same file outside such a read decodes on more.
+// An MPEG-4 movie of a second, which the software decoders read (the fixtures' motion JPEG is not).
+std::expected<QUrl, QString> mpeg4Movie(const QString& path) {
+    auto writer = MovieWriter::create({path, {64, 48}, 10});
+    if (!writer) return std::unexpected(writer.error());
+    QImage picture(64, 48, QImage::Format_RGB32);
+    picture.fill(Qt::green);
+    for (int index = 0; index < 10; ++index) (*writer)->appendFrame(picture, index / 10.0);
+    std::promise<std::expected<void, QString>> finished;
+    (*writer)->finish([&finished](std::expected<void, QString> outcome) { finished.set_value(outcome); });
+    if (const auto outcome = finished.get_future().get(); !outcome) return std::unexpected(outcome.error());
+    return QUrl::fromLocalFile(path);
+}
+
+TEST(QtVideoSystemTest, AOnePictureReadDecodesOnOneThreadAndOthersOnMore) {
+    const testsupport::TempFolder folder;
+    const auto movie = mpeg4Movie(folder.filePath("movie.mov"));
+    if (!movie) GTEST_SKIP() << movie.error().toStdString();
+    const QUrl url = *movie;
+    const QtVideoSystem system;
+    AddedDecoders read;
+    ASSERT_TRUE(system.pictureAt(url, 0.5).has_value());
+    read.stop();
+    const auto readThreads = read.threads();
+    ASSERT_FALSE(readThreads.empty()) << "the read used no software decoder";
+    for (const int threads : readThreads) EXPECT_EQ(threads, 1);
+
+    AddedDecoders played;
+    GstElement* bin = gst_bin_new(nullptr);
+    GstElement* source = gst_element_factory_make("filesrc", nullptr);
+    GstElement* decoder = gst_element_factory_make("avdec_mpeg4", nullptr);
+    ASSERT_TRUE(source && decoder);
+    g_object_set(source, "location", url.toLocalFile().toLocal8Bit().constData(), nullptr);
+    gst_bin_add_many(GST_BIN(bin), source, decoder, nullptr);
+    played.stop();
+    const auto playedThreads = played.threads();
+    gst_object_unref(bin);
+    ASSERT_EQ(playedThreads.size(), 1u);
+    EXPECT_GT(playedThreads.front(), 1);
 }
 
 // Many reads at once, each of a player given its source on a thread of its own while others decode:
@@ -268,31 +356,129 @@ TEST(DeclaredPictureSizeTest, AnH264SequenceParameterSetTellsItsCodedSize) {
     EXPECT_EQ(h264ConfigurationDeclaredSize(record), QSize(30000, 30000));
     EXPECT_EQ(h264ConfigurationDeclaredSize(record.left(10)), std::nullopt);
     EXPECT_EQ(h264UnitLengthSize(record), 4);
+    // A decoder reads a set in the picture sets' list too, and codec data of no version 1 as start codes.
+    EXPECT_EQ(h264ConfigurationDeclaredSize(testing::h264ConfigurationRecord(small, huge)), QSize(30000, 30000));
+    const QByteArray startCodes = testing::h264ByteStream({huge, testing::h264PictureUnit()});
+    EXPECT_EQ(h264ConfigurationDeclaredSize(startCodes), QSize(30000, 30000));
+    EXPECT_EQ(h264UnitLengthSize(startCodes), 0);
 }
 
-// An H.264 stream declares its size only in its sequence parameter sets, carried in its caps' record or
-// among its pictures: a decoder is never handed one declaring a size past the bound, and one line names
-// the file.
-TEST(QtVideoSystemTest, AnH264DecoderNeverStartsOnAStreamDeclaredLargerThanTheBound) {
+TEST(DeclaredPictureSizeTest, AnH265SequenceParameterSetTellsItsSize) {
+    using testing::h265SequenceUnit;
+    const QByteArray huge = h265SequenceUnit({.size = {30000, 30000}});
+    // The profile's zero constraint flags are broken by emulation prevention bytes.
+    ASSERT_TRUE(huge.contains(QByteArray("\0\0\3", 3)));
+    QByteArray notASet = h265SequenceUnit({});
+    notASet[0] = char(34 << 1);
+    // The set's id written with 40 leading zeros.
+    testing::UnitWriter longCode;
+    longCode.bits(1, 8);
+    testing::writeH265Profile(longCode, true);
+    longCode.bits(0, 32);
+    longCode.bits(0, 8);
+    longCode.bits(1, 1);
+    const QByteArray tooLongACode = longCode.unit(testing::h265Header(33));
+    const struct {
+        const char* name;
+        QByteArray unit;
+        std::optional<QSize> size;
+    } cases[] = {
+        {"plain", h265SequenceUnit({}), QSize(64, 48)},
+        {"declaring 30000x30000", huge, QSize(30000, 30000)},
+        {"sub-layers giving profiles", h265SequenceUnit({.size = {9000, 64}, .extraSubLayers = 2, .subLayerProfiles = true}), QSize(9000, 64)},
+        {"sub-layers without profiles", h265SequenceUnit({.size = {1920, 1080}, .extraSubLayers = 6}), QSize(1920, 1080)},
+        {"colour planes apart", h265SequenceUnit({.size = {3840, 2160}, .chromaFormat = 3}), QSize(3840, 2160)},
+        {"a layer above the base", h265SequenceUnit({.size = {16000, 16000}, .layer = 1}), QSize(16000, 16000)},
+        {"a layer sized by its video set", h265SequenceUnit({.extraSubLayers = 7, .layer = 1}), std::nullopt},
+        {"held far past any bound", h265SequenceUnit({.size = {1 << 30, 8}}), QSize(1 << 24, 8)},
+        {"no width", h265SequenceUnit({.size = {0, 48}}), std::nullopt},
+        {"cut in the profile", huge.left(9), std::nullopt},
+        {"cut in the height", huge.left(huge.size() - 6), std::nullopt},
+        {"a picture parameter set", notASet, std::nullopt},
+        {"a code longer than 32 bits", tooLongACode, std::nullopt},
+        {"one header byte", huge.left(1), std::nullopt},
+    };
+    for (const auto& c : cases) EXPECT_EQ(h265SequenceDeclaredSize(c.unit), c.size) << c.name;
+}
+
+// In a stream and in its codec data, the largest of the sets counts, whichever comes first; codec data
+// that starts like a start code is units after start codes, as a decoder takes it.
+TEST(DeclaredPictureSizeTest, AnH265StreamAndItsCodecDataTellTheLargestSet) {
+    const QByteArray small = testing::h265SequenceUnit({});
+    const QByteArray huge = testing::h265SequenceUnit({.size = {30000, 30000}});
+    const QByteArray video = testing::h265VideoUnit();
+    const QByteArray picture = testing::h265PictureUnit();
+    const QByteArray slice = testing::h265SliceUnit();
+    QByteArray prefixed;
+    for (const QByteArray& unit : {small, huge, slice}) prefixed += QByteArray("\0\0\0", 3) + char(unit.size()) + unit;
+    const QByteArray record = testing::h265ConfigurationRecord({video, small, huge, picture});
+    // A record whose version byte says 0 is still a record to the decoder.
+    QByteArray versionZero = record;
+    versionZero[0] = '\0';
+    // A set in an array typed as another kind is still read by the decoder.
+    QByteArray mistyped = testing::h265ConfigurationRecord({video, huge});
+    mistyped[23 + 5 + video.size()] = char(0x80 | 34);
+    const struct {
+        const char* name;
+        std::optional<QSize> size;
+        std::optional<QSize> expected;
+    } cases[] = {
+        {"start codes, small", h265StreamDeclaredSize(testing::h264ByteStream({video, small, picture, slice})), QSize(64, 48)},
+        {"start codes, huge after small", h265StreamDeclaredSize(testing::h264ByteStream({slice, small, huge})), QSize(30000, 30000)},
+        {"start codes, no set", h265StreamDeclaredSize(testing::h264ByteStream({video, slice})), std::nullopt},
+        {"lengths", h265StreamDeclaredSize(prefixed, 4), QSize(30000, 30000)},
+        {"record", h265ConfigurationDeclaredSize(record), QSize(30000, 30000)},
+        {"record of version 0", h265ConfigurationDeclaredSize(versionZero), QSize(30000, 30000)},
+        {"set in another kind's array", h265ConfigurationDeclaredSize(mistyped), QSize(30000, 30000)},
+        {"record cut in the large set", h265ConfigurationDeclaredSize(record.left(record.size() - picture.size() - 10)), QSize(64, 48)},
+        {"record cut in its header", h265ConfigurationDeclaredSize(record.left(20)), std::nullopt},
+        {"codec data of start codes", h265ConfigurationDeclaredSize(testing::h264ByteStream({video, huge})), QSize(30000, 30000)},
+    };
+    for (const auto& c : cases) EXPECT_EQ(c.size, c.expected) << c.name;
+    EXPECT_EQ(h265UnitLengthSize(record), 4);
+    EXPECT_EQ(h265UnitLengthSize(testing::h264ByteStream({video, huge})), 0);
+}
+
+// H.264 and H.265 streams declare their size only in their sequence parameter sets, carried in their caps'
+// codec data or among their pictures: a decoder is never handed one declaring a size past the bound, and
+// one line names the file.
+TEST(QtVideoSystemTest, ADecoderNeverStartsOnAStreamWhoseSetsDeclareMoreThanTheBound) {
     testsupport::TempFolder folder;
     const QByteArray huge = testing::h264SequenceUnit({.macroblocks = {1875, 1875}});
     const QByteArray slice = testing::h264SliceUnit();
     const QByteArray record = testing::h264ConfigurationRecord(huge, testing::h264PictureUnit());
+    const QByteArray hugeH265 = testing::h265SequenceUnit({.size = {30000, 30000}});
+    const QByteArray sliceH265 = testing::h265SliceUnit();
+    const QByteArray recordH265 = testing::h265ConfigurationRecord({testing::h265VideoUnit(), hugeH265, testing::h265PictureUnit()});
+    const QByteArray smallRecordH265 =
+        testing::h265ConfigurationRecord({testing::h265VideoUnit(), testing::h265SequenceUnit({}), testing::h265PictureUnit()});
+    QByteArray prefixedH265;
+    for (const QByteArray& unit : {hugeH265, sliceH265}) prefixedH265 += QByteArray("\0\0\0", 3) + char(unit.size()) + unit;
     const struct {
         const char* name;
         QByteArray bytes;
         QString caps;
+        const char* decoder;
     } cases[] = {
-        {"sets among the pictures", testing::h264ByteStream({huge, testing::h264PictureUnit(), slice}),
-         QStringLiteral("video/x-h264,stream-format=byte-stream,alignment=au")},
-        {"sets in the caps' record", QByteArray("\0\0\0", 3) + char(slice.size()) + slice,
-         QStringLiteral("video/x-h264,stream-format=avc,alignment=au,codec_data=(buffer)") + QString::fromLatin1(record.toHex())},
+        {"h264 sets among the pictures", testing::h264ByteStream({huge, testing::h264PictureUnit(), slice}),
+         QStringLiteral("video/x-h264,stream-format=byte-stream,alignment=au"), "avdec_h264"},
+        {"h264 sets in the caps' record", QByteArray("\0\0\0", 3) + char(slice.size()) + slice,
+         QStringLiteral("video/x-h264,stream-format=avc,alignment=au,codec_data=(buffer)") + QString::fromLatin1(record.toHex()), "avdec_h264"},
+        {"h265 sets among the pictures",
+         testing::h264ByteStream({testing::h265VideoUnit(), hugeH265, testing::h265PictureUnit(), sliceH265}),
+         QStringLiteral("video/x-h265,stream-format=byte-stream,alignment=au"), "avdec_h265"},
+        {"h265 sets in the caps' record", QByteArray("\0\0\0", 3) + char(sliceH265.size()) + sliceH265,
+         QStringLiteral("video/x-h265,stream-format=hvc1,alignment=au,codec_data=(buffer)") + QString::fromLatin1(recordH265.toHex()),
+         "avdec_h265"},
+        {"h265 sets after lengths among the pictures", prefixedH265,
+         QStringLiteral("video/x-h265,stream-format=hev1,alignment=au,codec_data=(buffer)") + QString::fromLatin1(smallRecordH265.toHex()),
+         "avdec_h265"},
     };
     QtVideoSystem system;
     // The first player of the process prepares every pipeline's decoders.
     const auto playback = system.makePlayback(PlaybackHandover::Waited);
     for (const auto& c : cases) {
-        const QString path = folder.filePath(QString::fromLatin1(c.name).replace(' ', '-') + ".h264");
+        const QString path = folder.filePath(QString::fromLatin1(c.name).replace(' ', '-').remove('\'') + ".stream");
         QFile file(path);
         ASSERT_TRUE(file.open(QIODevice::WriteOnly));
         file.write(c.bytes);
@@ -300,11 +486,12 @@ TEST(QtVideoSystemTest, AnH264DecoderNeverStartsOnAStreamDeclaredLargerThanTheBo
         ::testing::internal::CaptureStderr();
         GError* failure = nullptr;
         GstElement* pipeline = gst_parse_launch(
-            qPrintable(QStringLiteral("filesrc location=\"%1\" ! %2 ! avdec_h264 name=decoder ! fakesink").arg(path, c.caps)), &failure);
+            qPrintable(QStringLiteral("filesrc location=\"%1\" ! %2 ! %3 name=decoder ! fakesink").arg(path, c.caps, QLatin1String(c.decoder))),
+            &failure);
         if (!pipeline) {
             ::testing::internal::GetCapturedStderr();
             g_clear_error(&failure);
-            GTEST_SKIP() << "no H.264 decoder on this machine";
+            GTEST_SKIP() << "no " << c.decoder << " on this machine";
         }
         ASSERT_NE(gst_element_set_state(pipeline, GST_STATE_PLAYING), GST_STATE_CHANGE_FAILURE) << c.name;
         GstBus* bus = gst_element_get_bus(pipeline);
@@ -316,15 +503,14 @@ TEST(QtVideoSystemTest, AnH264DecoderNeverStartsOnAStreamDeclaredLargerThanTheBo
         gst_element_set_state(pipeline, GST_STATE_NULL);
         gst_object_unref(pipeline);
         const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
-        EXPECT_EQ(said.count(path), 1) << c.name << ": " << said.toStdString();
+        EXPECT_EQ(said.count(path + QStringLiteral(" declares pictures of 30000×30000")), 1) << c.name << ": " << said.toStdString();
     }
 }
 
-// An MP4 clip of one picture whose track says 64×48 and whose configuration record's sequence parameter
-// set declares the given unit's size; or why it could not be made.
-std::expected<QUrl, QString> makeH264Clip(const QString& path, const QByteArray& sequence) {
-    const QByteArray record = testing::h264ConfigurationRecord(sequence, testing::h264PictureUnit());
-    const QString caps = QStringLiteral("video/x-h264,stream-format=avc,alignment=au,width=64,height=48,framerate=10/1,codec_data=(buffer)") +
+// An MP4 clip of one picture whose track says 64×48, its stream of the given media and format carrying
+// the given codec data and one slice after a 4-byte length; or why it could not be made.
+std::expected<QUrl, QString> makeSetsClip(const QString& path, const QString& stream, const QByteArray& record, const QByteArray& slice) {
+    const QString caps = stream + QStringLiteral(",alignment=au,width=64,height=48,framerate=10/1,codec_data=(buffer)") +
                          QString::fromLatin1(record.toHex());
     GError* failure = nullptr;
     GstElement* pipeline = gst_parse_launch(
@@ -335,7 +521,6 @@ std::expected<QUrl, QString> makeH264Clip(const QString& path, const QByteArray&
     }
     GstElement* source = gst_bin_get_by_name(GST_BIN(pipeline), "in");
     gst_element_set_state(pipeline, GST_STATE_PLAYING);
-    const QByteArray slice = testing::h264SliceUnit();
     const QByteArray sample = QByteArray("\0\0\0", 3) + char(slice.size()) + slice;
     GstBuffer* buffer = gst_buffer_new_memdup(sample.constData(), sample.size());
     GST_BUFFER_PTS(buffer) = 0;
@@ -357,19 +542,43 @@ std::expected<QUrl, QString> makeH264Clip(const QString& path, const QByteArray&
     return QUrl::fromLocalFile(path);
 }
 
-// A clip whose track says a small size and whose H.264 stream declares 30000×30000 is refused on the
-// stream's size before its decoder starts: no tracks to play, no picture, one line naming the file.
-TEST(QtVideoSystemTest, AnH264ClipIsRefusedOnItsStreamsSizeNotItsTracks) {
+// A clip whose track says a small size and whose stream's sequence parameter set declares a huge one is
+// refused on the stream's size before its decoder starts: no tracks to play, no picture, one line naming
+// the file.
+TEST(QtVideoSystemTest, AClipIsRefusedOnItsStreamsSizeNotItsTracks) {
     testsupport::TempFolder folder;
     if (!gst_is_initialized()) gst_init(nullptr, nullptr);
-    const auto clip = makeH264Clip(folder.filePath("declares-30000.mp4"), testing::h264SequenceUnit({.macroblocks = {1875, 1875}}));
-    if (!clip) GTEST_SKIP() << clip.error().toStdString();
-    ::testing::internal::CaptureStderr();
-    const QtVideoSystem system;
-    EXPECT_FALSE(system.readTracks(*clip).playable);
-    EXPECT_FALSE(system.pictureAt(*clip, 0).has_value());
-    const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
-    EXPECT_EQ(said.count(clip->toLocalFile() + QStringLiteral(" declares pictures of 30000×30000")), 1) << said.toStdString();
+    const auto h265Record = [](QSize size) {
+        return testing::h265ConfigurationRecord({testing::h265VideoUnit(), testing::h265SequenceUnit({.size = size}), testing::h265PictureUnit()});
+    };
+    const struct {
+        const char* name;
+        QString stream;
+        QByteArray record;
+        QByteArray slice;
+        QSize declared;
+    } cases[] = {
+        {"h264", QStringLiteral("video/x-h264,stream-format=avc"),
+         testing::h264ConfigurationRecord(testing::h264SequenceUnit({.macroblocks = {1875, 1875}}), testing::h264PictureUnit()),
+         testing::h264SliceUnit(), QSize(30000, 30000)},
+        {"h264-start-codes", QStringLiteral("video/x-h264,stream-format=avc"),
+         testing::h264ByteStream({testing::h264SequenceUnit({.macroblocks = {1000, 1000}}), testing::h264PictureUnit()}),
+         testing::h264SliceUnit(), QSize(16000, 16000)},
+        {"h265", QStringLiteral("video/x-h265,stream-format=hvc1"), h265Record({30000, 30000}), testing::h265SliceUnit(), QSize(30000, 30000)},
+        // Small enough that the decoder itself would take it on.
+        {"h265-16000", QStringLiteral("video/x-h265,stream-format=hvc1"), h265Record({16000, 16000}), testing::h265SliceUnit(), QSize(16000, 16000)},
+    };
+    for (const auto& c : cases) {
+        const auto clip = makeSetsClip(folder.filePath(QStringLiteral("declares-%1.mp4").arg(QLatin1String(c.name))), c.stream, c.record, c.slice);
+        if (!clip) GTEST_SKIP() << clip.error().toStdString();
+        ::testing::internal::CaptureStderr();
+        const QtVideoSystem system;
+        EXPECT_FALSE(system.readTracks(*clip).playable) << c.name;
+        EXPECT_FALSE(system.pictureAt(*clip, 0).has_value()) << c.name;
+        const QString said = QString::fromStdString(::testing::internal::GetCapturedStderr());
+        const QString line = clip->toLocalFile() + QStringLiteral(" declares pictures of %1×%2").arg(c.declared.width()).arg(c.declared.height());
+        EXPECT_EQ(said.count(line), 1) << c.name << ": " << said.toStdString();
+    }
 }
 
 // A clip red, then blue, whose sound runs on two seconds after the pictures end; or why it could not be made.

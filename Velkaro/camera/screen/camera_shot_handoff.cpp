@@ -64,9 +64,7 @@ void reportSavedPhoto(MessagesCameraViewController& camera, const QImage& framed
 }
 
 bool pushNewerPreview(MessagesCameraViewController& camera, const QImage& decoded, const QImage& framed) {
-    auto& registry = ui::StoryboardRegistry::shared();
-    if (!registry.contains(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier)) return false;
-    const auto controller = registry.instantiate(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier);
+    const auto controller = camera.makeNewerPreview ? camera.makeNewerPreview() : nullptr;
     const auto preview = std::dynamic_pointer_cast<MessagesCapturedPicturePreview>(controller);
     if (!preview) return false;
     const std::weak_ptr<MessagesCameraViewController> weak = shownCamera(camera);

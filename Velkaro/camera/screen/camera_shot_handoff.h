@@ -13,7 +13,7 @@ class MessagesCameraViewController;
 // Where a photo the camera app took goes once it is framed. Each saves the framed photo to the photo
 // library first and hands it on once the library has answered.
 
-// The newer preview of the Messages looks, when it is registered; false when it is not.
+// The newer preview of the Messages looks, when the camera's maker gives one; false when it does not.
 bool pushNewerPreview(MessagesCameraViewController& camera, const QImage& decoded, const QImage& framed);
 // The older preview, when the Messages screens registered it and the camera shows in Messages; false without it.
 bool pushRegisteredPreview(MessagesCameraViewController& camera, const QByteArray& photo, const std::optional<QString>& moviePath);

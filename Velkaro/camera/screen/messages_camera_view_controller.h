@@ -51,6 +51,9 @@ public:
     bool skipPreview = false;
     bool willStart = false;
     std::function<void(std::optional<QImage>)> didTakeShotAction;
+    // The newer preview a shot goes to in Messages (os26 looks on, a system of 26 or later), made by the
+    // conversation that opens the camera; without it the shot goes on as on the older looks.
+    std::function<std::shared_ptr<ui::ViewController>()> makeNewerPreview;
     std::function<void()> didUpdateRecordAction;
     std::function<void()> didSkipAction;
 

@@ -25,11 +25,11 @@ public:
                                    const std::optional<QString>& moviePath) = 0;
 };
 
-// The preview of the newest looks on a system of 26 or later, found the same way: it shows the picture
-// as decoded and sends it as redrawn through the action the camera hands over.
+// The preview of the newest looks on a system of 26 or later, made by the conversation that opens the
+// camera (MessagesCameraViewController::makeNewerPreview): it shows the picture as decoded and sends it
+// as redrawn through the action the camera hands over.
 class MessagesCapturedPicturePreview {
 public:
-    static inline const QString identifier = QStringLiteral("CameraPreview26");
     using EndAction = std::function<void(std::optional<QImage>)>;
 
     virtual ~MessagesCapturedPicturePreview() = default;

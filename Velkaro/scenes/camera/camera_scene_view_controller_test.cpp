@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/camera/camera_scene_view_controller.h"
 
+#include "Velkaro/camera/camera_test_rig.h"
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
@@ -26,7 +27,7 @@ struct CameraScene {
     explicit CameraScene(const QStringList& settings, Appearance look = Appearance::os18) {
         PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(folder.filePath("library")));
         MessagesCameraController::setShared(MessagesCameraController::create(
-            std::make_shared<media::PatternCameraSystem>(), [this] { return stage ? stage->scene().player : nullptr; },
+            std::make_shared<media::PatternCameraSystem>(), sceneOf([this] { return stage ? stage->scene().player : nullptr; }),
             folder.path()));
         CameraSceneViewController::registerScreen();
         stage = std::make_unique<testing::ScreenStage>(

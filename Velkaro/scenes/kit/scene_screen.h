@@ -3,10 +3,12 @@
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_settings.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
+#include "Velkaro/engine/screen_host.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
 
 #include <concepts>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -67,7 +69,8 @@ struct NoRun {};
 // before left, reading its own settings) offers a protected startBaseStep(const SettingsByName&), run
 // before the engine's common set-up. The device's metrics are known from construction on; the views built
 // in viewDidLoad take their look from buildLook(), as no step's settings or look exist yet. CueType is
-// the cue class whose own members (rows, prepared media) the step hands over.
+// the cue class whose own members (rows, prepared media) the step hands over. The engine's set-up ends
+// with the step, unless the screen holds its end (endSetUpWhenReady) until the step is ready.
 template <class Settings, class Look, class Run = NoRun, class Base = ScenePlayerViewController, class CueType = Cue>
     requires LookRows<Look, Settings> && std::default_initializable<Run> &&
              std::derived_from<Base, ScenePlayerViewController> && std::derived_from<CueType, Cue>
@@ -75,6 +78,14 @@ class SceneScreen : public Base {
 public:
     using Metrics = MetricsOf<Look>;
     using Step = SceneStep<Settings, Look, CueType>;
+
+    // The engine's set-up of a step: the screen's own values first, then the step, then its end, which
+    // the screen may hold until the step is ready.
+    void setupSceneWithCompletion(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue,
+                                  std::function<void()> completion) final {
+        setupScene(valuesForStep(values), setupCue);
+        endSetUpWhenReady(std::move(completion));
+    }
 
     void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
         if constexpr (requires { this->startBaseStep(values); }) this->startBaseStep(values);
@@ -101,6 +112,25 @@ protected:
 
     // Shows the step whose settings, look and fresh Run were just set.
     virtual void play(const Step& step) = 0;
+
+    // Runs first in each set-up, before the family's share and the engine's, and gives the values the
+    // step is set up with: a screen that holds a common setting back for later takes it out here.
+    virtual SettingsByName valuesForStep(const SettingsByName& given) { return given; }
+
+    // The end of the set-up, once the step has played: completion lets the engine go on (the screen
+    // comes up, the next cue may follow). It ends at once here; a screen whose step is ready later (a
+    // page still loading, a clock still settling) holds completion and ends the set-up then.
+    virtual void endSetUpWhenReady(std::function<void()> completion) { endSetUp(completion); }
+
+    // Lets the engine go on, then the status bar animates again.
+    void endSetUp(const std::function<void()>& completion) {
+        if (completion) completion();
+        letStatusBarAnimate();
+    }
+    // The bar's changes animate again after a set-up that showed them at once.
+    void letStatusBarAnimate() {
+        this->host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+    }
 
     // The current step's values, for handlers that run after play. Before the first step they hold
     // nothing of a cue, so a debug build stops a read there.

@@ -10,6 +10,8 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
+#include <utility>
 #include <vector>
 
 namespace velkaro::testing {
@@ -264,6 +266,73 @@ TEST(SceneScreenStepTest, AScreenBuiltOnAnotherPlaysItsStepAndReadsItsOwnSetting
     stage.next();
     ASSERT_EQ(stage.shown<ProbeBuiltOnScreen>(), screen);
     EXPECT_EQ(screen->label->text(), "2 second base SECOND none solid");
+}
+
+// Holds each step's end until released, as a page that waits for its load; its step turns off the status
+// bar's animation, as a cut does, and where asked holds the cue's title back from the step.
+class ProbeHoldingScreen : public SceneScreen<ProbeSettings, ProbeLook> {
+public:
+    ProbeHoldingScreen() : SceneScreen(probeTable()) {}
+
+    void viewDidLoad() override {
+        SceneScreen::viewDidLoad();
+        label = ui::make<ui::Label>();
+        view()->addSubview(label);
+    }
+
+    void release() { endSetUp(std::exchange(held, nullptr)); }
+
+    std::shared_ptr<ui::Label> label;
+    std::function<void()> held;
+    bool holdsTitleBack = false;
+
+protected:
+    void play(const Step& step) override {
+        label->setText(step.settings.title.text());
+        step.host.changeStatusBar([](StatusBarState& bar) { bar.disableAnimation = true; });
+    }
+    void endSetUpWhenReady(std::function<void()> completion) override { held = std::move(completion); }
+    SettingsByName valuesForStep(const SettingsByName& given) override {
+        if (!holdsTitleBack) return given;
+        SettingsByName values = given;
+        values.erase(QStringLiteral("Title"));
+        return values;
+    }
+};
+
+bool isOnScreen(const ui::ViewController& screen) { return screen.viewIfLoaded() && screen.viewIfLoaded()->window(); }
+
+TEST(SceneScreenStepTest, AScreenHoldingItsSetUpComesUpOnlyWhenItEndsIt) {
+    const auto holding = ui::make<ProbeHoldingScreen>();
+    const ScopedScreenMaker maker(key, [holding](Appearance) { return holding; });
+    ScreenStage stage({makeCue("Instructions", "other"), probeCue("A", "first")});
+    stage.start();
+    const auto before = stage.shown();
+    ASSERT_TRUE(before);
+
+    stage.next();
+    ASSERT_TRUE(holding->held);
+    EXPECT_EQ(holding->label->text(), "first");
+    // Played, but the screen before stays until the held end runs, and the bar keeps the step's stillness.
+    EXPECT_EQ(stage.shown(), before);
+    EXPECT_FALSE(isOnScreen(*holding));
+    EXPECT_TRUE(holding->host()->statusBarState().disableAnimation);
+
+    holding->release();
+    stage.pump(1);
+    EXPECT_EQ(stage.shown<ProbeHoldingScreen>(), holding);
+    EXPECT_TRUE(isOnScreen(*holding));
+    EXPECT_FALSE(holding->host()->statusBarState().disableAnimation);
+}
+
+TEST(SceneScreenStepTest, TheValuesAScreenGivesItsStepAreTheOnesItsStepReads) {
+    const auto holding = ui::make<ProbeHoldingScreen>();
+    holding->holdsTitleBack = true;
+    const ScopedScreenMaker maker(key, [holding](Appearance) { return holding; });
+    ScreenStage stage({probeCue("A", "first")});
+    stage.start();
+    // The table's fallback, as the cue's own title never reached the step.
+    EXPECT_EQ(holding->label->text(), "untitled");
 }
 
 }  // namespace

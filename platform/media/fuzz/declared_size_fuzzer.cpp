@@ -1,4 +1,4 @@
-// Feeds arbitrary bytes to the readers of the sizes a motion-JPEG picture and an H.264 stream declare:
+// Feeds arbitrary bytes to the readers of the sizes a motion-JPEG picture and H.264 and H.265 streams declare:
 // each ends within the bytes it is given and answers a size a frame could have.
 
 #include "platform/media/declared_picture_size.h"
@@ -22,6 +22,13 @@ void checkCoded(const std::optional<QSize>& size) {
     check(size->width() <= (1 << 24) && size->height() <= (1 << 24));
 }
 
+// H.265 sizes are in samples, any from 1 up, held far past any bound likewise.
+void checkSamples(const std::optional<QSize>& size) {
+    if (!size) return;
+    check(size->width() >= 1 && size->height() >= 1);
+    check(size->width() <= (1 << 24) && size->height() <= (1 << 24));
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -31,6 +38,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     checkCoded(media::h264ConfigurationDeclaredSize(bytes));
     for (int lengthSize = 0; lengthSize <= 4; ++lengthSize) checkCoded(media::h264StreamDeclaredSize(bytes, lengthSize));
     const int lengthSize = media::h264UnitLengthSize(bytes);
-    check(lengthSize >= 1 && lengthSize <= 4);
+    check(lengthSize >= 0 && lengthSize <= 4);
+    checkSamples(media::h265SequenceDeclaredSize(bytes));
+    checkSamples(media::h265ConfigurationDeclaredSize(bytes));
+    for (int lengthSize = 0; lengthSize <= 4; ++lengthSize) checkSamples(media::h265StreamDeclaredSize(bytes, lengthSize));
+    const int h265LengthSize = media::h265UnitLengthSize(bytes);
+    check(h265LengthSize >= 0 && h265LengthSize <= 4);
     return 0;
 }

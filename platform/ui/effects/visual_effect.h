@@ -43,10 +43,21 @@ public:
     void setFilters(std::vector<BackdropFilter> filters);
     QImage filter(const QImage& beneath, double scale, const imaging::RowSplitter& split) const override;
     std::uint64_t revision() const override { return revision_; }
+    std::uint64_t wholeStamp(double scale) const override;
+    QImage filterWhole(const QImage& picture, double scale, const imaging::RowSplitter& split) const override;
+    QImage cutFromWhole(const QImage& answer, const QRect& picture, const QRect& area, const QRect& whole, double scale) const override;
     // The backdrop of a layer, when it carries one of these.
     static std::shared_ptr<FilterBackdrop> of(const Layer& layer);
 
 private:
+    double widestSigma(double scale) const;
+    // The factor the chain reduces a picture of that size by before it works.
+    int reduction(double scale, QSize size) const;
+    // The one lens the chain lays on, or 0.
+    double lensing() const;
+    // The chain over beneath; lensLater leaves the lens for the cut of a layer's own answer.
+    QImage run(const QImage& beneath, double scale, const imaging::RowSplitter& split, bool lensLater) const;
+
     std::vector<BackdropFilter> filters_;
     std::uint64_t revision_ = 0;
 };

@@ -14,6 +14,7 @@
 #include <gtest/gtest.h>
 
 #include <QPainter>
+#include <cmath>
 #include <QVersionNumber>
 
 namespace {
@@ -192,6 +193,45 @@ TEST(VisualEffectViewTest, ReducedBackdropBlursStayCloseToTheExactBlur) {
             for (int x = 0; x < exact.width(); ++x) largest = std::max(largest, std::abs(qGray(shown.pixel(x, y)) - qGray(exact.pixel(x, y))));
         EXPECT_LT(meanDifference(shown, exact), c.mean) << c.radius;
         EXPECT_LE(largest, c.largest) << c.radius;
+    }
+}
+
+// A layer cutting its answer out of a whole picture's sees, away from its edges, what filtering only its own
+// area shows: the lens centred on the layer, the blur as wide.
+TEST(VisualEffectViewTest, AnAnswerCutFromAWholePictureMatchesTheLayersOwnInside) {
+    QImage picture(600, 320, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x)
+            picture.setPixel(x, y, qRgb(128 + int(100 * std::sin(x / 25.0)), 128 + int(100 * std::cos(y / 20.0)), 128 + int(100 * std::sin((x + y) / 30.0))));
+    struct Case {
+        const char* name;
+        std::vector<ui::BackdropFilter> filters;
+        QRect area;
+    };
+    const Case cases[] = {
+        {"glass with its lens", ui::GlassEffect().backdropFilters(ui::TraitCollection()), QRect(60, 70, 420, 150)},
+        {"glass off the middle", ui::GlassEffect().backdropFilters(ui::TraitCollection()), QRect(250, 150, 330, 160)},
+        {"a plain blur", {{ui::backdrop_filter::gaussianBlur, {{ui::backdrop_filter::inputRadius, 10}}}}, QRect(30, 40, 300, 200)},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        ui::FilterBackdrop effect;
+        effect.setFilters(c.filters);
+        ASSERT_NE(effect.wholeStamp(3), 0u);
+        const QImage own = imaging::bilinearStretched(effect.filter(picture.copy(c.area), 3, {}), c.area.size());
+        const QRect whole = c.area.adjusted(1, 1, -1, -1);
+        const QImage cut = imaging::bilinearStretched(effect.cutFromWhole(effect.filterWhole(picture, 3, {}), picture.rect(), c.area, whole, 3),
+                                                      c.area.size());
+        // Near its edges a layer's own answer repeats its border where the whole picture goes on.
+        const QRect inside = QRect(QPoint(0, 0), c.area.size()).adjusted(50, 50, -50, -50);
+        int most = 0;
+        for (int y = inside.top(); y <= inside.bottom(); ++y)
+            for (int x = inside.left(); x <= inside.right(); ++x) {
+                const QColor a = own.pixelColor(x, y), b = cut.pixelColor(x, y);
+                most = std::max({most, std::abs(a.red() - b.red()), std::abs(a.green() - b.green()), std::abs(a.blue() - b.blue())});
+            }
+        // A reduced blur aliases a few levels apart with where its blocks start; a lens out of place, tens.
+        EXPECT_LE(most, 20);
     }
 }
 

@@ -87,6 +87,18 @@ public:
     }
     // Changes whenever the effect's settings change, so kept results of the old settings go stale.
     virtual std::uint64_t revision() const { return 0; }
+
+    // An effect that treats every pixel alike wherever its layer lies may filter a whole still picture
+    // once for all the layers over it, each cutting its own answer out of that. wholeStamp names the
+    // settings such an answer is made with (0: the effect cannot share one).
+    virtual std::uint64_t wholeStamp(double scale) const { return 0; }
+    // The whole picture's answer, in the effect's own working pixels.
+    virtual QImage filterWhole(const QImage& picture, double scale, const imaging::RowSplitter& split) const { return {}; }
+    // A layer's answer, shown stretched over area, out of the answer of a picture lying at `picture`;
+    // whole is the layer's bounds. All three rectangles in the same pixels.
+    virtual QImage cutFromWhole(const QImage& answer, const QRect& picture, const QRect& area, const QRect& whole, double scale) const {
+        return {};
+    }
 };
 
 // A node of the render tree holding model values. Animations attach by key and give presentation

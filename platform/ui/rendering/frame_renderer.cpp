@@ -426,7 +426,7 @@ std::vector<QRect> FrameRenderer::paintBands(const RenderTree& tree, NodeWork* w
     }
     uchar* bits = canvas.bits();
     const qsizetype stride = canvas.bytesPerLine();
-    RenderPass pass(tree, work, parallelRun());
+    RenderPass pass(tree, work, parallelRun(), &still_);
     // Past the first phase (the background's), a band paints only where some layer paints in that phase.
     std::vector<QRegion> phaseReach(std::size_t(tree.phaseCount));
     for (const RenderNode* node : tree.nodes) {
@@ -493,12 +493,15 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     }
     const std::vector<QRect> groundCovers = markHiddenLayers(tree, work.data(), &opaqueDrawings_);
     const QColor background = background_.toQt();
+    if (everything) still_.clear();
+    still_.setGround(background);
     const auto fillGround = [&background](QPainter& painter, const QRect& local) {
         painter.setCompositionMode(QPainter::CompositionMode_Source);
         painter.fillRect(local, background);
         painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
     };
-    const int beneathEnd = beneath_.update(tree, work.data(), everything, !region.isEmpty(), [&](QImage& picture, int end) {
+    QRegion mended;
+    const int beneathEnd = beneath_.update(tree, work.data(), everything, !region.isEmpty(), [&](QImage& picture, int end, const QRegion& rows) {
         // What the frame kept serves the layers painted alone too: they see the same beneath. What they
         // make is kept for the frames after.
         std::vector<NodeWork> alone(std::size_t(tree.workCount));
@@ -510,7 +513,9 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         }
         // Only what the layers beneath hide themselves stays unpainted: what lies above may move away.
         const std::vector<QRect> aloneCovers = markHiddenLayers(tree, alone.data(), &opaqueDrawings_);
-        paintBands(tree, alone.data(), QRegion(tree.frame), picture, [&](QPainter& painter, const QRect& clip, const QRect& local) {
+        QRegion tiles;
+        for (const QRect& rect : rows) tiles |= tileRowsAround(tree.frame, rect.top(), rect.bottom());
+        paintBands(tree, alone.data(), tiles & tree.frame, picture, [&](QPainter& painter, const QRect& clip, const QRect& local) {
             if (!coversAll(aloneCovers, clip)) fillGround(painter, local);
         });
         for (const RenderNode* node : tree.nodes) {
@@ -522,15 +527,16 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
             if (a.shadowStandsIn) shadowsStoodIn_.insert(node->key);
             if (a.madeBackdrop) w.keptBackdrop = std::move(a.backdrop);
         }
-    });
+    }, &mended);
     opaqueDrawings_.endFrame();
     KeptBeneath::leaveOut(tree, beneathEnd, work.data());
     uchar* const bits = region.isEmpty() ? nullptr : frame_.bits();
     // The picture is copied only where the layers above it paint, now or in the last frame: elsewhere
     // the frame holds its pixels already. Pixels a scroll carried along may hold anything.
+    // Where the picture was mended, it holds pixels the frame does not.
     const QRegion overPicture = beneathEnd > 0 && !shifted && previousRoot_
                                     ? KeptBeneath::reachAbove(tree.root.get(), beneathEnd) |
-                                          KeptBeneath::reachAbove(previousRoot_.get(), beneathEnd)
+                                          KeptBeneath::reachAbove(previousRoot_.get(), beneathEnd) | mended
                                     : QRegion(tree.frame);
     if (beneathEnd > 0)
         for (const QRect& rect : region & overPicture) picturePixelsCopied_ += qint64(rect.width()) * rect.height();
@@ -540,6 +546,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
         else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
     };
     if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground, &passes_);
+    still_.endFrame();
 
     // What was not made this frame stays as it was for the next; layers that went away take theirs along.
     QHash<std::uint64_t, Kept> kept;

@@ -61,8 +61,12 @@ public:
     int passes() const { return passes_; }
     // How many times a picture of unchanged layers beneath the changing ones was painted.
     int picturesBeneathPainted() const { return beneath_.paints(); }
+    // How many times such a picture was painted again only where a few of its layers changed.
+    int picturesBeneathMended() const { return beneath_.mends(); }
     // How many pixels all renders copied from that picture.
     qint64 picturePixelsCopied() const { return picturePixelsCopied_; }
+    // How many still pictures beneath backdrops were filtered whole.
+    int stillPicturesFiltered() const { return still_.filtered(); }
     void setThreads(int threads);
     // Runs on each painting thread as it wakes for a frame's work, before it takes any: tests hold
     // workers there. Set before the first render.
@@ -94,6 +98,7 @@ private:
     RenderMemory memory_;
     OpaqueDrawings opaqueDrawings_;
     KeptBeneath beneath_;
+    StillBackdrops still_;
     QHash<std::uint64_t, Kept> kept_;
     // Layers whose shadow the last frame showed scaled from another size: painted afresh in the next.
     QSet<std::uint64_t> shadowsStoodIn_;

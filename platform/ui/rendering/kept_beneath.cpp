@@ -56,15 +56,18 @@ std::vector<KeptBeneath::Step> KeptBeneath::stepsOf(const RenderTree& tree, cons
     const auto collect = [&](auto& self, const RenderNode& node, bool opensAbove) -> void {
         // What the frame leaves unpainted under opaque pixels above costs nothing.
         const NodeWork& w = work[node.work];
+        const Layer& p = *node.look;
+        const bool readsBeneath = bool(p.backdropEffect()) || (node.composited && node.holdsBackdrops());
         if (paintsWhole(node)) {
             const qint64 cost = w.hidden || w.ownHidden ? 0 : 3 * pixelsOf(node.subtreeRect, tree.frame);
-            steps.push_back({node.key, node.subtreeStamp, lastOrder(node) + 1, opensAbove, node.placed, cost});
+            steps.push_back({node.key, node.subtreeStamp, lastOrder(node) + 1, opensAbove, node.placed, cost, node.subtreeRect, readsBeneath});
             return;
         }
         const qint64 cost = w.hidden || w.ownHidden ? 0 : ownCost(node, tree.frame);
-        steps.push_back({node.key, node.signature, node.order + 1, opensAbove, false, cost});
+        // A layer's own look, as its shape, may change how its sublayers are clipped with no change of theirs.
+        const QRect reach = node.children.empty() && !node.mask ? node.ownRect : node.subtreeRect;
+        steps.push_back({node.key, node.signature, node.order + 1, opensAbove, false, cost, reach, readsBeneath});
         // A border is painted over the sublayers: nothing beneath it can be kept while some go on above.
-        const Layer& p = *node.look;
         const bool bordered = p.borderWidth() > 0 && !p.borderColor().isClear();
         for (const auto& child : node.children) self(self, *child, opensAbove && !bordered);
     };
@@ -72,11 +75,38 @@ std::vector<KeptBeneath::Step> KeptBeneath::stepsOf(const RenderTree& tree, cons
     return steps;
 }
 
-std::size_t KeptBeneath::sameLeadingSteps(const std::vector<Step>& a, const std::vector<Step>& b) {
-    const std::size_t most = std::min(a.size(), b.size());
-    std::size_t same = 0;
-    while (same < most && a[same].key == b[same].key && a[same].stamp == b[same].stamp && a[same].end == b[same].end) ++same;
-    return same;
+std::size_t KeptBeneath::alikeLeadingSteps(const std::vector<Step>& now, const std::vector<Step>& was, const QRect& frame,
+                                           std::vector<Change>& changes) {
+    const std::size_t most = std::min(now.size(), was.size());
+    // Painting a changed part of the picture again costs about as many blends as the layers there: worth it
+    // while it is a small part of a frame, far less than what the picture saves.
+    const qint64 mostChangedPixels = qint64(frame.width()) * frame.height() / 8;
+    QRegion reached;
+    bool changedBeneath = false;
+    std::size_t alike = 0;
+    for (; alike < most; ++alike) {
+        const Step& a = now[alike];
+        const Step& b = was[alike];
+        if (a.key != b.key || a.end != b.end) break;
+        const bool same = a.stamp == b.stamp;
+        // A backdrop reads all that changed beneath it, well beyond the change's own pixels.
+        if (a.readsBeneath && (changedBeneath || !same)) break;
+        if (same) continue;
+        if (a.placed || b.placed || a.opensAbove != b.opensAbove) break;
+        QRegion rows;
+        for (const QRect& rect : {a.reach & frame, b.reach & frame})
+            if (!rect.isEmpty()) rows |= QRect(frame.left(), rect.top(), frame.width(), rect.height());
+        QRegion grown = reached | rows;
+        qint64 pixels = 0;
+        for (const QRect& rect : grown) pixels += qint64(rect.width()) * rect.height();
+        if (pixels > mostChangedPixels) break;
+        reached = std::move(grown);
+        changedBeneath = true;
+        changes.push_back({alike, std::move(rows)});
+    }
+    // Nothing is gained holding a changing layer with nothing steady above it: it would be painted twice.
+    while (alike > 0 && now[alike - 1].stamp != was[alike - 1].stamp) --alike;
+    return alike;
 }
 
 std::size_t KeptBeneath::keptStepsPaying(const std::vector<Step>& steps, std::size_t most, qint64 framePixels) {
@@ -103,12 +133,15 @@ std::size_t KeptBeneath::beforeRestless(const std::vector<Step>& steps, std::siz
     return most;
 }
 
-int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh, bool damaged, const PaintAlone& paintAlone) {
+int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh, bool damaged, const PaintAlone& paintAlone,
+                        QRegion* mended) {
     if (fresh) clear();
+    if (mended) *mended = QRegion();
     ++frame_;
     std::erase_if(givenUp_, [&](const GivenUp& g) { return frame_ - g.frame > restlessFrames; });
     std::vector<Step> steps = stepsOf(tree, work);
-    const std::size_t same = sameLeadingSteps(steps, lastSteps_);
+    std::vector<Change> changes;
+    const std::size_t same = alikeLeadingSteps(steps, lastSteps_, tree.frame, changes);
     // The first step that changed: counted when it gives up the picture, and followed while it keeps changing.
     if (same < lastSteps_.size()) {
         const std::uint64_t key = lastSteps_[same].key;
@@ -123,6 +156,7 @@ int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh
         // pages would fault at their first touch, twice where a blend reads them first.
         if (picture_.size() != tree.frame.size()) picture_ = QImage();
     }
+    bool painted = false;
     if (damaged) {
         const qint64 framePixels = pixelsOf(tree.frame, tree.frame);
         const std::size_t kept = keptStepsPaying(steps, beforeRestless(steps, std::min(same, lastSame_)), framePixels);
@@ -131,10 +165,22 @@ int KeptBeneath::update(const RenderTree& tree, const NodeWork* work, bool fresh
         const bool grows = keptSteps_ > 0 && kept > keptSteps_ && costOf(steps, keptSteps_, kept) > framePixels;
         if (kept > 0 && (keptSteps_ == 0 || grows)) {
             if (picture_.isNull() || !picture_.isDetached()) picture_ = QImage(tree.frame.size(), QImage::Format_ARGB32_Premultiplied);
-            paintAlone(picture_, steps[kept - 1].end);
+            paintAlone(picture_, steps[kept - 1].end, QRegion(tree.frame));
             keptSteps_ = kept;
+            painted = true;
             ++paints_;
         }
+    }
+    QRegion changed;
+    for (const Change& change : changes)
+        if (change.step < keptSteps_) changed |= change.rows;
+    if (!changed.isEmpty()) {
+        if (!painted) {
+            paintAlone(picture_, steps[keptSteps_ - 1].end, changed);
+            ++mends_;
+        }
+        // The frame still shows what changed there, under the picture's own pixels or not.
+        if (mended) *mended = changed;
     }
     lastSame_ = same;
     lastSteps_ = std::move(steps);

@@ -18,21 +18,26 @@ struct RenderTree;
 // as they were and layers above them change: a wallpaper and its veil under a springing keypad.
 // Damaged rows are copied from it and only the layers above are painted again.
 //
-// It is made only for layers that stayed the same over the last two frames, and only where painting
+// It is made only for layers that stayed the same over the last two frames, or changed only in a small
+// part of the frame (painted again there alone), and only where painting
 // them costs more than the copy; it is made again to hold more once more stayed, where that saves more
 // than a copy in each frame. A layer whose changes gave up two pictures lately is left out of the next, which
 // lies beneath it. It holds one frame of pixels at most.
 class KeptBeneath {
 public:
-    // Paints the nodes before `end` in painting order alone, afresh, over all of picture (the frame's size).
-    using PaintAlone = std::function<void(QImage& picture, int end)>;
+    // Paints the nodes before `end` in painting order alone, afresh, over picture (the frame's size) within
+    // the rows of region, grown out to whole tiles.
+    using PaintAlone = std::function<void(QImage& picture, int end, const QRegion& region)>;
 
     // Brings the picture up to date with a frame's tree: keeps it while what it holds stayed, else
-    // drops it and, where damaged is set and it pays, paints one again through paintAlone. work: the
-    // frame's, with its hidden layers marked; fresh: the frame is painted afresh with nothing from
-    // before. Returns where in painting order the nodes painted over the picture begin; 0 when no
+    // drops it and, where damaged is set and it pays, paints one again through paintAlone. A few layers it
+    // holds that changed within a small part of the frame, as a clock sliding off the top, are painted
+    // again there alone and the picture kept; mended gets those frame pixels, which the frame copies anew.
+    // work: the frame's, with its hidden layers marked; fresh: the frame is painted afresh with nothing
+    // from before. Returns where in painting order the nodes painted over the picture begin; 0 when no
     // picture serves this frame.
-    int update(const RenderTree& tree, const NodeWork* work, bool fresh, bool damaged, const PaintAlone& paintAlone);
+    int update(const RenderTree& tree, const NodeWork* work, bool fresh, bool damaged, const PaintAlone& paintAlone,
+               QRegion* mended = nullptr);
     // Leaves out of work what the picture holds, by the order update returned: nodes painted there
     // whole are hidden; those whose sublayers go on above it keep only the sublayers.
     static void leaveOut(const RenderTree& tree, int end, NodeWork* work);
@@ -44,8 +49,9 @@ public:
     void copyTo(uchar* bits, qsizetype stride, const QRect& rect) const;
     void clear();
 
-    // How many times a picture was painted.
+    // How many times a picture was painted whole, and how many times one was mended.
     int paints() const { return paints_; }
+    int mends() const { return mends_; }
 
 private:
     // A step of painting order: a layer's own pixels, or a group or a running transition painted whole.
@@ -56,10 +62,20 @@ private:
         bool opensAbove = true; // the nodes before the step may be kept beneath it
         bool placed = false;    // painted away from where it shows: never kept
         qint64 cost = 0;        // what painting it over the frame costs, in copied pixels
+        QRect reach;            // the frame pixels it paints, its sublayers' included where it has any
+        bool readsBeneath = false;  // a backdrop, or a group holding one
     };
+    // A step alike in two frames that changed, and the frame rows the change reaches.
+    struct Change {
+        std::size_t step = 0;
+        QRegion rows;
+    };
+    // How many steps from the first are alike in both: the same, or changed only within a part of the frame
+    // small enough to paint again there alone, with a step that stayed the same last. changes gets those
+    // that changed.
+    static std::size_t alikeLeadingSteps(const std::vector<Step>& now, const std::vector<Step>& was, const QRect& frame,
+                                         std::vector<Change>& changes);
     static std::vector<Step> stepsOf(const RenderTree& tree, const NodeWork* work);
-    // The longest run of steps, from the first, the same in both.
-    static std::size_t sameLeadingSteps(const std::vector<Step>& a, const std::vector<Step>& b);
     // Where a picture of at most `most` steps may end, the most it may hold; 0 when none pays.
     static std::size_t keptStepsPaying(const std::vector<Step>& steps, std::size_t most, qint64 framePixels);
     // What painting the steps from begin to end costs.
@@ -83,6 +99,7 @@ private:
     std::vector<Step> lastSteps_;
     std::size_t lastSame_ = 0;   // how many steps stayed from the frame before the last one
     int paints_ = 0;
+    int mends_ = 0;
 };
 
 }  // namespace ui

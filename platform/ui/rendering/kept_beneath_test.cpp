@@ -73,6 +73,14 @@ public:
         for (const auto& key : keys) row->addSublayer(key);
         return row;
     }
+    // A small opaque layer of its own colour with rounded ends.
+    static std::shared_ptr<Layer> badge(const Rect& frame) {
+        auto badge = ui::make<Layer>();
+        badge->setFrame(frame);
+        badge->setCornerRadius(6);
+        badge->setBackgroundColor(Color(0.9, 0.3, 0.2));
+        return badge;
+    }
     QImage fresh(Size size) {
         FrameRenderer once(0);
         once.render(*root, size, scale, Color::black());
@@ -94,6 +102,7 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
         std::function<Size(KeptBeneathTest&, int frame)> change;
         int picturesPainted;
         int frames = 8;
+        int picturesMended = 0;
     };
     const auto still = [](KeptBeneathTest&, int) { return screen; };
     const std::vector<Case> cases = {
@@ -179,6 +188,33 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
              return screen;
          },
          1},
+        // A badge under the veil slides along the top: the picture holding both is painted again only in its rows.
+        {"a badge under the veil slides at every frame", [](KeptBeneathTest& t) { t.root->insertSublayer(t.badge(Rect(10, 4, 30, 12)), 1); },
+         [](KeptBeneathTest& t, int frame) {
+             t.root->sublayers()[1]->setPosition(Point{25 + 2.5 * frame, 10});
+             return screen;
+         },
+         1, 8, 6},
+        // A badge sliding in a third of the frame is more than the picture is painted again for.
+        {"a tall badge under the veil slides at every frame", [](KeptBeneathTest& t) { t.root->insertSublayer(t.badge(Rect(10, 4, 30, 100)), 1); },
+         [](KeptBeneathTest& t, int frame) {
+             t.root->sublayers()[1]->setPosition(Point{25 + 2.5 * frame, 54});
+             return screen;
+         },
+         1},
+        // Glass over the badge reads it wherever it lies: the picture holds only the wallpaper.
+        {"glass under the veil reads a sliding badge", [](KeptBeneathTest& t) {
+             t.root->insertSublayer(t.badge(Rect(10, 4, 30, 12)), 1);
+             auto glass = ui::make<Layer>();
+             glass->setFrame(Rect(0, 0, 120, 80));
+             glass->setBackdropEffect(std::make_shared<CoarseBackdrop>());
+             t.root->insertSublayer(glass, 2);
+         },
+         [](KeptBeneathTest& t, int frame) {
+             t.root->sublayers()[1]->setPosition(Point{25 + 2.5 * frame, 10});
+             return screen;
+         },
+         1},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -194,6 +230,7 @@ TEST_F(KeptBeneathTest, FramesPaintedOverThePictureBeneathPaintWhatFreshFramesPa
             EXPECT_TRUE(renderer.frame() == fresh(size));
         }
         EXPECT_EQ(renderer.picturesBeneathPainted(), c.picturesPainted);
+        EXPECT_EQ(renderer.picturesBeneathMended(), c.picturesMended);
         // The next case starts on the screen as it was.
         wallpaper->removeFromSuperlayer();
         wallpaper->setOpacity(1);

@@ -952,6 +952,11 @@ std::uint64_t mixStamp(std::uint64_t seed, std::uint64_t value) {
     return z ^ (z >> 31);
 }
 
+std::uint64_t rectStamp(std::uint64_t seed, const QRect& r) {
+    seed = mixStamp(seed, std::uint64_t(std::uint32_t(r.x())) << 32 | std::uint32_t(r.y()));
+    return mixStamp(seed, std::uint64_t(std::uint32_t(r.width())) << 32 | std::uint32_t(r.height()));
+}
+
 std::uint64_t transformStamp(const QTransform& t) {
     std::uint64_t h = 0;
     for (double v : {t.m11(), t.m12(), t.m13(), t.m21(), t.m22(), t.m23(), t.m31(), t.m32(), t.m33()})

@@ -159,6 +159,7 @@ public:
 // (points) to frame pixels; frame is the canvas. memory may be null (nothing kept).
 // Stamps of values: order matters, and near values spread.
 std::uint64_t mixStamp(std::uint64_t seed, std::uint64_t value);
+std::uint64_t rectStamp(std::uint64_t seed, const QRect& r);
 std::uint64_t transformStamp(const QTransform& t);
 // Whether pixels drawn under `made` may stand in, scaled, for those drawn under `shown` while a layer
 // moves: both upright, differing only in place and by a modest scale, so the scaled pixels look the same.

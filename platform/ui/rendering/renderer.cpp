@@ -66,11 +66,6 @@ bool castsPathShadow(const RenderNode& node, const NodeWork& w, int phase) {
     return (phase < 0 || node.phaseBegin == phase) && !w.ownHidden && hasShadow(p) && p.shadowPath();
 }
 
-std::uint64_t rectStamp(std::uint64_t seed, const QRect& r) {
-    seed = mixStamp(seed, std::uint64_t(std::uint32_t(r.x())) << 32 | std::uint32_t(r.y()));
-    return mixStamp(seed, std::uint64_t(std::uint32_t(r.width())) << 32 | std::uint32_t(r.height()));
-}
-
 std::uint64_t doubleStamp(std::uint64_t seed, double value) { return mixStamp(seed, std::bit_cast<std::uint64_t>(value)); }
 
 // What a path shadow's pixels depend on but the device transform.
@@ -349,6 +344,11 @@ void RenderPass::prepare(int phase, const QRegion& damage, const QImage& canvas)
     qint64 allPixels = 0;
     for (const RenderNode* node : backdrops) allPixels += pixels(*node);
     const auto large = [&](const RenderNode* node) { return 4 * pixels(*node) > allPixels; };
+    // A still picture beneath many of them is filtered once, on every thread, before they cut their answers from it.
+    for (const RenderNode* node : backdrops) {
+        const QRect area = backdropRead(*node, origin, canvas);
+        if (!keptBackdropServes(work_[node->work], *node, area)) stillAnswer(*node, area, true);
+    }
     const auto make = [&](const RenderNode& node, bool splitRows) {
         QPainter none;
         makeBackdrop(Target{none, origin, tree_.frame, canvas, origin, phase, canvas, origin, false, splitRows}, node);
@@ -903,6 +903,12 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
             return;
         }
         KeptResult made{rectStamp(node.signature, area), area};
+        if (const QImage* whole = stillAnswer(node, area, t.onWorkers)) {
+            const QRect bounds = node.deviceTransform.mapRect(p.bounds().standardized().toQt()).toAlignedRect();
+            made.image = p.backdropEffect()->cutFromWhole(*whole, tree_.frame, area, bounds, tree_.scale);
+            w.backdrop = std::move(made);
+            return;
+        }
         const QRect local = area.translated(-t.frameOrigin);
         if (local.intersects(t.frame.rect()) && t.frame.depth() == 32 && t.canvas.depth() == 32) {
             // The filter reads what lies beneath in place; only an answer sharing those pixels is
@@ -930,6 +936,61 @@ const KeptResult& RenderPass::makeBackdrop(const Target& t, const RenderNode& no
         w.backdrop = std::move(made);
     });
     return w.backdrop;
+}
+
+const QImage* RenderPass::stillAnswer(const RenderNode& node, const QRect& area, bool onWorkers) const {
+    const auto find = [&]() -> const QImage* {
+        const BackdropEffect& effect = *node.look->backdropEffect();
+        if (effect.wholeStamp(tree_.scale) == 0) return nullptr;
+        const std::optional<StillBackdrops::Beneath> beneath = StillBackdrops::beneath(tree_, node, area);
+        if (!beneath) return nullptr;
+        const bool split = onWorkers && run_;
+        return still_->answer(tree_, *beneath, effect, tree_.scale, split ? rowSplitter() : imaging::RowSplitter{},
+                              [&](QImage& picture, const StillBackdrops::Beneath& layers) { paintAlone(picture, layers, split); });
+    };
+    // Made ahead and asked again as the backdrop is made: the layers beneath are looked through once.
+    NodeWork& w = work_[node.work];
+    std::call_once(w.stillOnce, [&] {
+        w.stillArea = area;
+        w.stillAnswer = find();
+    });
+    return w.stillArea == area ? w.stillAnswer : find();
+}
+
+void RenderPass::paintAlone(QImage& picture, const StillBackdrops::Beneath& beneath, bool onWorkers) const {
+    std::vector<NodeWork> alone(std::size_t(tree_.workCount));
+    for (NodeWork& a : alone) a.hidden = true;
+    const auto show = [&](auto& self, const RenderNode& node) -> void {
+        alone[std::size_t(node.work)].hidden = false;
+        for (const auto& child : node.children) self(self, *child);
+        if (node.mask) self(self, *node.mask);
+    };
+    for (const RenderNode* holder : beneath.holders) alone[std::size_t(holder->work)].hidden = false, alone[std::size_t(holder->work)].ownHidden = true;
+    for (const RenderNode* layer : beneath.layers) {
+        NodeWork& a = alone[std::size_t(layer->work)];
+        a.hidden = a.ownHidden = false;
+        if (layer->composited) show(show, *layer);
+    }
+    // Made ahead on the workers where they are at hand; the strips themselves hand nothing out.
+    const RenderPass pass(tree_, alone.data(), onWorkers ? run_ : ParallelRun{}, still_);
+    // Strips of rows from the frame's top, however they are shared out: a fresh frame and a later one paint alike.
+    constexpr int stripRows = 64;
+    uchar* const bits = picture.bits();
+    const int strips = (picture.height() + stripRows - 1) / stripRows;
+    // Phase by phase, as a frame is painted: a backdrop among the layers reads what the phases before painted.
+    for (int phase = 0; phase < tree_.phaseCount; ++phase) {
+        pass.prepare(phase, QRegion(tree_.frame), picture);
+        const auto paintStrip = [&](int index) {
+            QImage rows(bits, picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
+            QPainter painter(&rows);
+            const QRect clip = QRect(0, index * stripRows, picture.width(), stripRows) & rows.rect();
+            painter.setClipRect(clip);
+            pass.paint(painter, tree_.frame.topLeft(), clip.translated(tree_.frame.topLeft()), rows, phase);
+        };
+        if (onWorkers && run_) run_(strips, paintStrip);
+        else
+            for (int i = 0; i < strips; ++i) paintStrip(i);
+    }
 }
 
 void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {

@@ -5,6 +5,7 @@
 #include "platform/ui/values/geometry.h"
 #include "platform/ui/rendering/render_paint.h"
 #include "platform/ui/rendering/render_tree.h"
+#include "platform/ui/rendering/still_backdrop.h"
 
 #include <QHash>
 #include <QImage>
@@ -72,6 +73,10 @@ struct NodeWork {
     bool beneathUnchanged = false;
     std::once_flag transitionOnce;
     QImage transitionMix;  // a fade's two looks mixed, once for every band
+    // A backdrop's still picture's answer, looked for once for the area it reads (null: none serves it).
+    std::once_flag stillOnce;
+    QRect stillArea;
+    const QImage* stillAnswer = nullptr;
     // Opaque pixels painted later hide all of the layer (hidden) or only its own pixels (ownHidden):
     // that much is not painted at all.
     bool hidden = false, ownHidden = false;
@@ -110,9 +115,10 @@ using ParallelRun = std::function<void(int count, const std::function<void(int i
 // Paints a captured tree. Thread-safe for bands of one frame: each band paints with its own painter.
 class RenderPass {
 public:
-    // run, where given, paints large groups in strips at once (prepare, below).
-    RenderPass(const RenderTree& tree, NodeWork* work, ParallelRun run = {})
-        : tree_(tree), work_(work), run_(std::move(run)) {}
+    // run, where given, paints large groups in strips at once (prepare, below). still keeps the answers of
+    // still pictures beneath backdrops between frames (none: they last this pass).
+    RenderPass(const RenderTree& tree, NodeWork* work, ParallelRun run = {}, StillBackdrops* still = nullptr)
+        : tree_(tree), work_(work), run_(std::move(run)), still_(still ? still : &ownStill_) {}
 
     // Makes the groups that open phase `phase` and show in `damage` ahead of the phase's bands: a
     // group whose backdrops lie beneath all its other content is painted in strips of rows at
@@ -160,6 +166,11 @@ private:
     void paintBackdrop(const Target& target, const RenderNode& node) const;
     void paintTransition(const Target& target, const RenderNode& node) const;
     const KeptResult& makeBackdrop(const Target& target, const RenderNode& node) const;
+    // The answer of the still picture beneath a backdrop reading area, where one serves it; onWorkers: its
+    // picture and filter may be handed to the workers.
+    const QImage* stillAnswer(const RenderNode& node, const QRect& area, bool onWorkers) const;
+    // Paints the layers beneath alone over picture, the frame's size.
+    void paintAlone(QImage& picture, const StillBackdrops::Beneath& beneath, bool onWorkers) const;
     // frame: the frame's pixels beneath the group, frame pixel frameOrigin at its (0, 0); inParallel:
     // strips may be painted at once.
     const KeptResult& makeGroup(const RenderNode& node, const QImage& frame, QPoint frameOrigin, bool inParallel) const;
@@ -186,6 +197,8 @@ private:
     const RenderTree& tree_;
     NodeWork* work_;
     ParallelRun run_;
+    mutable StillBackdrops ownStill_;
+    StillBackdrops* still_;
 };
 
 // Paints the presentation of a layer tree with QPainter at a pixel scale, all at once, keeping

@@ -619,6 +619,62 @@ TEST_F(RendererTest, FadedLayersShowWhatTheyShowThroughABuffer) {
     }
 }
 
+// A blur that filters a still picture whole at half size, counting how often, and cuts each layer's answer out of it.
+class HalvedWholeBlur : public BackdropEffect {
+public:
+    QImage filter(const QImage& beneath, double, const imaging::RowSplitter& split) const override { return imaging::gaussianBlur(beneath, 3, split); }
+    std::uint64_t wholeStamp(double) const override { return 7; }
+    QImage filterWhole(const QImage& picture, double, const imaging::RowSplitter& split) const override {
+        return imaging::gaussianBlur(imaging::boxDownscaled(picture, 2, split), 1.5, split);
+    }
+    QImage cutFromWhole(const QImage& answer, const QRect& picture, const QRect& area, const QRect&, double) const override {
+        const QRectF read(QPointF(area.topLeft() - picture.topLeft()) / 2, QSizeF(area.size()) / 2);
+        return imaging::bilinearStretched(answer, read, (area.size() + QSize(1, 1)) / 2);
+    }
+};
+
+// Glass cards sliding over a still wallpaper, and the wallpaper changing under them once: each frame of one
+// renderer shows what a fresh renderer shows, and the wallpaper is filtered once for each look it has.
+TEST_F(RendererTest, GlassCardsMovingOverAStillPictureShowAFreshFrameAndFilterItOncePerLook) {
+    const auto pattern = [](int shift) {
+        QImage picture(200, 200, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < picture.height(); ++y)
+            for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qRgb((x * 7 + shift) % 256, (y * 5) % 256, ((x ^ y) * 3 + shift) % 256));
+        return picture;
+    };
+    auto wallpaper = ui::make<Layer>();
+    wallpaper->setFrame({0, 0, 100, 100});
+    wallpaper->setContents(pattern(0));
+    root->addSublayer(wallpaper);
+    const auto blur = std::make_shared<HalvedWholeBlur>();
+    std::vector<std::shared_ptr<Layer>> cards;
+    for (int i = 0; i < 3; ++i) {
+        auto card = ui::make<Layer>();
+        card->setBackdropEffect(blur);
+        card->setCornerRadius(i == 1 ? 6 : 0);
+        root->addSublayer(card);
+        cards.push_back(card);
+    }
+    FrameRenderer frames(2);
+    int shownLook = 0;
+    struct Step {
+        double offset;  // the cards' move down, in points
+        int wallpaperLook;
+    };
+    for (const Step step : {Step{0, 0}, Step{3, 0}, Step{7.5, 0}, Step{12.25, 0}, Step{12.25, 1}, Step{20, 1}}) {
+        SCOPED_TRACE(step.offset);
+        Transaction::begin();
+        Transaction::setDisableActions(true);
+        for (int i = 0; i < 3; ++i) cards[std::size_t(i)]->setFrame({5.0 + 30 * i, 4 + step.offset + 10 * i, 28, 30});
+        if (step.wallpaperLook != shownLook) wallpaper->setContents(pattern(40 * step.wallpaperLook));
+        shownLook = step.wallpaperLook;
+        Transaction::commit();
+        frames.render(*root, {100, 100}, 2, Color::clear());
+        EXPECT_EQ(frames.frame(), render(2));
+    }
+    EXPECT_EQ(frames.stillPicturesFiltered(), 2);
+}
+
 // A picture fading frame by frame in one renderer shows at each step what a fresh renderer shows.
 TEST_F(RendererTest, AFadingPictureRepaintsEachStepAsAFreshFrame) {
     QImage picture(40, 30, QImage::Format_ARGB32_Premultiplied);

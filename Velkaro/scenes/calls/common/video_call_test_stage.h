@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/camera/camera_test_rig.h"
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/photo_library.h"
 #include "Velkaro/cues/cue_test_support.h"
@@ -29,7 +30,7 @@ public:
         ui::Device::current().setSystemVersion(QVersionNumber(system));
         PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(folder_.filePath(QStringLiteral("library"))));
         MessagesCameraController::setShared(MessagesCameraController::create(
-            std::make_shared<media::PatternCameraSystem>(), [this] { return stage_ ? stage_->scene().player : nullptr; },
+            std::make_shared<media::PatternCameraSystem>(), sceneOf([this] { return stage_ ? stage_->scene().player : nullptr; }),
             documents ? folder_.path() : QString()));
         Screen::registerScreen();
         CueList cues;

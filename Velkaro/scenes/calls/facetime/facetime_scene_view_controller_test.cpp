@@ -434,7 +434,7 @@ TEST(FaceTimeSceneTest, EachArrivalRunsItsOwnCallOverTheCameraPicture) {
     ui::Device::current().setSystemVersion(QVersionNumber(26));
     testsupport::TempFolder folder;
     MessagesCameraController::setShared(
-        MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), [] { return nullptr; }, folder.path()));
+        MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), {}, folder.path()));
     Screen::registerScreen();
     forEachArrival(
         [](const QString& label) {

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/calls/progress/call_in_progress_scene_view_controller.h"
 
 #include "Velkaro/cues/call_cues.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/engine/scene_screen_registry.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/language.h"
@@ -292,14 +291,13 @@ bool CallInProgressSceneViewController::shouldHoldMicrophoneDot(const SettingsBy
     return values.preCallingDuration.numberIfSet().value_or(preCallDuration) > 0;
 }
 
-void CallInProgressSceneViewController::setupSceneWithCompletion(const SettingsByName& given, const std::shared_ptr<Cue>& setupCue,
-                                                                 std::function<void()> completion) {
+SettingsByName CallInProgressSceneViewController::valuesForStep(const SettingsByName& given) {
     // Before the base set-up, so a "Source Font Size" of this cue still wins.
     posterMove.clear(sourceName.get(), sourceType.get());
     // The base applies the status-bar settings, so the held dot is taken out before it reads them: it
     // waits for the connection.
     holdsMicDot = shouldHoldMicrophoneDot(given);
-    SceneScreen::setupSceneWithCompletion(holdsMicDot ? withoutStatusBarDot(given) : given, setupCue, std::move(completion));
+    return holdsMicDot ? withoutStatusBarDot(given) : given;
 }
 
 void CallInProgressSceneViewController::play(const Step& step) {
@@ -331,8 +329,7 @@ void CallInProgressSceneViewController::play(const Step& step) {
     if (style_.endButtonImage) callButton->setImage(picture(*style_.endButtonImage), ui::ControlStateNormal);
     if (looks.glassEndButton) {
         auto glass = ui::ButtonConfiguration::prominentGlass();
-        const QImage receiver = PlayerAssets::image(endButtonImageOs26);
-        glass.image = ui::Image(receiver, receiver.devicePixelRatio());
+        glass.image = screen.rawPicture(endButtonImageOs26);
         glass.cornerStyle = ui::ButtonConfiguration::CornerStyle::Capsule;
         glass.baseBackgroundColor = endGlassTint;
         glass.baseForegroundColor = ui::Color::whiteColor();

@@ -136,8 +136,6 @@ public:
     void didTapGridButton(ui::Control& sender, bool inside);
     void disconnect(ui::Control&) { endCall(); }
 
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
-                                  std::function<void()> completion) override;
     void endScene(bool sameScreenFollows) override;
     bool shouldAdvanceOnNextCommand() const override;
     void handleEnterKey() override;
@@ -150,6 +148,7 @@ public:
 
 private:
     void play(const Step& step) override;
+    SettingsByName valuesForStep(const SettingsByName& given) override;
     CallGridRoles roles() const;
     std::shared_ptr<CallSceneButton> buttonAt(GridPosition place) const { return defaultButtons[static_cast<std::size_t>(place)]; }
     std::shared_ptr<ui::Label> labelAt(GridPosition place) const { return defaultButtonLabels[static_cast<std::size_t>(place)]; }

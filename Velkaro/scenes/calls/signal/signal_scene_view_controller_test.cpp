@@ -210,7 +210,7 @@ TEST(SignalSceneTest, EachArrivalRingsWithItsOwnCallerOverTheCameraPicture) {
     const ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone14,2")));
     testsupport::TempFolder folder;
     MessagesCameraController::setShared(
-        MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), [] { return nullptr; }, folder.path()));
+        MessagesCameraController::create(std::make_shared<media::PatternCameraSystem>(), {}, folder.path()));
     Screen::registerScreen();
     forEachArrival(
         [](const QString& label) { return makeCue(Screen::sceneKey, label, {liveCamera, setting("Caller name", text(label))}); },

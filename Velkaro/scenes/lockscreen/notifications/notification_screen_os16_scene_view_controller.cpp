@@ -63,13 +63,11 @@ void Screen::viewDidLoad() {
 
 // Set-up.
 
-void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
-                                      std::function<void()> completion) {
-    LockScreenOS16SceneViewController::setupSceneWithCompletion(
-        settings, setupCue, [completion = std::move(completion), weak = weakSelf<Screen>()] {
-            if (completion) completion();
-            foundation::guard(weak, [](Screen& screen) { screen.scheduleArrival(); })();
-        });
+void Screen::endSetUpWhenReady(std::function<void()> completion) {
+    LockScreenOS16SceneViewController::endSetUpWhenReady([completion = std::move(completion), weak = weakSelf<Screen>()] {
+        if (completion) completion();
+        foundation::guard(weak, [](Screen& screen) { screen.scheduleArrival(); })();
+    });
 }
 
 void Screen::play(const Step& step) {

@@ -45,8 +45,8 @@ public:
     void viewDidLoad() override;
     void viewDidAppear(bool animated) override;
     void viewWillLayoutSubviews() override;
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
     void play(const Step& step) override;
+    void endSetUpWhenReady(std::function<void()> completion) override;
     void endScene(bool sameScreenFollows) override;
     void didScrollContent(bool animated) override;
 

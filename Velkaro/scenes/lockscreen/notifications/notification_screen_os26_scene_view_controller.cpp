@@ -75,14 +75,12 @@ void Screen::viewDidLoad() {
 
 // Set-up.
 
-void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
-                                      std::function<void()> completion) {
-    LockScreenOS26SceneViewController::setupSceneWithCompletion(
-        settings, setupCue, [completion = std::move(completion), weak = weakSelf<Screen>()] {
-            foundation::guard(weak, [](Screen& screen) { screen.clockRenderedForSetUp = true; })();
-            if (completion) completion();
-            foundation::guard(weak, [](Screen& screen) { screen.startPendingArrivalWhenVisible(); })();
-        });
+void Screen::endSetUpWhenReady(std::function<void()> completion) {
+    LockScreenOS26SceneViewController::endSetUpWhenReady([completion = std::move(completion), weak = weakSelf<Screen>()] {
+        foundation::guard(weak, [](Screen& screen) { screen.clockRenderedForSetUp = true; })();
+        if (completion) completion();
+        foundation::guard(weak, [](Screen& screen) { screen.startPendingArrivalWhenVisible(); })();
+    });
 }
 
 void Screen::play(const Step& step) {

@@ -70,8 +70,8 @@ public:
     void viewWillAppear(bool animated) override;
     void viewDidAppear(bool animated) override;
     void viewWillLayoutSubviews() override;
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
     void play(const Step& step) override;
+    void endSetUpWhenReady(std::function<void()> completion) override;
     void endScene(bool sameScreenFollows) override;
     void updateGlassClock(GlassClock::Completion completion) override;
     void didScrollContent(bool animated) override;

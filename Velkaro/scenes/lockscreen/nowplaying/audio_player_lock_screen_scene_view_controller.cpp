@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/lockscreen/nowplaying/audio_player_lock_screen_scene_view_controller.h"
 
 #include "Velkaro/cues/screen_cues.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/scenes/lockscreen/nowplaying/now_playing_look.h"
 #include "Velkaro/uikit/audio_player.h"
@@ -186,10 +185,7 @@ void AudioPlayerLockScreenSceneViewController::play(const Step& step) {
         slider->setMaximumTrackTintColor(look.color(faintWhite));
     }
     // The volume ends show as drawn, without the calibration.
-    const auto raw = [&](const char* name) {
-        const QImage picture = PlayerAssets::image(QString::fromLatin1(name));
-        return ui::Image(picture, picture.devicePixelRatio()).withAssetName(QString::fromLatin1(name));
-    };
+    const auto raw = [&](const char* name) { return look.rawPicture(QString::fromLatin1(name)); };
     lowVolumeImageView->setImage(raw("audio_player_volume_low"));
     highVolumeImageView->setImage(raw("audio_player_volume_high"));
     lockImageView->setImage(named("lock_unlock_iphonex"));

@@ -151,11 +151,10 @@ std::vector<std::shared_ptr<ui::View>> Screen::keypadViews() const {
 
 // Set-up.
 
-void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) {
-    setupScene(settings, cue);
+void Screen::endSetUpWhenReady(std::function<void()> completion) {
     const auto weak = weakSelf<Screen>();
     auto settle = foundation::guard(weak, [](Screen& screen) {
-        screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+        screen.letStatusBarAnimate();
         screen.showDynamicIslandCharging();
     });
     auto finish = [settle, completion = std::move(completion)] {

@@ -66,7 +66,6 @@ public:
     bool useOldFont = false, holdStack = false, hideTimeOnLockScreen = false, swipeToUnlock = false;
     double unlockDelay = 1.0;
 
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
     void endScene(bool sameScreenFollows) override;
     void viewDidLoad() override;
     void viewWillAppear(bool animated) override;
@@ -113,6 +112,7 @@ protected:
     // The step's look; before the first step the views' own, with no settings read yet.
     const LockScreenOS26Look& lockLook() const { return hasStep() ? look() : viewLook_; }
     void play(const Step& step) override;
+    void endSetUpWhenReady(std::function<void()> completion) override;
     // Whether the bottom circles keep what a list over them made of them; the lock screen itself shows them.
     virtual bool bottomButtonsFollowAList() const { return false; }
     KeypadPlacement keypadPlacement() const override { return {nullptr, 160, 32}; }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/camera/camera_test_rig.h"
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/photo_library.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
@@ -25,7 +26,7 @@ public:
         devices::DeviceServices::setShared(services_);
         PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(libraryFolder()));
         MessagesCameraController::setShared(MessagesCameraController::create(
-            std::make_shared<media::PatternCameraSystem>(), [this] { return stage ? stage->scene().player : nullptr; },
+            std::make_shared<media::PatternCameraSystem>(), sceneOf([this] { return stage ? stage->scene().player : nullptr; }),
             folder.path()));
     }
     ~CameraSceneFixture() {

@@ -92,14 +92,12 @@ void CustomCameraSceneViewController::installTapArea(const Step& step) {
         foundation::guard(weak, [](CustomCameraSceneViewController& screen) { screen.pressShutter(); }));
 }
 
-void CustomCameraSceneViewController::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
-                                                               std::function<void()> completion) {
-    setupScene(settings, setupCue);
+void CustomCameraSceneViewController::endSetUpWhenReady(std::function<void()> completion) {
     if (completion) {
         foundation::DispatchQueue::main().async(
             foundation::guard(weakSelf<CustomCameraSceneViewController>(), [completion = std::move(completion)](CustomCameraSceneViewController&) { completion(); }));
     }
-    host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+    letStatusBarAnimate();
 }
 
 void CustomCameraSceneViewController::endScene(bool sameScreenFollows) {

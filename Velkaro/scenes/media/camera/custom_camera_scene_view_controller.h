@@ -29,8 +29,6 @@ public:
     void viewDidLoad() override;
     void handleEnterKey() override { pressShutter(); }
     void endScene(bool sameScreenFollows) override;
-    // The completion runs a main-queue turn after the set-up, not within it.
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue, std::function<void()> completion) override;
 
     virtual void pressShutter();
 
@@ -40,6 +38,8 @@ public:
 protected:
     void setUp() override;
     void play(const Step& step) override;
+    // The completion runs a main-queue turn after the set-up, not within it.
+    void endSetUpWhenReady(std::function<void()> completion) override;
 
 private:
     void loadOverlays(const Step& step);

@@ -164,9 +164,7 @@ void Screen::layoutBars(double x) {
     searchIconCenterY->setConstant(bar.searchIconCenterY);
 }
 
-void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
-                                      std::function<void()> completion) {
-    setupScene(settings, setupCue);
+void Screen::endSetUpWhenReady(std::function<void()> completion) {
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);

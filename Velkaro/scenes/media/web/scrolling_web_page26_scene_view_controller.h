@@ -51,8 +51,6 @@ public:
 
     ScrollingWebPage26SceneViewController() : SceneScreen(ScrollingPageCue::webPageTable()) {}
 
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
-                                  std::function<void()> completion) override;
     void viewDidLoad() override;
 
     void applyLookSettings(const Step& step);
@@ -61,6 +59,7 @@ public:
 
 protected:
     void play(const Step& step) override;
+    void endSetUpWhenReady(std::function<void()> completion) override;
 
 private:
     void buildBar();

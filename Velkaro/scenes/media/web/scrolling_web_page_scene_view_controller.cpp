@@ -181,14 +181,11 @@ void Screen::buildBottomBar() {
     bookmarkButton = toolbarButton(shown.picture(QStringLiteral("WebViewBookmark")), {8, 0, 0, 0});
 }
 
-void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
-                                      std::function<void()> completion) {
-    setupScene(settings, setupCue);
+void Screen::endSetUpWhenReady(std::function<void()> completion) {
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
         if (!screen.ignoreOrientation) screen.host()->setRotation(screen.enableRotation, screen.forceOrientation);
-        if (completion) completion();
-        screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+        screen.endSetUp(completion);
     }));
 }
 

@@ -63,9 +63,6 @@ public:
 
     ScrollingWebPageSceneViewController() : SceneScreen(ScrollingPageCue::webPageTable()) {}
 
-    // The set-up finishes, and the completion runs, once the page has loaded.
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
-                                  std::function<void()> completion) override;
     void viewDidLoad() override;
     void viewDidLayoutSubviews() override;
 
@@ -85,6 +82,8 @@ public:
 
 protected:
     void play(const Step& step) override;
+    // The set-up finishes, and the completion runs, once the page has loaded.
+    void endSetUpWhenReady(std::function<void()> completion) override;
 
 private:
     void buildTopBar();

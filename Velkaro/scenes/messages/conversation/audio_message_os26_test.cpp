@@ -64,7 +64,7 @@ class AudioMessageRowOS26Test : public ::testing::Test {
 protected:
     std::shared_ptr<AudioMessageRowOS26> row(Appearance look, bool outgoing, int duration, const void* message = nullptr) {
         auto made = ui::make<AudioMessageRowOS26>(ui::Rect(0, 0, 268.67, AudioMessageRowOS26::height));
-        made->configure({message ? message : this, duration, std::nullopt}, outgoing, look, false, {});
+        made->configure({message ? message : this, duration, std::nullopt}, outgoing, look, false, {}, {});
         made->layoutIfNeeded();
         return made;
     }
@@ -148,9 +148,9 @@ TEST_F(AudioMessageRowOS26Test, ReconfiguringKeepsTheSameMessagePlayingAndStopsF
     const auto shown = row(Appearance::os26, false, 30, &first);
     shown->togglePlay();
     clock.advance(1);
-    shown->configure({&first, 30, std::nullopt}, false, Appearance::os26, false, {});
+    shown->configure({&first, 30, std::nullopt}, false, Appearance::os26, false, {}, {});
     EXPECT_TRUE(shown->isPlaying());
-    shown->configure({&second, 42, std::nullopt}, false, Appearance::os26, false, {});
+    shown->configure({&second, 42, std::nullopt}, false, Appearance::os26, false, {}, {});
     EXPECT_FALSE(shown->isPlaying());
     EXPECT_FALSE(shown->isPaused());
     EXPECT_EQ(shown->timeLabel()->text(), "00:42");

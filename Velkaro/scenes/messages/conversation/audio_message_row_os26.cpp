@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
 
 #include "Velkaro/scenes/messages/conversation/audio_message_look.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/uikit/audio_player.h"
 #include "platform/foundation/dispatch.h"
@@ -16,11 +15,6 @@
 namespace velkaro {
 
 namespace {
-
-ui::Image templateAsset(const QString& name) {
-    const ui::Image picture = PlayerAssets::asset(name);
-    return picture.isNull() ? picture : picture.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
-}
 
 }  // namespace
 
@@ -48,7 +42,6 @@ void AudioMessageRowOS26::setUp() {
     speedBadge_->setHidden(true);
     speedBadge_->setAlpha(0);
     addSubview(speedBadge_);
-    speedGlyphs_->setImage(templateAsset(QStringLiteral("messages_audio_speed_glyph_os27")));
     speedBadge_->addSubview(speedGlyphs_);
 }
 
@@ -100,13 +93,13 @@ void AudioMessageRowOS26::layoutSubviews() {
 }
 
 void AudioMessageRowOS26::configure(const Message& message, bool outgoing, Appearance look, bool dark,
-                                    const std::function<ui::Color(const ui::Color&)>& calibrate) {
+                                    const std::function<ui::Color(const ui::Color&)>& calibrate, const Pictures& pictures) {
     const auto shown = [&calibrate](const ui::Color& color) { return calibrate ? calibrate(color) : color; };
     playButton_->setTintColor(shown(outgoing ? ui::Color::whiteColor() : AudioMessageOS26::incomingTint));
-    playButton_->setImage(templateAsset(QStringLiteral("icon_messages_audio_cell_play_incoming")), ui::ControlStateNormal);
-    const ui::Image pause = templateAsset(QStringLiteral("icon_messages_audio_cell_pause_incoming"));
-    playButton_->setImage(pause, ui::ControlStateSelected);
-    playButton_->setImage(pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
+    playButton_->setImage(pictures.play, ui::ControlStateNormal);
+    playButton_->setImage(pictures.pause, ui::ControlStateSelected);
+    playButton_->setImage(pictures.pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
+    speedGlyphs_->setImage(pictures.speedGlyphs);
     const ui::Color base = dark ? ui::Color{235 / 255.0, 235 / 255.0, 245 / 255.0, 1} : ui::Color{60 / 255.0, 60 / 255.0, 67 / 255.0, 1};
     timeLabel_->setTextColor(shown(outgoing ? AudioMessageOS26::outgoingTimeColor : base.withAlpha(0.6)));
     restColor_ = shown(outgoing ? AudioMessageOS26::outgoingWaveColor : base.withAlpha(0.215));

@@ -50,9 +50,13 @@ public:
         int duration = 0;
         std::optional<QString> audioFile;
     };
+    // The play and pause pictures and the speed badge's glyphs, drawn as templates in the row's tints.
+    struct Pictures {
+        ui::Image play, pause, speedGlyphs;
+    };
     // Colours pass through calibrate before use.
     void configure(const Message& message, bool outgoing, Appearance look, bool dark,
-                   const std::function<ui::Color(const ui::Color&)>& calibrate);
+                   const std::function<ui::Color(const ui::Color&)>& calibrate, const Pictures& pictures);
     // The play button's action.
     void togglePlay();
 

@@ -1,6 +1,5 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/uikit/image_helpers.h"
 #include "platform/ui/controls/image_view.h"
 #include "platform/ui/images/symbol.h"
@@ -41,11 +40,22 @@ void KvtMessagesInputView::setUp() {
     textLabel_->setNumberOfLines(1);
     textLabel_->setLineBreakMode(ui::LineBreakMode::ByTruncatingHead);
     setFont(ui::Font::systemFont(16));
-    applyStyle(styleFor(Appearance::os18, false));
+    // The pictures come with the first step's style.
+    applyStyle(styleFor(Appearance::os18, false), Pictures{});
     setText({});
 }
 
-void KvtMessagesInputView::applyStyle(const Style& style) {
+void KvtMessagesInputView::applyStyle(const Style& style, const ScreenLook& shown) {
+    const auto named = [&shown](const QString& name) { return name.isEmpty() ? ui::Image() : shown.rawPicture(name); };
+    applyStyle(style, Pictures{.send = named(style.sendPictureName),
+                               .mic = named(style.micPictureName),
+                               .subIcon = named(style.subIconPictureName),
+                               .sideSend = named(style.sideSendPictureName),
+                               .fieldPlate = named(style.fieldPlateName),
+                               .subIconPlate = named(style.subIconContainer ? style.subIconContainer->plateName : QString())});
+}
+
+void KvtMessagesInputView::applyStyle(const Style& style, const Pictures& pictures) {
     style_ = style;
     // A field on a ground shows its colour under the ground's plate, so the field itself stays clear.
     const bool grounded = style.fieldGlass || !style.fieldPlateName.isEmpty();
@@ -55,14 +65,15 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
     textLabel_->setTextColor(style.textColor);
     placeholderLabel_->setTextColor(style.placeholderColor);
     positionView_->setBackgroundColor(style.caretColor);
-    const ui::Image send = PlayerAssets::asset(style.sendPictureName);
+    const ui::Image& send = pictures.send;
     sendButton_->setImage(send.isNull() ? send
                                         : send.withRenderingMode(style.tintsSendPicture ? ui::ImageRenderingMode::AlwaysTemplate
                                                                                         : ui::ImageRenderingMode::AlwaysOriginal),
                           ui::ControlStateNormal);
     sendButton_->setTintColor(style.sendColor);
     // With nothing to send the button shows the microphone.
-    sendButton_->setImage(PlayerAssets::asset(style.micPictureName), ui::ControlStateDisabled);
+    sendButton_->setImage(pictures.mic, ui::ControlStateDisabled);
+    namedSubIcon_ = pictures.subIcon;
     makeSubIconPicture();
     attachButton_->imageView()->setContentMode(ui::ContentMode::ScaleAspectFit);
     attachButton_->setTintColor(style.subIconTint.value_or(style.attachColor));
@@ -70,15 +81,14 @@ void KvtMessagesInputView::applyStyle(const Style& style) {
                                       : style.capsule    ? style.fieldBackground
                                                          : ui::Color{0.9, 0.9, 0.92, 1});
     if (!style.sideSendPictureName.isEmpty()) {
-        const ui::Image sideSend = PlayerAssets::asset(style.sideSendPictureName);
-        sideSendButton_->setImage(sideSend, ui::ControlStateNormal);
-        sideSendButton_->setImage(sideSend, ui::ControlStateDisabled);
+        sideSendButton_->setImage(pictures.sideSend, ui::ControlStateNormal);
+        sideSendButton_->setImage(pictures.sideSend, ui::ControlStateDisabled);
     }
     sideSendButton_->setHidden(style.sideSendPictureName.isEmpty() || skinLayout_);
     // Inside the field the icon lies over it; beside it, behind it as before.
     if (style.subIconInField) insertSubviewAbove(attachButton_, fieldView_);
     else insertSubviewBelow(attachButton_, fieldView_);
-    applyGrounds(style);
+    applyGrounds(style, pictures);
     setText(text());
     setNeedsLayout();
 }
@@ -89,7 +99,7 @@ void KvtMessagesInputView::makeSubIconPicture() {
     // In a container the icon keeps to its own box inside it.
     const ui::Size iconBox = style.subIconContainer ? style.subIconContainer->iconSize : geometry_.subIconSize;
     if (!style.subIconPictureName.isEmpty()) {
-        subIcon = PlayerAssets::asset(style.subIconPictureName);
+        subIcon = namedSubIcon_;
         if (style.subIconContainer && !subIcon.isNull()) subIcon = scaledDownToFit(subIcon, iconBox.width, iconBox.height);
         if (style.subIconTint && !subIcon.isNull()) subIcon = subIcon.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
     } else {
@@ -132,13 +142,12 @@ void makeGround(std::shared_ptr<ui::View>& holder, std::shared_ptr<ui::VisualEff
 
 }  // namespace
 
-void KvtMessagesInputView::applyGrounds(const Style& style) {
+void KvtMessagesInputView::applyGrounds(const Style& style, const Pictures& pictures) {
     const auto glass = [](const std::optional<ui::GlassEffectStyle>& kind) {
         return kind ? ui::GlassEffect::withStyle(*kind) : std::shared_ptr<ui::GlassEffect>();
     };
     // A plate is stretched from its rounded ends, which stay as drawn.
-    const auto plate = [](const QString& name) {
-        const ui::Image picture = name.isEmpty() ? ui::Image() : PlayerAssets::asset(name);
+    const auto plate = [](const ui::Image& picture) {
         if (picture.isNull()) return picture;
         const double cap = std::min({plateCapInset, std::floor((picture.size().width - 1) / 2), std::floor((picture.size().height - 1) / 2)});
         return picture.resizable(ui::EdgeInsets{cap, cap, cap, cap}, ui::ImageResizingMode::Tile);
@@ -149,7 +158,7 @@ void KvtMessagesInputView::applyGrounds(const Style& style) {
         insertSubviewBelow(fieldHolder_, fieldView_);
         fieldGlass_->setEffect(glass(style.fieldGlass));
         fieldGlass_->setBackgroundColor(style.fieldBackground);
-        fieldPlate_->setImage(plate(style.fieldPlateName));
+        fieldPlate_->setImage(plate(pictures.fieldPlate));
         fieldHolder_->layer()->setShadowOpacity(style.fieldShadowOpacity);
     } else if (fieldHolder_) {
         fieldHolder_->removeFromSuperview();
@@ -158,7 +167,7 @@ void KvtMessagesInputView::applyGrounds(const Style& style) {
         makeGround(subIconHolder_, subIconGlass_, subIconPlate_);
         insertSubviewBelow(subIconHolder_, attachButton_);
         subIconGlass_->setEffect(glass(container->glass));
-        subIconPlate_->setImage(plate(container->plateName));
+        subIconPlate_->setImage(plate(pictures.subIconPlate));
         subIconHolder_->layer()->setShadowOpacity(container->shadowOpacity);
     } else if (subIconHolder_) {
         subIconHolder_->removeFromSuperview();

@@ -2,6 +2,7 @@
 
 #include "Velkaro/cues/player_look.h"
 #include "Velkaro/keyboard/typing/messages_keyboard_position_view.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_view_send_button.h"
 #include "Velkaro/scenes/messages/input/messages_input_bar.h"
 #include "platform/ui/controls/button.h"
@@ -118,7 +119,8 @@ public:
     void setText(const QString& text);
     void setPlaceholder(const QString& placeholder);
     void setFont(const ui::Font& font);
-    void applyStyle(const Style& style);
+    // The style's pictures are found through the step's look, which counts the missing ones.
+    void applyStyle(const Style& style, const ScreenLook& shown);
 
     void layoutSubviews() override;
     // The safe area is the window's: a bar set up off screen lays itself out again inside it.
@@ -141,12 +143,18 @@ protected:
     void setUp() override;
 
 private:
+    // The pictures a style names, as found for it.
+    struct Pictures {
+        ui::Image send, mic, subIcon, sideSend, fieldPlate, subIconPlate;
+    };
+    void applyStyle(const Style& style, const Pictures& pictures);
     void placeCaret();
-    void applyGrounds(const Style& style);
+    void applyGrounds(const Style& style, const Pictures& pictures);
     void placeSubIcon(const ui::Rect& frame);
     void makeSubIconPicture();
 
     Style style_;
+    ui::Image namedSubIcon_;
     Geometry geometry_;
     void layoutSkin(const SkinLayout& skin, const ui::Rect& bounds);
     static ui::Rect skinFieldFrame(const SkinLayout& skin, const ui::Rect& bounds);

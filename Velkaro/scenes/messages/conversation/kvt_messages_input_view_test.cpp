@@ -1,6 +1,7 @@
 #include "Velkaro/scenes/messages/conversation/kvt_messages_input_view.h"
 
 #include "Velkaro/engine/player_assets.h"
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/messages/input/messages_input_bar_style.h"
 #include "platform/ui/images/asset_catalog.h"
 #include "platform/ui/layers/make.h"
@@ -11,6 +12,9 @@
 
 namespace velkaro {
 namespace {
+
+// The look the bar's pictures are found through, as a step hands it over.
+ScreenLook shownLook() { return ScreenLook::of(std::make_shared<ScenePlayer>()); }
 
 // The plus icon by look: its picture, its box beside the field (inside it on the mouse look), and the
 // mouse look's own send icon right of the field.
@@ -35,7 +39,7 @@ TEST(KvtMessagesInputViewTest, ThePlusIconTakesEachLooksPictureAndPlace) {
         auto bar = ui::make<KvtMessagesInputView>();
         bar->setFrame({0, 0, 390, KvtMessagesInputView::barHeight});
         bar->setGeometry(MessagesInputBarStyle::forLook(c.look).geometry);
-        bar->applyStyle(KvtMessagesInputView::styleFor(c.look, c.dark));
+        bar->applyStyle(KvtMessagesInputView::styleFor(c.look, c.dark), shownLook());
         bar->layoutIfNeeded();
         const ui::Image icon = bar->attachButton()->currentImage();
         ASSERT_FALSE(icon.isNull());
@@ -83,7 +87,7 @@ TEST(KvtMessagesInputViewTest, EverythingOnTheBarStaysBetweenTheSafeAreasSides) 
         bar->setFrame({0, 200, width, KvtMessagesInputView::barHeight});
         if (!offScreen) window->addSubview(bar);
         bar->setGeometry(MessagesInputBarStyle::forLook(look).geometry);
-        bar->applyStyle(KvtMessagesInputView::styleFor(look, false));
+        bar->applyStyle(KvtMessagesInputView::styleFor(look, false), shownLook());
         bar->layoutIfNeeded();
         if (offScreen) {
             window->addSubview(bar);
@@ -132,7 +136,7 @@ TEST(KvtMessagesInputViewTest, TheNewestLooksPutTheFieldAndTheSubIconOnGlassOrTh
         auto bar = ui::make<KvtMessagesInputView>();
         bar->setFrame({0, 0, 390, KvtMessagesInputView::barHeight});
         bar->setGeometry(MessagesInputBarStyle::forLook(c.look).geometry);
-        bar->applyStyle(KvtMessagesInputView::styleFor(c.look, false));
+        bar->applyStyle(KvtMessagesInputView::styleFor(c.look, false), shownLook());
         bar->layoutIfNeeded();
         const auto glassOf = [](const std::shared_ptr<ui::VisualEffectView>& view) -> Glass {
             const auto glass = view ? std::dynamic_pointer_cast<ui::GlassEffect>(view->effect()) : nullptr;

@@ -13,6 +13,7 @@
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "Velkaro/cues/messages_cue.h"
 #include "Velkaro/uikit/image_helpers.h"
+#include "platform/foundation/answering_guard.h"
 #include "platform/foundation/lifetime.h"
 #include "platform/foundation/dispatch.h"
 #include "platform/foundation/weak_pointer.h"
@@ -468,15 +469,20 @@ void MessagesAttachmentSteps::openCamera() {
     screen_.startupKeyboard = false;
     const ScreenLook look = screenLook();
     camera_ = ui::make<MessagesCameraViewController>(CameraScreenContext{look.followingKit(), look.sharedLanguage(), screen_.host()});
+    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     camera_->isMessagesMode = true;
     camera_->skipPreview = skipPreviewForCamera;
+    camera_->makeNewerPreview = foundation::guard(
+        weak, [](MessagesSceneViewController& screen) -> std::shared_ptr<ui::ViewController> {
+            return ui::make<MessagesCameraPreview26ViewController>(screen.attachmentSteps().screenLook());
+        },
+        []() -> std::shared_ptr<ui::ViewController> { return nullptr; });
     camera_->loadViewIfNeeded();
     camera_->buildInterface();
     // The camera sits in its own navigation stack: the os26 looks push the picture's preview onto it.
     cameraNavigation_ = ui::make<MessagesCameraNavigationController>(camera_);
     cameraNavigation_->setNavigationBarHidden(true, false);
     cameraNavigation_->setModalPresentationStyle(ui::ModalPresentationStyle::FullScreen);
-    const auto weak = screen_.weakSelf<MessagesSceneViewController>();
     // Results come back on the main queue, and only to the screen that opened the camera.
     const std::weak_ptr<MessagesCameraViewController> opened = camera_;
     // The os26 preview sends its picture through the shot action too, so only the older looks without

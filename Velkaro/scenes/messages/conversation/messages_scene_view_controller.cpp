@@ -63,9 +63,8 @@ void MessagesSceneViewController::registerScreen() {
     ui::AssetCatalog::shared().addFolder(QStringLiteral(":/velkaro/scenes/messages/conversation"));
     // The back chevron lies with the kit, which the inbox draws too.
     SceneKitPictures::registerFolder();
-    // The camera finds both shot previews by their names.
+    // The camera finds the older shot preview by its name; the newer one the conversation makes itself.
     MessagesCameraPreviewViewController::registerScreen();
-    MessagesCameraPreview26ViewController::registerScreen();
     SceneScreenRegistry::registerScreen(sceneKey, [](velkaro::Appearance) { return ui::make<MessagesSceneViewController>(); });
 }
 
@@ -466,6 +465,7 @@ void MessagesSceneViewController::applyLook() {
     collection->setBackgroundColor(page);
     messagesViewController->pageColor = page;
     messagesViewController->darkMode = dark_;
+    messagesViewController->shownLook = shown;
     messagesViewController->calibrate = foundation::guard(
         std::weak_ptr<ScreenHost>(host()), [](ScreenHost& shown, const ui::Color& color) { return shown.calibratedColor(color); },
         [](const ui::Color& color) { return color; });
@@ -474,7 +474,7 @@ void MessagesSceneViewController::applyLook() {
     style.fieldBackground = style.fieldBackground.isClear() ? style.fieldBackground : calibrated(style.fieldBackground);
     style.sendColor = calibrated(forceTextMode ? look().textModeBubble : messagesViewController->outgoingColor);
     style.caretColor = calibrated(style.caretColor);
-    inputView->applyStyle(style);
+    inputView->applyStyle(style, shown);
     updateSendButtonIdleImage();
     bottomView->setBackgroundColor(glass ? ui::Color::clear() : page);
     if (look().softTopEdge) collection->setTopEdgeEffectStyle(ui::ScrollEdgeEffectStyle::Soft);

@@ -1,7 +1,6 @@
 #include "Velkaro/scenes/messages/conversation/messages_view_controller.h"
 
 #include "Velkaro/engine/emoji_text.h"
-#include "Velkaro/engine/player_assets.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_os26.h"
 #include "Velkaro/scenes/messages/conversation/audio_message_row_os26.h"
@@ -61,10 +60,9 @@ int characterCount(const QString& text) {
     return count;
 }
 
-ui::Image templatePicture(const QString& name) {
-    const ui::Image picture = PlayerAssets::asset(name);
-    return picture.isNull() ? picture : picture.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
-}
+const QString playPicture = QStringLiteral("icon_messages_audio_cell_play_incoming");
+const QString pausePicture = QStringLiteral("icon_messages_audio_cell_pause_incoming");
+const QString speedGlyphsPicture = QStringLiteral("messages_audio_speed_glyph_os27");
 }  // namespace
 
 MessagesViewController::MessagesViewController(velkaro::Appearance look)
@@ -422,7 +420,7 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     if (os26Row) return;
     // Before os26 the cell draws the row itself, in the pictures of the os26 row.
     cell.clearHostedRow();
-    const ui::Image play = templatePicture(QStringLiteral("icon_messages_audio_cell_play_incoming"));
+    const ui::Image play = voiceRowPicture(playPicture);
     if (const auto sent = dynamic_cast<KvtMessagesCollectionViewRecordCellOutgoing*>(&cell)) {
         sent->playImageView->setImage(play);
         sent->playImageView->setTintColor(ui::Color::whiteColor());
@@ -430,7 +428,7 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
         sent->waveImageView->setTintColor(ui::Color::whiteColor().withAlpha(0.8));
     } else if (received) {
         received->playButton->setImage(play, ui::ControlStateNormal);
-        const ui::Image pause = templatePicture(QStringLiteral("icon_messages_audio_cell_pause_incoming"));
+        const ui::Image pause = voiceRowPicture(pausePicture);
         received->playButton->setImage(pause, ui::ControlStateSelected);
         received->playButton->setImage(pause, ui::ControlStateSelected | ui::ControlStateHighlighted);
         received->playButton->setTintColor(voiceRowBlue());
@@ -443,13 +441,19 @@ void MessagesViewController::configureRecordCell(KvtMessagesCollectionViewRecord
     }
 }
 
+ui::Image MessagesViewController::voiceRowPicture(const QString& name) const {
+    const ui::Image picture = shownLook ? shownLook->rawPicture(name) : ui::Image();
+    return picture.isNull() ? picture : picture.withRenderingMode(ui::ImageRenderingMode::AlwaysTemplate);
+}
+
 void MessagesViewController::configureAudioRowOS26(KvtMessagesCollectionViewRecordCell& cell, int row) {
     const auto& message = *rows_[row].message;
     const auto item = audioOf(message);
     if (!item || !cell.expandLabel || !cell.keepLabel) return;
     const bool outgoing = isOutgoingMessage(message);
     const auto audioRow = AudioMessageRowOS26::install(cell);
-    audioRow->configure({item.get(), item->audioTime(), item->audioFile()}, outgoing, look(), darkMode, calibrate);
+    audioRow->configure({item.get(), item->audioTime(), item->audioFile()}, outgoing, look(), darkMode, calibrate,
+                        {voiceRowPicture(playPicture), voiceRowPicture(pausePicture), voiceRowPicture(speedGlyphsPicture)});
     for (const auto& baseline : audioRow->captionBaselines) baseline->setConstant(AudioMessageOS26::captionBaseline(outgoing, message.useRoundCrop()));
     const ui::Color accent = calibrated(accentBlue);
     const ui::Color captionColor = calibrated(outgoing ? ui::Color::whiteColor().withAlpha(0.6)

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/scenes/messages/conversation/messages_reactions.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/messages/conversation/messages_list_look.h"
 #include "Velkaro/scenes/messages/kit/kvt_message.h"
 #include "Velkaro/scenes/messages/kit/kvt_messages_bubble_image.h"
@@ -206,6 +207,8 @@ public:
     QString showMoreText = QStringLiteral("Show More");
     // The scene player's calibration of a colour at full level; none leaves colours as they are.
     std::function<ui::Color(const ui::Color&)> calibrate;
+    // The step's look, which the voice rows' pictures are found through; without one they have none.
+    std::optional<ScreenLook> shownLook;
     static constexpr double reactionMarkRoom = 24;
 
 private:
@@ -226,6 +229,8 @@ private:
     void configureRecordCell(KvtMessagesCollectionViewRecordCell& cell, const ui::IndexPath& path);
     void configureAudioRowOS26(KvtMessagesCollectionViewRecordCell& cell, int row);
     ui::Color calibrated(const ui::Color& color) const { return calibrate ? calibrate(color) : color; }
+    // A voice row's picture by name, drawn as a template in the row's tint.
+    ui::Image voiceRowPicture(const QString& name) const;
     // The status under an os26 voice bubble is a size smaller and lined up with its caption.
     void configureAudioStatusLabel(KvtMessagesCollectionViewCell& cell, int row);
     // The edited mark sits under the bubble's near edge: clear of the avatar on the other side's rows.

@@ -2,12 +2,10 @@
 
 #include "Velkaro/camera/screen/camera_screen_look.h"
 #include "Velkaro/model/language.h"
-#include "Velkaro/engine/player_assets.h"
 #include "platform/ui/controllers/navigation_controller.h"
 #include "platform/ui/images/symbol.h"
 #include "Velkaro/scenes/messages/input/messages_input_look.h"
 #include "platform/foundation/lifetime.h"
-#include "platform/ui/controllers/storyboard_registry.h"
 #include "platform/ui/layers/make.h"
 
 namespace velkaro {
@@ -33,9 +31,10 @@ std::shared_ptr<ui::Label> labelWith(const QString& text) {
 
 }  // namespace
 
-void MessagesCameraPreview26ViewController::registerScreen() {
-    ui::StoryboardRegistry::shared().registerController(MessagesCapturedMediaPreview::storyboardName, MessagesCapturedPicturePreview::identifier,
-                                                        [] { return ui::make<MessagesCameraPreview26ViewController>(); });
+MessagesCameraPreview26ViewController::MessagesCameraPreview26ViewController(const ScreenLook& shown) {
+    registerCameraScreenPictures();
+    editPicture_ = shown.rawPicture(previewEditPicture);
+    markupPicture_ = shown.rawPicture(previewMarkupPicture);
 }
 
 void MessagesCameraPreview26ViewController::showCapturedPicture(const std::shared_ptr<const Language>& language, std::optional<QImage> original,
@@ -60,7 +59,6 @@ void MessagesCameraPreview26ViewController::setOriginalImage(std::optional<QImag
 
 void MessagesCameraPreview26ViewController::viewDidLoad() {
     ViewController::viewDidLoad();
-    registerCameraScreenPictures();
     const auto& root = view();
     root->setBackgroundColor(ui::Color::black());
     imageView_ = ui::make<ui::ImageView>();
@@ -98,8 +96,8 @@ void MessagesCameraPreview26ViewController::viewDidLoad() {
     const auto self = std::static_pointer_cast<MessagesCameraPreview26ViewController>(shared_from_this());
     sendButton_->addTarget(self, QStringLiteral("done:"), ui::ControlEventTouchUpInside,
                            foundation::guard(self, [](MessagesCameraPreview26ViewController& preview, ui::Control&) { preview.done(); }));
-    editIcon_ = ui::make<ui::ImageView>(PlayerAssets::asset(previewEditPicture));
-    markupIcon_ = ui::make<ui::ImageView>(PlayerAssets::asset(previewMarkupPicture));
+    editIcon_ = ui::make<ui::ImageView>(editPicture_);
+    markupIcon_ = ui::make<ui::ImageView>(markupPicture_);
     editLabel_ = labelWith(language().text(Language::Text::edit));
     markupLabel_ = labelWith(language().text(Language::Text::markup));
     for (const auto& part : std::initializer_list<std::shared_ptr<ui::View>>{sendButton_, editIcon_, editLabel_, markupIcon_, markupLabel_})

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "Velkaro/camera/screen/messages_captured_media_preview.h"
+#include "Velkaro/scenes/kit/screen_look.h"
 #include "platform/ui/controllers/view_controller.h"
 #include "platform/ui/controls/button.h"
 #include "platform/ui/controls/image_view.h"
@@ -23,8 +24,8 @@ public:
     static constexpr double topBarHeight = 116;
     static constexpr double bottomBarHeight = 205;
 
-    // Under the camera's storyboard, so a camera made in code finds it.
-    static void registerScreen();
+    // The tools' pictures are found through the look of the conversation that opens the camera.
+    explicit MessagesCameraPreview26ViewController(const ScreenLook& shown);
 
     void showCapturedPicture(const std::shared_ptr<const Language>& language, std::optional<QImage> original, std::optional<QImage> sent,
                              EndAction action) override;
@@ -52,6 +53,7 @@ private:
     std::shared_ptr<ui::ImageView> imageView_;
     std::shared_ptr<ui::View> topBar_, bottomBar_;
     std::shared_ptr<ui::Button> retakeButton_, doneButton_, sendButton_;
+    ui::Image editPicture_, markupPicture_;
     std::shared_ptr<ui::ImageView> editIcon_, markupIcon_;
     std::shared_ptr<ui::Label> editLabel_, markupLabel_;
 };

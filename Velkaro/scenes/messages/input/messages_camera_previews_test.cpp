@@ -1,6 +1,7 @@
 #include "Velkaro/camera/camera_test_rig.h"
 #include "Velkaro/camera/screen/messages_camera_navigation_controller.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
+#include "Velkaro/engine/scene_player.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview26_view_controller.h"
 #include "Velkaro/scenes/messages/input/messages_camera_preview_view_controller.h"
 #include "platform/ui/hosts/offscreen_host.h"
@@ -16,17 +17,17 @@ namespace velkaro {
 namespace {
 
 // The Messages camera in its navigation stack on the pattern camera, on a phone of the given system,
-// with both previews registered as the conversation registers them.
+// with the older preview registered and the newer one made as the conversation does.
 struct MessagesCameraStage {
     MessagesCameraStage(Appearance look, int systemVersion, const QString& phone = QStringLiteral("iPhone16,1"))
         : device(*ui::Device::preset(phone)) {
         ui::Device::current().setSystemVersion(QVersionNumber(systemVersion, 0));
         MessagesCameraPreviewViewController::registerScreen();
-        MessagesCameraPreview26ViewController::registerScreen();
         MessagesCameraController::setShared(rig.front);
         rig.player->setAppearance(look);
         screen = ui::make<MessagesCameraViewController>(CameraScreenContext::following(rig.player));
         screen->isMessagesMode = true;
+        screen->makeNewerPreview = [] { return ui::make<MessagesCameraPreview26ViewController>(ScreenLook::of(std::make_shared<ScenePlayer>())); };
         window = ui::make<ui::Window>(ui::Rect{{0, 0}, ui::Device::current().screenSize()});
         navigation = ui::make<MessagesCameraNavigationController>(screen);
         // As the conversation presents it.

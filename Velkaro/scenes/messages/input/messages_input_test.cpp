@@ -3,6 +3,7 @@
 #include "Velkaro/scenes/messages/input/messages_media_input_view_controller.h"
 
 #include "platform/ui/layers/make.h"
+#include "platform/ui/rendering/renderer.h"
 
 #include <QImage>
 
@@ -88,6 +89,42 @@ TEST(MessagesMediaInputViewControllerTest, MarkingShownPicturesNumbersThemInOrde
     panel->clearSelection();
     EXPECT_TRUE(panel->selectLibraryImage("b"));
     EXPECT_EQ(panel->libraryImages[1].selectedIndex, 1);
+}
+
+// The inset grid of the newest looks ends 8 points above the panel's bottom whatever its rows: the row
+// cut there is clipped by the grid's rounded bottom, and below it only the panel's ground shows.
+TEST(MessagesMediaInputViewControllerTest, TheInsetGridsRoundedBottomClipsItsLastRow) {
+    struct Case {
+        Appearance look;
+        bool dark;
+        double panelHeight;
+    };
+    // 375 points across give squares of 119.67: two rows and 10.67 or 1.33 points of a third.
+    const Case cases[] = {{Appearance::os26, false, 258}, {Appearance::os26, false, 249}, {Appearance::os27, true, 258}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(testing::Message() << (c.dark ? "dark, " : "light, ") << c.panelHeight << " high");
+        const auto player = std::make_shared<ScenePlayer>();
+        player->setDarkMode(c.dark);
+        const auto panel = ui::make<MessagesMediaInputViewController>(ScreenLook::of(player), MessagesInputLook::forLook(c.look));
+        panel->loadViewIfNeeded();
+        panel->view()->setFrame({0, 0, 375, c.panelHeight});
+        for (int i = 0; i < 9; ++i) panel->addLibraryImage(picture(Qt::red), QString::number(i), MessagesMediaInputViewController::append);
+        panel->view()->layoutIfNeeded();
+        const double gridBottom = c.panelHeight - 8;
+        ASSERT_EQ(panel->collectionView->frame(), ui::Rect(8, 0, 359, gridBottom));
+        const double scale = 3;
+        const QImage shown = ui::Renderer::snapshot(*panel->view()->layer(), scale);
+        const auto at = [&](double x, double y) { return shown.pixelColor(int(x * scale), int(y * scale)); };
+        const QColor ground = at(3, c.panelHeight / 2);
+        ASSERT_NE(ground, QColor(Qt::red));
+        EXPECT_EQ(at(187, gridBottom - 0.25), QColor(Qt::red)) << "the third row is cut, not left out";
+        for (const double below : {1.0, 3.0, 7.0}) {
+            EXPECT_EQ(at(187, gridBottom + below), ground) << below << " below the grid";
+            EXPECT_EQ(at(60, gridBottom + below), ground) << below << " below the grid";
+        }
+        // Outside the grid's rounded corners though inside its frame, on the cut row's photos.
+        for (const double x : {12.0, 40.0, 335.0, 362.0}) EXPECT_EQ(at(x, gridBottom - 0.25), ground) << x << " across";
+    }
 }
 
 }  // namespace

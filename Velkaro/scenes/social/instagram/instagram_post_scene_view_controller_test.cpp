@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/social/instagram/instagram_post_scene_view_controller.h"
 
+#include "Velkaro/camera/camera_test_rig.h"
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/photo_library.h"
 #include "Velkaro/camera/screen/messages_camera_view_controller.h"
@@ -38,7 +39,7 @@ protected:
         Screen::registerScreen();
         PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(folder.filePath(QStringLiteral("library"))));
         MessagesCameraController::setShared(MessagesCameraController::create(
-            std::make_shared<media::PatternCameraSystem>(), [this] { return stage ? stage->scene().player : nullptr; }, folder.path()));
+            std::make_shared<media::PatternCameraSystem>(), sceneOf([this] { return stage ? stage->scene().player : nullptr; }), folder.path()));
         write(QStringLiteral("post.png"), testsupport::solidPng(40, qRgb(0, 0, 255)));
         QDir(folder.path()).mkdir(QStringLiteral("lib"));
         write(QStringLiteral("lib/a.png"), testsupport::solidPng(20, qRgb(255, 0, 0)));

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "Velkaro/camera/camera_test_rig.h"
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/camera/photo_library.h"
 #include "Velkaro/cues/cue_test_support.h"
@@ -42,7 +43,7 @@ public:
     explicit LiveStage(bool documents = true) : device_(ui::Device::profileFor(QStringLiteral("iPhone14,2"))) {
         PhotoLibrary::setShared(std::make_shared<PhotoLibrary>(folder_.filePath(QStringLiteral("library"))));
         MessagesCameraController::setShared(MessagesCameraController::create(
-            std::make_shared<media::PatternCameraSystem>(), [this] { return stage_ ? stage_->scene().player : nullptr; },
+            std::make_shared<media::PatternCameraSystem>(), sceneOf([this] { return stage_ ? stage_->scene().player : nullptr; }),
             documents ? folder_.path() : QString()));
         Torch::setShared(torch);
         LiveCameraSceneViewController::registerScreens();

@@ -69,14 +69,11 @@ void Screen::buildTabBar() {
                                     bar.bottom.constraintEqualTo(edges.bottom)});
 }
 
-void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
-                                      std::function<void()> completion) {
-    setupScene(settings, setupCue);
+void Screen::endSetUpWhenReady(std::function<void()> completion) {
     host()->setRotation(true, ForceOrientation::none);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
     articleView->pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
-        if (completion) completion();
-        screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
+        screen.endSetUp(completion);
         // The screen shows now, also when it was already on display for the cue before.
         screen.after<Screen>(navigationBarReturn, [](Screen& shown) { shown.navigationBar->setHidden(false); });
     }));

@@ -27,13 +27,12 @@ public:
 
     AppleNews26SceneViewController() : SceneScreen(ScrollingPageCue::newsTable()) {}
 
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
-                                  std::function<void()> completion) override;
     void viewDidLoad() override;
     void applyArticleStatusBarStyle(StatusBarState::Content style);
 
 protected:
     void play(const Step& step) override;
+    void endSetUpWhenReady(std::function<void()> completion) override;
 
 private:
     void buildNavigationBar();

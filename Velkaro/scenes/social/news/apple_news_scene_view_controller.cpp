@@ -138,15 +138,11 @@ void Screen::buildBottomBar() {
                                     reachBottom});
 }
 
-void Screen::setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& setupCue,
-                                      std::function<void()> completion) {
-    setupScene(settings, setupCue);
+void Screen::endSetUpWhenReady(std::function<void()> completion) {
     host()->setRotation(true, ForceOrientation::none);
     // Replaces a set-up still waiting for its page: only the newest one finishes.
-    pageLoad.finishWith(foundation::guard(weakSelf<Screen>(), [completion = std::move(completion)](Screen& screen) {
-        if (completion) completion();
-        screen.host()->changeStatusBar([](StatusBarState& state) { state.disableAnimation = false; });
-    }));
+    pageLoad.finishWith(foundation::guard(weakSelf<Screen>(),
+                                          [completion = std::move(completion)](Screen& screen) { screen.endSetUp(completion); }));
 }
 
 void Screen::play(const Step& step) {

@@ -53,9 +53,6 @@ public:
 
     AppleNewsSceneViewController() : SceneScreen(ScrollingPageCue::newsTable()) {}
 
-    // The set-up finishes, and the completion runs, once the page has loaded.
-    void setupSceneWithCompletion(const SettingsByName& settings, const std::shared_ptr<Cue>& cue,
-                                  std::function<void()> completion) override;
     void viewDidLoad() override;
 
     double barRevealDistance() const;
@@ -66,6 +63,8 @@ public:
 
 protected:
     void play(const Step& step) override;
+    // The set-up finishes, and the completion runs, once the page has loaded.
+    void endSetUpWhenReady(std::function<void()> completion) override;
 
 private:
     void buildTopBar();

@@ -1,5 +1,6 @@
 #include "Velkaro/scenes/social/snapchat/snapchat_record_scene_view_controller.h"
 
+#include "Velkaro/camera/camera_test_rig.h"
 #include "Velkaro/camera/messages_camera_controller.h"
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/scenes/kit/screen_test_stage.h"
@@ -21,7 +22,7 @@ protected:
     void SetUp() override {
         Screen::registerScreen();
         MessagesCameraController::setShared(MessagesCameraController::create(
-            std::make_shared<media::PatternCameraSystem>(), [this] { return stage ? stage->scene().player : nullptr; }, QString()));
+            std::make_shared<media::PatternCameraSystem>(), sceneOf([this] { return stage ? stage->scene().player : nullptr; }), QString()));
     }
     void TearDown() override {
         stage.reset();
