@@ -36,14 +36,6 @@ bool awaitsVideo(const ui::View& view) {
 
 bool showsThrough(const ui::View& view) { return !view.isHidden() && view.alpha() > 0; }
 
-// Whether a scroll view on show in the view or below it is still on its way to rest: its glide ticks on
-// the clock rather than as an animation or a display link's frames.
-bool scrollsToRest(const ui::View& view) {
-    if (!showsThrough(view)) return false;
-    if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(&view); scroll && scroll->isMovingToRest()) return true;
-    return std::ranges::any_of(view.subviews(), [](const auto& subview) { return scrollsToRest(*subview); });
-}
-
 // The first camera view on show in the view or below it.
 std::shared_ptr<const RenderView> cameraOnShow(const ui::View& view) {
     if (!showsThrough(view)) return nullptr;
@@ -65,7 +57,23 @@ bool showsFrame(const RenderView& camera) {
 
 ScreenMotion::ScreenMotion() : framesSeen_(ui::DisplayLink::framesDelivered()) {}
 
-void ScreenMotion::restart() { camera_.reset(); }
+void ScreenMotion::restart() {
+    camera_.reset();
+    glides_.clear();
+}
+
+bool ScreenMotion::scrollsToRest(const ui::View& view) {
+    if (!showsThrough(view)) return false;
+    if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(&view); scroll && scroll->isMovingToRest()) {
+        const auto seen = std::ranges::find_if(glides_, [scroll](const Glide& glide) { return glide.list.lock().get() == scroll; });
+        if (seen == glides_.end()) {
+            glides_.push_back({scroll->shared_from_this(), scroll->motionsBegun()});
+            return true;
+        }
+        if (seen->motionsBegun == scroll->motionsBegun()) return true;
+    }
+    return std::ranges::any_of(view.subviews(), [this](const auto& subview) { return scrollsToRest(*subview); });
+}
 
 bool ScreenMotion::stillMoving(const ui::View& window, double horizon) {
     const double now = foundation::Clock::shared().now();

@@ -112,22 +112,30 @@ TEST_F(ScreenMotionTest, ADisplayLinkHoldsTheScreenWhileItDeliversFrames) {
 }
 
 // A scroll view gliding to an offset holds the screen until it rests there, however far down a long list
-// the offset lies; one set at once holds nothing.
+// the offset lies; one set at once holds nothing, and a list that glides again on a timer (a live comment
+// list) moves on its own: it holds the screen no longer than until its next glide.
 TEST_F(ScreenMotionTest, AGlidingScrollHoldsTheScreenUntilItRests) {
     struct Case {
         const char* name;
         double offset;
         bool animated;
+        double glidesAgainEvery;
     };
-    for (const Case& test : {Case{"a glide down twenty thousand rows", 1'750'000, true}, Case{"a short glide", 300, true},
-                             Case{"an offset set at once", 300, false}}) {
+    for (const Case& test : {Case{"a glide down twenty thousand rows", 1'750'000, true, 0}, Case{"a short glide", 300, true, 0},
+                             Case{"an offset set at once", 300, false, 0}, Case{"a live list", 300, true, 0.25}}) {
         SCOPED_TRACE(test.name);
+        motion.restart();
         const auto list = ui::make<ui::ScrollView>(ui::Rect(0, 0, 100, 200));
         list->setContentSize({100, 2'000'000});
         const auto holder = ui::make<ui::View>(ui::Rect(0, 0, 100, 200));
         holder->addSubview(list);
         screen->addSubview(holder);
         list->setContentOffset({0, test.offset}, test.animated);
+        double next = test.offset;
+        const auto again = test.glidesAgainEvery > 0 ? foundation::Clock::shared().schedule(test.glidesAgainEvery, [&] {
+            next += 300;
+            list->setContentOffset({0, next}, true);
+        }, test.glidesAgainEvery) : nullptr;
         EXPECT_EQ(moving(), test.animated);
         if (test.animated) {
             pass(0.1);
@@ -139,7 +147,13 @@ TEST_F(ScreenMotionTest, AGlidingScrollHoldsTheScreenUntilItRests) {
             waited += 0.1;
         }
         EXPECT_FALSE(moving());
-        EXPECT_EQ(list->contentOffset().y, test.offset) << "let go only once at rest";
+        if (again) {
+            EXPECT_TRUE(list->isMovingToRest()) << "let go while it glides on";
+            EXPECT_LT(waited, 2 * test.glidesAgainEvery) << "let go at its next glide";
+            again->invalidate();
+        } else {
+            EXPECT_EQ(list->contentOffset().y, test.offset) << "let go only once at rest";
+        }
         holder->removeFromSuperview();
     }
 }
