@@ -5,6 +5,7 @@
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layers/layer.h"
+#include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/video/video_player_view.h"
 #include "platform/ui/views/view.h"
 
@@ -56,7 +57,23 @@ bool showsFrame(const RenderView& camera) {
 
 ScreenMotion::ScreenMotion() : framesSeen_(ui::DisplayLink::framesDelivered()) {}
 
-void ScreenMotion::restart() { camera_.reset(); }
+void ScreenMotion::restart() {
+    camera_.reset();
+    glides_.clear();
+}
+
+bool ScreenMotion::scrollsToRest(const ui::View& view) {
+    if (!showsThrough(view)) return false;
+    if (const auto* scroll = dynamic_cast<const ui::ScrollView*>(&view); scroll && scroll->isMovingToRest()) {
+        const auto seen = std::ranges::find_if(glides_, [scroll](const Glide& glide) { return glide.list.lock().get() == scroll; });
+        if (seen == glides_.end()) {
+            glides_.push_back({scroll->shared_from_this(), scroll->motionsBegun()});
+            return true;
+        }
+        if (seen->motionsBegun == scroll->motionsBegun()) return true;
+    }
+    return std::ranges::any_of(view.subviews(), [this](const auto& subview) { return scrollsToRest(*subview); });
+}
 
 bool ScreenMotion::stillMoving(const ui::View& window, double horizon) {
     const double now = foundation::Clock::shared().now();
@@ -75,7 +92,8 @@ bool ScreenMotion::stillMoving(const ui::View& window, double horizon) {
         cameraRuns = true;
         cameraHolds = now < cameraShownAt_ + cameraRunTime;
     }
-    return cameraHolds || (framesMoved && !cameraRuns) || animatesToAnEnd(*window.layer(), now, horizon) || awaitsVideo(window);
+    return cameraHolds || (framesMoved && !cameraRuns) || animatesToAnEnd(*window.layer(), now, horizon) || scrollsToRest(window) ||
+           awaitsVideo(window);
 }
 
 }  // namespace velkaro

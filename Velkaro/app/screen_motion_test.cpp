@@ -8,6 +8,7 @@
 #include "platform/ui/layers/display_link.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/make.h"
+#include "platform/ui/scrolling/scroll_view.h"
 #include "platform/ui/video/video_player_view.h"
 #include "platform/ui/views/window.h"
 
@@ -108,6 +109,53 @@ TEST_F(ScreenMotionTest, ADisplayLinkHoldsTheScreenWhileItDeliversFrames) {
     link->invalidate();
     pass(0.1);
     EXPECT_FALSE(moving());
+}
+
+// A scroll view gliding to an offset holds the screen until it rests there, however far down a long list
+// the offset lies; one set at once holds nothing, and a list that glides again on a timer (a live comment
+// list) moves on its own: it holds the screen no longer than until its next glide.
+TEST_F(ScreenMotionTest, AGlidingScrollHoldsTheScreenUntilItRests) {
+    struct Case {
+        const char* name;
+        double offset;
+        bool animated;
+        double glidesAgainEvery;
+    };
+    for (const Case& test : {Case{"a glide down twenty thousand rows", 1'750'000, true, 0}, Case{"a short glide", 300, true, 0},
+                             Case{"an offset set at once", 300, false, 0}, Case{"a live list", 300, true, 0.25}}) {
+        SCOPED_TRACE(test.name);
+        motion.restart();
+        const auto list = ui::make<ui::ScrollView>(ui::Rect(0, 0, 100, 200));
+        list->setContentSize({100, 2'000'000});
+        const auto holder = ui::make<ui::View>(ui::Rect(0, 0, 100, 200));
+        holder->addSubview(list);
+        screen->addSubview(holder);
+        list->setContentOffset({0, test.offset}, test.animated);
+        double next = test.offset;
+        const auto again = test.glidesAgainEvery > 0 ? foundation::Clock::shared().schedule(test.glidesAgainEvery, [&] {
+            next += 300;
+            list->setContentOffset({0, next}, true);
+        }, test.glidesAgainEvery) : nullptr;
+        EXPECT_EQ(moving(), test.animated);
+        if (test.animated) {
+            pass(0.1);
+            EXPECT_TRUE(moving()) << "still on its way at " << list->contentOffset().y;
+        }
+        double waited = 0;
+        while (moving() && waited < 3) {
+            pass(0.1);
+            waited += 0.1;
+        }
+        EXPECT_FALSE(moving());
+        if (again) {
+            EXPECT_TRUE(list->isMovingToRest()) << "let go while it glides on";
+            EXPECT_LT(waited, 2 * test.glidesAgainEvery) << "let go at its next glide";
+            again->invalidate();
+        } else {
+            EXPECT_EQ(list->contentOffset().y, test.offset) << "let go only once at rest";
+        }
+        holder->removeFromSuperview();
+    }
 }
 
 // A video view holds the screen from its load until its first picture shows; one never given a video does not.

@@ -453,6 +453,7 @@ void ScrollView::endDragging(Point fingerVelocity) {
 
 void ScrollView::startMotion(Motion motion, Point velocity, std::optional<Point> target) {
     motion_ = motion;
+    ++motionsBegun_;
     motionOffset_ = contentOffset();
     axisX_ = {velocity.x, target ? target->x : 0, target.has_value(), false};
     axisY_ = {velocity.y, target ? target->y : 0, target.has_value(), false};

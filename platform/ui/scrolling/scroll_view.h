@@ -2,6 +2,7 @@
 
 #include "platform/ui/views/view.h"
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 
@@ -90,6 +91,10 @@ public:
     bool isTracking() const { return tracking_; }
     bool isDragging() const { return dragging_; }
     bool isDecelerating() const { return motion_ == Motion::Decelerating; }
+    // Moving on its own towards rest: decelerating, or gliding to an offset set animated.
+    bool isMovingToRest() const { return motion_ != Motion::None; }
+    // How many such motions it has begun: a new count tells a new glide from one re-aimed on its way.
+    std::uint64_t motionsBegun() const { return motionsBegun_; }
     bool isZooming() const { return zooming_; }
 
     std::shared_ptr<ScrollViewDelegate> delegate() const { return delegate_.lock(); }
@@ -224,6 +229,7 @@ private:
     enum class Lock { Undecided, Horizontal, Vertical, Free } lock_ = Lock::Undecided;
 
     Motion motion_ = Motion::None;
+    std::uint64_t motionsBegun_ = 0;
     Axis axisX_, axisY_;
     std::shared_ptr<foundation::Timer> ticker_;
     double lastTick_ = 0;
