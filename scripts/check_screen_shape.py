@@ -7,8 +7,6 @@
 - A screen plays its step in play: no setupScene of its own (the scene kit's SceneScreen holds the one),
   nor a setupSceneWithCompletion: a screen ends its set-up later in endSetUpWhenReady and changes the
   values its step reads in valuesForStep.
-Files named in the baseline beside this check may still hold the device tests, set-ups, cue downcasts and
-picture lookups counted there, and no more; the baseline only shrinks.
 - A screen reaches the player through its step and its host: no player(), rootViewController() or
   sharedPlayer() outside the scene kit, and no include of the engine's player, its root or a chrome view.
 - What screens hand on from cue to cue (the call clock, the last still, the last audio input, typing on
@@ -61,7 +59,6 @@ DEVICE_TESTS = [
     r'\bmodelIdentifier\s*\(', r'\bidiom\s*\(', r'\bDeviceFamily\b', r'\b\w*Device::current\s*\(\s*\)(?!\s*\.\s*orientation\s*\()',
     r'\bis(?:FaceIDDevice|NotchedPhone|Pad|IPad|NewIPad|Iphone\w*)\s*\(',
 ]
-BASELINE = os.path.join('scripts', 'check_screen_shape_baseline.txt')
 
 RULES = {
     'look': re.compile('|'.join(LOOK_TESTS)),
@@ -200,45 +197,8 @@ def scan(source_root):
     return found
 
 
-# A baseline line: `path rule N`, the findings of that rule the file may still hold.
-BASELINE_RULES = ('device', 'setup', 'cue downcast', 'picture')
-BASELINE_LINE = re.compile(r'^(?P<path>\S+)\s+(?P<rule>' + '|'.join(BASELINE_RULES) + r')\s+(?P<count>\d+)$')
-
-
-def baseline(source_root):
-    """The findings each listed file may still hold by rule, and the lines that could not be read."""
-    allowed, unread = {}, []
-    path = os.path.join(source_root, BASELINE)
-    if not os.path.exists(path):
-        return allowed, unread
-    with open(path, encoding='utf-8') as listed:
-        for line in listed:
-            line = line.split('#', 1)[0].strip()
-            if not line:
-                continue
-            match = BASELINE_LINE.match(line)
-            if match:
-                allowed[(match.group('path'), match.group('rule'))] = int(match.group('count'))
-            else:
-                unread.append(line)
-    return allowed, unread
-
-
 def check(source_root):
-    found = scan(source_root)
-    allowed, unread = baseline(source_root)
-    problems = [f'{BASELINE}: unreadable line: {line}' for line in unread]
-    for (relative, rule), number in sorted(found.items()):
-        if number <= allowed.get((relative, rule), 0):
-            continue
-        problems.append(f'{relative}: {number} {rule} finding(s): {ADVICE[rule]}')
-    # The baseline only shrinks: a file mended below its count is written down with its new one.
-    for (relative, rule), number in sorted(allowed.items()):
-        now = found.get((relative, rule), 0)
-        if now < number:
-            mend = 'lower its line' if now else 'take its line out'
-            problems.append(f'{BASELINE}: {relative} now holds {now} {rule} finding(s), not {number}: {mend}')
-    return problems
+    return [f'{relative}: {number} {rule} finding(s): {ADVICE[rule]}' for (relative, rule), number in sorted(scan(source_root).items())]
 
 
 def main(arguments):

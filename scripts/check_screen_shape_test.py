@@ -159,37 +159,6 @@ class ScreenShapeCheckTest(unittest.TestCase):
                  'const auto shown = currentMetrics<AlarmMetrics>();\n')
         self.assertEqual(self.problems({screen: reads}), [])
 
-    def test_the_baseline_holds_a_file_to_its_count_and_only_shrinks(self):
-        screen = 'Velkaro/scenes/messages/conversation/messages_view_controller.cpp'
-        two = 'if (DeviceFamily().isIphoneX()) a();\n'
-        setup = 'void setupScene(const SettingsByName& settings, const std::shared_ptr<Cue>& cue) override;\n'
-        listed = 'scripts/check_screen_shape_baseline.txt'
-        cases = [
-            # (baseline line, screen's text, problems expected)
-            (f'{screen} device 2\n', two, 0),
-            (f'# a comment\n{screen} device 2  # what stays\n', two, 0),
-            (f'{screen} device 2\n{screen} setup 1\n', two + setup, 0),
-            # One more test than listed.
-            (f'{screen} device 1\n', two, 1),
-            # A file mended below its line: the line must come down.
-            (f'{screen} device 3\n', two, 1),
-            (f'{screen} device 2\n', '', 1),
-            # A line admits its own rule only.
-            (f'{screen} device 2\n', two + setup, 1),
-            (f'{screen} setup 2\n', two, 2),
-            # Nor does the baseline admit the rules that hold everywhere already.
-            (f'{screen} device 2\n', two + 'auto p = ScenePlayer::sharedPlayer();\n', 1),
-            (f'{screen} context 1\n', 'auto p = ScenePlayer::sharedPlayer();\n', 2),
-            (f'{screen} device two\n', two, 2),
-            # The cue downcasts and picture lookups left are counted as the device tests are.
-            (f'{screen} cue downcast 1\n', 'auto c = std::dynamic_pointer_cast<VoicemailCue>(cue);\n', 0),
-            (f'{screen} picture 1\n', 'a = PlayerAssets::asset(n);\nb = PlayerAssets::asset(m);\n', 1),
-        ]
-        for line, text, expected in cases:
-            with self.subTest(line=line, text=text):
-                problems = self.problems({listed: line, screen: text})
-                self.assertEqual(len(problems), expected, problems)
-
     def test_the_command_fails_on_a_finding_and_passes_a_clean_tree(self):
         screen = 'Velkaro/scenes/typeon/type_on.cpp'
         self.assertEqual(check_screen_shape.main([self.tree({screen: 'after<TypeOn>(1, [](TypeOn& t) { t.go(); });\n'})]), 0)
