@@ -30,6 +30,13 @@ void fillSuperview(ui::View& view, const ui::View& parent) {
     view.setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
 }
 
+// What a step sets on the bar for itself alone: its hiding, and the padlock, microphone and island gap of
+// a ringing call.
+bool holdsStepStatusBar(const StatusBarState& bar) {
+    return bar.hiddenForStep || bar.followsScrollEdge || bar.showsLock || bar.enableMicIndicator || bar.middleSpaceWidth != 0 ||
+           bar.middleSpaceX != 0;
+}
+
 }  // namespace
 
 ScenePlayerViewController::ScenePlayerViewController()
@@ -119,11 +126,16 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     if (values.landscapeOnly.on()) forceOrientation = ForceOrientation::landscapeLeft;
     if (values.portraitOnly.on()) forceOrientation = ForceOrientation::portrait;
     if (root) root->fakeHomeBar()->setHidden(true);
-    // What the step before hid goes with it; this cue's own choice follows.
-    if (root && (root->statusBarState().hiddenForStep || root->statusBarState().followsScrollEdge)) {
+    // What the step before hid or made room for goes with it, a later cue set up ahead included; this
+    // cue's own choice follows.
+    if (root && holdsStepStatusBar(root->statusBarState())) {
         root->changeStatusBar([](StatusBarState& bar) {
             bar.hiddenForStep = false;
             bar.followsScrollEdge = false;
+            bar.showsLock = false;
+            bar.enableMicIndicator = false;
+            bar.middleSpaceWidth = 0;
+            bar.middleSpaceX = 0;
         });
     }
     arrangeStatusBar();
