@@ -537,39 +537,72 @@ void mixRowsOverCoveredPixels(quint32* __restrict out, const quint32* __restrict
     }
 }
 
-// The same, eight pixels at a time; eight uncovered pixels are left untouched, eight wholly covered ones blend as
-// mixRowsOver blends them.
-[[gnu::target("avx2")]] void mixRowsOverCoveredAvx2(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity,
-                                                    const uchar* levels, int count) {
+// Eight pixels of two rows blended, seen through `opacity` and the eight levels (not all 0), and laid over the eight
+// at `beneath` as mixRowsOverCoveredPixels lays them, into result. False, with result untouched, where that leaves
+// them as they are; `beneath` is read only where they show through.
+[[gnu::target("avx2"), gnu::always_inline]] inline bool coveredEightOver(__m256i upper, __m256i lower, const void* beneath, quint32 weight,
+                                                                      quint32 opacity, std::uint64_t eight, __m256i& result) {
     const __m256i zero = _mm256_setzero_si256(), lowerWeight = _mm256_set1_epi16(short(weight)), upperWeight = _mm256_set1_epi16(short(256 - weight));
-    const __m256i fade = _mm256_set1_epi16(short(opacity));
     constexpr std::uint64_t wholeEight = ~std::uint64_t(0);
+    const __m256i either = _mm256_or_si256(upper, lower);
+    if (_mm256_testz_si256(either, either)) return false;
+    const bool faded = eight != wholeEight || opacity != 255;
+    if (!faded && opaqueEight(upper, lower)) {
+        result = mixedEight(upper, lower, weight, upperWeight, lowerWeight);
+        return true;
+    }
+    const __m256i under = _mm256_loadu_si256(static_cast<const __m256i*>(beneath));
+    auto [first, second] = spreadLevels(eight);
+    if (opacity != 255) {
+        const __m256i fade = _mm256_set1_epi16(short(opacity));
+        first = channelsMultiplied(first, fade);
+        second = channelsMultiplied(second, fade);
+    }
+    const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(under, zero),
+                                        upperWeight, lowerWeight, first, faded, weight != 0);
+    const __m256i high = mixedPixelsOver(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), _mm256_unpackhi_epi8(under, zero),
+                                         upperWeight, lowerWeight, second, faded, weight != 0);
+    result = _mm256_packus_epi16(low, high);
+    return true;
+}
+
+// Two rows laid over as mixRowsOverCoveredPixels lays them and then a premultiplied tint over that, through the same
+// levels at full opacity, a pixel at a time: each pixel of out read and written once for both.
+void mixRowsTintedCoveredPixels(quint32* __restrict out, const quint32* __restrict a, const quint32* __restrict b, quint32 weight,
+                                quint32 opacity, quint32 tint, const uchar* levels, int count) {
+    for (int x = 0; x < count; ++x) {
+        if (levels[x] == 0) continue;
+        const quint32 level = opacity == 255 ? levels[x] : divideBy255(opacity * levels[x]);
+        quint32 pixel = out[x];
+        if (level != 0) pixel = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), level), pixel);
+        out[x] = pixelOver(byteMultiplied(tint, levels[x]), pixel);
+    }
+}
+
+// The same, eight pixels at a time; eight uncovered pixels are left untouched, eight wholly covered ones blend as
+// mixRowsOver blends them. A tint, where given, is laid over each eight as mixRowsTintedCoveredPixels lays it.
+[[gnu::target("avx2")]] void mixRowsOverCoveredAvx2(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity,
+                                                    const uchar* levels, int count, quint32 tint = 0) {
+    const __m256i tints = _mm256_set1_epi32(int(tint));
     const int grouped = count / 8 * 8;
     for (int x = 0; x < grouped; x += 8) {
         std::uint64_t eight;
         std::memcpy(&eight, levels + x, sizeof eight);
         if (eight == 0) continue;
         const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)), lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
-        const __m256i either = _mm256_or_si256(upper, lower);
-        if (_mm256_testz_si256(either, either)) continue;
-        const bool faded = eight != wholeEight || opacity != 255;
-        if (!faded && opaqueEight(upper, lower)) {
-            _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixedEight(upper, lower, weight, upperWeight, lowerWeight));
+        __m256i laid;
+        const bool changed = coveredEightOver(upper, lower, out + x, weight, opacity, eight, laid);
+        if (tint == 0) {
+            if (changed) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), laid);
             continue;
         }
-        const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
-        auto [first, second] = spreadLevels(eight);
-        if (opacity != 255) {
-            first = channelsMultiplied(first, fade);
-            second = channelsMultiplied(second, fade);
-        }
-        const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
-                                            upperWeight, lowerWeight, first, faded, weight != 0);
-        const __m256i high = mixedPixelsOver(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), _mm256_unpackhi_epi8(beneath, zero),
-                                             upperWeight, lowerWeight, second, faded, weight != 0);
-        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
+        if (!changed) laid = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+        __m256i tinted;
+        if (coveredEightOver(tints, tints, &laid, 0, 255, eight, tinted)) laid = tinted;
+        _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), laid);
     }
-    mixRowsOverCoveredPixels(out + grouped, a + grouped, b + grouped, weight, opacity, levels + grouped, count - grouped);
+    if (tint == 0) mixRowsOverCoveredPixels(out + grouped, a + grouped, b + grouped, weight, opacity, levels + grouped, count - grouped);
+    else mixRowsTintedCoveredPixels(out + grouped, a + grouped, b + grouped, weight, opacity, tint, levels + grouped, count - grouped);
 }
 
 // Two rows mixed and laid over out at `opacity`, through `levels` where given.
@@ -579,21 +612,30 @@ void mixRowsOverThrough(quint32* out, const quint32* a, const quint32* b, quint3
     mixRowsOverCoveredPixels(out, a, b, weight, opacity, levels, count);
 }
 
+// The same with a tint laid over each pixel after, through the levels (given) at full opacity; none without one.
+void mixRowsOverTinted(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, quint32 tint, const uchar* levels,
+                       int count) {
+    if (tint == 0) return mixRowsOverThrough(out, a, b, weight, opacity, levels, count);
+    if (hasAvx2AndFma()) return mixRowsOverCoveredAvx2(out, a, b, weight, opacity, levels, count, tint);
+    mixRowsTintedCoveredPixels(out, a, b, weight, opacity, tint, levels, count);
+}
+
 // The levels of a cover for target row y from column x on, or none without a cover.
 const uchar* coverRow(const Cover* cover, int y, int x) {
     return cover ? cover->levels.constScanLine(y - cover->at.y()) + (x - cover->at.x()) : nullptr;
 }
 
 // The rows of two pictures of one size, their (0, 0) at target pixel `at`, mixed and laid over the target's pixels
-// in reach (rows of `stride` bytes from bits), which the pictures (and the cover, where given) cover.
+// in reach (rows of `stride` bytes from bits), which the pictures (and the cover, where given) cover; a tint, where
+// given with a cover, laid over them in the same pass.
 void mixRowsOverReach(uchar* bits, qsizetype stride, const QRect& reach, const QImage& from, const QImage& to, QPoint at, quint32 weight,
-                      quint32 opacity, const Cover* cover = nullptr) {
+                      quint32 opacity, const Cover* cover = nullptr, quint32 tint = 0) {
     const int column = reach.x() - at.x();
     for (int y = reach.top(); y <= reach.bottom(); ++y) {
-        mixRowsOverThrough(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(),
-                           reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column,
-                           reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, weight, opacity, coverRow(cover, y, reach.x()),
-                           reach.width());
+        mixRowsOverTinted(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(),
+                          reinterpret_cast<const quint32*>(from.constScanLine(y - at.y())) + column,
+                          reinterpret_cast<const quint32*>(to.constScanLine(y - at.y())) + column, weight, opacity, tint,
+                          coverRow(cover, y, reach.x()), reach.width());
     }
 }
 
@@ -616,12 +658,34 @@ QImage bilinearStretched(const QImage& source, const QRectF& region, const QSize
 
 namespace {
 
-void stretchOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, bool smoothEdges, const Cover* shape) {
-    if (source.isNull() || !(placed.width() > 0) || !(placed.height() > 0) || target.format() != QImage::Format_ARGB32_Premultiplied) return;
-    if (shape && shape->levels.format() != QImage::Format_Alpha8) return;
+// A premultiplied colour over the pixels of `within` outside `stretched` (where a stretch lays it itself), through the
+// cover; one row of the colour serves as both rows to mix.
+void colourOutside(uchar* bits, qsizetype stride, const QRect& within, const QRect& stretched, quint32 tint, const Cover& shape) {
+    thread_local std::vector<quint32> colour;
+    colour.assign(std::size_t(within.width()), tint);
+    const auto lay = [&](int y, int from, int to) {
+        if (to >= from)
+            mixRowsOverThrough(reinterpret_cast<quint32*>(bits + y * stride) + from, colour.data(), colour.data(), 0, 255, coverRow(&shape, y, from),
+                               to - from + 1);
+    };
+    for (int y = within.top(); y <= within.bottom(); ++y) {
+        if (y < stretched.top() || y > stretched.bottom() || stretched.isEmpty()) {
+            lay(y, within.left(), within.right());
+        } else {
+            lay(y, within.left(), stretched.left() - 1);
+            lay(y, stretched.right() + 1, within.right());
+        }
+    }
+}
+
+// False, having laid nothing, where nothing of the source would show; a tint is then still to be laid.
+bool stretchOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, bool smoothEdges, const Cover* shape,
+                 quint32 tint = 0) {
+    if (source.isNull() || !(placed.width() > 0) || !(placed.height() > 0) || target.format() != QImage::Format_ARGB32_Premultiplied) return false;
+    if (shape && shape->levels.format() != QImage::Format_Alpha8) return false;
     const auto alpha = quint32(std::clamp(opacity, 0, 255));
     const QRect within = target.rect() & clip & (shape ? QRect(shape->at, shape->levels.size()) : clip);
-    if (within.isEmpty() || alpha == 0) return;
+    if (within.isEmpty() || alpha == 0) return false;
     // Hard edges take the pixels whose centres the placed picture covers, an edge through a centre rounded up
     // as the painter rounds it; smoothed ones every pixel it touches, those at its edges by how much of them.
     const double lift = smoothEdges ? 0 : 0.5;
@@ -632,10 +696,11 @@ void stretchOver(QImage& target, const QRect& clip, const QImage& source, const 
     const QRect reach(QPoint(low(placed.left(), within.left(), within.right() + 1), low(placed.top(), within.top(), within.bottom() + 1)),
                       QPoint(high(placed.right(), within.left(), within.right() + 1) - 1,
                              high(placed.bottom(), within.top(), within.bottom() + 1) - 1));
-    if (reach.isEmpty()) return;
+    if (reach.isEmpty()) return false;
     const QImage image = premultiplied(source);
     uchar* const bits = target.bits();
     const qsizetype stride = target.bytesPerLine();
+    if (shape && tint != 0) colourOutside(bits, stride, within, reach, tint, *shape);
     const double stepAcross = image.width() / placed.width(), stepDown = image.height() / placed.height();
     // How much of pixel `at`'s span along an axis the picture covers, out of 255.
     const auto cover = [&](int at, double from, double to) {
@@ -645,8 +710,8 @@ void stretchOver(QImage& target, const QRect& clip, const QImage& source, const 
     // reach is a row of the picture: laid straight over, with no stretch in between.
     if (placed.width() == image.width() && placed.height() == image.height() && placed.x() == std::floor(placed.x()) &&
         placed.y() == std::floor(placed.y())) {
-        mixRowsOverReach(bits, stride, reach, image, image, QPoint(int(placed.x()), int(placed.y())), 0, alpha, shape);
-        return;
+        mixRowsOverReach(bits, stride, reach, image, image, QPoint(int(placed.x()), int(placed.y())), 0, alpha, shape, tint);
+        return true;
     }
     const quint32 leftCover = smoothEdges ? cover(reach.left(), placed.left(), placed.right()) : 255;
     const quint32 rightCover = smoothEdges ? cover(reach.right(), placed.left(), placed.right()) : 255;
@@ -661,14 +726,15 @@ void stretchOver(QImage& target, const QRect& clip, const QImage& source, const 
                     if (rowAlpha == 0) return;
                     const int inner = first - reach.x();
                     if (last >= first)
-                        mixRowsOverThrough(out + inner, upper + inner, lower + inner, weight, rowAlpha, coverRow(shape, y, first), last - first + 1);
+                        mixRowsOverTinted(out + inner, upper + inner, lower + inner, weight, rowAlpha, tint, coverRow(shape, y, first), last - first + 1);
                     const auto edge = [&](int x, quint32 covered) {
                         const int at = x - reach.x();
-                        mixRowsOverThrough(out + at, upper + at, lower + at, weight, divideBy255(rowAlpha * covered), coverRow(shape, y, x), 1);
+                        mixRowsOverTinted(out + at, upper + at, lower + at, weight, divideBy255(rowAlpha * covered), tint, coverRow(shape, y, x), 1);
                     };
                     if (first > reach.left()) edge(reach.left(), leftCover);
                     if (last < reach.right() && reach.right() > reach.left()) edge(reach.right(), rightCover);
                 });
+    return true;
 }
 
 }  // namespace
@@ -685,15 +751,13 @@ void colourOver(QImage& target, const QRect& clip, QRgb premultiplied, const Cov
     if (target.format() != QImage::Format_ARGB32_Premultiplied || cover.levels.format() != QImage::Format_Alpha8 || premultiplied == 0) return;
     const QRect reach = target.rect() & clip & QRect(cover.at, cover.levels.size());
     if (reach.isEmpty()) return;
-    // One row of the colour serves as both rows to mix.
-    thread_local std::vector<quint32> colour;
-    colour.assign(std::size_t(reach.width()), premultiplied);
-    uchar* const bits = target.bits();
-    const qsizetype stride = target.bytesPerLine();
-    for (int y = reach.top(); y <= reach.bottom(); ++y) {
-        mixRowsOverThrough(reinterpret_cast<quint32*>(bits + y * stride) + reach.x(), colour.data(), colour.data(), 0, 255,
-                           coverRow(&cover, y, reach.x()), reach.width());
-    }
+    colourOutside(target.bits(), target.bytesPerLine(), reach, QRect(), premultiplied, cover);
+}
+
+void stretchedAndColourOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, QRgb premultiplied,
+                            const Cover& cover) {
+    if (premultiplied == 0 || cover.levels.format() != QImage::Format_Alpha8) return stretchedOver(target, clip, source, placed, opacity, cover);
+    if (!stretchOver(target, clip, source, placed, opacity, false, &cover, premultiplied)) colourOver(target, clip, premultiplied, cover);
 }
 
 bool mixedOver(QImage& target, const QRect& clip, const QImage& from, const QImage& to, QPoint at, quint32 weight) {

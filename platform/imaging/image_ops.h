@@ -79,6 +79,10 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
 // the cover's level there: a band fills its rows of a rounded shape with no outline to walk. Other formats are
 // left alone.
 void colourOver(QImage& target, const QRect& clip, QRgb premultiplied, const Cover& cover);
+// stretchedOver through the cover and then colourOver, with the same pixels as the two one after the other, in one
+// pass: each pixel of a tinted glass shape is read and written once.
+void stretchedAndColourOver(QImage& target, const QRect& clip, const QImage& source, const QRectF& placed, int opacity, QRgb premultiplied,
+                            const Cover& cover);
 // Two pictures of one size mixed, the second's weight in 1/256ths, and laid over target with their
 // top left at `at` (source over, premultiplied ARGB32), only within clip: a band paints its rows of a
 // cross-fade straight into the frame. False, having done nothing, for other formats or sizes.

@@ -199,6 +199,70 @@ QImage noise(int w, int h) {
     return image;
 }
 
+// A backdrop stretched through a shape's cover with a tint over it in one pass gives the very pixels of the stretch
+// and then the colour laid one after the other: tints opaque, translucent and clear, faded or not, through a rounded
+// cover and a whole one, the cover reaching past the picture (where only the tint lies), in a band and at the
+// picture's own size. Widths of no whole number of groups of eight take the rows' tails.
+TEST(ImageOps, ABackdropAndItsTintInOnePassAreTheTwoPassesToTheBit) {
+    const QImage under = noise(213, 141);
+    QImage opaqueUnder = under.copy();
+    for (int y = 0; y < opaqueUnder.height(); ++y)
+        for (int x = 0; x < opaqueUnder.width(); ++x) opaqueUnder.setPixel(x, y, opaqueUnder.pixel(x, y) | 0xff000000u);
+    const QImage backdrop = noise(41, 29);
+    QImage opaqueBackdrop = backdrop.copy();
+    for (int y = 0; y < opaqueBackdrop.height(); ++y)
+        for (int x = 0; x < opaqueBackdrop.width(); ++x) opaqueBackdrop.setPixel(x, y, qRgb(x * 6, y * 8, 255 - x - y));
+    QPainterPath rounded;
+    rounded.addRoundedRect(QRectF(12, 9, 181, 117), 31, 31);
+    const QRect area(11, 8, 183, 119);
+    const QImage roundLevels = coverOf(rounded, area);
+    QImage wholeLevels(area.size(), QImage::Format_Alpha8);
+    wholeLevels.fill(255);
+    const struct {
+        const char* name;
+        QRgb tint;
+    } tints[] = {
+        {"opaque", qRgb(250, 250, 252)},
+        {"translucent", qPremultiply(qRgba(255, 255, 255, 77))},
+        {"dark translucent", qPremultiply(qRgba(20, 30, 60, 191))},
+        {"clear", 0},
+    };
+    const struct {
+        const char* name;
+        const QImage& levels;
+    } covers[] = {{"rounded", roundLevels}, {"whole", wholeLevels}};
+    const struct {
+        const char* name;
+        QRect clip;
+        QRectF placed;
+    } places[] = {
+        {"stretched over the shape", under.rect(), QRectF(area)},
+        {"stretched within the cover, which reaches past it", under.rect(), QRectF(30, 20, 150, 90)},
+        {"stretched, in a band through a corner", QRect(0, 12, 213, 19), QRectF(area)},
+        {"at its size on whole pixels", under.rect(), QRectF(QPointF(60, 40), QSizeF(backdrop.size()))},
+    };
+    for (const auto& tint : tints)
+        for (const auto& cover : covers)
+            for (const auto& place : places)
+                for (const int opacity : {255, 153, 0})
+                    for (const bool opaque : {false, true}) {
+                        SCOPED_TRACE(std::string(tint.name) + " tint, " + cover.name + " cover, " + place.name + ", opacity " +
+                                     std::to_string(opacity) + (opaque ? ", all opaque" : ""));
+                        const Cover through{cover.levels, area.topLeft()};
+                        const QImage& beneath = opaque ? opaqueUnder : under;
+                        const QImage& picture = opaque ? opaqueBackdrop : backdrop;
+                        QImage apart = beneath.copy(), folded = beneath.copy();
+                        stretchedOver(apart, place.clip, picture, place.placed, opacity, through);
+                        colourOver(apart, place.clip, tint.tint, through);
+                        stretchedAndColourOver(folded, place.clip, picture, place.placed, opacity, tint.tint, through);
+                        EXPECT_EQ(testsupport::largestChannelDifference(folded, apart), 0);
+                        EXPECT_TRUE(folded == apart);
+                        if (tint.tint != 0 || opacity != 0) {
+                            EXPECT_NE(folded, beneath);
+                        }
+                    }
+}
+
 // Each output channel the rounded mean of the block's pixels that lie inside the source.
 QRgb referenceAverage(const QImage& source, int outX, int outY, int factor) {
     double sums[4] = {};

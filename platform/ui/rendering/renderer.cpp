@@ -191,8 +191,8 @@ void RenderPass::paintContent(const Target& t, const RenderNode& node) const {
     }
     painter.setTransform(device);
     if (t.paintsOwn(node) && !work_[node.work].ownHidden) {
-        if (p.backdropEffect()) paintBackdrop(t, node);
-        if (!p.backgroundColor().isClear()) fillBackground(t, node, device);
+        const bool tinted = p.backdropEffect() && paintBackdrop(t, node);
+        if (!tinted && !p.backgroundColor().isClear()) fillBackground(t, node, device);
         if (!node.drawing.isNull() && !paintLevelsInPlace(t, node)) {
             painter.setTransform(t.toDevice(node.drawingTransform));
             t.draw({0, 0}, node.drawing);
@@ -601,6 +601,13 @@ QImage* RenderPass::plainTarget(QPainter& painter) {
     return target->format() == QImage::Format_ARGB32_Premultiplied ? target : nullptr;
 }
 
+// The colour the raster engine fills with: faded in 1/256ths and premultiplied at 16 bits a channel.
+QRgb RenderPass::rasterFill(const QPainter& painter, const QColor& colour) {
+    const QRgba64 c = colour.rgba64();
+    const int fade = qRound(std::clamp(painter.opacity(), 0.0, 1.0) * 256);
+    return QRgba64::fromRgba64(c.red(), c.green(), c.blue(), quint16((c.alpha() * fade) >> 8)).premultiplied().toArgb32();
+}
+
 void RenderPass::fillBackground(const Target& t, const RenderNode& node, const QTransform& device) {
     QPainter& painter = t.painter;
     const Layer& p = *node.look;
@@ -609,11 +616,7 @@ void RenderPass::fillBackground(const Target& t, const RenderNode& node, const Q
         const std::optional<ShapeCover> cover = shapeCover(p, device);
         const std::optional<QRect> reach = cover ? plainClip(t) : std::nullopt;
         if (reach) {
-            // The colour the raster engine fills with: faded in 1/256ths and premultiplied at 16 bits a channel.
-            const QRgba64 c = colour.rgba64();
-            const int fade = qRound(std::clamp(painter.opacity(), 0.0, 1.0) * 256);
-            const QRgb fill = QRgba64::fromRgba64(c.red(), c.green(), c.blue(), quint16((c.alpha() * fade) >> 8)).premultiplied().toArgb32();
-            imaging::colourOver(*target, *reach, fill, imaging::Cover{*cover->levels, cover->at});
+            imaging::colourOver(*target, *reach, rasterFill(painter, colour), imaging::Cover{*cover->levels, cover->at});
             return;
         }
     }
@@ -993,9 +996,9 @@ void RenderPass::paintAlone(QImage& picture, const StillBackdrops::Beneath& bene
     }
 }
 
-void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
+bool RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
     const KeptResult& backdrop = makeBackdrop(t, node);
-    if (backdrop.image.isNull()) return;
+    if (backdrop.image.isNull()) return false;
     QPainter& painter = t.painter;
     const QRect placed = backdrop.rect.translated(-t.origin);
     if (backdrop.image.size() != backdrop.rect.size() && painter.opacity() == 1 &&
@@ -1005,7 +1008,7 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
         const std::optional<QRect> reach = pixels ? plainClip(t) : std::nullopt;
         if (reach) {
             imaging::stretchedOver(*static_cast<QImage*>(painter.device()), *pixels & *reach & placed, backdrop.image, placed);
-            return;
+            return false;
         }
     }
     if (QImage* target = isRectangular(*node.look) ? nullptr : plainTarget(painter)) {
@@ -1013,8 +1016,15 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
         const std::optional<ShapeCover> cover = shapeCover(*node.look, t.toDevice(node.deviceTransform));
         const std::optional<QRect> reach = cover ? plainClip(t) : std::nullopt;
         if (reach) {
-            imaging::stretchedOver(*target, *reach, backdrop.image, QRectF(placed), opacityLevel(painter), imaging::Cover{*cover->levels, cover->at});
-            return;
+            const imaging::Cover through{*cover->levels, cover->at};
+            // A tint through the same cover is laid in the same pass, each pixel of the frame touched once.
+            const bool tinted = !node.look->backgroundColor().isClear();
+            if (tinted)
+                imaging::stretchedAndColourOver(*target, *reach, backdrop.image, QRectF(placed), opacityLevel(painter),
+                                                rasterFill(painter, node.look->backgroundColor().toQt()), through);
+            else
+                imaging::stretchedOver(*target, *reach, backdrop.image, QRectF(placed), opacityLevel(painter), through);
+            return tinted;
         }
     }
     painter.save();
@@ -1032,6 +1042,7 @@ void RenderPass::paintBackdrop(const Target& t, const RenderNode& node) const {
         painter.drawImage(part.topLeft(), stretched);
     }
     painter.restore();
+    return false;
 }
 
 namespace {

@@ -146,6 +146,7 @@ private:
     static QImage* plainTarget(QPainter& painter);
     // The layer's background over its shape; a rounded one through its cover where the pixels are plain.
     static void fillBackground(const Target& target, const RenderNode& node, const QTransform& device);
+    static QRgb rasterFill(const QPainter& painter, const QColor& colour);
     // Whether a sublayer paints nothing past its superlayer's rounded shape, whose cover is given where it has
     // one: it lies within the shape whole, or it is that shape and paints only within it.
     static bool staysWithinShape(const Target& target, const RenderNode& child, const RenderNode& shape, const std::optional<ShapeCover>& cover);
@@ -163,7 +164,8 @@ private:
     // Makes ahead, on the workers, the path shadows painted with `top` in phase `phase` (-1: every phase) within
     // area: top's subtree but the groups inside it, and top's own shadow unless top is a group.
     void makePathShadowsAhead(const RenderNode& top, int phase, const QRegion& area) const;
-    void paintBackdrop(const Target& target, const RenderNode& node) const;
+    // True where it laid the layer's background colour too.
+    bool paintBackdrop(const Target& target, const RenderNode& node) const;
     void paintTransition(const Target& target, const RenderNode& node) const;
     const KeptResult& makeBackdrop(const Target& target, const RenderNode& node) const;
     // The answer of the still picture beneath a backdrop reading area, where one serves it; onWorkers: its
