@@ -328,6 +328,7 @@ void ThreadedMediaPlayer::load(const QUrl& url) {
         leaveCaughtThread();
     }
     ++generation_;
+    toldDuration_ = 0;
     state_ = {};
     state_.mediaStatus = url.isEmpty() ? QMediaPlayer::NoMedia : QMediaPlayer::LoadingMedia;
     hand(&url, {});
@@ -400,10 +401,26 @@ void ThreadedMediaPlayer::leaveCaughtThread() {
     EndingThreads::leaveBehind(thread);
 }
 
+namespace {
+
+bool lengthIsRead(QMediaPlayer::MediaStatus status) {
+    return status == QMediaPlayer::LoadedMedia || status == QMediaPlayer::BufferingMedia || status == QMediaPlayer::BufferedMedia ||
+           status == QMediaPlayer::EndOfMedia;
+}
+
+}  // namespace
+
+void ThreadedMediaPlayer::tellDuration(qint64 milliseconds) {
+    toldDuration_ = milliseconds;
+    if (durationHandler) durationHandler(milliseconds);
+}
+
 void ThreadedMediaPlayer::receive(const Report& report) {
     if (report.generation != generation_) return;
     // What the main thread asked for stands until the thread has done all of it.
     if (report.done == sent_ && report.kind != Report::Kind::Picture) state_ = report.state;
+    const std::weak_ptr<const void> alive = alive_;
+    const std::uint64_t generation = generation_;
     switch (report.kind) {
     case Report::Kind::State: break;
     case Report::Kind::Picture:
@@ -413,9 +430,14 @@ void ThreadedMediaPlayer::receive(const Report& report) {
         if (statusHandler) statusHandler(report.status);
         break;
     case Report::Kind::Duration:
-        if (durationHandler) durationHandler(report.duration);
+        tellDuration(report.duration);
         break;
     }
+    if (alive.expired() || generation != generation_ || report.kind == Report::Kind::Picture) return;
+    // The backend tells no length for a source it already had, and its 0 of a switch may come after the length
+    // read: the length the player holds once loaded is the one told last.
+    if (lengthIsRead(report.state.mediaStatus) && report.state.duration > 0 && report.state.duration != toldDuration_)
+        tellDuration(report.state.duration);
 }
 
 }  // namespace media

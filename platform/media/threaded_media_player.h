@@ -110,6 +110,7 @@ private:
     bool caught();
     void leaveCaughtThread();
     void receive(const Report& report);
+    void tellDuration(qint64 milliseconds);
 
     Options options_;
     std::uint64_t generation_ = 0;
@@ -120,6 +121,8 @@ private:
     float volume_ = 1;
     std::shared_ptr<const PictureFilter> pictureFilter_;
     bool caughtReported_ = false;
+    // The current source's length as last given to durationHandler.
+    qint64 toldDuration_ = 0;
     // Reports of the player arrive through it, and end with it.
     QObject context_;
     const std::shared_ptr<const void> alive_ = std::make_shared<int>();

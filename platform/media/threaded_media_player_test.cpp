@@ -50,6 +50,24 @@ TEST_F(ThreadedMediaPlayerTest, OnlyTheLastSourceIsHeardOfAndPlaysToItsEnd) {
     EXPECT_EQ(statuses.back(), QMediaPlayer::EndOfMedia);
 }
 
+// A source given again after it has loaded is one the backend already holds, and tells it no length anew:
+// each loading still ends on the sound's length.
+TEST_F(ThreadedMediaPlayerTest, ASourceGivenAgainTellsItsLengthAgain) {
+    ThreadedMediaPlayer player({.pictures = false, .whenGiven = {}});
+    std::vector<qint64> durations;
+    player.durationHandler = [&](qint64 milliseconds) { durations.push_back(milliseconds); };
+    player.setVolume(0);
+    for (const QUrl& sound : {longSound, longSound, shortSound, shortSound}) {
+        durations.clear();
+        player.load(sound);
+        const qint64 length = sound == longSound ? 400 : 200;
+        ASSERT_TRUE(testsupport::runMainLoopUntil([&] { return !durations.empty() && durations.back() > 0; }))
+            << sound.fileName().toStdString();
+        EXPECT_NEAR(durations.back(), length, 20) << sound.fileName().toStdString();
+        EXPECT_NEAR(player.state().duration, length, 20);
+    }
+}
+
 // A thread that stays busy past the patience is caught: the current source is reported invalid once, and
 // the next source gets a thread of its own that plays it.
 TEST_F(ThreadedMediaPlayerTest, ACaughtThreadIsLeftBehindAndTheNextSourceGetsANewOne) {
