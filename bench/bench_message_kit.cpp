@@ -90,7 +90,7 @@ class BenchList : public KvtMessagesViewController {
 public:
     using KvtMessagesViewController::KvtMessagesViewController;
     std::vector<std::shared_ptr<KvtMessage>> rows = conversation();
-    const KvtMessagesBubbleImageFactory factory(kvt_testing::kitPictures());
+    const KvtMessagesBubbleImageFactory factory{kvt_testing::kitPictures()};
     std::shared_ptr<KvtMessagesBubbleImage> sent = factory.outgoingMessagesBubbleImageWithColor(ui::Color(0, 0.48, 1, 1));
     std::shared_ptr<KvtMessagesBubbleImage> received = factory.incomingMessagesBubbleImageWithColor(ui::Color(0.91, 0.91, 0.92, 1));
     int numberOfItemsInSection(ui::CollectionView&, int) override { return int(rows.size()); }
@@ -106,7 +106,7 @@ public:
 std::shared_ptr<BenchList> laidOutList() {
     ui::Device::current().setProfile(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
     registerMessagesKit();
-    auto list = ui::make<BenchList>(Appearance::os18);
+    auto list = ui::make<BenchList>(Appearance::os18, kvt_testing::kitPictures());
     list->localSenderId = kvt_testing::me;
     list->view()->setFrame(ui::Rect({0, 0}, ui::Device::current().screenSize()));
     list->collectionViewLayout()->setSenderId(kvt_testing::me);
