@@ -21,6 +21,8 @@
 
 #include <QFileInfo>
 
+#include <utility>
+
 namespace velkaro {
 
 namespace {
@@ -30,11 +32,16 @@ void fillSuperview(ui::View& view, const ui::View& parent) {
     view.setAutoresizingMask(ui::AutoresizingFlexibleWidth | ui::AutoresizingFlexibleHeight);
 }
 
-// What a step sets on the bar for itself alone: its hiding, and the padlock, microphone and island gap of
-// a ringing call.
-bool holdsStepStatusBar(const StatusBarState& bar) {
-    return bar.hiddenForStep || bar.followsScrollEdge || bar.showsLock || bar.enableMicIndicator || bar.middleSpaceWidth != 0 ||
-           bar.middleSpaceX != 0;
+// Takes back what a step sets on the bar for itself alone (its hiding, and the padlock, microphone and
+// island gap of a ringing call); whether any of it was set.
+bool takeBackStepStatusBar(StatusBarState& bar) {
+    bool held = std::exchange(bar.hiddenForStep, false);
+    held |= std::exchange(bar.followsScrollEdge, false);
+    held |= std::exchange(bar.showsLock, false);
+    held |= std::exchange(bar.enableMicIndicator, false);
+    held |= std::exchange(bar.middleSpaceWidth, 0.0) != 0;
+    held |= std::exchange(bar.middleSpaceX, 0.0) != 0;
+    return held;
 }
 
 }  // namespace
@@ -128,15 +135,9 @@ void ScenePlayerViewController::setupScene(const SettingsByName& settings, const
     if (root) root->fakeHomeBar()->setHidden(true);
     // What the step before hid or made room for goes with it, a later cue set up ahead included; this
     // cue's own choice follows.
-    if (root && holdsStepStatusBar(root->statusBarState())) {
-        root->changeStatusBar([](StatusBarState& bar) {
-            bar.hiddenForStep = false;
-            bar.followsScrollEdge = false;
-            bar.showsLock = false;
-            bar.enableMicIndicator = false;
-            bar.middleSpaceWidth = 0;
-            bar.middleSpaceX = 0;
-        });
+    if (root) {
+        StatusBarState bar = root->statusBarState();
+        if (takeBackStepStatusBar(bar)) root->changeStatusBar([](StatusBarState& state) { takeBackStepStatusBar(state); });
     }
     arrangeStatusBar();
 
