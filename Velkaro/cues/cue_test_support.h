@@ -5,6 +5,7 @@
 #include "Velkaro/cues/cue_player.h"
 #include "Velkaro/cues/cue_registry.h"
 #include "Velkaro/cues/cue_stage.h"
+#include "Velkaro/model/group_setting.h"
 #include "platform/foundation/json.h"
 
 #include <QImage>
@@ -41,6 +42,21 @@ inline std::shared_ptr<Cue> makeCue(const QString& tag, const QString& label = {
                              .arg(tag, label, settings.join(u','));
     return CueRegistry::fromDictionary(foundation::parseJson(json.toUtf8())->toObject());
 }
+
+// A theme cue whose "Theme" refers to a group of the given settings.
+struct Theme {
+    explicit Theme(const QStringList& groupSettings)
+        : group(std::make_shared<GroupSetting>(
+              foundation::parseJson(QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "theme 1", "Settings": [%1]})")
+                                        .arg(groupSettings.join(u','))
+                                        .toUtf8())
+                  ->toObject())),
+          cue(makeCue("SetTheme", {}, {setting("Theme", R"({"TypeID": "GroupSetting", "GroupName": "theme 1"})")})) {
+        std::dynamic_pointer_cast<GroupReferenceSetting>(cue->settings[0]->settingType)->groupSetting = group;
+    }
+    std::shared_ptr<GroupSetting> group;
+    std::shared_ptr<Cue> cue;
+};
 
 // A player without a root screen that records the steps cues ask of it.
 class RecordingPlayer : public CuePlayer {

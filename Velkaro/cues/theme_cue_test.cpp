@@ -1,6 +1,5 @@
 #include "Velkaro/cues/cue_test_support.h"
 #include "Velkaro/cues/theme_cue.h"
-#include "Velkaro/model/group_setting.h"
 #include "Velkaro/model/value_settings.h"
 
 #include <gtest/gtest.h>
@@ -9,21 +8,6 @@ namespace velkaro {
 namespace {
 
 using namespace velkaro::testing;
-
-// A theme cue whose "Theme" refers to a group of the given settings.
-struct Theme {
-    explicit Theme(const QStringList& groupSettings)
-        : group(std::make_shared<GroupSetting>(
-              foundation::parseJson(QStringLiteral(R"({"TypeID": "GroupSetting", "GroupName": "theme 1", "Settings": [%1]})")
-                                        .arg(groupSettings.join(u','))
-                                        .toUtf8())
-                  ->toObject())),
-          cue(makeCue("SetTheme", {}, {setting("Theme", R"({"TypeID": "GroupSetting", "GroupName": "theme 1"})")})) {
-        std::dynamic_pointer_cast<GroupReferenceSetting>(cue->settings[0]->settingType)->groupSetting = group;
-    }
-    std::shared_ptr<GroupSetting> group;
-    std::shared_ptr<Cue> cue;
-};
 
 TEST(ThemeCueTest, AppearanceChoices) {
     const struct {

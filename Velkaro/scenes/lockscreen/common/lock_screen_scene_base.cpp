@@ -211,24 +211,33 @@ void LockScreenSceneBase::placeHomeButtonPadlock(ui::LayoutConstraint& hintBotto
 void LockScreenSceneBase::placeShortcutCircles(const std::shared_ptr<ui::View>& holder, const ui::LayoutAnchor& bottom,
                                                double bottomSpace, double inset, double side) {
     const auto edges = ui::anchors(holder), left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
-    ui::LayoutConstraint::activate({
-        left.bottom.constraintEqualTo(bottom, -bottomSpace), left.left.constraintEqualTo(edges.left, inset),
-        right.bottom.constraintEqualTo(bottom, -bottomSpace), right.right.constraintEqualTo(edges.right, -inset),
-        left.width.constraintEqualToConstant(side), left.height.constraintEqualToConstant(side),
-        right.width.constraintEqualToConstant(side), right.height.constraintEqualToConstant(side),
-    });
+    shortcutBottoms_ = {left.bottom.constraintEqualTo(bottom, -bottomSpace), right.bottom.constraintEqualTo(bottom, -bottomSpace)};
+    shortcutInsets_ = {left.left.constraintEqualTo(edges.left, inset), edges.right.constraintEqualTo(right.right, inset)};
+    circleSides_ = {left.width.constraintEqualToConstant(side), left.height.constraintEqualToConstant(side),
+                    right.width.constraintEqualToConstant(side), right.height.constraintEqualToConstant(side)};
+    for (const auto& placed : {shortcutBottoms_, shortcutInsets_, circleSides_}) ui::LayoutConstraint::activate(placed);
 }
 
 void LockScreenSceneBase::placeShortcutIcons(double lightSide, double cameraSide) {
     const auto left = ui::anchors(leftBlurSlideView), right = ui::anchors(rightBlurSlideView);
     const auto light = ui::anchors(lightSlideImageView), camera = ui::anchors(cameraSlideImageView);
+    lightSides_ = {light.width.constraintEqualToConstant(lightSide), light.height.constraintEqualToConstant(lightSide)};
+    cameraSides_ = {camera.width.constraintEqualToConstant(cameraSide), camera.height.constraintEqualToConstant(cameraSide)};
+    for (const auto& placed : {lightSides_, cameraSides_}) ui::LayoutConstraint::activate(placed);
     ui::LayoutConstraint::activate({
-        light.width.constraintEqualToConstant(lightSide), light.height.constraintEqualToConstant(lightSide),
-        camera.width.constraintEqualToConstant(cameraSide), camera.height.constraintEqualToConstant(cameraSide),
         light.centerX.constraintEqualTo(left.centerX), light.centerY.constraintEqualTo(left.centerY),
         camera.centerX.constraintEqualTo(right.centerX), camera.centerY.constraintEqualTo(right.centerY),
     });
     for (const auto& icon : {lightSlideImageView, cameraSlideImageView}) icon->setContentMode(ui::ContentMode::ScaleAspectFit);
+}
+
+void LockScreenSceneBase::placeShortcutsAsIn(const LockShortcutsLook& look) {
+    const std::pair<const std::vector<ui::LayoutConstraintPtr>&, double> constants[] = {
+        {shortcutBottoms_, -look.bottom}, {shortcutInsets_, look.inset}, {circleSides_, look.side},
+        {lightSides_, look.lightIcon}, {cameraSides_, look.cameraIcon}};
+    for (const auto& [placed, constant] : constants) {
+        for (const auto& constraint : placed) constraint->setConstant(constant);
+    }
 }
 
 void LockScreenSceneBase::placeTopRightSlideView() {

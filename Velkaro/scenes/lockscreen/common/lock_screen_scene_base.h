@@ -8,6 +8,7 @@
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
 #include "Velkaro/scenes/lockscreen/common/lock_screen_look.h"
+#include "Velkaro/scenes/lockscreen/common/lock_shortcuts_look.h"
 #include "Velkaro/scenes/lockscreen/common/keypad_view_controller.h"
 #include "Velkaro/scenes/lockscreen/common/passcode_entry.h"
 #include "platform/ui/controls/image_view.h"
@@ -149,6 +150,8 @@ protected:
     void placeShortcutCircles(const std::shared_ptr<ui::View>& holder, const ui::LayoutAnchor& bottom, double bottomSpace, double inset,
                               double side);
     void placeShortcutIcons(double lightSide, double cameraSide);
+    // The circles and icons moved and sized as a look has them: one view serves the looks of every step.
+    void placeShortcutsAsIn(const LockShortcutsLook& look);
     // The short bar at the top right, under the status bar.
     void placeTopRightSlideView();
     // That bar pinned to the status bar as notched phones show it: 2.5 pt tall, 8 pt below the signal, from
@@ -226,6 +229,8 @@ private:
     LockScreenDevice lockDevice_;
     foundation::TimerPtr unlockTimer_, textAnimationDelay_;
     std::optional<FramesMade> hintFramesMade_, homeButtonFramesMade_;
+    // The constants the shortcuts' look sets, as placed.
+    std::vector<ui::LayoutConstraintPtr> shortcutBottoms_, shortcutInsets_, circleSides_, lightSides_, cameraSides_;
 };
 
 }  // namespace velkaro

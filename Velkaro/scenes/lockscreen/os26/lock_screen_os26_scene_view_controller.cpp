@@ -200,6 +200,8 @@ void Screen::play(const Step& step) {
     dateLabel->setHidden(false);
     hideTimeOnLockScreen = read.hideTime.on();
     timeLabel->setAlpha(hideTimeOnLockScreen ? 0 : 1);
+    swipeView->setBackgroundColor(shownLook.swipeViewColor);
+    placeShortcutsAsIn(shownLook.shortcuts);
     if (shown.isDark() || step.metrics.runsGlassSystem) {
         for (const auto& circle : {leftBlurSlideView, rightBlurSlideView}) circle->setBackgroundColor(std::nullopt);
         if (step.metrics.runsGlassSystem) {

@@ -481,6 +481,41 @@ TEST_F(LockScreenOS26Test, AScreenBuiltOnItKeepsTheCommonClockOnThe1170Phone) {
     EXPECT_NEAR(screen->timeHeightConstraint->constant(), 80, 1e-9);
 }
 
+// What a step of a look shows of the screen: the veil over the black ground, and where the shortcut circles stand.
+struct LookShown {
+    QRgb ground = 0;
+    ui::Rect leftCircle, rightCircle;
+    bool operator==(const LookShown&) const = default;
+};
+
+// The screen serves os26 and later looks with one view: a scene whose later step is in another look prepares
+// that step, and so builds the view, before its first step shows; each step still shows its own look.
+TEST_F(LockScreenOS26Test, EachLooksStepShowsItsOwnVeilAndCirclesWhicheverLookTheViewWasBuiltIn) {
+    ui::ScopedDevice device(ui::Device::profileFor(QStringLiteral("iPhone16,1")));
+    const Theme os26({setting("Appearance", choice("iOS 26"))}), os27({setting("Appearance", choice("iOS 27"))});
+    const auto shownAt = [](CueList cues, int nexts) {
+        ScreenStage stage(std::move(cues), Appearance::os26);
+        stage.start();
+        for (int step = 0; step < nexts; ++step) stage.next();
+        const auto screen = stage.shown<Screen>();
+        if (!screen) return LookShown{};
+        const auto window = stage.window().get();
+        const QImage picture = stage.render();
+        return LookShown{picture.pixel(picture.width() / 2, picture.height() * 3 / 5),
+                         screen->leftBlurSlideView->convertRect(screen->leftBlurSlideView->bounds(), window),
+                         screen->rightBlurSlideView->convertRect(screen->rightBlurSlideView->bounds(), window)};
+    };
+    const LookShown own26 = shownAt({os26.cue, lockCue("A", quiet({})), makeCue("Instructions", "other")}, 0);
+    const LookShown own27 = shownAt({os27.cue, lockCue("B", quiet({})), makeCue("Instructions", "other")}, 0);
+    ASSERT_NE(own26, own27) << "the two looks differ in what this checks";
+    const CueList both = {os26.cue, lockCue("A", quiet({})), os27.cue, lockCue("B", quiet({}))};
+    EXPECT_EQ(shownAt(both, 0), own26);
+    EXPECT_EQ(shownAt(both, 1), own27);
+    const CueList reversed = {os27.cue, lockCue("B", quiet({})), os26.cue, lockCue("A", quiet({}))};
+    EXPECT_EQ(shownAt(reversed, 0), own27);
+    EXPECT_EQ(shownAt(reversed, 1), own26);
+}
+
 // Without a root the set-up goes on with empty wallpapers and no charging moment.
 TEST_F(LockScreenOS26Test, ASetUpWithoutARootLeavesTheWallpapersEmptyAndGoesOn) {
     const auto screen = ui::make<Screen>();
