@@ -31,12 +31,13 @@ namespace {
 
 // Pictures a read plays at their own pace before the time it skips ahead to: the picture standing at the
 // time then arrives with its own start, not one cut at the point sought.
-constexpr qint64 picturesPlayedBeforeTime = 2;
+constexpr double picturesPlayedBeforeTime = 2;
+// Where a read for the last picture seeks, in pictures before the container's end: into the last one,
+// which then arrives alone, without playing up to it.
+constexpr double lastPictureSoughtBeforeEnd = 0.5;
 // Frame times are rounded by the container: a picture this close before the requested time counts as at it.
 constexpr qint64 frameTimeToleranceMicroseconds = 1000;
-// How far before the container's end a read for the last picture starts playing.
-constexpr qint64 lastPictureLeadMicroseconds = 500'000;
-// How much faster than real time a clip plays through to find its last picture.
+// How much faster than real time a clip plays through to find its last picture, where no seek finds it.
 constexpr double lastPictureRate = 16;
 // How long one picture stands when the stream does not say, for stepping.
 constexpr double defaultPictureSeconds = 1.0 / 30;
@@ -430,14 +431,14 @@ public:
         settling_.requested();
         player.setPosition(milliseconds);
     }
-    // The player takes no seek until it shows its first picture: from there, a read skips to a few
+    // The player takes no seek until it shows its first picture: from there, a read skips to a number of
     // pictures (as long as the first one) before the time, rather than playing up to it in real time.
     // The seek is made once the picture's handler has returned, and not once the read has finished.
     // Answers the time skipped to, in microseconds; none when the read plays on instead.
-    std::optional<qint64> skipAhead(const QVideoFrame& first, qint64 targetMicroseconds) {
+    std::optional<qint64> skipAhead(const QVideoFrame& first, qint64 targetMicroseconds, double picturesBefore) {
         const qint64 pictureLength = first.endTime() - first.startTime();
         if (first.startTime() < 0 || pictureLength <= 0) return std::nullopt;
-        const qint64 skipTo = targetMicroseconds - picturesPlayedBeforeTime * pictureLength;
+        const qint64 skipTo = targetMicroseconds - qint64(std::llround(picturesBefore * double(pictureLength)));
         if (skipTo <= first.endTime()) return std::nullopt;
         QTimer::singleShot(0, &loop, [this, milliseconds = skipTo / 1000] {
             if (!finished_) seek(milliseconds);
@@ -656,23 +657,27 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
         // Where a read for the last picture skipped to, and whether a picture from there came.
         std::optional<qint64> skippedTo;
         bool pictureAfterSkip = false;
+        // The first picture's length: the last one, sought into, arrives cut to the point sought.
+        qint64 pictureLength = 0;
         qint64 targetMicroseconds = 0;
+        // Nobody watches a clip played through for its last picture: a folder of clips need not wait their
+        // lengths out.
+        const auto playOnFast = [&] { grabber->player.setPlaybackRate(lastPictureRate); };
         grabber->onStatus([&](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::LoadedMedia) {
-                // The last picture is found by playing to the end, from a little before the container's end
-                // rather than the whole clip on the real clock. Another track may run longer than the video,
-                // and then no picture comes after the skip: the read plays through from the start.
+                // The last picture is found by a seek into it, half a picture before the container's end.
+                // Another track may run longer than the video, and then no picture comes after the seek: the
+                // read plays through from the start.
                 wantsLast = time > 0 && time * 1000 >= grabber->player.duration();
-                targetMicroseconds = wantsLast ? grabber->player.duration() * 1000 - lastPictureLeadMicroseconds : qint64(time * 1e6);
+                targetMicroseconds = wantsLast ? grabber->player.duration() * 1000 : qint64(time * 1e6);
                 skipPending = targetMicroseconds > 0;
-                // Nobody watches this playing: a folder of clips need not wait their lengths out.
-                if (wantsLast) grabber->player.setPlaybackRate(lastPictureRate);
                 grabber->player.play();
             } else if (status == QMediaPlayer::EndOfMedia) {
                 if (skippedTo && !pictureAfterSkip) {
                     // The video ended before the point skipped to: another track runs longer. Played through.
                     skippedTo.reset();
                     latest = {};
+                    playOnFast();
                     grabber->playFromStart();
                     return;
                 }
@@ -683,21 +688,27 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
         grabber->onFrame([&](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
             latest = frame;
-            if (skippedTo && frame.startTime() >= *skippedTo - frameTimeToleranceMicroseconds) pictureAfterSkip = true;
+            if (skippedTo && frame.endTime() > *skippedTo) pictureAfterSkip = true;
             // Pictures before the requested time show up while a seek settles on a key frame; the one wanted
             // stands at the time (or, when the stream tells no end, starts at it).
             const bool reached = frame.startTime() < 0 ||
                                  (frame.endTime() > frame.startTime()
                                       ? frame.endTime() > targetMicroseconds + frameTimeToleranceMicroseconds
                                       : frame.startTime() >= targetMicroseconds - frameTimeToleranceMicroseconds);
-            if (!wantsLast && reached) {
+            // The last picture is taken once the seek into it brought it; else at the end.
+            if (reached && (!wantsLast || skippedTo)) {
                 chosen = frame;
                 // Played on, the decoder would fill a picture for each one decoded while this one converts.
                 grabber->player.pause();
                 grabber->finish();
             } else if (std::exchange(skipPending, false)) {
-                const auto skipped = grabber->skipAhead(frame, targetMicroseconds);
-                if (wantsLast) skippedTo = skipped;
+                pictureLength = frame.endTime() - frame.startTime();
+                const double picturesBefore = wantsLast ? lastPictureSoughtBeforeEnd : picturesPlayedBeforeTime;
+                const auto skipped = grabber->skipAhead(frame, targetMicroseconds, picturesBefore);
+                if (!wantsLast) return;
+                skippedTo = skipped;
+                if (skipped) targetMicroseconds = *skipped;
+                else playOnFast();
             }
         });
         grabber->onFinished([&] {
@@ -706,7 +717,9 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
             } else if (chosen.isValid()) {
                 // The conversion applies the frame's turn, so the picture comes out upright.
                 QImage image = chosen.toImage();
-                const double start = chosen.startTime() < 0 ? time : seconds(chosen.startTime());
+                const qint64 ownStart = wantsLast && skippedTo ? std::min(chosen.startTime(), chosen.endTime() - pictureLength)
+                                                               : chosen.startTime();
+                const double start = ownStart < 0 ? time : seconds(ownStart);
                 if (!image.isNull()) picture = VideoPicture{std::move(image), start, std::max(start, seconds(chosen.endTime()))};
             }
             // Held frames keep the decoder's buffers: they go before the wait for the decoder.
