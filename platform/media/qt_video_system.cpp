@@ -328,35 +328,77 @@ public:
         static OnePictureReads reads;
         return reads;
     }
-    void begin(const QUrl& url) {
+    void begin(const QUrl& url, QSize bound) {
         std::lock_guard lock(mutex_);
-        urls_.push_back(url);
+        reads_.push_back({url, bound});
     }
-    void end(const QUrl& url) {
+    void end(const QUrl& url, QSize bound) {
         std::lock_guard lock(mutex_);
-        if (const auto found = std::ranges::find(urls_, url); found != urls_.end()) urls_.erase(found);
+        if (const auto found = std::ranges::find(reads_, Read{url, bound}); found != reads_.end()) reads_.erase(found);
     }
     bool reads(const QUrl& url) const {
         std::lock_guard lock(mutex_);
-        return !url.isEmpty() && std::ranges::find(urls_, url) != urls_.end();
+        return !url.isEmpty() && std::ranges::any_of(reads_, [&](const Read& read) { return read.url == url; });
+    }
+    // The longest side a thumbnail read of the file needs; none while any read of it needs the whole picture.
+    std::optional<int> thumbnailSide(const QUrl& url) const {
+        std::lock_guard lock(mutex_);
+        std::optional<int> side;
+        for (const Read& read : reads_) {
+            if (url.isEmpty() || read.url != url) continue;
+            if (read.bound.isEmpty()) return std::nullopt;
+            side = std::max(side.value_or(0), std::max(read.bound.width(), read.bound.height()));
+        }
+        return side;
     }
 
 private:
+    struct Read {
+        QUrl url;
+        QSize bound;
+        bool operator==(const Read&) const = default;
+    };
     mutable std::mutex mutex_;
-    std::vector<QUrl> urls_;
+    std::vector<Read> reads_;
 };
 
-// The read of one picture of a file, from its start until it has its picture.
+// The read of one picture of a file, from its start until it has its picture; a thumbnail's needs no more
+// than its bound.
 class OnePictureRead {
 public:
-    explicit OnePictureRead(QUrl url) : url_(std::move(url)) { OnePictureReads::shared().begin(url_); }
-    ~OnePictureRead() { OnePictureReads::shared().end(url_); }
+    OnePictureRead(QUrl url, QSize bound) : url_(std::move(url)), bound_(bound) { OnePictureReads::shared().begin(url_, bound_); }
+    ~OnePictureRead() { OnePictureReads::shared().end(url_, bound_); }
     OnePictureRead(const OnePictureRead&) = delete;
     OnePictureRead& operator=(const OnePictureRead&) = delete;
 
 private:
     QUrl url_;
+    QSize bound_;
 };
+
+// The most a software decoder shrinks what it decodes: a half per step.
+constexpr int smallestDecodeStep = 2;
+
+// Has a thumbnail's decoder decode at a half or a quarter of the stream's size, as long as each side stays
+// at least the side asked for: its pictures, and the decoder's pool of them, shrink by four or sixteen. Set
+// from the stream's caps, before the decoder opens on them.
+GstPadProbeReturn decodeThumbnailSmaller(GstPad* pad, GstPadProbeInfo* info, gpointer side) {
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS) return GST_PAD_PROBE_OK;
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
+    int width = 0, height = 0;
+    if (!structure || !gst_structure_get_int(structure, "width", &width) || !gst_structure_get_int(structure, "height", &height))
+        return GST_PAD_PROBE_OK;
+    int step = 0;
+    while (step < smallestDecodeStep && (std::min(width, height) >> (step + 1)) >= GPOINTER_TO_INT(side)) ++step;
+    if (GstElement* decoder = gst_pad_get_parent_element(pad)) {
+        g_object_set(decoder, "lowres", step, nullptr);
+        gst_object_unref(decoder);
+    }
+    return GST_PAD_PROBE_OK;
+}
 
 gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
     if (count < 2) return TRUE;
@@ -364,8 +406,17 @@ gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* value
     GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
     if (!factory) return TRUE;
     if (g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_") && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
-        const bool onePicture = OnePictureReads::shared().reads(sourceOf(element));
+        const QUrl source = sourceOf(element);
+        const bool onePicture = OnePictureReads::shared().reads(source);
         g_object_set(element, "max-threads", onePicture ? onePictureDecoderThreads : decoderThreads, nullptr);
+        const auto side = onePicture ? OnePictureReads::shared().thumbnailSide(source) : std::nullopt;
+        GstPad* input = side && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "lowres")
+                            ? gst_element_get_static_pad(element, "sink")
+                            : nullptr;
+        if (input) {
+            gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, decodeThumbnailSmaller, GINT_TO_POINTER(*side), nullptr);
+            gst_object_unref(input);
+        }
     }
     if (decodesPictures(factory)) {
         if (GstPad* input = gst_element_get_static_pad(element, "sink")) {
@@ -641,13 +692,19 @@ VideoTracks QtVideoSystem::readTracks(const QUrl& url) const {
     });
 }
 
-std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double time) const {
+std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double time) const { return readPicture(url, time, {}); }
+
+std::optional<VideoPicture> QtVideoSystem::thumbnailAt(const QUrl& url, double time, QSize bound) const {
+    return readPicture(url, time, bound);
+}
+
+std::optional<VideoPicture> QtVideoSystem::readPicture(const QUrl& url, double time, QSize bound) const {
     if (!(time > 0)) time = 0;
     using Picture = std::optional<VideoPicture>;
-    return readOnOwnThread<Picture>([url, time](Picture& picture, const ReadProgress& progress) {
+    return readOnOwnThread<Picture>([url, time, bound](Picture& picture, const ReadProgress& progress) {
         // Ends with the picture, not with the player's shutdown after it: a playback of the file asked for
         // once the picture is back decodes on its usual threads.
-        std::optional<OnePictureRead> reading(std::in_place, url);
+        std::optional<OnePictureRead> reading(std::in_place, url, bound);
         const SettledReader grabber(url);
         grabber->onSourceGiven(progress.sourceGiven);
         QVideoFrame chosen;

@@ -655,6 +655,41 @@ TEST(QtVideoSystemTest, TheLastPictureIsReadBySeekingIntoItNotByPlayingUpToIt) {
     EXPECT_EQ(read.picturesHandedOnBetween(lastStart - 1, lastStart - 0.001), 0) << "pictures played up to the last";
 }
 
+// A thumbnail is decoded at a half or a quarter of the stored size where each side stays at least the bound's
+// longer side, and whole where it would not; a read of the whole picture beside it is not made smaller.
+TEST(QtVideoSystemTest, AThumbnailIsDecodedNoLargerThanItsBoundNeeds) {
+    const testsupport::TempFolder folder;
+    const QString path = folder.filePath("movie.mov");
+    auto writer = MovieWriter::create({path, {640, 480}, 10});
+    ASSERT_TRUE(writer) << writer.error().toStdString();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int index = 0; index < 10; ++index) (*writer)->appendFrame(picture, index / 10.0);
+    std::promise<std::expected<void, QString>> finished;
+    (*writer)->finish([&finished](std::expected<void, QString> outcome) { finished.set_value(outcome); });
+    if (const auto outcome = finished.get_future().get(); !outcome) GTEST_SKIP() << outcome.error().toStdString();
+    const QUrl url = QUrl::fromLocalFile(path);
+    const QtVideoSystem system;
+    if (!system.readTracks(url).playable) GTEST_SKIP() << "no decoder for the movie on this machine";
+    const struct {
+        QSize bound, decoded;
+    } cases[] = {{{100, 60}, {160, 120}}, {{120, 120}, {160, 120}}, {{200, 240}, {320, 240}}, {{241, 10}, {640, 480}}, {{}, {640, 480}}};
+    for (const auto& [bound, decoded] : cases) {
+        const auto thumbnail = system.thumbnailAt(url, 0.5, bound);
+        ASSERT_TRUE(thumbnail.has_value()) << bound.width() << "x" << bound.height();
+        EXPECT_EQ(thumbnail->image.size(), decoded) << bound.width() << "x" << bound.height();
+        EXPECT_GT(thumbnail->image.pixelColor(thumbnail->image.width() / 2, thumbnail->image.height() / 2).blue(), 200);
+        EXPECT_NEAR(thumbnail->startTime, 0.5, 0.01);
+    }
+    // Read side by side, the whole picture stays whole.
+    auto beside = std::async(std::launch::async, [&] { return system.thumbnailAt(url, 0.5, {100, 100}); });
+    const auto whole = system.pictureAt(url, 0.5);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->image.size(), QSize(640, 480));
+    const auto small = beside.get();
+    ASSERT_TRUE(small.has_value());
+}
+
 // The last picture is the video's last, read from near the end, and when the sound runs on past the
 // pictures (nothing to see near the container's end), by playing the clip through.
 TEST(QtVideoSystemTest, TheLastPictureIsTheVideosLastWhicheverTrackRunsLonger) {
