@@ -225,7 +225,8 @@ void MessagesCameraController::takeJPEGPhoto(const std::function<void(QByteArray
 }
 
 std::optional<QImage> MessagesCameraController::movieThumbnail(const QString& moviePath, double time) {
-    const auto frame = media::VideoAsset::frameOfFile(QUrl::fromLocalFile(moviePath), time);
+    // Decoded no larger than the thumbnail needs: a 4K recording would hold tens of megabytes of pictures.
+    const auto frame = media::VideoAsset::frameOfFile(QUrl::fromLocalFile(moviePath), time, QSize(thumbnailSide, thumbnailSide));
     if (!frame || frame->isNull()) {
         qInfo().noquote() << "Failed to generate thumbnail: " + QStringLiteral("the movie cannot be decoded");
         return std::nullopt;

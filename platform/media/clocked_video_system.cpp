@@ -259,6 +259,10 @@ VideoTracks ClockedVideoSystem::readTracks(const QUrl& url) const {
 
 std::optional<VideoPicture> ClockedVideoSystem::pictureAt(const QUrl& url, double seconds) const { return state_->pictureAt(url, seconds); }
 
+std::optional<VideoPicture> ClockedVideoSystem::thumbnailAt(const QUrl& url, double seconds, QSize bound) const {
+    return state_->decoder->thumbnailAt(url, seconds, bound);
+}
+
 std::unique_ptr<VideoPlayback> ClockedVideoSystem::makePlayback(PlaybackHandover) {
     return std::make_unique<ClockedVideoPlayback>(state_);
 }

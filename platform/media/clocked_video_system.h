@@ -20,6 +20,8 @@ public:
 
     VideoTracks readTracks(const QUrl& url) const override;
     std::optional<VideoPicture> pictureAt(const QUrl& url, double seconds) const override;
+    // A one-off picture, not shared with any playback: read by the decoder at once.
+    std::optional<VideoPicture> thumbnailAt(const QUrl& url, double seconds, QSize bound) const override;
     std::unique_ptr<VideoPlayback> makePlayback(PlaybackHandover handover) override;
 
     struct State;

@@ -1,15 +1,12 @@
 #include "platform/media/movie_writer.h"
 
 #include "platform/foundation/dispatch_queues_idle.h"
-#include "platform/foundation/painting_stays_on_this_thread.h"
-
-#include <QPainter>
+#include "platform/media/fitted_strips.h"
+#include "platform/media/mapped_pixels.h"
 
 #include <gst/app/gstappsrc.h>
 #include <gst/gst.h>
 #include <gst/video/video.h>
-
-#include <sys/mman.h>
 
 #include <algorithm>
 #include <atomic>
@@ -18,9 +15,7 @@
 #include <deque>
 #include <memory>
 #include <mutex>
-#include <system_error>
 #include <thread>
-#include <vector>
 
 namespace media {
 
@@ -28,7 +23,8 @@ namespace {
 
 // The fixed part of the pipeline; the file name is set as a property, never parsed. Pictures come in already
 // in the encoder's own format: the caller's thread converts each one while the source's thread encodes the
-// one before, so a capture that runs ahead of real time waits on the slower of the two.
+// one before, so a capture that runs ahead of real time waits on the slower of the two. The encoder keeps
+// its default single thread: frame threads would hold a copy of its pictures each.
 const char pipelineDescription[] = "appsrc name=source format=time ! "
                                    "avenc_mpeg4 name=encoder bitrate=8000000 ! queue ! qtmux name=mux ! filesink name=sink";
 const char audioBranchDescription[] = " appsrc name=audio format=time ! audioconvert ! audioresample ! avenc_aac ! "
@@ -42,16 +38,14 @@ constexpr GstClockTime finishTimeout = 20 * GST_SECOND;
 // beside the encoding of the other.
 constexpr int heldPicturesBound = 2;
 constexpr auto roomPatience = std::chrono::seconds(2);
-// Threads the fitting and the conversion of one picture may take: at a movie's size more gain little.
-constexpr unsigned maximumConversionThreads = 4;
-
-unsigned conversionThreads() { return std::clamp(std::thread::hardware_concurrency(), 1u, maximumConversionThreads); }
 
 // The pictures of one writer alive anywhere: fitted, queued or read by the pipeline. Shared with each
 // picture's buffer, which may be let go of after the writer.
 struct HeldPictures {
     std::atomic<int> count = 0;
     std::atomic<int> most = 0;
+    // Every pixel the writer maps: the pictures and the conversion's strips.
+    std::shared_ptr<PixelTally> bytes = std::make_shared<PixelTally>();
 
     // Takes a place for one more picture, waiting for one to be let go of while all are taken.
     bool reserve() {
@@ -70,31 +64,11 @@ struct HeldPictures {
     void release() { --count; }
 };
 
-// Pixels of a movie picture, mapped from the system and unmapped when let go of. A few of these tens of
-// megabytes come and go every frame; from the heap they would stay in the process's pages long after.
-class MappedPixels {
-public:
-    explicit MappedPixels(std::size_t bytes) : bytes_(bytes) {
-        void* mapped = mmap(nullptr, bytes, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
-        if (mapped != MAP_FAILED) pixels_ = static_cast<guint8*>(mapped);
-    }
-    ~MappedPixels() {
-        if (pixels_) munmap(pixels_, bytes_);
-    }
-    MappedPixels(const MappedPixels&) = delete;
-    MappedPixels& operator=(const MappedPixels&) = delete;
-    guint8* pixels() const { return pixels_; }
-
-private:
-    std::size_t bytes_;
-    guint8* pixels_ = nullptr;
-};
-
 // A converted picture handed to the pipeline, with the place it takes.
 struct HeldPicture {
-    HeldPicture(std::size_t bytes, std::shared_ptr<HeldPictures> places) : pixels(bytes), places(std::move(places)) {}
-    MappedPixels pixels;
+    HeldPicture(std::size_t bytes, std::shared_ptr<HeldPictures> places) : places(std::move(places)), pixels(bytes, this->places->bytes) {}
     std::shared_ptr<HeldPictures> places;
+    MappedPixels pixels;
 };
 
 // Some builds of the MPEG-4 encoder stamp every picture it puts out with the same invalid time, which
@@ -181,12 +155,11 @@ struct MovieWriter::Pipeline {
     std::shared_ptr<HeldPictures> held = std::make_shared<HeldPictures>();
     // Outlives the pipeline: its probes point here.
     std::shared_ptr<EncoderTimes> encoderTimes = std::make_shared<EncoderTimes>();
-    // From a fitted picture to the encoder's format; used by one caller at a time.
-    GstVideoInfo fittedInfo{}, encodedInfo{};
-    GstVideoConverter* converter = nullptr;
+    GstVideoInfo encodedInfo{};
+    // From a camera frame to the encoder's format; used by one caller at a time.
+    std::unique_ptr<FittedStrips> strips;
 
     ~Pipeline() {
-        if (converter) gst_video_converter_free(converter);
         if (source) gst_object_unref(source);
         if (audio) gst_object_unref(audio);
         if (pipeline) {
@@ -218,16 +191,11 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
     writer->pipeline_->pipeline = pipeline;
     Pipeline& state = *writer->pipeline_;
     const int width = settings.size.width(), height = settings.size.height();
-    gst_video_info_set_format(&state.fittedInfo, GST_VIDEO_FORMAT_BGRx, width, height);
     gst_video_info_set_format(&state.encodedInfo, GST_VIDEO_FORMAT_I420, width, height);
-    for (GstVideoInfo* info : {&state.fittedInfo, &state.encodedInfo}) {
-        GST_VIDEO_INFO_FPS_N(info) = settings.framesPerSecond;
-        GST_VIDEO_INFO_FPS_D(info) = 1;
-    }
-    state.converter = gst_video_converter_new(
-        &state.fittedInfo, &state.encodedInfo,
-        gst_structure_new("options", GST_VIDEO_CONVERTER_OPT_THREADS, G_TYPE_UINT, guint(conversionThreads()), nullptr));
-    if (!state.converter) return std::unexpected(QStringLiteral("The movie's pictures cannot be converted."));
+    GST_VIDEO_INFO_FPS_N(&state.encodedInfo) = settings.framesPerSecond;
+    GST_VIDEO_INFO_FPS_D(&state.encodedInfo) = 1;
+    state.strips = FittedStrips::create(state.encodedInfo, state.held->bytes);
+    if (!state.strips) return std::unexpected(QStringLiteral("The movie's pictures cannot be converted."));
     if (GstElement* encoder = gst_bin_get_by_name(GST_BIN(pipeline), "encoder")) {
         writer->pipeline_->encoderTimes->attach(encoder);
         gst_object_unref(encoder);
@@ -257,58 +225,11 @@ std::expected<std::shared_ptr<MovieWriter>, QString> MovieWriter::create(const S
     return writer;
 }
 
-namespace {
-
-// Rows of a movie picture one thread fits at least: fewer cost more to hand over than they take to fit.
-constexpr int rowsPerBand = 360;
-
-// Paints the picture's rows black and the frame scaled onto target over them; a painter of its own on the
-// shared pixels, so that bands of other rows can be painted at the same time. Each pixel comes from its
-// own place in the frame, so a band paints what one painter over the whole picture would. The band is
-// already one of the picture's threads: handing its scale on to Qt's pool would make it wait for that
-// pool, whose threads may be the very callers waiting for the bands (one pool thread on one core).
-void paintBand(uchar* pixels, const QImage& picture, const QImage& frame, const QRect& target, const QRect& rows) {
-    const foundation::PaintingStaysOnThisThread ownPainting;
-    std::fill_n(reinterpret_cast<QRgb*>(pixels + qsizetype(rows.top()) * picture.bytesPerLine()),
-                qsizetype(rows.height()) * picture.bytesPerLine() / qsizetype(sizeof(QRgb)), qRgb(0, 0, 0));
-    if (frame.isNull()) return;
-    QImage band(pixels, picture.width(), picture.height(), picture.bytesPerLine(), picture.format());
-    QPainter painter(&band);
-    if (rows != picture.rect()) painter.setClipRect(rows);
-    painter.setRenderHint(QPainter::SmoothPixmapTransform);
-    painter.drawImage(target, frame);
-}
-
-}  // namespace
-
 QImage MovieWriter::fitted(const QImage& frame, QSize size) {
     if (size.isEmpty()) return {};
-    const qsizetype bytesPerLine = qsizetype(size.width()) * qsizetype(sizeof(QRgb));
-    auto mapped = std::make_unique<MappedPixels>(std::size_t(bytesPerLine) * std::size_t(size.height()));
-    if (!mapped->pixels()) return {};
-    QImage picture(mapped->pixels(), size.width(), size.height(), bytesPerLine, QImage::Format_RGB32,
-                   [](void* data) { delete static_cast<MappedPixels*>(data); }, mapped.get());
-    mapped.release();
-    const QSize scaled = frame.size().scaled(size, Qt::KeepAspectRatioByExpanding);
-    const QRect target(QPoint((size.width() - scaled.width()) / 2, (size.height() - scaled.height()) / 2), scaled);
-    // Taken once here: the bands' threads must not detach the picture.
-    uchar* const pixels = picture.bits();
-    const int bands = std::clamp(size.height() / rowsPerBand, 1, int(conversionThreads()));
-    const auto rowsOf = [&](int band) {
-        const int top = size.height() * band / bands;
-        return QRect(0, top, size.width(), size.height() * (band + 1) / bands - top);
-    };
-    std::vector<std::jthread> helpers;
-    for (int band = 1; band < bands; ++band) {
-        const auto paint = [&, band] { paintBand(pixels, picture, frame, target, rowsOf(band)); };
-        try {
-            helpers.emplace_back(paint);
-        } catch (const std::system_error&) {
-            paint();  // no thread to be had: this one paints the band
-        }
-    }
-    paintBand(pixels, picture, frame, target, rowsOf(0));
-    helpers.clear();
+    QImage picture(size, QImage::Format_RGB32);
+    if (picture.isNull()) return {};
+    FittedStrips::paintRows(picture.bits(), picture.bytesPerLine(), frame, size, picture.rect());
     return picture;
 }
 
@@ -316,31 +237,15 @@ GstBuffer* MovieWriter::converted(const QImage& frame) {
     Pipeline& state = *pipeline_;
     const gsize bytes = GST_VIDEO_INFO_SIZE(&state.encodedInfo);
     auto held = std::make_unique<HeldPicture>(bytes, state.held);
-    if (!held->pixels.pixels()) return nullptr;
-    // The fitted picture lives only while it is converted: the pipeline holds the smaller encoder picture.
-    const QImage picture = fitted(frame, settings_.size);
-    if (picture.isNull() || picture.bytesPerLine() != GST_VIDEO_INFO_PLANE_STRIDE(&state.fittedInfo, 0)) return nullptr;
     guint8* const pixels = held->pixels.pixels();
+    if (!pixels) return nullptr;
+    // Fitted a strip at a time straight into the encoder's picture: the pipeline holds only that.
+    state.strips->convert(frame, pixels);
     // The buffer owns the converted pixels, and releases their place once the encoder lets go of them.
-    GstBuffer* buffer = gst_buffer_new_wrapped_full(GstMemoryFlags(0), pixels, bytes, 0, bytes, held.release(), [](gpointer data) {
+    return gst_buffer_new_wrapped_full(GstMemoryFlags(0), pixels, bytes, 0, bytes, held.release(), [](gpointer data) {
         const std::unique_ptr<HeldPicture> letGo(static_cast<HeldPicture*>(data));
         letGo->places->release();
     });
-    GstVideoFrame in{}, out{};
-    GstBuffer* fittedBuffer = gst_buffer_new_wrapped_full(GST_MEMORY_FLAG_READONLY, const_cast<uchar*>(picture.constBits()),
-                                                          gsize(picture.sizeInBytes()), 0, gsize(picture.sizeInBytes()), nullptr,
-                                                          nullptr);
-    const bool mapped = gst_video_frame_map(&in, &state.fittedInfo, fittedBuffer, GST_MAP_READ);
-    if (mapped && gst_video_frame_map(&out, &state.encodedInfo, buffer, GST_MAP_WRITE)) {
-        gst_video_converter_frame(state.converter, &in, &out);
-        gst_video_frame_unmap(&out);
-    } else {
-        gst_buffer_unref(buffer);
-        buffer = nullptr;
-    }
-    if (mapped) gst_video_frame_unmap(&in);
-    gst_buffer_unref(fittedBuffer);
-    return buffer;
 }
 
 void MovieWriter::appendFrame(const QImage& frame, double time) {
@@ -422,6 +327,8 @@ void MovieWriter::finish(std::function<void(std::expected<void, QString>)> done)
 int MovieWriter::framesWritten() const { return pipeline_->frames; }
 
 int MovieWriter::mostPicturesHeld() const { return pipeline_->held->most; }
+
+std::size_t MovieWriter::mostPixelBytesHeld() const { return pipeline_->held->bytes->most; }
 
 bool MovieWriter::hasAudio() const { return pipeline_->audio != nullptr; }
 

@@ -4,6 +4,7 @@
 #include <QSize>
 #include <QString>
 
+#include <cstddef>
 #include <cstdint>
 
 #include <expected>
@@ -49,9 +50,11 @@ public:
     // The most pictures alive at once so far, from the one being fitted to the one the encoder still
     // reads: at most two.
     int mostPicturesHeld() const;
+    // The most bytes of pixels the writer held at once so far: its pictures and the strips it fits them in.
+    std::size_t mostPixelBytesHeld() const;
     bool hasAudio() const;
 
-    // The picture as it goes into the movie.
+    // The picture as it goes into the movie, before its conversion to the encoder's format.
     static QImage fitted(const QImage& frame, QSize size);
 
 private:

@@ -6,12 +6,10 @@
 #include "testsupport/temp_folder.h"
 
 #include <QPainter>
-#include <QThreadPool>
 #include <QUrl>
 
 #include <atomic>
 #include <chrono>
-#include <future>
 #include <thread>
 
 #include <gtest/gtest.h>
@@ -74,25 +72,6 @@ TEST(MovieWriterTest, AFittedPictureIsTheOnePainterPicture) {
     EXPECT_EQ(MovieWriter::fitted(QImage(), black.size()), black) << "no frame";
 }
 
-// A recording's pictures may come from a thread of Qt's global pool, and on one core that pool has one
-// thread: fitting the picture in bands then may not wait for the pool. Raising the pool's room afterwards
-// frees a fitting caught waiting, so that a failure ends.
-TEST(MovieWriterTest, APictureFittedOnTheOnlyPoolThreadIsFinished) {
-    QThreadPool& pool = *QThreadPool::globalInstance();
-    const int threads = pool.maxThreadCount();
-    pool.setMaxThreadCount(1);
-    const QImage frame = PatternCameraSystem::frame(1920, 1080, 7, 0.3);
-    std::promise<QImage> fitted;
-    auto picture = fitted.get_future();
-    pool.start([&] { fitted.set_value(MovieWriter::fitted(frame, {2160, 3840})); });
-    const bool finished = picture.wait_for(std::chrono::seconds(60)) == std::future_status::ready;
-    pool.setMaxThreadCount(std::max(threads, 2));
-    EXPECT_TRUE(finished) << "the fitting waits for the pool it runs on";
-    EXPECT_EQ(picture.get(), MovieWriter::fitted(frame, {2160, 3840}));
-    pool.waitForDone();
-    pool.setMaxThreadCount(threads);
-}
-
 // Large pictures handed over faster than the encoder takes them wait for room before they are fitted,
 // rather than piling up in memory: no more than two are alive at once, counting the one being fitted and
 // the one the encoder still reads, and none is lost.
@@ -110,6 +89,23 @@ TEST(MovieWriterTest, PicturesFasterThanTheEncoderWaitForRoom) {
     std::atomic<bool> done = false;
     (*writer)->finish([&](std::expected<void, QString>) { done = true; });
     while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+}
+
+// A camera frame goes into a 4K movie without a whole fitted copy of it beside the encoder's pictures: what
+// the writer maps at once is its two pictures in the encoder's format and a few strips of rows.
+TEST(MovieWriterTest, AMoviePictureIsFittedWithoutAWholeCopy) {
+    testsupport::TempFolder folder;
+    const QSize movie(2160, 3840);
+    auto writer = MovieWriter::create({folder.filePath("movie.mov"), movie, 30});
+    ASSERT_TRUE(writer) << writer.error().toStdString();
+    for (int index = 0; index < 6; ++index) (*writer)->appendFrame(PatternCameraSystem::frame(1920, 1080, index, 0.3), index / 30.0);
+    std::atomic<bool> done = false;
+    (*writer)->finish([&](std::expected<void, QString>) { done = true; });
+    while (!done) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+    const std::size_t pixels = std::size_t(movie.width()) * std::size_t(movie.height());
+    const std::size_t encoderPicture = pixels * 3 / 2, fittedPicture = pixels * 4;
+    EXPECT_GE((*writer)->mostPixelBytesHeld(), encoderPicture) << "nothing counted";
+    EXPECT_LE((*writer)->mostPixelBytesHeld(), 2 * encoderPicture + fittedPicture / 8);
 }
 
 TEST(MovieWriterTest, PicturesKeepTheirTimesWithAndWithoutASoundTrack) {

@@ -31,12 +31,13 @@ namespace {
 
 // Pictures a read plays at their own pace before the time it skips ahead to: the picture standing at the
 // time then arrives with its own start, not one cut at the point sought.
-constexpr qint64 picturesPlayedBeforeTime = 2;
+constexpr double picturesPlayedBeforeTime = 2;
+// Where a read for the last picture seeks, in pictures before the container's end: into the last one,
+// which then arrives alone, without playing up to it.
+constexpr double lastPictureSoughtBeforeEnd = 0.5;
 // Frame times are rounded by the container: a picture this close before the requested time counts as at it.
 constexpr qint64 frameTimeToleranceMicroseconds = 1000;
-// How far before the container's end a read for the last picture starts playing.
-constexpr qint64 lastPictureLeadMicroseconds = 500'000;
-// How much faster than real time a clip plays through to find its last picture.
+// How much faster than real time a clip plays through to find its last picture, where no seek finds it.
 constexpr double lastPictureRate = 16;
 // How long one picture stands when the stream does not say, for stepping.
 constexpr double defaultPictureSeconds = 1.0 / 30;
@@ -327,35 +328,77 @@ public:
         static OnePictureReads reads;
         return reads;
     }
-    void begin(const QUrl& url) {
+    void begin(const QUrl& url, QSize bound) {
         std::lock_guard lock(mutex_);
-        urls_.push_back(url);
+        reads_.push_back({url, bound});
     }
-    void end(const QUrl& url) {
+    void end(const QUrl& url, QSize bound) {
         std::lock_guard lock(mutex_);
-        if (const auto found = std::ranges::find(urls_, url); found != urls_.end()) urls_.erase(found);
+        if (const auto found = std::ranges::find(reads_, Read{url, bound}); found != reads_.end()) reads_.erase(found);
     }
     bool reads(const QUrl& url) const {
         std::lock_guard lock(mutex_);
-        return !url.isEmpty() && std::ranges::find(urls_, url) != urls_.end();
+        return !url.isEmpty() && std::ranges::any_of(reads_, [&](const Read& read) { return read.url == url; });
+    }
+    // The longest side a thumbnail read of the file needs; none while any read of it needs the whole picture.
+    std::optional<int> thumbnailSide(const QUrl& url) const {
+        std::lock_guard lock(mutex_);
+        std::optional<int> side;
+        for (const Read& read : reads_) {
+            if (url.isEmpty() || read.url != url) continue;
+            if (read.bound.isEmpty()) return std::nullopt;
+            side = std::max(side.value_or(0), std::max(read.bound.width(), read.bound.height()));
+        }
+        return side;
     }
 
 private:
+    struct Read {
+        QUrl url;
+        QSize bound;
+        bool operator==(const Read&) const = default;
+    };
     mutable std::mutex mutex_;
-    std::vector<QUrl> urls_;
+    std::vector<Read> reads_;
 };
 
-// The read of one picture of a file, from its start until it has its picture.
+// The read of one picture of a file, from its start until it has its picture; a thumbnail's needs no more
+// than its bound.
 class OnePictureRead {
 public:
-    explicit OnePictureRead(QUrl url) : url_(std::move(url)) { OnePictureReads::shared().begin(url_); }
-    ~OnePictureRead() { OnePictureReads::shared().end(url_); }
+    OnePictureRead(QUrl url, QSize bound) : url_(std::move(url)), bound_(bound) { OnePictureReads::shared().begin(url_, bound_); }
+    ~OnePictureRead() { OnePictureReads::shared().end(url_, bound_); }
     OnePictureRead(const OnePictureRead&) = delete;
     OnePictureRead& operator=(const OnePictureRead&) = delete;
 
 private:
     QUrl url_;
+    QSize bound_;
 };
+
+// The most a software decoder shrinks what it decodes: a half per step.
+constexpr int smallestDecodeStep = 2;
+
+// Has a thumbnail's decoder decode at a half or a quarter of the stream's size, as long as each side stays
+// at least the side asked for: its pictures, and the decoder's pool of them, shrink by four or sixteen. Set
+// from the stream's caps, before the decoder opens on them.
+GstPadProbeReturn decodeThumbnailSmaller(GstPad* pad, GstPadProbeInfo* info, gpointer side) {
+    GstEvent* event = GST_PAD_PROBE_INFO_EVENT(info);
+    if (GST_EVENT_TYPE(event) != GST_EVENT_CAPS) return GST_PAD_PROBE_OK;
+    GstCaps* caps = nullptr;
+    gst_event_parse_caps(event, &caps);
+    const GstStructure* structure = caps && gst_caps_get_size(caps) > 0 ? gst_caps_get_structure(caps, 0) : nullptr;
+    int width = 0, height = 0;
+    if (!structure || !gst_structure_get_int(structure, "width", &width) || !gst_structure_get_int(structure, "height", &height))
+        return GST_PAD_PROBE_OK;
+    int step = 0;
+    while (step < smallestDecodeStep && (std::min(width, height) >> (step + 1)) >= GPOINTER_TO_INT(side)) ++step;
+    if (GstElement* decoder = gst_pad_get_parent_element(pad)) {
+        g_object_set(decoder, "lowres", step, nullptr);
+        gst_object_unref(decoder);
+    }
+    return GST_PAD_PROBE_OK;
+}
 
 gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* values, gpointer) {
     if (count < 2) return TRUE;
@@ -363,8 +406,17 @@ gboolean prepareDecoder(GSignalInvocationHint*, guint count, const GValue* value
     GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
     if (!factory) return TRUE;
     if (g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_") && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "max-threads")) {
-        const bool onePicture = OnePictureReads::shared().reads(sourceOf(element));
+        const QUrl source = sourceOf(element);
+        const bool onePicture = OnePictureReads::shared().reads(source);
         g_object_set(element, "max-threads", onePicture ? onePictureDecoderThreads : decoderThreads, nullptr);
+        const auto side = onePicture ? OnePictureReads::shared().thumbnailSide(source) : std::nullopt;
+        GstPad* input = side && g_object_class_find_property(G_OBJECT_GET_CLASS(element), "lowres")
+                            ? gst_element_get_static_pad(element, "sink")
+                            : nullptr;
+        if (input) {
+            gst_pad_add_probe(input, GST_PAD_PROBE_TYPE_EVENT_DOWNSTREAM, decodeThumbnailSmaller, GINT_TO_POINTER(*side), nullptr);
+            gst_object_unref(input);
+        }
     }
     if (decodesPictures(factory)) {
         if (GstPad* input = gst_element_get_static_pad(element, "sink")) {
@@ -430,14 +482,14 @@ public:
         settling_.requested();
         player.setPosition(milliseconds);
     }
-    // The player takes no seek until it shows its first picture: from there, a read skips to a few
+    // The player takes no seek until it shows its first picture: from there, a read skips to a number of
     // pictures (as long as the first one) before the time, rather than playing up to it in real time.
     // The seek is made once the picture's handler has returned, and not once the read has finished.
     // Answers the time skipped to, in microseconds; none when the read plays on instead.
-    std::optional<qint64> skipAhead(const QVideoFrame& first, qint64 targetMicroseconds) {
+    std::optional<qint64> skipAhead(const QVideoFrame& first, qint64 targetMicroseconds, double picturesBefore) {
         const qint64 pictureLength = first.endTime() - first.startTime();
         if (first.startTime() < 0 || pictureLength <= 0) return std::nullopt;
-        const qint64 skipTo = targetMicroseconds - picturesPlayedBeforeTime * pictureLength;
+        const qint64 skipTo = targetMicroseconds - qint64(std::llround(picturesBefore * double(pictureLength)));
         if (skipTo <= first.endTime()) return std::nullopt;
         QTimer::singleShot(0, &loop, [this, milliseconds = skipTo / 1000] {
             if (!finished_) seek(milliseconds);
@@ -640,13 +692,19 @@ VideoTracks QtVideoSystem::readTracks(const QUrl& url) const {
     });
 }
 
-std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double time) const {
+std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double time) const { return readPicture(url, time, {}); }
+
+std::optional<VideoPicture> QtVideoSystem::thumbnailAt(const QUrl& url, double time, QSize bound) const {
+    return readPicture(url, time, bound);
+}
+
+std::optional<VideoPicture> QtVideoSystem::readPicture(const QUrl& url, double time, QSize bound) const {
     if (!(time > 0)) time = 0;
     using Picture = std::optional<VideoPicture>;
-    return readOnOwnThread<Picture>([url, time](Picture& picture, const ReadProgress& progress) {
+    return readOnOwnThread<Picture>([url, time, bound](Picture& picture, const ReadProgress& progress) {
         // Ends with the picture, not with the player's shutdown after it: a playback of the file asked for
         // once the picture is back decodes on its usual threads.
-        std::optional<OnePictureRead> reading(std::in_place, url);
+        std::optional<OnePictureRead> reading(std::in_place, url, bound);
         const SettledReader grabber(url);
         grabber->onSourceGiven(progress.sourceGiven);
         QVideoFrame chosen;
@@ -656,23 +714,27 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
         // Where a read for the last picture skipped to, and whether a picture from there came.
         std::optional<qint64> skippedTo;
         bool pictureAfterSkip = false;
+        // The first picture's length: the last one, sought into, arrives cut to the point sought.
+        qint64 pictureLength = 0;
         qint64 targetMicroseconds = 0;
+        // Nobody watches a clip played through for its last picture: a folder of clips need not wait their
+        // lengths out.
+        const auto playOnFast = [&] { grabber->player.setPlaybackRate(lastPictureRate); };
         grabber->onStatus([&](QMediaPlayer::MediaStatus status) {
             if (status == QMediaPlayer::LoadedMedia) {
-                // The last picture is found by playing to the end, from a little before the container's end
-                // rather than the whole clip on the real clock. Another track may run longer than the video,
-                // and then no picture comes after the skip: the read plays through from the start.
+                // The last picture is found by a seek into it, half a picture before the container's end.
+                // Another track may run longer than the video, and then no picture comes after the seek: the
+                // read plays through from the start.
                 wantsLast = time > 0 && time * 1000 >= grabber->player.duration();
-                targetMicroseconds = wantsLast ? grabber->player.duration() * 1000 - lastPictureLeadMicroseconds : qint64(time * 1e6);
+                targetMicroseconds = wantsLast ? grabber->player.duration() * 1000 : qint64(time * 1e6);
                 skipPending = targetMicroseconds > 0;
-                // Nobody watches this playing: a folder of clips need not wait their lengths out.
-                if (wantsLast) grabber->player.setPlaybackRate(lastPictureRate);
                 grabber->player.play();
             } else if (status == QMediaPlayer::EndOfMedia) {
                 if (skippedTo && !pictureAfterSkip) {
                     // The video ended before the point skipped to: another track runs longer. Played through.
                     skippedTo.reset();
                     latest = {};
+                    playOnFast();
                     grabber->playFromStart();
                     return;
                 }
@@ -683,21 +745,27 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
         grabber->onFrame([&](const QVideoFrame& frame) {
             if (!frame.isValid()) return;
             latest = frame;
-            if (skippedTo && frame.startTime() >= *skippedTo - frameTimeToleranceMicroseconds) pictureAfterSkip = true;
+            if (skippedTo && frame.endTime() > *skippedTo) pictureAfterSkip = true;
             // Pictures before the requested time show up while a seek settles on a key frame; the one wanted
             // stands at the time (or, when the stream tells no end, starts at it).
             const bool reached = frame.startTime() < 0 ||
                                  (frame.endTime() > frame.startTime()
                                       ? frame.endTime() > targetMicroseconds + frameTimeToleranceMicroseconds
                                       : frame.startTime() >= targetMicroseconds - frameTimeToleranceMicroseconds);
-            if (!wantsLast && reached) {
+            // The last picture is taken once the seek into it brought it; else at the end.
+            if (reached && (!wantsLast || skippedTo)) {
                 chosen = frame;
                 // Played on, the decoder would fill a picture for each one decoded while this one converts.
                 grabber->player.pause();
                 grabber->finish();
             } else if (std::exchange(skipPending, false)) {
-                const auto skipped = grabber->skipAhead(frame, targetMicroseconds);
-                if (wantsLast) skippedTo = skipped;
+                pictureLength = frame.endTime() - frame.startTime();
+                const double picturesBefore = wantsLast ? lastPictureSoughtBeforeEnd : picturesPlayedBeforeTime;
+                const auto skipped = grabber->skipAhead(frame, targetMicroseconds, picturesBefore);
+                if (!wantsLast) return;
+                skippedTo = skipped;
+                if (skipped) targetMicroseconds = *skipped;
+                else playOnFast();
             }
         });
         grabber->onFinished([&] {
@@ -706,7 +774,9 @@ std::optional<VideoPicture> QtVideoSystem::pictureAt(const QUrl& url, double tim
             } else if (chosen.isValid()) {
                 // The conversion applies the frame's turn, so the picture comes out upright.
                 QImage image = chosen.toImage();
-                const double start = chosen.startTime() < 0 ? time : seconds(chosen.startTime());
+                const qint64 ownStart = wantsLast && skippedTo ? std::min(chosen.startTime(), chosen.endTime() - pictureLength)
+                                                               : chosen.startTime();
+                const double start = ownStart < 0 ? time : seconds(ownStart);
                 if (!image.isNull()) picture = VideoPicture{std::move(image), start, std::max(start, seconds(chosen.endTime()))};
             }
             // Held frames keep the decoder's buffers: they go before the wait for the decoder.

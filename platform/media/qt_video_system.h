@@ -15,7 +15,12 @@ public:
 
     VideoTracks readTracks(const QUrl& url) const override;
     std::optional<VideoPicture> pictureAt(const QUrl& url, double seconds) const override;
+    // Decoded at a half or a quarter of the stored size where the decoder can and the bound allows.
+    std::optional<VideoPicture> thumbnailAt(const QUrl& url, double seconds, QSize bound) const override;
     std::unique_ptr<VideoPlayback> makePlayback(PlaybackHandover handover) override;
+
+private:
+    std::optional<VideoPicture> readPicture(const QUrl& url, double seconds, QSize bound) const;
 };
 
 }  // namespace media

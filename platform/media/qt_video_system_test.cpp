@@ -69,6 +69,12 @@ public:
     void stop() {
         if (hook_) g_signal_remove_emission_hook(signal_, std::exchange(hook_, 0));
     }
+    // Pictures the decoders handed on whose times start within [from, to) seconds.
+    int picturesHandedOnBetween(double from, double to) {
+        std::lock_guard lock(handedOn_->mutex);
+        return int(std::count_if(handedOn_->starts.begin(), handedOn_->starts.end(),
+                                 [&](GstClockTime start) { return start >= from * GST_SECOND && start < to * GST_SECOND; }));
+    }
     std::vector<int> threads() {
         std::lock_guard lock(mutex_);
         std::vector<int> counts;
@@ -86,12 +92,31 @@ private:
         auto* element = count >= 2 ? GST_ELEMENT(g_value_get_object(&values[1])) : nullptr;
         GstElementFactory* factory = element ? gst_element_get_factory(element) : nullptr;
         if (factory && g_str_has_prefix(GST_OBJECT_NAME(factory), "avdec_")) {
+            if (GstPad* output = gst_element_get_static_pad(element, "src")) {
+                // The count outlives the watch while the decoder's pipeline winds down.
+                gst_pad_add_probe(output, GST_PAD_PROBE_TYPE_BUFFER, &AddedDecoders::handedOn,
+                                  new std::shared_ptr<HandedOn>(self.handedOn_),
+                                  [](gpointer data) { delete static_cast<std::shared_ptr<HandedOn>*>(data); });
+                gst_object_unref(output);
+            }
             std::lock_guard lock(self.mutex_);
             self.decoders_.push_back(GST_ELEMENT(gst_object_ref(element)));
         }
         return TRUE;
     }
 
+    struct HandedOn {
+        std::mutex mutex;
+        std::vector<GstClockTime> starts;
+    };
+    static GstPadProbeReturn handedOn(GstPad*, GstPadProbeInfo* info, gpointer data) {
+        auto& handed = **static_cast<std::shared_ptr<HandedOn>*>(data);
+        std::lock_guard lock(handed.mutex);
+        handed.starts.push_back(GST_BUFFER_PTS(GST_PAD_PROBE_INFO_BUFFER(info)));
+        return GST_PAD_PROBE_OK;
+    }
+
+    std::shared_ptr<HandedOn> handedOn_ = std::make_shared<HandedOn>();
     guint signal_;
     gulong hook_;
     std::mutex mutex_;
@@ -595,6 +620,74 @@ std::expected<QString, QString> makeClipWithLongerSound(const QString& path) {
               << "audio/x-raw,rate=44100,channels=1,format=S16LE" << "!" << "mux.";
     if (QProcess::execute(launcher, arguments) != 0) return std::unexpected(QStringLiteral("gst-launch-1.0 failed"));
     return path;
+}
+
+// The last picture of a clip is read by a seek into it: none of the pictures of the second before it is
+// handed on by the decoder, as playing up to it, at any speed, would. (The read's first picture comes from
+// the start, and the decoder fills the player's queue with the next few seconds before the seek.)
+TEST(QtVideoSystemTest, TheLastPictureIsReadBySeekingIntoItNotByPlayingUpToIt) {
+    const testsupport::TempFolder folder;
+    constexpr int rate = 30, pictures = 300;
+    const QString path = folder.filePath("movie.mov");
+    auto writer = MovieWriter::create({path, {64, 48}, rate});
+    ASSERT_TRUE(writer) << writer.error().toStdString();
+    QImage green(64, 48, QImage::Format_RGB32), blue(64, 48, QImage::Format_RGB32);
+    green.fill(Qt::green);
+    blue.fill(Qt::blue);
+    for (int index = 0; index < pictures; ++index) (*writer)->appendFrame(index + 1 < pictures ? green : blue, double(index) / rate);
+    std::promise<std::expected<void, QString>> finished;
+    (*writer)->finish([&finished](std::expected<void, QString> outcome) { finished.set_value(outcome); });
+    if (const auto outcome = finished.get_future().get(); !outcome) GTEST_SKIP() << outcome.error().toStdString();
+    const QUrl url = QUrl::fromLocalFile(path);
+    const QtVideoSystem system;
+    const VideoTracks tracks = system.readTracks(url);
+    if (!tracks.playable) GTEST_SKIP() << "no decoder for the movie on this machine";
+
+    AddedDecoders read;
+    const auto last = system.pictureAt(url, tracks.duration);
+    read.stop();
+    ASSERT_TRUE(last.has_value());
+    EXPECT_GT(last->image.pixelColor(32, 24).blue(), 200);
+    EXPECT_LT(last->image.pixelColor(32, 24).green(), 100);
+    const double lastStart = double(pictures - 1) / rate;
+    EXPECT_NEAR(last->startTime, lastStart, 0.002) << "the picture's own start, not the point sought";
+    EXPECT_NEAR(last->endTime, double(pictures) / rate, 0.002);
+    EXPECT_EQ(read.picturesHandedOnBetween(lastStart - 1, lastStart - 0.001), 0) << "pictures played up to the last";
+}
+
+// A thumbnail is decoded at a half or a quarter of the stored size where each side stays at least the bound's
+// longer side, and whole where it would not; a read of the whole picture beside it is not made smaller.
+TEST(QtVideoSystemTest, AThumbnailIsDecodedNoLargerThanItsBoundNeeds) {
+    const testsupport::TempFolder folder;
+    const QString path = folder.filePath("movie.mov");
+    auto writer = MovieWriter::create({path, {640, 480}, 10});
+    ASSERT_TRUE(writer) << writer.error().toStdString();
+    QImage picture(640, 480, QImage::Format_RGB32);
+    picture.fill(Qt::blue);
+    for (int index = 0; index < 10; ++index) (*writer)->appendFrame(picture, index / 10.0);
+    std::promise<std::expected<void, QString>> finished;
+    (*writer)->finish([&finished](std::expected<void, QString> outcome) { finished.set_value(outcome); });
+    if (const auto outcome = finished.get_future().get(); !outcome) GTEST_SKIP() << outcome.error().toStdString();
+    const QUrl url = QUrl::fromLocalFile(path);
+    const QtVideoSystem system;
+    if (!system.readTracks(url).playable) GTEST_SKIP() << "no decoder for the movie on this machine";
+    const struct {
+        QSize bound, decoded;
+    } cases[] = {{{100, 60}, {160, 120}}, {{120, 120}, {160, 120}}, {{200, 240}, {320, 240}}, {{241, 10}, {640, 480}}, {{}, {640, 480}}};
+    for (const auto& [bound, decoded] : cases) {
+        const auto thumbnail = system.thumbnailAt(url, 0.5, bound);
+        ASSERT_TRUE(thumbnail.has_value()) << bound.width() << "x" << bound.height();
+        EXPECT_EQ(thumbnail->image.size(), decoded) << bound.width() << "x" << bound.height();
+        EXPECT_GT(thumbnail->image.pixelColor(thumbnail->image.width() / 2, thumbnail->image.height() / 2).blue(), 200);
+        EXPECT_NEAR(thumbnail->startTime, 0.5, 0.01);
+    }
+    // Read side by side, the whole picture stays whole.
+    auto beside = std::async(std::launch::async, [&] { return system.thumbnailAt(url, 0.5, {100, 100}); });
+    const auto whole = system.pictureAt(url, 0.5);
+    ASSERT_TRUE(whole.has_value());
+    EXPECT_EQ(whole->image.size(), QSize(640, 480));
+    const auto small = beside.get();
+    ASSERT_TRUE(small.has_value());
 }
 
 // The last picture is the video's last, read from near the end, and when the sound runs on past the

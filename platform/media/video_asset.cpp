@@ -108,8 +108,9 @@ std::optional<QImage> VideoAsset::frameAt(double seconds) const {
     return std::move(picture->image);
 }
 
-std::optional<QImage> VideoAsset::frameOfFile(const QUrl& url, double seconds) {
-    auto picture = VideoSystem::shared()->pictureAt(url, seconds);
+std::optional<QImage> VideoAsset::frameOfFile(const QUrl& url, double seconds, QSize bound) {
+    const auto system = VideoSystem::shared();
+    auto picture = bound.isEmpty() ? system->pictureAt(url, seconds) : system->thumbnailAt(url, seconds, bound);
     if (!picture) return std::nullopt;
     return std::move(picture->image);
 }

@@ -39,8 +39,10 @@ public:
     // The same with the stretch of time the picture is shown for. The first picture is decoded once and kept.
     std::optional<VideoPicture> pictureAt(double seconds) const;
     // The picture of a file at a time, decoded at once: for a one-off picture, such as a recording's
-    // thumbnail, where reading the tracks first would decode the file twice. Absent when it cannot be decoded.
-    static std::optional<QImage> frameOfFile(const QUrl& url, double seconds);
+    // thumbnail, where reading the tracks first would decode the file twice. With a bound, the picture may
+    // come smaller, each side still at least as long as the bound's longer side. Absent when it cannot be
+    // decoded.
+    static std::optional<QImage> frameOfFile(const QUrl& url, double seconds, QSize bound = {});
     // Has the first picture decoded on a background thread, so that whoever shows it later need not wait.
     void readFirstPictureAhead() const;
 

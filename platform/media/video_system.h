@@ -99,6 +99,12 @@ public:
     // The picture shown at the time; a time at or past the end gives the last picture. Absent when the
     // file cannot be decoded.
     virtual std::optional<VideoPicture> pictureAt(const QUrl& url, double seconds) const = 0;
+    // The same for a thumbnail that needs no more than bound: a back end may decode the picture smaller,
+    // each side still at least as long as the bound's longer side.
+    virtual std::optional<VideoPicture> thumbnailAt(const QUrl& url, double seconds, QSize bound) const {
+        static_cast<void>(bound);
+        return pictureAt(url, seconds);
+    }
 
     virtual std::unique_ptr<VideoPlayback> makePlayback(PlaybackHandover handover) = 0;
 
