@@ -338,6 +338,54 @@ TEST_F(ScrollViewTest, TheTopEdgeEffectFadesContentScrolledUnderTheTopInset) {
     }
 }
 
+// Insets summed along other paths of a layout differ in their last bits: the edge keeps its drawing through
+// such a drift, and a change of a fraction of a point still shows in the next frame as in a fresh one.
+TEST_F(ScrollViewTest, AnInsetDriftingInItsLastBitsKeepsTheTopEdgesDrawingAndARealChangeShows) {
+    const struct {
+        ui::ScrollEdgeEffectStyle style;
+        double hold;
+    } cases[] = {{ui::ScrollEdgeEffectStyle::Automatic, 0}, {ui::ScrollEdgeEffectStyle::Hard, 0}, {ui::ScrollEdgeEffectStyle::Soft, 136}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        auto root = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
+        auto list = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+        root->addSubview(list);
+        list->setBackgroundColor(ui::Color::whiteColor());
+        list->setContentSize({300, 2000});
+        auto content = ui::make<ui::View>(ui::Rect(0, 0, 300, 2000));
+        content->setBackgroundColor(ui::Color::black());
+        list->addSubview(content);
+        list->setTopEdgeEffectStyle(c.style);
+        list->setTopEdgeEffectHidden(false);
+        list->setContentOffset({0, 300});
+        const auto edge = list->topEdgeEffectLayer();
+        ASSERT_TRUE(edge);
+        ui::OffscreenHost host(root, {300, 500}, 1);
+        const double inset = 199;
+        list->setContentInset({inset, 0, 0, 0});
+        list->setTopEdgeEffectHold(c.hold);
+        root->layoutIfNeeded();
+        host.renderFrame();
+        const auto drawn = edge->contentsStamp();
+        for (const double drifted : {std::nextafter(inset, 0.0), std::nextafter(std::nextafter(inset, 1e9), 1e9), inset + 1.1e-13}) {
+            list->setContentInset({drifted, 0, 0, 0});
+            list->setTopEdgeEffectHold(c.hold > 0 ? c.hold + (drifted - inset) : 0);
+            root->layoutIfNeeded();
+            EXPECT_EQ(edge->contentsStamp(), drawn) << drifted - inset;
+        }
+        for (const double moved : {inset + 0.25, inset - 1.0 / 64}) {
+            list->setContentInset({moved, 0, 0, 0});
+            list->setTopEdgeEffectHold(c.hold > 0 ? c.hold + (moved - inset) : 0);
+            root->layoutIfNeeded();
+            const QImage next = host.renderFrame();
+            EXPECT_EQ(next, ui::OffscreenHost(root, {300, 500}, 1).render()) << moved;
+            EXPECT_EQ(edge->frame().height(), std::max(moved, c.hold > 0 ? c.hold + (moved - inset) : 0) +
+                                                  (c.style == ui::ScrollEdgeEffectStyle::Hard ? ui::ScrollView::hardEdgeExtent
+                                                                                              : ui::ScrollView::softEdgeExtent));
+        }
+    }
+}
+
 // Content under a bar bound at the bottom fades into the background beneath it while more content lies
 // below, and shows plainly once the bar's interaction is removed or the content has reached its end.
 TEST_F(ScrollViewTest, TheBottomEdgeEffectFadesContentUnderTheBoundElements) {
