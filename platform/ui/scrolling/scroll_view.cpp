@@ -26,6 +26,13 @@ double onEdgeGrid(double points) {
     return std::round(points * steps) / steps;
 }
 
+// Places an edge at frame keeping its size to the bit: set as a frame far down a long list, (y + h) - y would
+// lose the last bits of h, and the gradient be drawn again at every step of a scroll.
+void placeEdge(Layer& edge, const Rect& frame) {
+    edge.setBounds(Rect(edge.bounds().origin, frame.size));
+    edge.setPosition({frame.x() + edge.anchorPoint().x * frame.width(), frame.y() + edge.anchorPoint().y * frame.height()});
+}
+
 // Below this speed (points per second) momentum ends.
 constexpr double restingVelocity = 5;
 // Critically damped springs: the pull back from beyond an edge, and the glide to a chosen target.
@@ -295,7 +302,7 @@ void ScrollView::updateBottomEdgeEffect() {
     const Color ground = edgeGround().withAlpha(1);
     bottomEdgeLayer_->setColors({ground.withAlpha(0), ground});
     bottomEdgeLayer_->setLocations({0, 1});
-    bottomEdgeLayer_->setFrame({offset.x, visibleBottom - extent, bounds().width(), extent});
+    placeEdge(*bottomEdgeLayer_, {offset.x, visibleBottom - extent, bounds().width(), extent});
     const double below = maximumContentOffset().y - offset.y;
     bottomEdgeLayer_->setOpacity(std::clamp(below / extent, 0.0, 1.0));
 }
@@ -320,7 +327,7 @@ void ScrollView::updateTopEdgeEffect() {
         topEdgeLayer_->setLocations({0, 1});
     }
     const Point offset = contentOffset();
-    topEdgeLayer_->setFrame({offset.x, offset.y, bounds().width(), extent});
+    placeEdge(*topEdgeLayer_, {offset.x, offset.y, bounds().width(), extent});
     const double scrolled = offset.y - minimumContentOffset().y;
     topEdgeLayer_->setOpacity(std::clamp(scrolled / extent, 0.0, 1.0));
 }

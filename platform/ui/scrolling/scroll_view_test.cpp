@@ -338,9 +338,10 @@ TEST_F(ScrollViewTest, TheTopEdgeEffectFadesContentScrolledUnderTheTopInset) {
     }
 }
 
-// Insets summed along other paths of a layout differ in their last bits: the edge keeps its drawing through
-// such a drift, and a change of a fraction of a point still shows in the next frame as in a fresh one.
-TEST_F(ScrollViewTest, AnInsetDriftingInItsLastBitsKeepsTheTopEdgesDrawingAndARealChangeShows) {
+// Insets summed along other paths of a layout differ in their last bits, and a frame far down a long list loses
+// its height's: the edge keeps its drawing through both, and a change of a fraction of a point still shows in the
+// next frame as in a fresh one.
+TEST_F(ScrollViewTest, AnInsetOrPlaceDriftingInItsLastBitsKeepsTheTopEdgesDrawingAndARealChangeShows) {
     const struct {
         ui::ScrollEdgeEffectStyle style;
         double hold;
@@ -351,8 +352,8 @@ TEST_F(ScrollViewTest, AnInsetDriftingInItsLastBitsKeepsTheTopEdgesDrawingAndARe
         auto list = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
         root->addSubview(list);
         list->setBackgroundColor(ui::Color::whiteColor());
-        list->setContentSize({300, 2000});
-        auto content = ui::make<ui::View>(ui::Rect(0, 0, 300, 2000));
+        list->setContentSize({300, 20000});
+        auto content = ui::make<ui::View>(ui::Rect(0, 0, 300, 20000));
         content->setBackgroundColor(ui::Color::black());
         list->addSubview(content);
         list->setTopEdgeEffectStyle(c.style);
@@ -361,6 +362,17 @@ TEST_F(ScrollViewTest, AnInsetDriftingInItsLastBitsKeepsTheTopEdgesDrawingAndARe
         const auto edge = list->topEdgeEffectLayer();
         ASSERT_TRUE(edge);
         ui::OffscreenHost host(root, {300, 500}, 1);
+        // Scrolled to places between points where the edge reaches past a power of two, it keeps its size to the bit.
+        list->setContentInset({20.875, 0, 0, 0});
+        root->layoutIfNeeded();
+        const auto scrolled = edge->contentsStamp();
+        const double size = edge->bounds().height();
+        for (const double offset : {2040.7, 4090.1, 1020.17}) {
+            list->setContentOffset({0, offset});
+            root->layoutIfNeeded();
+            EXPECT_EQ(edge->bounds().height(), size) << offset;
+            EXPECT_EQ(edge->contentsStamp(), scrolled) << offset;
+        }
         const double inset = 199;
         list->setContentInset({inset, 0, 0, 0});
         list->setTopEdgeEffectHold(c.hold);
