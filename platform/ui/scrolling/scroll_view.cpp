@@ -18,6 +18,21 @@ namespace {
 
 constexpr double tickInterval = 1.0 / 120;
 constexpr double topEdgeZPosition = 10000;
+
+// An edge's reach on a grid of 2^-20 points: insets summed along different paths of a layout differ in their
+// last bits from pass to pass, and each such change would have the edge's gradient drawn again.
+double onEdgeGrid(double points) {
+    constexpr double steps = 1 << 20;
+    return std::round(points * steps) / steps;
+}
+
+// Places an edge at frame keeping its size to the bit: set as a frame far down a long list, (y + h) - y would
+// lose the last bits of h, and the gradient be drawn again at every step of a scroll.
+void placeEdge(Layer& edge, const Rect& frame) {
+    edge.setBounds(Rect(edge.bounds().origin, frame.size));
+    edge.setPosition({frame.x() + edge.anchorPoint().x * frame.width(), frame.y() + edge.anchorPoint().y * frame.height()});
+}
+
 // Below this speed (points per second) momentum ends.
 constexpr double restingVelocity = 5;
 // Critically damped springs: the pull back from beyond an edge, and the glide to a chosen target.
@@ -283,11 +298,11 @@ void ScrollView::updateBottomEdgeEffect() {
     const Point offset = contentOffset();
     const double visibleBottom = offset.y + bounds().height();
     const double elementsTop = elements->convertRect(elements->bounds(), this).minY();
-    const double extent = std::max(0.0, visibleBottom - elementsTop) + softEdgeExtent;
+    const double extent = onEdgeGrid(std::max(0.0, visibleBottom - elementsTop)) + softEdgeExtent;
     const Color ground = edgeGround().withAlpha(1);
     bottomEdgeLayer_->setColors({ground.withAlpha(0), ground});
     bottomEdgeLayer_->setLocations({0, 1});
-    bottomEdgeLayer_->setFrame({offset.x, visibleBottom - extent, bounds().width(), extent});
+    placeEdge(*bottomEdgeLayer_, {offset.x, visibleBottom - extent, bounds().width(), extent});
     const double below = maximumContentOffset().y - offset.y;
     bottomEdgeLayer_->setOpacity(std::clamp(below / extent, 0.0, 1.0));
 }
@@ -296,8 +311,8 @@ void ScrollView::updateTopEdgeEffect() {
     topEdgeLayer_->setHidden(topEdgeHidden_);
     if (topEdgeHidden_) return;
     const bool hard = topEdgeStyle_ == ScrollEdgeEffectStyle::Hard;
-    const double inset = std::max(0.0, adjustedContentInset().top);
-    const double held = hard ? 0 : topEdgeHold_;
+    const double inset = onEdgeGrid(std::max(0.0, adjustedContentInset().top));
+    const double held = hard ? 0 : onEdgeGrid(topEdgeHold_);
     const double extent = std::max(inset, held) + (hard ? hardEdgeExtent : softEdgeExtent);
     const Color ground = edgeGround();
     const Color opaque = ground.withAlpha(1), clear = ground.withAlpha(0);
@@ -312,7 +327,7 @@ void ScrollView::updateTopEdgeEffect() {
         topEdgeLayer_->setLocations({0, 1});
     }
     const Point offset = contentOffset();
-    topEdgeLayer_->setFrame({offset.x, offset.y, bounds().width(), extent});
+    placeEdge(*topEdgeLayer_, {offset.x, offset.y, bounds().width(), extent});
     const double scrolled = offset.y - minimumContentOffset().y;
     topEdgeLayer_->setOpacity(std::clamp(scrolled / extent, 0.0, 1.0));
 }

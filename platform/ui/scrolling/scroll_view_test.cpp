@@ -338,6 +338,66 @@ TEST_F(ScrollViewTest, TheTopEdgeEffectFadesContentScrolledUnderTheTopInset) {
     }
 }
 
+// Insets summed along other paths of a layout differ in their last bits, and a frame far down a long list loses
+// its height's: the edge keeps its drawing through both, and a change of a fraction of a point still shows in the
+// next frame as in a fresh one.
+TEST_F(ScrollViewTest, AnInsetOrPlaceDriftingInItsLastBitsKeepsTheTopEdgesDrawingAndARealChangeShows) {
+    const struct {
+        ui::ScrollEdgeEffectStyle style;
+        double hold;
+    } cases[] = {{ui::ScrollEdgeEffectStyle::Automatic, 0}, {ui::ScrollEdgeEffectStyle::Hard, 0}, {ui::ScrollEdgeEffectStyle::Soft, 136}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(int(c.style));
+        auto root = ui::make<ui::View>(ui::Rect(0, 0, 300, 500));
+        auto list = ui::make<ui::ScrollView>(ui::Rect(0, 0, 300, 500));
+        root->addSubview(list);
+        list->setBackgroundColor(ui::Color::whiteColor());
+        list->setContentSize({300, 20000});
+        auto content = ui::make<ui::View>(ui::Rect(0, 0, 300, 20000));
+        content->setBackgroundColor(ui::Color::black());
+        list->addSubview(content);
+        list->setTopEdgeEffectStyle(c.style);
+        list->setTopEdgeEffectHidden(false);
+        list->setContentOffset({0, 300});
+        const auto edge = list->topEdgeEffectLayer();
+        ASSERT_TRUE(edge);
+        ui::OffscreenHost host(root, {300, 500}, 1);
+        // Scrolled to places between points where the edge reaches past a power of two, it keeps its size to the bit.
+        list->setContentInset({20.875, 0, 0, 0});
+        root->layoutIfNeeded();
+        const auto scrolled = edge->contentsStamp();
+        const double size = edge->bounds().height();
+        for (const double offset : {2040.7, 4090.1, 1020.17}) {
+            list->setContentOffset({0, offset});
+            root->layoutIfNeeded();
+            EXPECT_EQ(edge->bounds().height(), size) << offset;
+            EXPECT_EQ(edge->contentsStamp(), scrolled) << offset;
+        }
+        const double inset = 199;
+        list->setContentInset({inset, 0, 0, 0});
+        list->setTopEdgeEffectHold(c.hold);
+        root->layoutIfNeeded();
+        host.renderFrame();
+        const auto drawn = edge->contentsStamp();
+        for (const double drifted : {std::nextafter(inset, 0.0), std::nextafter(std::nextafter(inset, 1e9), 1e9), inset + 1.1e-13}) {
+            list->setContentInset({drifted, 0, 0, 0});
+            list->setTopEdgeEffectHold(c.hold > 0 ? c.hold + (drifted - inset) : 0);
+            root->layoutIfNeeded();
+            EXPECT_EQ(edge->contentsStamp(), drawn) << drifted - inset;
+        }
+        for (const double moved : {inset + 0.25, inset - 1.0 / 64}) {
+            list->setContentInset({moved, 0, 0, 0});
+            list->setTopEdgeEffectHold(c.hold > 0 ? c.hold + (moved - inset) : 0);
+            root->layoutIfNeeded();
+            const QImage next = host.renderFrame();
+            EXPECT_EQ(next, ui::OffscreenHost(root, {300, 500}, 1).render()) << moved;
+            EXPECT_EQ(edge->frame().height(), std::max(moved, c.hold > 0 ? c.hold + (moved - inset) : 0) +
+                                                  (c.style == ui::ScrollEdgeEffectStyle::Hard ? ui::ScrollView::hardEdgeExtent
+                                                                                              : ui::ScrollView::softEdgeExtent));
+        }
+    }
+}
+
 // Content under a bar bound at the bottom fades into the background beneath it while more content lies
 // below, and shows plainly once the bar's interaction is removed or the content has reached its end.
 TEST_F(ScrollViewTest, TheBottomEdgeEffectFadesContentUnderTheBoundElements) {
