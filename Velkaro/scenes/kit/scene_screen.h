@@ -2,8 +2,10 @@
 
 #include "Velkaro/cues/cue.h"
 #include "Velkaro/cues/cue_settings.h"
+#include "Velkaro/engine/look_source.h"
 #include "Velkaro/engine/scene_player_view_controller.h"
 #include "Velkaro/engine/screen_host.h"
+#include "Velkaro/scenes/kit/kept_screen_pictures.h"
 #include "Velkaro/scenes/kit/screen_look.h"
 #include "Velkaro/scenes/kit/screen_metrics.h"
 
@@ -88,6 +90,7 @@ public:
     }
 
     void setupScene(const SettingsByName& values, const std::shared_ptr<Cue>& setupCue) final {
+        askForLetGoPictures();
         if constexpr (requires { this->startBaseStep(values); }) this->startBaseStep(values);
         Base::setupScene(values, setupCue);
         values_ = values;
@@ -101,6 +104,22 @@ public:
         const auto typed = std::dynamic_pointer_cast<CueType>(setupCue);
         play(Step{.settings = settings_, .look = look_, .screenLook = screenLook, .host = *host, .metrics = metrics_,
                   .lifetime = this->stepLifetime(), .cue = typed.get()});
+    }
+
+    // A screen off the stage is kept for its next step: it lets go of its named pictures of half the screen
+    // or more, which that step asks for again (or its coming back on the stage, when no set-up comes first).
+    void viewWillAppear(bool animated) override {
+        Base::viewWillAppear(animated);
+        askForLetGoPictures();
+    }
+    void viewDidDisappear(bool animated) override {
+        Base::viewDidDisappear(animated);
+        // Only a screen taken off the stage: one covered by what it presents still lies beneath it. Nothing
+        // to ask for again once the scene's player is gone.
+        if (this->view()->window() || !lookSourceOf(*this)) return;
+        const ScreenMetrics screen = currentMetrics<ScreenMetrics>();
+        const double fullScreenPixels = screen.screenSize.width * screen.screenSize.height * screen.scale * screen.scale;
+        keptPictures_.letGo(*this->view(), this->screenLook(), qint64(fullScreenPixels / 2));
     }
 
 protected:
@@ -161,6 +180,11 @@ protected:
     Run run_;
 
 private:
+    void askForLetGoPictures() {
+        if (!keptPictures_.isEmpty() && lookSourceOf(*this)) keptPictures_.askAgain(this->screenLook());
+    }
+
+    KeptScreenPictures keptPictures_;
     const SettingsTable<Settings>* table_;
     SettingsByName values_;
     Settings settings_;

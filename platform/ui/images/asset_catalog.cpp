@@ -6,6 +6,7 @@
 #include <QPainter>
 #include <QSvgRenderer>
 
+#include <algorithm>
 #include <vector>
 
 namespace ui {
@@ -30,6 +31,8 @@ bool isPlainName(const QString& name) {
     return !name.isEmpty() && !name.contains(QLatin1String("..")) && !name.contains(QLatin1Char('/'));
 }
 
+qint64 decodedBytes(const Image& image) { return image.isNull() ? 0 : qint64(image.pixels().sizeInBytes()); }
+
 Image loadVector(const QString& path, double displayScale) {
     QSvgRenderer renderer(path);
     if (!renderer.isValid()) return {};
@@ -50,6 +53,7 @@ void AssetCatalog::addFolder(const QString& folder) {
     if (folders_.contains(folder)) return;
     folders_.append(folder);
     cache_.clear();
+    keptBytes_ = 0;
 }
 
 QStringList AssetCatalog::folders() const {
@@ -75,9 +79,12 @@ Image AssetCatalog::load(const QString& name, double displayScale) const {
     if (!isPlainName(name)) return {};
     {
         QMutexLocker lock(&mutex_);
-        if (auto it = cache_.constFind(name); it != cache_.constEnd()) {
-            if (it->file) return *it->file;
-            if (auto drawn = it->byScale.constFind(displayScale); drawn != it->byScale.constEnd()) return *drawn;
+        if (auto it = cache_.find(name); it != cache_.end()) {
+            if (it->file) {
+                if (auto kept = take(*it->file)) return *kept;
+            } else if (auto drawn = it->byScale.find(displayScale); drawn != it->byScale.end()) {
+                if (auto kept = take(*drawn)) return *kept;
+            }
         }
     }
     // Decoded outside the lock.
@@ -92,9 +99,66 @@ Image AssetCatalog::load(const QString& name, double displayScale) const {
     QMutexLocker lock(&mutex_);
     // A picture file decodes the same at every display scale: one decode serves them all.
     Resolved& resolved = cache_[name];
-    if (fromPictureFile && !found.isNull()) resolved.file = found;
-    else resolved.byScale.insert(displayScale, found);
+    Entry& entry = !fromPictureFile || found.isNull() ? resolved.byScale[displayScale]
+                   : resolved.file                  ? *resolved.file
+                                                    : resolved.file.emplace();
+    // Another thread may have decoded it meanwhile: the first one kept stays the one handed out.
+    if (auto kept = take(entry)) return *kept;
+    keep(entry, found);
+    letGoPastBound();
     return found;
+}
+
+std::optional<Image> AssetCatalog::take(Entry& entry) const {
+    if (!entry.image.isNull()) {
+        entry.lastAsked = ++asks_;
+        return entry.image;
+    }
+    if (entry.resolvedToNothing) return Image();
+    return std::nullopt;
+}
+
+void AssetCatalog::keep(Entry& entry, const Image& image) const {
+    entry.resolvedToNothing = image.isNull();
+    entry.image = image;
+    entry.lastAsked = ++asks_;
+    keptBytes_ += decodedBytes(image);
+}
+
+void AssetCatalog::release(Entry& entry) const {
+    keptBytes_ -= decodedBytes(entry.image);
+    entry.image = {};
+}
+
+void AssetCatalog::letGoPastBound() const {
+    while (keptBytes_ > byteBound_) {
+        Entry* oldest = nullptr;
+        const auto consider = [&](Entry& entry) {
+            if (decodedBytes(entry.image) > 0 && (!oldest || entry.lastAsked < oldest->lastAsked)) oldest = &entry;
+        };
+        for (Resolved& resolved : cache_) {
+            if (resolved.file) consider(*resolved.file);
+            for (Entry& drawn : resolved.byScale) consider(drawn);
+        }
+        if (!oldest) return;
+        release(*oldest);
+    }
+}
+
+void AssetCatalog::setByteBound(qint64 bytes) {
+    QMutexLocker lock(&mutex_);
+    byteBound_ = std::max<qint64>(0, bytes);
+    letGoPastBound();
+}
+
+qint64 AssetCatalog::byteBound() const {
+    QMutexLocker lock(&mutex_);
+    return byteBound_;
+}
+
+qint64 AssetCatalog::keptBytes() const {
+    QMutexLocker lock(&mutex_);
+    return keptBytes_;
 }
 
 Image AssetCatalog::image(const QString& name, const TraitCollection& traits) const {
@@ -132,8 +196,13 @@ std::vector<AssetCatalog::CandidateFile> AssetCatalog::candidateFiles(const QStr
 
 void AssetCatalog::forget(const QString& name) {
     QMutexLocker lock(&mutex_);
-    cache_.remove(name);
-    cache_.remove(name + darkSuffix);
+    for (const QString& key : {name, name + darkSuffix}) {
+        const auto it = cache_.find(key);
+        if (it == cache_.end()) continue;
+        if (it->file) keptBytes_ -= decodedBytes(it->file->image);
+        for (const Entry& drawn : it->byScale) keptBytes_ -= decodedBytes(drawn.image);
+        cache_.erase(it);
+    }
 }
 
 }  // namespace ui

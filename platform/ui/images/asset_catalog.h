@@ -21,9 +21,13 @@ namespace ui {
 // tried first. Anything else gives an empty image, never a failure. Safe on any thread.
 // Each folder's file names are read once; a plain folder is read again when its time of change moves,
 // so files written to it later are found (resource folders never change).
+// Decoded pictures are kept up to a bound of decoded bytes, the least recently asked let go first and
+// decoded again on the next ask. Letting go of a picture someone else still holds frees nothing until
+// they let go too.
 class AssetCatalog {
 public:
     static inline const QString darkSuffix = QStringLiteral("_dark");
+    static constexpr qint64 defaultByteBound = qint64(32) << 20;
 
     static AssetCatalog& shared();
 
@@ -40,6 +44,12 @@ public:
     // Drops the decoded picture of a name (every scale, and its dark variant) for a caller that keeps its
     // own smaller copy; the next ask decodes it again.
     void forget(const QString& name);
+
+    // The decoded bytes kept at most; lowering it lets go of pictures at once.
+    void setByteBound(qint64 bytes);
+    qint64 byteBound() const;
+    // The decoded bytes kept now.
+    qint64 keptBytes() const;
 
 private:
     struct FolderListing {
@@ -59,15 +69,31 @@ private:
     };
     std::vector<CandidateFile> candidateFiles(const QString& name) const;
 
+    // One decoded picture, or the knowledge that the name resolves to nothing; empty once let go.
+    struct Entry {
+        Image image;
+        bool resolvedToNothing = false;
+        quint64 lastAsked = 0;
+    };
     // What a name resolved to: a picture file once for every display scale, a drawing (or nothing) per scale.
     struct Resolved {
-        std::optional<Image> file;
-        QHash<double, Image> byScale;
+        std::optional<Entry> file;
+        QHash<double, Entry> byScale;
     };
+
+    // What the entry resolved to, none once let go; the caller holds mutex_.
+    std::optional<Image> take(Entry& entry) const;
+    void keep(Entry& entry, const Image& image) const;
+    void release(Entry& entry) const;
+    // Lets go of the least recently asked pictures until the bound holds; the caller holds mutex_.
+    void letGoPastBound() const;
 
     mutable QMutex mutex_;
     QStringList folders_;
     mutable QHash<QString, Resolved> cache_;
+    qint64 byteBound_ = defaultByteBound;
+    mutable qint64 keptBytes_ = 0;
+    mutable quint64 asks_ = 0;
     mutable QHash<QString, FolderListing> listings_;
 };
 

@@ -101,5 +101,68 @@ TEST_F(AssetCatalogTest, FilesWrittenToAFolderAfterALookUpAreFound) {
     EXPECT_EQ(catalog.image("late").size(), (Size{3, 3}));
 }
 
+// Three pictures of 400 decoded bytes each, under a bound of two: the catalogue keeps what was asked last.
+class BoundedAssetCatalogTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        for (const auto& [name, colour] : {std::pair{"first", qRgb(200, 0, 0)}, {"second", qRgb(0, 200, 0)}, {"third", qRgb(0, 0, 200)}})
+            folder.write(QString(name) + ".png", testsupport::solidPng(10, colour));
+        catalog.addFolder(folder.path());
+        pictureBytes = catalog.image("first").pixels().sizeInBytes();
+        ASSERT_GE(pictureBytes, 100 * 3);
+        catalog.forget("first");
+        catalog.setByteBound(2 * pictureBytes);
+    }
+    qint64 keyOf(const char* name) { return catalog.image(name).pixels().cacheKey(); }
+    testsupport::TempFolder folder;
+    AssetCatalog catalog;
+    qint64 pictureBytes = 0;
+};
+
+TEST_F(BoundedAssetCatalogTest, PastItsBoundTheLeastRecentlyAskedIsLetGoAndDecodedAgainOnTheNextAsk) {
+    const qint64 first = keyOf("first");
+    const QImage secondPixels = catalog.image("second").pixels();
+    const qint64 second = secondPixels.cacheKey();
+    EXPECT_EQ(keyOf("first"), first);
+    const qint64 third = keyOf("third");
+    EXPECT_LE(catalog.keptBytes(), catalog.byteBound());
+    // "second" was asked before "first" was asked again, so it went; the others were not decoded again.
+    EXPECT_EQ(keyOf("first"), first);
+    EXPECT_EQ(keyOf("third"), third);
+    const Image again = catalog.image("second");
+    EXPECT_NE(again.pixels().cacheKey(), second);
+    EXPECT_EQ(again.pixels(), secondPixels);
+    EXPECT_EQ(again.assetName(), "second");
+    // Keeping "second" again let go of "first", the least recently asked now.
+    EXPECT_NE(keyOf("first"), first);
+    EXPECT_LE(catalog.keptBytes(), catalog.byteBound());
+}
+
+TEST_F(BoundedAssetCatalogTest, APictureLetGoWhileHeldElsewhereStaysWithItsHolder) {
+    const Image held = catalog.image("first");
+    const QImage pixels = held.pixels();
+    keyOf("second");
+    keyOf("third");
+    EXPECT_EQ(held.pixels().cacheKey(), pixels.cacheKey());
+    EXPECT_EQ(held.pixels().pixel(2, 2), qRgb(200, 0, 0));
+    const Image again = catalog.image("first");
+    EXPECT_NE(again.pixels().cacheKey(), pixels.cacheKey());
+    EXPECT_EQ(again.pixels(), pixels);
+}
+
+TEST_F(BoundedAssetCatalogTest, ALowerBoundLetsGoAtOnceAndNamesOfNothingStayUnresolved) {
+    keyOf("first");
+    const qint64 second = keyOf("second");
+    EXPECT_EQ(catalog.keptBytes(), 2 * pictureBytes);
+    catalog.setByteBound(pictureBytes);
+    EXPECT_EQ(catalog.keptBytes(), pictureBytes);
+    EXPECT_EQ(keyOf("second"), second);
+    catalog.setByteBound(0);
+    EXPECT_EQ(catalog.keptBytes(), 0);
+    EXPECT_TRUE(catalog.image("missing").isNull());
+    EXPECT_FALSE(catalog.contains("missing"));
+    EXPECT_EQ(catalog.image("third").pixels().pixel(3, 3), qRgb(0, 0, 200));
+}
+
 }  // namespace
 }  // namespace ui

@@ -731,7 +731,7 @@ void FaceTimeSceneViewController::viewDidLayoutSubviews() {
 }
 
 void FaceTimeSceneViewController::viewDidDisappear(bool animated) {
-    CallSceneViewController::viewDidDisappear(animated);
+    SceneScreen::viewDidDisappear(animated);
     ringing_->viewDidDisappear();
 }
 

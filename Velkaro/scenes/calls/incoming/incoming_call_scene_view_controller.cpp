@@ -61,7 +61,7 @@ void IncomingCallSceneViewController::viewDidLayoutSubviews() {
 }
 
 void IncomingCallSceneViewController::viewDidDisappear(bool animated) {
-    CallSceneViewController::viewDidDisappear(animated);
+    SceneScreen::viewDidDisappear(animated);
     ringing_->viewDidDisappear();
 }
 

@@ -608,7 +608,7 @@ void SignalSceneViewController::viewDidLayoutSubviews() {
 }
 
 void SignalSceneViewController::viewDidDisappear(bool animated) {
-    CallSceneViewController::viewDidDisappear(animated);
+    SceneScreen::viewDidDisappear(animated);
     ringing_->viewDidDisappear();
 }
 

@@ -294,7 +294,7 @@ void LockScreenOS16SceneViewController::viewDidAppear(bool animated) {
 }
 
 void LockScreenOS16SceneViewController::viewDidDisappear(bool animated) {
-    LockScreenSceneBase::viewDidDisappear(animated);
+    SceneScreen::viewDidDisappear(animated);
     returnIslandIntoScreen();
     host()->removeStatusBarAccessory(topRightSlideView);
 }

@@ -483,7 +483,7 @@ void Screen::viewDidAppear(bool animated) {
 }
 
 void Screen::viewDidDisappear(bool animated) {
-    LockScreenSceneBase::viewDidDisappear(animated);
+    SceneScreen::viewDidDisappear(animated);
     host()->removeStatusBarAccessory(topRightSlideView);
 }
 
