@@ -8,6 +8,7 @@
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/rendering/render_paint.h"
+#include "platform/ui/rendering/scroll_shift.h"
 #include "platform/ui/rendering/strip_canvas.h"
 #include "platform/ui/rendering/waiting_transition_snapshots.h"
 
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
+#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -391,15 +393,17 @@ bool RenderPass::readsCanvas(int phase, const QRegion& damage, const QImage& can
     });
 }
 
+void RenderPass::paintMask(const QRect& rows, QImage& mask, const QImage& frame, QPoint frameOrigin, const RenderNode& node) const {
+    mask.fill(Qt::transparent);
+    QPainter maskPainter(&mask);
+    maskPainter.setRenderHints(renderHints);
+    paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
+}
+
 void RenderPass::applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
                            const RenderNode& node) const {
     if (mask.isNull()) return;
-    if (paintMask) {
-        mask.fill(Qt::transparent);
-        QPainter maskPainter(&mask);
-        maskPainter.setRenderHints(renderHints);
-        paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
-    }
+    if (paintMask) this->paintMask(rows, mask, frame, frameOrigin, node);
     // The painter paints straight into its picture: the mask's alpha is laid on in place, which costs a
     // fraction of the raster engine's destination-in draw.
     if (painter.device()->devType() == QInternal::Image && imaging::multiplyByAlphaOf(*static_cast<QImage*>(painter.device()), mask))
@@ -422,14 +426,40 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
         KeptResult made{node.groupStamp, node.groupRect};
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
+            // Groups whose backdrops see only the frame, and those with none, are painted in strips: a full-screen
+            // masked list then takes every thread, and what it kept from the last frame serves strip by strip.
+            const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node, false);
+            // Backdrops that lie within groups inside, each of which sees only the frame beneath: made first too, each
+            // filter on every thread rather than on the one painting the group.
+            const bool backdropsWithinFirst = !backdropsFirst && inParallel && node.holdsBackdrops() && backdropsBeneathAll(node, true);
+            const bool small = qint64(rect.width()) * rect.height() <= mostSmallGroupPixels;
+            // A small group holding backdrops within is painted whole all the same: on pictures of a strip's size its
+            // rims would round a shade apart. On one thread a small one costs less whole than in strips.
+            const bool inStrips = backdropsFirst || (backdropsWithinFirst && !small) || (!node.holdsBackdrops() && (inParallel || !small));
             // A group made again at its size paints into the buffer it had, which nothing else holds:
-            // a fresh one each frame costs more in page faults than the clearing.
-            QImage buffer;
+            // a fresh one each frame costs more in page faults than the clearing. A masked one keeps its
+            // pixels before the mask beside it.
+            QImage buffer, unmasked;
             // Painted in strips over the kept picture, only the strips where something changed are painted again.
             std::optional<QRegion> changed;
+            // Content scrolled within by whole pixels: its kept pixels are moved along first.
+            std::optional<ScrollShift> shift;
             if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached()) {
-                if (w.keptGroup->rect == rect && inParallel && !node.holdsBackdrops()) changed = changedSinceKept(*w.keptGroup, node);
-                buffer = std::exchange(w.keptGroup->image, QImage());
+                KeptResult& kept = *w.keptGroup;
+                const bool unmaskedKept = node.mask && kept.unmasked.size() == rect.size() && kept.unmasked.isDetached();
+                if (kept.rect == rect && inStrips && !node.holdsBackdrops()) {
+                    if (kept.inStrips && kept.painted && kept.ownStamp == node.groupOwnStamp && !(p.gaussianBlurRadius() > 0) &&
+                        (!node.mask || unmaskedKept)) {
+                        if (auto found = findScrollShiftWithin(*kept.painted, node, rect)) {
+                            shift = found->shift;
+                            changed.emplace();
+                            for (const QRect& r : found->repaint) *changed += r;
+                        }
+                    }
+                    if (!shift) changed = changedSinceKept(kept, node);
+                }
+                buffer = std::exchange(kept.image, QImage());
+                if (unmaskedKept) unmasked = std::exchange(kept.unmasked, QImage());
             }
             // A mask that looks as it did is laid on again as it was painted: a fade's gradient costs more than the list under it.
             const bool keptMask = node.mask && w.keptGroup && w.keptGroup->maskStamp == node.mask->subtreeStamp && w.keptGroup->rect == rect &&
@@ -444,13 +474,6 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 return paintedMask ? QImage(paintedMask + at, rect.width(), height, mask.bytesPerLine(), mask.format())
                                    : QImage(maskPixels + at, rect.width(), height, mask.bytesPerLine(), mask.format());
             };
-            // Groups whose backdrops see only the frame, and on the workers those with none, are
-            // painted in strips: a full-screen masked list then takes every thread.
-            const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node, false);
-            // Backdrops that lie within groups inside, each of which sees only the frame beneath: made first too, each
-            // filter on every thread rather than on the one painting the group.
-            const bool backdropsWithinFirst = !backdropsFirst && inParallel && node.holdsBackdrops() && backdropsBeneathAll(node, true);
-            const bool small = qint64(rect.width()) * rect.height() <= mostSmallGroupPixels;
             // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
             const auto makeBackdropsFirst = [&] {
                 QPainter none;
@@ -469,33 +492,67 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                                                 : imaging::bilinearStretched(made.image, made.rect.size());
                 }
             };
-            // A small group is painted whole all the same: on pictures of a strip's size its rims would round a shade apart.
-            if (backdropsFirst || (backdropsWithinFirst && !small) || (inParallel && !node.holdsBackdrops())) {
+            if (inStrips) {
                 if (buffer.isNull()) buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+                if (node.mask && unmasked.isNull() && !buffer.isNull()) unmasked = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
                 if (backdropsFirst || backdropsWithinFirst) makeBackdropsFirst();
                 // Too large to allocate: nothing is painted, as for any group.
-                const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
-                uchar* bits = buffer.bits();
+                const bool painting = !buffer.isNull() && (!node.mask || !unmasked.isNull());
+                const int strips = painting ? (rect.height() + rowsPerStrip - 1) / rowsPerStrip : 0;
+                const auto stripRect = [&](int index) {
+                    const int top = index * rowsPerStrip;
+                    return QRect(rect.left(), rect.top() + top, rect.width(), std::min(rowsPerStrip, rect.height() - top));
+                };
+                std::vector<bool> repaints(std::size_t(strips), true);
+                QRegion repainted;
+                for (int i = 0; i < strips; ++i) {
+                    repaints[std::size_t(i)] = !changed || changed->intersects(stripRect(i));
+                    if (repaints[std::size_t(i)]) {
+                        repainted += stripRect(i).translated(-rect.topLeft());
+                        w.rowsPainted += stripRect(i).height();
+                    }
+                }
+                // The content's pixels before the mask, painted into rows of the group's own.
+                QImage& content = node.mask ? unmasked : buffer;
+                if (shift && strips > 0) {
+                    const ScrollShift inGroup{shift->clip.translated(-rect.topLeft()), shift->area.translated(-rect.topLeft()), shift->offset};
+                    applyScrollShift(content, inGroup, repainted, inParallel ? run_ : ParallelRun{});
+                }
+                uchar* const bits = buffer.bits();
+                uchar* const contentBits = content.bits();
                 const auto paintStrip = [&](int index) {
                     const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
-                    if (changed && !changed->intersects(QRect(rect.left(), rect.top() + top, rect.width(), height))) return;
-                    uchar* const rows = bits + qsizetype(top) * buffer.bytesPerLine();
-                    std::optional<StripCanvas> canvas;
-                    if (small) canvas.emplace(QSize(rect.width(), height));
-                    QImage inPlace = small ? QImage() : QImage(rows, rect.width(), height, buffer.bytesPerLine(), buffer.format());
-                    QImage& strip = canvas ? canvas->image() : inPlace;
-                    strip.fill(Qt::transparent);
-                    {
-                        QPainter painter(&strip);
-                        painter.setRenderHints(renderHints);
-                        const QRect area(rect.left(), rect.top() + top, rect.width(), height);
-                        paintContent(Target{painter, area.topLeft(), area, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
-                        if (node.mask) {
-                            QImage stripMask = maskRows(top, height);
-                            applyMask(painter, area, stripMask, !keptMask, frame, frameOrigin, node);
+                    const QRect area = stripRect(index);
+                    if (repaints[std::size_t(index)]) {
+                        uchar* const rows = contentBits + qsizetype(top) * content.bytesPerLine();
+                        std::optional<StripCanvas> canvas;
+                        if (small) canvas.emplace(QSize(rect.width(), height));
+                        QImage inPlace = small ? QImage() : QImage(rows, rect.width(), height, content.bytesPerLine(), content.format());
+                        QImage& strip = canvas ? canvas->image() : inPlace;
+                        strip.fill(Qt::transparent);
+                        {
+                            QPainter painter(&strip);
+                            painter.setRenderHints(renderHints);
+                            paintContent(Target{painter, area.topLeft(), area, content, rect.topLeft(), -1, frame, frameOrigin}, node);
+                        }
+                        if (canvas) canvas->copyRowsTo(rows, content.bytesPerLine());
+                    }
+                    // Every strip of a masked group takes the mask anew: what lies under it may have moved.
+                    if (node.mask) {
+                        QImage maskedRows(bits + qsizetype(top) * buffer.bytesPerLine(), rect.width(), height, buffer.bytesPerLine(),
+                                          buffer.format());
+                        const QImage unmaskedRows(contentBits + qsizetype(top) * content.bytesPerLine(), rect.width(), height,
+                                                  content.bytesPerLine(), content.format());
+                        QImage stripMask = maskRows(top, height);
+                        if (!keptMask) paintMask(area, stripMask, frame, frameOrigin, node);
+                        if (!imaging::multipliedByAlphaOf(unmaskedRows, stripMask, maskedRows)) {
+                            // Not laid on in one pass: the pixels copied, then masked as the painter masks them.
+                            for (int y = 0; y < height; ++y)
+                                std::memcpy(maskedRows.scanLine(y), unmaskedRows.constScanLine(y), std::size_t(rect.width()) * 4);
+                            QPainter painter(&maskedRows);
+                            applyMask(painter, area, stripMask, false, frame, frameOrigin, node);
                         }
                     }
-                    if (canvas) canvas->copyRowsTo(rows, buffer.bytesPerLine());
                 };
                 if (inParallel && strips > 1) {
                     // A strip that reached a large group or a shadow within would make it alone while the others wait for it.
@@ -508,10 +565,13 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 made.inStrips = strips > 0;
                 made.ownStamp = node.groupOwnStamp;
                 noteWithin(node, made.within);
+                // What the next frame finds moved within: the tree stays while its nodes are held.
+                made.painted = std::shared_ptr<const RenderNode>(tree_.root, &node);
             } else {
                 if (buffer.isNull()) buffer = transparentImage(rect.size());
                 else buffer.fill(Qt::transparent);
                 if (backdropsWithinFirst) makeBackdropsFirst();
+                w.rowsPainted += rect.height();
                 QPainter painter(&buffer);
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
@@ -547,6 +607,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             if (node.mask) {
                 made.mask = std::move(mask);
                 made.maskStamp = node.mask->subtreeStamp;
+                made.unmasked = std::move(unmasked);
             }
         }
         // A picture holding a shadow stood in for is not served again: once still, the shadow is made afresh.
