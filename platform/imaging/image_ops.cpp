@@ -781,34 +781,16 @@ inline quint32 scaledByAlpha(quint32 pixel, quint32 alpha) {
     return rb | ag;
 }
 
-// Runs of eight are vectorised even where the optimiser leaves loops of unknown length scalar. from may be row.
-[[gnu::target_clones("avx2", "default")]] void scaledRowByAlphaOf(const quint32* from, const quint32* __restrict mask, quint32* row,
-                                                                    int count) {
+// Runs of eight are vectorised even where the optimiser leaves loops of unknown length scalar.
+[[gnu::target_clones("avx2", "default")]] void scaleRowByAlphaOf(quint32* __restrict row, const quint32* __restrict mask, int count) {
     constexpr int run = 8;
     int x = 0;
     for (; x + run <= count; x += run)
-        for (int k = 0; k < run; ++k) row[x + k] = scaledByAlpha(from[x + k], mask[x + k] >> 24);
-    for (; x < count; ++x) row[x] = scaledByAlpha(from[x], mask[x] >> 24);
+        for (int k = 0; k < run; ++k) row[x + k] = scaledByAlpha(row[x + k], mask[x + k] >> 24);
+    for (; x < count; ++x) row[x] = scaledByAlpha(row[x], mask[x] >> 24);
 }
 
 }  // namespace
-
-bool multipliedByAlphaOf(const QImage& image, const QImage& mask, QImage& into) {
-    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
-    if (image.format() != format || mask.format() != format || into.format() != format || image.size() != mask.size() ||
-        image.size() != into.size())
-        return false;
-    if (image.isNull()) return true;
-    uchar* const bits = into.bits();
-    const uchar* const from = image.constBits();
-    const uchar* const alphas = mask.constBits();
-    for (int y = 0; y < image.height(); ++y) {
-        scaledRowByAlphaOf(reinterpret_cast<const quint32*>(from + y * image.bytesPerLine()),
-                           reinterpret_cast<const quint32*>(alphas + y * mask.bytesPerLine()),
-                           reinterpret_cast<quint32*>(bits + y * into.bytesPerLine()), image.width());
-    }
-    return true;
-}
 
 bool multiplyByAlphaOf(QImage& image, const QImage& mask) {
     constexpr auto format = QImage::Format_ARGB32_Premultiplied;
@@ -818,8 +800,8 @@ bool multiplyByAlphaOf(QImage& image, const QImage& mask) {
     uchar* const bits = image.bits();
     const uchar* const alphas = mask.constBits();
     for (int y = 0; y < image.height(); ++y) {
-        auto* const row = reinterpret_cast<quint32*>(bits + y * image.bytesPerLine());
-        scaledRowByAlphaOf(row, reinterpret_cast<const quint32*>(alphas + y * mask.bytesPerLine()), row, image.width());
+        scaleRowByAlphaOf(reinterpret_cast<quint32*>(bits + y * image.bytesPerLine()),
+                          reinterpret_cast<const quint32*>(alphas + y * mask.bytesPerLine()), image.width());
     }
     return true;
 }

@@ -113,7 +113,5 @@ void multiplyByOpaqueColor(QImage& image, const QRect& rect, QRgb color, int opa
 // same place, to the byte a destination-in draw of the mask gives. False, having done nothing, when either
 // is of another format or the two differ in size.
 bool multiplyByAlphaOf(QImage& image, const QImage& mask);
-// The same into another picture of that size and format, image left as it is.
-bool multipliedByAlphaOf(const QImage& image, const QImage& mask, QImage& into);
 
 }  // namespace imaging

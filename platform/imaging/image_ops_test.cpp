@@ -546,13 +546,6 @@ TEST(ImageOps, MultiplyingByAMasksAlphaGivesWhatADestinationInDrawGives) {
     QImage multiplied = image.copy();
     ASSERT_TRUE(multiplyByAlphaOf(multiplied, mask));
     EXPECT_EQ(multiplied, expected);
-    // Into another picture, the first left as it was.
-    const QImage before = image.copy();
-    QImage into(image.size(), QImage::Format_ARGB32_Premultiplied);
-    into.fill(Qt::red);
-    ASSERT_TRUE(multipliedByAlphaOf(image, mask, into));
-    EXPECT_EQ(into, expected);
-    EXPECT_EQ(image, before);
 }
 
 TEST(ImageOps, MultiplyingByAMaskOfAnotherSizeOrFormatLeavesThePictureAlone) {
@@ -565,9 +558,6 @@ TEST(ImageOps, MultiplyingByAMaskOfAnotherSizeOrFormatLeavesThePictureAlone) {
     }
     QImage straight = filled(6, 4, qRgba(40, 50, 60, 200), QImage::Format_ARGB32);
     EXPECT_FALSE(multiplyByAlphaOf(straight, filled(6, 4, qRgba(0, 0, 0, 100))));
-    QImage smaller = filled(5, 4, qRgba(1, 2, 3, 4));
-    EXPECT_FALSE(multipliedByAlphaOf(before, filled(6, 4, qRgba(0, 0, 0, 100)), smaller));
-    EXPECT_EQ(smaller, filled(5, 4, qRgba(1, 2, 3, 4)));
 }
 
 TEST(ImageOps, ARegionStretchSamplesBetweenTheRegionsPixelCentres) {

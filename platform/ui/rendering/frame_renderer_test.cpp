@@ -2326,7 +2326,7 @@ TEST_F(ScrolledListTest, AListScrolledInsideAGroupIsCarriedInItsPictureAndPaints
         auto fade = ui::make<GradientLayer>();
         fade->setFrame(group.bounds());
         fade->setColors({Color(0, 0, 0, 0.2), Color::black(), Color::black(), Color(0, 0, 0, 0.4)});
-        fade->setLocations({0, 0.2, 0.8, 1});
+        fade->setLocations({0, 0.1, 0.9, 1});
         group.setMask(fade);
     };
     const auto faded = [](Layer& group) { group.setOpacity(0.7); };
@@ -2361,7 +2361,7 @@ TEST_F(ScrolledListTest, AListScrolledInsideAGroupIsCarriedInItsPictureAndPaints
         {"masked, the mask moving while it scrolls", fadeMask, [this](int frame) {
              scrollTo(6.0 * frame);
              list->superlayer()->mask()->setFrame(Rect(0, 3.0 * frame, 200, 300));
-         }, true},
+         }, false},
         {"masked, scrolled by half a pixel", fadeMask, [this](int frame) { scrollTo(0.25 * frame); }, false},
         {"masked, the list sliding sideways", fadeMask, [this](int frame) { list->setFrame(Rect(3.0 * frame, 40, 200, 260)); }, false},
     };
@@ -2381,8 +2381,9 @@ TEST_F(ScrolledListTest, AListScrolledInsideAGroupIsCarriedInItsPictureAndPaints
             const qint64 before = renderer.groupRowsPainted();
             render();
             const qint64 painted = renderer.groupRowsPainted() - before;
-            // The rows the scroll brings into view, the header over the list, and a change within: far from all.
-            if (c.carried) EXPECT_LE(painted, groupRows / 2);
+            // The rows the scroll brings into view, the header over the list, the mask's fading rows and a change
+            // within: far from all.
+            if (c.carried) EXPECT_LE(painted, groupRows * 2 / 3);
             else EXPECT_EQ(painted, groupRows);
             EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
         }

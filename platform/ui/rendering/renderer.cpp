@@ -17,7 +17,6 @@
 #include <algorithm>
 #include <bit>
 #include <cmath>
-#include <cstring>
 #include <optional>
 #include <utility>
 #include <vector>
@@ -291,6 +290,42 @@ std::optional<QRegion> changedSinceKept(const KeptResult& kept, const RenderNode
     return changed;
 }
 
+// The pointer by which a tree holds one of its nodes, found from `from` down: nodes are numbered in painting
+// order, each subtree's after its root.
+std::shared_ptr<const RenderNode> heldNode(const std::shared_ptr<const RenderNode>& from, const RenderNode& node) {
+    if (!from || from.get() == &node) return from;
+    for (const auto& below : {from->mask}) if (auto found = heldNode(below, node)) return found;
+    for (auto child = from->children.rbegin(); child != from->children.rend(); ++child)
+        if ((*child)->work <= node.work) return heldNode(*child, node);
+    return nullptr;
+}
+
+// Which rows of a mask are opaque all along: there a group's pixels are as they were painted.
+std::vector<bool> opaqueRows(const QImage& mask) {
+    std::vector<bool> rows(std::size_t(std::max(0, mask.height())), false);
+    if (mask.format() != QImage::Format_ARGB32_Premultiplied) return rows;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        rows[std::size_t(y)] = std::all_of(row, row + mask.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    return rows;
+}
+
+// The rows of a masked group's picture (rect, frame pixels) whose carried pixels come from under another level of
+// its mask than the one they go to: painted again.
+QRegion rowsLeavingOpaqueMask(const std::vector<bool>& opaque, const QRect& rect, const ScrollShift& shift) {
+    QRegion rows;
+    const auto opaqueAt = [&](int y) { return y >= rect.top() && y <= rect.bottom() && opaque[std::size_t(y - rect.top())]; };
+    for (int y = shift.area.top(); y <= shift.area.bottom(); ++y) {
+        if (opaqueAt(y) && opaqueAt(y - shift.offset.y())) continue;
+        int end = y;
+        while (end < shift.area.bottom() && !(opaqueAt(end + 1) && opaqueAt(end + 1 - shift.offset.y()))) ++end;
+        rows += QRect(rect.left(), y, rect.width(), end - y + 1);
+        y = end;
+    }
+    return rows;
+}
+
 // Whether a node puts pixels of its own into the group it is painted in.
 bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
     const Layer& p = *node.look;
@@ -393,17 +428,15 @@ bool RenderPass::readsCanvas(int phase, const QRegion& damage, const QImage& can
     });
 }
 
-void RenderPass::paintMask(const QRect& rows, QImage& mask, const QImage& frame, QPoint frameOrigin, const RenderNode& node) const {
-    mask.fill(Qt::transparent);
-    QPainter maskPainter(&mask);
-    maskPainter.setRenderHints(renderHints);
-    paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
-}
-
 void RenderPass::applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
                            const RenderNode& node) const {
     if (mask.isNull()) return;
-    if (paintMask) this->paintMask(rows, mask, frame, frameOrigin, node);
+    if (paintMask) {
+        mask.fill(Qt::transparent);
+        QPainter maskPainter(&mask);
+        maskPainter.setRenderHints(renderHints);
+        paintNode(Target{maskPainter, rows.topLeft(), rows, mask, rows.topLeft(), -1, frame, frameOrigin}, *node.mask);
+    }
     // The painter paints straight into its picture: the mask's alpha is laid on in place, which costs a
     // fraction of the raster engine's destination-in draw.
     if (painter.device()->devType() == QInternal::Image && imaging::multiplyByAlphaOf(*static_cast<QImage*>(painter.device()), mask))
@@ -437,33 +470,32 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             // rims would round a shade apart. On one thread a small one costs less whole than in strips.
             const bool inStrips = backdropsFirst || (backdropsWithinFirst && !small) || (!node.holdsBackdrops() && (inParallel || !small));
             // A group made again at its size paints into the buffer it had, which nothing else holds:
-            // a fresh one each frame costs more in page faults than the clearing. A masked one keeps its
-            // pixels before the mask beside it.
-            QImage buffer, unmasked;
+            // a fresh one each frame costs more in page faults than the clearing.
+            QImage buffer;
             // Painted in strips over the kept picture, only the strips where something changed are painted again.
             std::optional<QRegion> changed;
             // Content scrolled within by whole pixels: its kept pixels are moved along first.
             std::optional<ScrollShift> shift;
+            // A mask that looks as it did is laid on again as it was painted: a fade's gradient costs more than the list under it.
+            const bool keptMask = node.mask && w.keptGroup && w.keptGroup->maskStamp == node.mask->subtreeStamp && w.keptGroup->rect == rect &&
+                                  !w.keptGroup->mask.isNull();
             if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached()) {
                 KeptResult& kept = *w.keptGroup;
-                const bool unmaskedKept = node.mask && kept.unmasked.size() == rect.size() && kept.unmasked.isDetached();
                 if (kept.rect == rect && inStrips && !node.holdsBackdrops()) {
-                    if (kept.inStrips && kept.painted && kept.ownStamp == node.groupOwnStamp && !(p.gaussianBlurRadius() > 0) &&
-                        (!node.mask || unmaskedKept)) {
+                    const bool maskStays = !node.mask || (keptMask && int(kept.opaqueMaskRows.size()) == rect.height());
+                    if (maskStays && kept.inStrips && kept.painted && kept.ownStamp == node.groupOwnStamp && !(p.gaussianBlurRadius() > 0)) {
                         if (auto found = findScrollShiftWithin(*kept.painted, node, rect)) {
                             shift = found->shift;
                             changed.emplace();
                             for (const QRect& r : found->repaint) *changed += r;
+                            // Carried pixels keep their mask only from an opaque row of it to another.
+                            if (node.mask) *changed += rowsLeavingOpaqueMask(kept.opaqueMaskRows, rect, *shift);
                         }
                     }
                     if (!shift) changed = changedSinceKept(kept, node);
                 }
                 buffer = std::exchange(kept.image, QImage());
-                if (unmaskedKept) unmasked = std::exchange(kept.unmasked, QImage());
             }
-            // A mask that looks as it did is laid on again as it was painted: a fade's gradient costs more than the list under it.
-            const bool keptMask = node.mask && w.keptGroup && w.keptGroup->maskStamp == node.mask->subtreeStamp && w.keptGroup->rect == rect &&
-                                  !w.keptGroup->mask.isNull();
             QImage mask = !node.mask ? QImage() : keptMask ? w.keptGroup->mask : QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
             // The mask's rows, each strip's own, reached from pointers taken here: bits() would touch the picture from every thread.
             uchar* const paintedMask = keptMask || mask.isNull() ? nullptr : mask.bits();
@@ -494,11 +526,9 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             };
             if (inStrips) {
                 if (buffer.isNull()) buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
-                if (node.mask && unmasked.isNull() && !buffer.isNull()) unmasked = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
                 if (backdropsFirst || backdropsWithinFirst) makeBackdropsFirst();
                 // Too large to allocate: nothing is painted, as for any group.
-                const bool painting = !buffer.isNull() && (!node.mask || !unmasked.isNull());
-                const int strips = painting ? (rect.height() + rowsPerStrip - 1) / rowsPerStrip : 0;
+                const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
                 const auto stripRect = [&](int index) {
                     const int top = index * rowsPerStrip;
                     return QRect(rect.left(), rect.top() + top, rect.width(), std::min(rowsPerStrip, rect.height() - top));
@@ -512,47 +542,31 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                         w.rowsPainted += stripRect(i).height();
                     }
                 }
-                // The content's pixels before the mask, painted into rows of the group's own.
-                QImage& content = node.mask ? unmasked : buffer;
                 if (shift && strips > 0) {
                     const ScrollShift inGroup{shift->clip.translated(-rect.topLeft()), shift->area.translated(-rect.topLeft()), shift->offset};
-                    applyScrollShift(content, inGroup, repainted, inParallel ? run_ : ParallelRun{});
+                    applyScrollShift(buffer, inGroup, repainted, inParallel ? run_ : ParallelRun{});
                 }
-                uchar* const bits = buffer.bits();
-                uchar* const contentBits = content.bits();
+                uchar* bits = buffer.bits();
                 const auto paintStrip = [&](int index) {
                     const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
-                    const QRect area = stripRect(index);
-                    if (repaints[std::size_t(index)]) {
-                        uchar* const rows = contentBits + qsizetype(top) * content.bytesPerLine();
-                        std::optional<StripCanvas> canvas;
-                        if (small) canvas.emplace(QSize(rect.width(), height));
-                        QImage inPlace = small ? QImage() : QImage(rows, rect.width(), height, content.bytesPerLine(), content.format());
-                        QImage& strip = canvas ? canvas->image() : inPlace;
-                        strip.fill(Qt::transparent);
-                        {
-                            QPainter painter(&strip);
-                            painter.setRenderHints(renderHints);
-                            paintContent(Target{painter, area.topLeft(), area, content, rect.topLeft(), -1, frame, frameOrigin}, node);
-                        }
-                        if (canvas) canvas->copyRowsTo(rows, content.bytesPerLine());
-                    }
-                    // Every strip of a masked group takes the mask anew: what lies under it may have moved.
-                    if (node.mask) {
-                        QImage maskedRows(bits + qsizetype(top) * buffer.bytesPerLine(), rect.width(), height, buffer.bytesPerLine(),
-                                          buffer.format());
-                        const QImage unmaskedRows(contentBits + qsizetype(top) * content.bytesPerLine(), rect.width(), height,
-                                                  content.bytesPerLine(), content.format());
-                        QImage stripMask = maskRows(top, height);
-                        if (!keptMask) paintMask(area, stripMask, frame, frameOrigin, node);
-                        if (!imaging::multipliedByAlphaOf(unmaskedRows, stripMask, maskedRows)) {
-                            // Not laid on in one pass: the pixels copied, then masked as the painter masks them.
-                            for (int y = 0; y < height; ++y)
-                                std::memcpy(maskedRows.scanLine(y), unmaskedRows.constScanLine(y), std::size_t(rect.width()) * 4);
-                            QPainter painter(&maskedRows);
-                            applyMask(painter, area, stripMask, false, frame, frameOrigin, node);
+                    if (!repaints[std::size_t(index)]) return;
+                    uchar* const rows = bits + qsizetype(top) * buffer.bytesPerLine();
+                    std::optional<StripCanvas> canvas;
+                    if (small) canvas.emplace(QSize(rect.width(), height));
+                    QImage inPlace = small ? QImage() : QImage(rows, rect.width(), height, buffer.bytesPerLine(), buffer.format());
+                    QImage& strip = canvas ? canvas->image() : inPlace;
+                    strip.fill(Qt::transparent);
+                    {
+                        QPainter painter(&strip);
+                        painter.setRenderHints(renderHints);
+                        const QRect area(rect.left(), rect.top() + top, rect.width(), height);
+                        paintContent(Target{painter, area.topLeft(), area, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
+                        if (node.mask) {
+                            QImage stripMask = maskRows(top, height);
+                            applyMask(painter, area, stripMask, !keptMask, frame, frameOrigin, node);
                         }
                     }
+                    if (canvas) canvas->copyRowsTo(rows, buffer.bytesPerLine());
                 };
                 if (inParallel && strips > 1) {
                     // A strip that reached a large group or a shadow within would make it alone while the others wait for it.
@@ -565,8 +579,8 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 made.inStrips = strips > 0;
                 made.ownStamp = node.groupOwnStamp;
                 noteWithin(node, made.within);
-                // What the next frame finds moved within: the tree stays while its nodes are held.
-                made.painted = std::shared_ptr<const RenderNode>(tree_.root, &node);
+                // What the next frame finds moved within.
+                made.painted = heldNode(tree_.root, node);
             } else {
                 if (buffer.isNull()) buffer = transparentImage(rect.size());
                 else buffer.fill(Qt::transparent);
@@ -605,9 +619,9 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             }
             made.image = std::move(buffer);
             if (node.mask) {
+                made.opaqueMaskRows = keptMask ? w.keptGroup->opaqueMaskRows : opaqueRows(mask);
                 made.mask = std::move(mask);
                 made.maskStamp = node.mask->subtreeStamp;
-                made.unmasked = std::move(unmasked);
             }
         }
         // A picture holding a shadow stood in for is not served again: once still, the shadow is made afresh.

@@ -47,10 +47,11 @@ struct KeptResult {
     // A group's latest shadows, newest first: a drag stepping between a few sub-pixel placements
     // finds the shadow of each made already.
     std::vector<CastShadow> recentShadows{};
-    // A masked group's mask as painted, and the mask's look it was painted from; its pixels before the mask.
+    // A masked group's mask as painted, and the mask's look it was painted from; which of its rows are opaque
+    // all along, where the group's pixels are as they were painted.
     QImage mask{};
     std::uint64_t maskStamp = 0;
-    QImage unmasked{};
+    std::vector<bool> opaqueMaskRows{};
     // The group as painted in strips: a later frame finds there what only scrolled within.
     std::shared_ptr<const RenderNode> painted{};
     // A group painted strip by strip, with nothing in it stood in for: what its own look and the layers within
@@ -194,8 +195,6 @@ private:
     // Makes the large groups painted into `group`, the outermost within it, in strips on the workers; those that hold
     // backdrops only when backdropsMade, every backdrop within having been made.
     void makeLargeGroupsWithin(const RenderNode& group, const QImage& frame, QPoint frameOrigin, bool backdropsMade) const;
-    // Paints the frame pixels rows of the group's mask into mask.
-    void paintMask(const QRect& rows, QImage& mask, const QImage& frame, QPoint frameOrigin, const RenderNode& node) const;
     // Keeps of the group's pixels on painter, whose device holds the frame pixels rows, only what its
     // mask covers; mask holds those rows of the mask, painted first when paintMask.
     void applyMask(QPainter& painter, const QRect& rows, QImage& mask, bool paintMask, const QImage& frame, QPoint frameOrigin,
