@@ -552,6 +552,7 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     QHash<std::uint64_t, Kept> kept;
     for (const RenderNode* node : tree.nodes) {
         NodeWork& w = work[std::size_t(node->work)];
+        groupRowsPainted_ += w.rowsPainted;
         if (w.shadowStandsIn) shadowsStoodIn_.insert(node->key);
         // What lay hidden missed the changes beneath it: it is made afresh once it shows. What the picture
         // beneath holds saw no change beneath it.

@@ -26,7 +26,8 @@ class RenderWorkers;
 // presentation is captured on the calling (main) thread, compared with the last frame's, and only
 // the changed region is painted again, in bands on a few worker threads when it is large. A frame
 // in which nothing changed costs only the comparison. Content a clipping layer scrolled by whole pixels
-// over a plain ground is carried along from the last frame (scroll_shift.h). Hosts copy the damaged
+// over a plain ground is carried along from the last frame (scroll_shift.h), in the frame or in a group's
+// picture kept from the frame before. Hosts copy the damaged
 // rectangles out.
 class FrameRenderer {
 public:
@@ -65,6 +66,8 @@ public:
     int picturesBeneathMended() const { return beneath_.mends(); }
     // How many pixels all renders copied from that picture.
     qint64 picturePixelsCopied() const { return picturePixelsCopied_; }
+    // How many rows of group pictures all renders painted; rows a scroll within carried are not painted.
+    qint64 groupRowsPainted() const { return groupRowsPainted_; }
     // How many still pictures beneath backdrops were filtered whole.
     int stillPicturesFiltered() const { return still_.filtered(); }
     void setThreads(int threads);
@@ -110,6 +113,7 @@ private:
     Color background_;
     bool invalid_ = true;
     qint64 picturePixelsCopied_ = 0;
+    qint64 groupRowsPainted_ = 0;
     std::vector<QRect> damage_;
     std::vector<QRect> repainted_;
     int passes_ = 0;

@@ -2313,6 +2313,83 @@ TEST_F(ScrolledListTest, AShiftPaintsOnlyTheNewRowsAndWhatLiesOverTheList) {
     EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
 }
 
+// The list and its header inside a screen-sized group, a faded or masked one, whose picture is made apart and laid over
+// the root: what scrolls in the list is carried inside the group's picture, each row painted once and then moved.
+TEST_F(ScrolledListTest, AListScrolledInsideAGroupIsCarriedInItsPictureAndPaintsWhatAFreshFramePaints) {
+    struct Case {
+        const char* name;
+        std::function<void(Layer& group)> look;
+        std::function<void(int frame)> step;
+        bool carried;
+    };
+    const auto fadeMask = [](Layer& group) {
+        auto fade = ui::make<GradientLayer>();
+        fade->setFrame(group.bounds());
+        fade->setColors({Color(0, 0, 0, 0.2), Color::black(), Color::black(), Color(0, 0, 0, 0.4)});
+        fade->setLocations({0, 0.1, 0.9, 1});
+        group.setMask(fade);
+    };
+    const auto faded = [](Layer& group) { group.setOpacity(0.7); };
+    const std::vector<Case> cases = {
+        {"masked, scrolled down by whole pixels", fadeMask, [this](int frame) { scrollTo(7.5 * frame); }, true},
+        {"masked, scrolled back up", fadeMask, [this](int frame) { scrollTo(100 - 11 * frame); }, true},
+        {"faded, scrolled down by whole pixels", faded, [this](int frame) { scrollTo(6.0 * frame); }, true},
+        {"masked, a row changing while it scrolls", fadeMask, [this](int frame) {
+             scrollTo(5.0 * frame);
+             rows[3]->setBackgroundColor(Color::hsb(0.1 * frame, 1, 1));
+             rows[5]->setFrame(Rect(8 + frame, 4 + 5 * 30, 184, 26));
+         }, true},
+        {"masked, rows coming and going while it scrolls", fadeMask, [this](int frame) {
+             scrollTo(6.0 * frame);
+             rows[std::size_t(frame)]->removeFromSuperlayer();
+             auto extra = ui::make<Layer>();
+             extra->setFrame(Rect(20, 100 + 20 * frame, 60, 60));
+             extra->setBackgroundColor(Color(0, 0.6, 0));
+             list->addSublayer(extra);
+         }, true},
+        {"masked, the header changing while it scrolls", fadeMask, [this](int frame) {
+             scrollTo(4.5 * frame);
+             header->setBackgroundColor(Color(0.2, 0.3, 0.2 * frame, 0.6));
+         }, true},
+        {"masked, a clear list", fadeMask, [this](int frame) {
+             if (frame == 1) {
+                 list->setBackgroundColor(Color::clear());
+                 render();
+             }
+             scrollTo(8.0 * frame);
+         }, true},
+        {"masked, the mask moving while it scrolls", fadeMask, [this](int frame) {
+             scrollTo(6.0 * frame);
+             list->superlayer()->mask()->setFrame(Rect(0, 3.0 * frame, 200, 300));
+         }, false},
+        {"masked, scrolled by half a pixel", fadeMask, [this](int frame) { scrollTo(0.25 * frame); }, false},
+        {"masked, the list sliding sideways", fadeMask, [this](int frame) { list->setFrame(Rect(3.0 * frame, 40, 200, 260)); }, false},
+    };
+    const int groupRows = int(screen.height * scale);
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        build();
+        auto group = ui::make<Layer>();
+        group->setFrame(Rect(Point{}, screen));
+        for (const auto& layer : {list, header}) group->addSublayer(layer);
+        c.look(*group);
+        root->addSublayer(group);
+        render();
+        for (int frame = 1; frame <= 3; ++frame) {
+            SCOPED_TRACE(frame);
+            c.step(frame);
+            const qint64 before = renderer.groupRowsPainted();
+            render();
+            const qint64 painted = renderer.groupRowsPainted() - before;
+            // The rows the scroll brings into view, the header over the list, the mask's fading rows and a change
+            // within: far from all.
+            if (c.carried) EXPECT_LE(painted, groupRows * 2 / 3);
+            else EXPECT_EQ(painted, groupRows);
+            EXPECT_EQ(largestShadeDifference(renderer.frame(), fresh()), 0);
+        }
+    }
+}
+
 // The shape of a conversation under a blurred header band: a full-screen backdrop beneath everything over
 // a still picture, the scrolled list, a header backdrop over the list's top, and shadowed glass buttons
 // over the header, each holding a backdrop of its own.

@@ -8,6 +8,7 @@
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/rendering/render_paint.h"
+#include "platform/ui/rendering/scroll_shift.h"
 #include "platform/ui/rendering/strip_canvas.h"
 #include "platform/ui/rendering/waiting_transition_snapshots.h"
 
@@ -289,6 +290,42 @@ std::optional<QRegion> changedSinceKept(const KeptResult& kept, const RenderNode
     return changed;
 }
 
+// The pointer by which a tree holds one of its nodes, found from `from` down: nodes are numbered in painting
+// order, each subtree's after its root.
+std::shared_ptr<const RenderNode> heldNode(const std::shared_ptr<const RenderNode>& from, const RenderNode& node) {
+    if (!from || from.get() == &node) return from;
+    for (const auto& below : {from->mask}) if (auto found = heldNode(below, node)) return found;
+    for (auto child = from->children.rbegin(); child != from->children.rend(); ++child)
+        if ((*child)->work <= node.work) return heldNode(*child, node);
+    return nullptr;
+}
+
+// Which rows of a mask are opaque all along: there a group's pixels are as they were painted.
+std::vector<bool> opaqueRows(const QImage& mask) {
+    std::vector<bool> rows(std::size_t(std::max(0, mask.height())), false);
+    if (mask.format() != QImage::Format_ARGB32_Premultiplied) return rows;
+    for (int y = 0; y < mask.height(); ++y) {
+        const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+        rows[std::size_t(y)] = std::all_of(row, row + mask.width(), [](QRgb pixel) { return qAlpha(pixel) == 255; });
+    }
+    return rows;
+}
+
+// The rows of a masked group's picture (rect, frame pixels) whose carried pixels come from under another level of
+// its mask than the one they go to: painted again.
+QRegion rowsLeavingOpaqueMask(const std::vector<bool>& opaque, const QRect& rect, const ScrollShift& shift) {
+    QRegion rows;
+    const auto opaqueAt = [&](int y) { return y >= rect.top() && y <= rect.bottom() && opaque[std::size_t(y - rect.top())]; };
+    for (int y = shift.area.top(); y <= shift.area.bottom(); ++y) {
+        if (opaqueAt(y) && opaqueAt(y - shift.offset.y())) continue;
+        int end = y;
+        while (end < shift.area.bottom() && !(opaqueAt(end + 1) && opaqueAt(end + 1 - shift.offset.y()))) ++end;
+        rows += QRect(rect.left(), y, rect.width(), end - y + 1);
+        y = end;
+    }
+    return rows;
+}
+
 // Whether a node puts pixels of its own into the group it is painted in.
 bool paintsOwnPixels(const RenderNode& node, const RenderNode& group) {
     const Layer& p = *node.look;
@@ -422,18 +459,43 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
         KeptResult made{node.groupStamp, node.groupRect};
         const QRect& rect = node.groupRect;
         if (!rect.isEmpty()) {
+            // Groups whose backdrops see only the frame, and those with none, are painted in strips: a full-screen
+            // masked list then takes every thread, and what it kept from the last frame serves strip by strip.
+            const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node, false);
+            // Backdrops that lie within groups inside, each of which sees only the frame beneath: made first too, each
+            // filter on every thread rather than on the one painting the group.
+            const bool backdropsWithinFirst = !backdropsFirst && inParallel && node.holdsBackdrops() && backdropsBeneathAll(node, true);
+            const bool small = qint64(rect.width()) * rect.height() <= mostSmallGroupPixels;
+            // A small group holding backdrops within is painted whole all the same: on pictures of a strip's size its
+            // rims would round a shade apart. On one thread a small one costs less whole than in strips.
+            const bool inStrips = backdropsFirst || (backdropsWithinFirst && !small) || (!node.holdsBackdrops() && (inParallel || !small));
             // A group made again at its size paints into the buffer it had, which nothing else holds:
             // a fresh one each frame costs more in page faults than the clearing.
             QImage buffer;
             // Painted in strips over the kept picture, only the strips where something changed are painted again.
             std::optional<QRegion> changed;
-            if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached()) {
-                if (w.keptGroup->rect == rect && inParallel && !node.holdsBackdrops()) changed = changedSinceKept(*w.keptGroup, node);
-                buffer = std::exchange(w.keptGroup->image, QImage());
-            }
+            // Content scrolled within by whole pixels: its kept pixels are moved along first.
+            std::optional<ScrollShift> shift;
             // A mask that looks as it did is laid on again as it was painted: a fade's gradient costs more than the list under it.
             const bool keptMask = node.mask && w.keptGroup && w.keptGroup->maskStamp == node.mask->subtreeStamp && w.keptGroup->rect == rect &&
                                   !w.keptGroup->mask.isNull();
+            if (w.keptGroup && w.keptGroup->image.size() == rect.size() && w.keptGroup->image.isDetached()) {
+                KeptResult& kept = *w.keptGroup;
+                if (kept.rect == rect && inStrips && !node.holdsBackdrops()) {
+                    const bool maskStays = !node.mask || (keptMask && int(kept.opaqueMaskRows.size()) == rect.height());
+                    if (maskStays && kept.inStrips && kept.painted && kept.ownStamp == node.groupOwnStamp && !(p.gaussianBlurRadius() > 0)) {
+                        if (auto found = findScrollShiftWithin(*kept.painted, node, rect)) {
+                            shift = found->shift;
+                            changed.emplace();
+                            for (const QRect& r : found->repaint) *changed += r;
+                            // Carried pixels keep their mask only from an opaque row of it to another.
+                            if (node.mask) *changed += rowsLeavingOpaqueMask(kept.opaqueMaskRows, rect, *shift);
+                        }
+                    }
+                    if (!shift) changed = changedSinceKept(kept, node);
+                }
+                buffer = std::exchange(kept.image, QImage());
+            }
             QImage mask = !node.mask ? QImage() : keptMask ? w.keptGroup->mask : QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
             // The mask's rows, each strip's own, reached from pointers taken here: bits() would touch the picture from every thread.
             uchar* const paintedMask = keptMask || mask.isNull() ? nullptr : mask.bits();
@@ -444,13 +506,6 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 return paintedMask ? QImage(paintedMask + at, rect.width(), height, mask.bytesPerLine(), mask.format())
                                    : QImage(maskPixels + at, rect.width(), height, mask.bytesPerLine(), mask.format());
             };
-            // Groups whose backdrops see only the frame, and on the workers those with none, are
-            // painted in strips: a full-screen masked list then takes every thread.
-            const bool backdropsFirst = node.holdsBackdrops() && backdropsBeneathAll(node, false);
-            // Backdrops that lie within groups inside, each of which sees only the frame beneath: made first too, each
-            // filter on every thread rather than on the one painting the group.
-            const bool backdropsWithinFirst = !backdropsFirst && inParallel && node.holdsBackdrops() && backdropsBeneathAll(node, true);
-            const bool small = qint64(rect.width()) * rect.height() <= mostSmallGroupPixels;
             // The backdrops see only the frame: made first, they leave the strips nothing to wait for.
             const auto makeBackdropsFirst = [&] {
                 QPainter none;
@@ -469,16 +524,32 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                                                 : imaging::bilinearStretched(made.image, made.rect.size());
                 }
             };
-            // A small group is painted whole all the same: on pictures of a strip's size its rims would round a shade apart.
-            if (backdropsFirst || (backdropsWithinFirst && !small) || (inParallel && !node.holdsBackdrops())) {
+            if (inStrips) {
                 if (buffer.isNull()) buffer = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
                 if (backdropsFirst || backdropsWithinFirst) makeBackdropsFirst();
                 // Too large to allocate: nothing is painted, as for any group.
                 const int strips = buffer.isNull() ? 0 : (rect.height() + rowsPerStrip - 1) / rowsPerStrip;
+                const auto stripRect = [&](int index) {
+                    const int top = index * rowsPerStrip;
+                    return QRect(rect.left(), rect.top() + top, rect.width(), std::min(rowsPerStrip, rect.height() - top));
+                };
+                std::vector<bool> repaints(std::size_t(strips), true);
+                QRegion repainted;
+                for (int i = 0; i < strips; ++i) {
+                    repaints[std::size_t(i)] = !changed || changed->intersects(stripRect(i));
+                    if (repaints[std::size_t(i)]) {
+                        repainted += stripRect(i).translated(-rect.topLeft());
+                        w.rowsPainted += stripRect(i).height();
+                    }
+                }
+                if (shift && strips > 0) {
+                    const ScrollShift inGroup{shift->clip.translated(-rect.topLeft()), shift->area.translated(-rect.topLeft()), shift->offset};
+                    applyScrollShift(buffer, inGroup, repainted, inParallel ? run_ : ParallelRun{});
+                }
                 uchar* bits = buffer.bits();
                 const auto paintStrip = [&](int index) {
                     const int top = index * rowsPerStrip, height = std::min(rowsPerStrip, rect.height() - top);
-                    if (changed && !changed->intersects(QRect(rect.left(), rect.top() + top, rect.width(), height))) return;
+                    if (!repaints[std::size_t(index)]) return;
                     uchar* const rows = bits + qsizetype(top) * buffer.bytesPerLine();
                     std::optional<StripCanvas> canvas;
                     if (small) canvas.emplace(QSize(rect.width(), height));
@@ -508,10 +579,13 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
                 made.inStrips = strips > 0;
                 made.ownStamp = node.groupOwnStamp;
                 noteWithin(node, made.within);
+                // What the next frame finds moved within.
+                made.painted = heldNode(tree_.root, node);
             } else {
                 if (buffer.isNull()) buffer = transparentImage(rect.size());
                 else buffer.fill(Qt::transparent);
                 if (backdropsWithinFirst) makeBackdropsFirst();
+                w.rowsPainted += rect.height();
                 QPainter painter(&buffer);
                 painter.setRenderHints(renderHints);
                 paintContent(Target{painter, rect.topLeft(), rect, buffer, rect.topLeft(), -1, frame, frameOrigin}, node);
@@ -545,6 +619,7 @@ const KeptResult& RenderPass::makeGroup(const RenderNode& node, const QImage& fr
             }
             made.image = std::move(buffer);
             if (node.mask) {
+                made.opaqueMaskRows = keptMask ? w.keptGroup->opaqueMaskRows : opaqueRows(mask);
                 made.mask = std::move(mask);
                 made.maskStamp = node.mask->subtreeStamp;
             }

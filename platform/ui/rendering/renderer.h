@@ -12,6 +12,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -46,9 +47,13 @@ struct KeptResult {
     // A group's latest shadows, newest first: a drag stepping between a few sub-pixel placements
     // finds the shadow of each made already.
     std::vector<CastShadow> recentShadows{};
-    // A masked group's mask as painted, and the mask's look it was painted from.
+    // A masked group's mask as painted, and the mask's look it was painted from; which of its rows are opaque
+    // all along, where the group's pixels are as they were painted.
     QImage mask{};
     std::uint64_t maskStamp = 0;
+    std::vector<bool> opaqueMaskRows{};
+    // The group as painted in strips: a later frame finds there what only scrolled within.
+    std::shared_ptr<const RenderNode> painted{};
     // A group painted strip by strip, with nothing in it stood in for: what its own look and the layers within
     // were, so a picture made again repaints only the strips where something within changed.
     struct Within {
@@ -81,6 +86,7 @@ struct NodeWork {
     // that much is not painted at all.
     bool hidden = false, ownHidden = false;
     bool shadowStandsIn = false;  // the kept shadow shown scaled: the next frame makes it afresh
+    int rowsPainted = 0;          // rows of the group's picture painted this frame
 };
 
 // Which large drawings are opaque all over inside their outermost pixels, by picture: each picture is

@@ -239,8 +239,12 @@ bool steadyScroller(const RenderNode& was, const RenderNode& now) {
 
 }  // namespace
 
-std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const RenderNode*>& path, const RenderNode& was,
-                                                  const RenderNode& now, const Nodes& previous, const QRect& frame) {
+namespace {
+
+// path[0] is a group whose own picture the content is painted into, when heldInGroup: its fade, mask and
+// filter are laid on after the content, so they never lie over the carried pixels, while a border of its own does.
+std::optional<ScrollShiftFinding> findShift(const std::vector<const RenderNode*>& path, const RenderNode& was, const RenderNode& now,
+                                            const Nodes& previous, const QRect& frame, bool heldInGroup) {
     if (now.children.empty() || !now.look->masksToBounds() || !steadyScroller(was, now)) return std::nullopt;
     const auto clip = wholePixelClip(now, frame);
     const auto offset = clip && !clip->isEmpty() ? contentMove(was, now) : std::nullopt;
@@ -274,8 +278,12 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
     shift.offset = *offset;
     shift.area = shift.clip & shift.clip.translated(shift.offset);
     if (shift.area.isEmpty()) return std::nullopt;
+    const auto passes = [&](const RenderNode& node, std::size_t level) {
+        if (level > 0 || !heldInGroup) return passesOver(node, shift.clip);
+        return !(bordered(*node.look) && node.ownRect.intersects(shift.clip));
+    };
     for (std::size_t i = 0; i + 1 < chainNow.size(); ++i)
-        if (!passesOver(*chainWas[i], shift.clip) || !passesOver(*chainNow[i], shift.clip)) return std::nullopt;
+        if (!passes(*chainWas[i], i) || !passes(*chainNow[i], i)) return std::nullopt;
     if (!plainBeneath(chainWas, chainNow, shift.clip)) return std::nullopt;
 
     for (const QRect& exposed : QRegion(shift.clip) - QRegion(shift.area)) found.repaint.push_back(exposed);
@@ -305,6 +313,61 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
         content.coversNow(over);
     });
     return found;
+}
+
+// Looks through a group's layers, as they were and are, for the one clipping layer whose content scrolled, and
+// notes every other change within: painted again where it lay and lies.
+class ShiftWithinGroup {
+public:
+    ShiftWithinGroup(const RenderNode& was, const QRect& area) : area_(area) { note(was); }
+
+    std::optional<ScrollShiftFinding> find(const RenderNode& was, const RenderNode& now) {
+        if (!sameChildren(was, now)) return std::nullopt;
+        path_.push_back(&now);
+        for (std::size_t i = 0; i < now.children.size(); ++i) visit(*was.children[i], *now.children[i]);
+        if (!found_) return std::nullopt;
+        found_->repaint.insert(found_->repaint.end(), repaint_.begin(), repaint_.end());
+        return std::move(found_);
+    }
+
+private:
+    void note(const RenderNode& node) {
+        previous_.insert(node.key, std::shared_ptr<const RenderNode>(std::shared_ptr<const RenderNode>(), &node));
+        for (const auto& child : node.children) note(*child);
+    }
+    void visit(const RenderNode& was, const RenderNode& now) {
+        if (was.subtreeStamp == now.subtreeStamp) return;
+        if (!found_) {
+            found_ = findShift(path_, was, now, previous_, area_, true);
+            if (found_) return;
+        }
+        // A layer whose own look stayed is looked into; any other is painted again all over.
+        if (!was.composited && !now.composited && !was.mask && !now.mask && was.signature == now.signature && sameChildren(was, now)) {
+            path_.push_back(&now);
+            for (std::size_t i = 0; i < now.children.size(); ++i) visit(*was.children[i], *now.children[i]);
+            path_.pop_back();
+            return;
+        }
+        for (const QRect& rect : {was.subtreeRect, now.subtreeRect})
+            if (!rect.isEmpty()) repaint_.push_back(rect);
+    }
+
+    QRect area_;
+    Nodes previous_;
+    std::vector<const RenderNode*> path_;
+    std::optional<ScrollShiftFinding> found_;
+    std::vector<QRect> repaint_;
+};
+
+}  // namespace
+
+std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const RenderNode*>& path, const RenderNode& was,
+                                                  const RenderNode& now, const Nodes& previous, const QRect& frame) {
+    return findShift(path, was, now, previous, frame, false);
+}
+
+std::optional<ScrollShiftFinding> findScrollShiftWithin(const RenderNode& was, const RenderNode& now, const QRect& area) {
+    return ShiftWithinGroup(was, area).find(was, now);
 }
 
 void applyScrollShift(QImage& frame, const ScrollShift& shift, const QRegion& painted, const ParallelRun& run,

@@ -41,6 +41,12 @@ std::optional<ScrollShiftFinding> findScrollShift(const std::vector<const Render
                                                   const QHash<std::uint64_t, std::shared_ptr<const RenderNode>>& previous,
                                                   const QRect& frame);
 
+// The same within a group's picture, whose pixels lie in area (frame pixels): was is the group as its kept
+// picture shows it, now as it is. One clipping layer within may have scrolled its content by whole pixels
+// over a clear or plain ground; repaint then holds too where anything else within changed. None when
+// nothing scrolled, or the group's sublayers came or went.
+std::optional<ScrollShiftFinding> findScrollShiftWithin(const RenderNode& was, const RenderNode& now, const QRect& area);
+
 // Moves the pixels of shift.area.translated(-shift.offset) to shift.area, in place, but for rows
 // across the area that are to be painted anyway; a large area in chunks of rows through run, where given.
 // aside holds the rows chunks borrow from each other; a caller that keeps it spares each frame a new one.
