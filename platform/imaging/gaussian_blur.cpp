@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstdint>
 #include <functional>
 #include <type_traits>
 #include <vector>
@@ -82,17 +83,20 @@ QImage toImage(Planes& planes, qreal devicePixelRatio, const RowSplitter& split)
 // A line of pixels copied out of the planes: four floats per pixel, contiguous.
 using Line = std::vector<float>;
 
-// A box average of width 2r+1 with clamped positions, O(1) per pixel.
+// A box average of width 2r+1 with clamped positions, O(1) per pixel. The running sums are kept in fixed
+// point, exact whatever the order: a line cut anywhere sums each box as the whole line does.
 void boxLine(Line& line, Line& scratch, int radius) {
     const int count = static_cast<int>(line.size() / 4);
     scratch.resize(line.size());
-    const double scale = 1.0 / double(2 * radius + 1);
-    auto at = [&](int i, int c) { return double(line[4 * std::size_t(std::clamp(i, 0, count - 1)) + c]); };
+    constexpr double unit = 1 << 16;
+    const double scale = 1.0 / (double(2 * radius + 1) * unit);
+    // Channels are never below zero: adding a half and truncating rounds.
+    auto at = [&](int i, int c) { return std::int64_t(double(line[4 * std::size_t(std::clamp(i, 0, count - 1)) + c]) * unit + 0.5); };
     for (int c = 0; c < 4; ++c) {
-        double sum = (radius + 1) * at(0, c);
+        std::int64_t sum = (radius + 1) * at(0, c);
         for (int k = 1; k <= radius; ++k) sum += at(k, c);
         for (int i = 0; i < count; ++i) {
-            scratch[4 * i + c] = float(sum * scale);
+            scratch[4 * i + c] = float(double(sum) * scale);
             sum += at(i + radius + 1, c) - at(i - radius, c);
         }
     }

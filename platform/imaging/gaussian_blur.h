@@ -14,8 +14,8 @@ namespace imaging {
 QImage gaussianBlur(const QImage& image, double sigma);
 // The same with its lines handed out by split, for callers with threads of their own.
 QImage gaussianBlur(const QImage& image, double sigma, const RowSplitter& split);
-// How many pixels to each side gaussianBlur reads for one pixel: a picture cut that far beyond the
-// rows it needs blurs those rows exactly as the whole picture would.
+// How many pixels to each side gaussianBlur reads for one pixel: a band of a picture cut that far beyond
+// the rows it needs, wherever it begins, blurs those rows exactly as the whole picture would.
 int gaussianBlurReach(double sigma);
 
 // The same blur computed on a copy box-reduced by a whole factor so the working sigma is about

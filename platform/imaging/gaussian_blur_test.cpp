@@ -176,7 +176,7 @@ TEST(GaussianBlur, NothingToDoCases) {
     EXPECT_EQ(gaussianBlur(source, std::nan("")), source);
 }
 
-TEST(GaussianBlur, APictureCutItsReachBelowSomeRowsBlursThemAsTheWholeDoes) {
+TEST(GaussianBlur, APictureCutItsReachBeyondSomeRowsBlursThemAsTheWholeDoes) {
     const QImage source = testPattern();
     const int wanted = source.height() / 3;
     for (double sigma : {0.54, 2.9, 3.0, 7.5}) {
@@ -186,6 +186,13 @@ TEST(GaussianBlur, APictureCutItsReachBelowSomeRowsBlursThemAsTheWholeDoes) {
         const QImage whole = gaussianBlur(source, sigma);
         const QImage cut = gaussianBlur(source.copy(0, 0, source.width(), wanted + reach), sigma);
         EXPECT_EQ(cut.copy(0, 0, source.width(), wanted), whole.copy(0, 0, source.width(), wanted));
+        // A band of a taller picture, cut its reach above and below some rows in its middle.
+        QImage tall(40, 6 * reach + 30, QImage::Format_ARGB32_Premultiplied);
+        for (int y = 0; y < tall.height(); ++y)
+            for (int x = 0; x < tall.width(); ++x) tall.setPixel(x, y, qRgba((x * 37 + y * 11) % 256, (y * 29) % 256, (x * y) % 256, 255));
+        const int first = 2 * reach, rows = tall.height() - 4 * reach;
+        const QImage band = gaussianBlur(tall.copy(0, first - reach, tall.width(), rows + 2 * reach), sigma);
+        EXPECT_EQ(band.copy(0, reach, tall.width(), rows), gaussianBlur(tall, sigma).copy(0, first, tall.width(), rows));
     }
     EXPECT_EQ(gaussianBlurReach(0), 0);
 }
