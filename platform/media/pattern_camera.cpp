@@ -15,23 +15,15 @@ CameraFormat format(int width, int height, float fieldOfView, const char* subtyp
     return {width, height, fieldOfView, QString::fromLatin1(subtype), std::move(ranges), width >= 1920};
 }
 
-// The stripes of one size, drawn once: frames only add the marker and the number.
-QImage stripes(int width, int height) {
-    static std::mutex mutex;
-    static QImage cached;
-    std::lock_guard lock(mutex);
-    if (cached.width() == width && cached.height() == height) return cached;
-    QImage image(width, height, QImage::Format_RGB32);
-    QPainter painter(&image);
+// The stripes are drawn into each frame: filling them costs no more than copying a kept whole-frame
+// picture, which would outlive the camera.
+void paintStripes(QPainter& painter, int width, int height) {
     const auto& colors = PatternCameraSystem::stripeColors();
     for (qsizetype index = 0; index < colors.size(); ++index) {
         const int left = int(index * width / colors.size());
         const int right = int((index + 1) * width / colors.size());
         painter.fillRect(left, 0, right - left, height, colors[index]);
     }
-    painter.end();
-    cached = image;
-    return image;
 }
 
 }  // namespace
@@ -184,8 +176,9 @@ const QList<QColor>& PatternCameraSystem::stripeColors() {
 
 QImage PatternCameraSystem::frame(int width, int height, qint64 frame, double time) {
     if (width <= 0 || height <= 0) return {};
-    QImage image = stripes(width, height).copy();
+    QImage image(width, height, QImage::Format_RGB32);
     QPainter painter(&image);
+    paintStripes(painter, width, height);
     // The marker runs along the lower quarter so the stripes above stay pure.
     const int side = std::max(4, height / 10);
     const double phase = time - std::floor(time);

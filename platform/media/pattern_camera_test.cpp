@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/media/qt_camera.h"
+#include "testsupport/allocated_bytes.h"
 #include "testsupport/main_loop.h"
 
 #include <gtest/gtest.h>
@@ -41,6 +42,22 @@ TEST(PatternCameraTest, FramesShowTheStripesAndMoveTheMarker) {
     EXPECT_NE(later.pixelColor(2, markerRow), QColor(Qt::black));
     EXPECT_NE(first, PatternCameraSystem::frame(1920, 1080, 1, 0.0));  // the number differs
     EXPECT_TRUE(PatternCameraSystem::frame(0, 1080, 0, 0).isNull());
+}
+
+// A frame let go leaves nothing of its size behind: a camera used once in a scene holds no picture for
+// the rest of it.
+TEST(PatternCameraTest, AFrameLetGoLeavesNoPictureHeld) {
+    const QSize size(1920, 1080);
+    // A small frame first: the count starts with nothing an earlier test's frames may have left.
+    (void)PatternCameraSystem::frame(64, 48, 0, 0);
+    const std::size_t before = testsupport::allocatedBytes();
+    {
+        const QImage frame = PatternCameraSystem::frame(size.width(), size.height(), 3, 0.1);
+        ASSERT_EQ(frame.size(), size);
+        EXPECT_GE(testsupport::allocatedBytes(), before + frame.sizeInBytes());
+    }
+    const std::size_t after = testsupport::allocatedBytes();
+    EXPECT_LT(after, before + std::size_t(size.width()) * size.height()) << "bytes held: " << after - before;
 }
 
 TEST(PatternCameraTest, SessionDeliversAtTheDeviceRateOnTheClock) {
