@@ -24,6 +24,7 @@
 #include "platform/ui/hosts/offscreen_host.h"
 #include "platform/ui/gestures/tap_gesture_recognizer.h"
 #include "platform/ui/effects/visual_effect_view.h"
+#include "platform/ui/views/window.h"
 
 #include <QPainter>
 #include <QTextStream>
@@ -447,6 +448,10 @@ void ScenePlayerRootViewController::presentForScreenshot(const std::shared_ptr<C
                                                          std::function<void()> done) {
     const ui::ScopedAnimationsDisabled still;
     loadViewIfNeeded();
+    if (!view()->window()) {
+        if (!preparationWindow_) preparationWindow_ = ui::make<ui::Window>();
+        preparationWindow_->addSubview(view());
+    }
     view()->setHidden(false);
     const double delay = cue->presentationDelay();
     presentCueScreen(cue, false, [delay, done = std::move(done)] {

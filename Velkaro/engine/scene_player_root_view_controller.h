@@ -35,6 +35,7 @@ class Label;
 class NavigationController;
 class TapGestureRecognizer;
 class View;
+class Window;
 }  // namespace ui
 
 namespace velkaro {
@@ -263,6 +264,9 @@ private:
     std::shared_ptr<ui::Label> calibrationLabel_;
     std::shared_ptr<ui::View> fakeHomeBar_;
     std::shared_ptr<ui::View> blackView_;
+    // Holds the root while screens are pictured before it is shown, so they are laid out within the
+    // phone's safe area as they will show; showing the root takes it out.
+    std::shared_ptr<ui::Window> preparationWindow_;
     std::shared_ptr<ResetGestures> reset_;
     std::shared_ptr<ui::TapGestureRecognizer> blackViewTapGesture_;
     std::function<void()> screenOffEndAction_;

@@ -347,6 +347,31 @@ TEST_F(RecentsSceneTest, LargeTitlesShowUnlessTheTopIsMinimisedAndNotOnNewerCont
     }
 }
 
+// The list is pictured while the scene is prepared, before the phone shows it, and that picture covers
+// the list for a moment as it comes up: its bars must stand where the list's own do.
+TEST_F(RecentsSceneTest, ThePictureCoveringTheListAsItComesUpHasItsBarsInPlace) {
+    for (const Appearance look : {Appearance::os18, Appearance::os26}) {
+        SCOPED_TRACE(appearanceRawValue(look));
+        ScreenStage stage({makeCue("Instructions", "before"), recents("r", {setting("Type", choice("Recents"))})}, look);
+        stage.start();
+        stage.next();
+        const auto screen = stage.shown<Screen>();
+        ASSERT_TRUE(screen);
+        const QImage shown = stage.render();
+        const QImage covering = stage.scene().player->allCues.at(1)->screenshot.unpacked();
+        ASSERT_EQ(covering.size(), shown.size());
+        const double scale = shown.width() / stage.window()->bounds().width();
+        for (const std::shared_ptr<ui::View> bar : {std::static_pointer_cast<ui::View>(screen->recents->navigationBar()),
+                                                    std::static_pointer_cast<ui::View>(screen->fakeTabBarController->tabBar())}) {
+            const ui::Rect frame = bar->convertRect(bar->bounds(), stage.window().get());
+            const QRect pixels(qRound(frame.minX() * scale), qRound(frame.minY() * scale), qRound(frame.width() * scale),
+                               qRound(frame.height() * scale));
+            EXPECT_EQ(covering.copy(pixels).convertToFormat(QImage::Format_RGB32), shown.copy(pixels).convertToFormat(QImage::Format_RGB32))
+                << "bar at y " << frame.minY();
+        }
+    }
+}
+
 TEST(CustomSegmentedControlTest, ItHidesOneImageViewPerSegmentAndKeepsTheRest) {
     auto control = ui::make<CustomSegmentedControl>(std::vector<ui::SegmentedControl::Item>{QStringLiteral("A"), QStringLiteral("B"), QStringLiteral("C")});
     control->setFrame({0, 0, 240, 32});
