@@ -199,8 +199,8 @@ void AssetCatalog::forget(const QString& name) {
     for (const QString& key : {name, name + darkSuffix}) {
         const auto it = cache_.find(key);
         if (it == cache_.end()) continue;
-        if (it->file) keptBytes_ -= decodedBytes(it->file->image);
-        for (const Entry& drawn : it->byScale) keptBytes_ -= decodedBytes(drawn.image);
+        if (it->file) release(*it->file);
+        for (Entry& drawn : it->byScale) release(drawn);
         cache_.erase(it);
     }
 }
