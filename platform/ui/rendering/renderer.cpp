@@ -294,7 +294,7 @@ std::optional<QRegion> changedSinceKept(const KeptResult& kept, const RenderNode
 // order, each subtree's after its root.
 std::shared_ptr<const RenderNode> heldNode(const std::shared_ptr<const RenderNode>& from, const RenderNode& node) {
     if (!from || from.get() == &node) return from;
-    for (const auto& below : {from->mask}) if (auto found = heldNode(below, node)) return found;
+    if (auto found = heldNode(from->mask, node)) return found;
     for (auto child = from->children.rbegin(); child != from->children.rend(); ++child)
         if ((*child)->work <= node.work) return heldNode(*child, node);
     return nullptr;
