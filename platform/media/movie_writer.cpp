@@ -241,10 +241,13 @@ GstBuffer* MovieWriter::converted(const QImage& frame) {
     if (!pixels) return nullptr;
     // Fitted a strip at a time straight into the encoder's picture: the pipeline holds only that.
     state.strips->convert(frame, pixels);
-    // The buffer owns the converted pixels, and releases their place once the encoder lets go of them.
+    // The buffer owns the converted pixels, and releases their place once the encoder lets go of them: after
+    // they are unmapped, so the next picture taking the place never lies beside them.
     return gst_buffer_new_wrapped_full(GstMemoryFlags(0), pixels, bytes, 0, bytes, held.release(), [](gpointer data) {
-        const std::unique_ptr<HeldPicture> letGo(static_cast<HeldPicture*>(data));
-        letGo->places->release();
+        std::unique_ptr<HeldPicture> letGo(static_cast<HeldPicture*>(data));
+        const std::shared_ptr<HeldPictures> places = letGo->places;
+        letGo.reset();
+        places->release();
     });
 }
 
