@@ -1,6 +1,7 @@
 #include "Velkaro/app/scene_playback.h"
 
 #include "Velkaro/app/listed_cue_rows.h"
+#include "Velkaro/app/picture_fingerprint.h"
 #include "Velkaro/app/player_screens.h"
 #include "Velkaro/app/preparation_line.h"
 #include "Velkaro/app/render_folder.h"
@@ -326,7 +327,7 @@ public:
             auto frame = currentFrame(name);
             if (!frame) return std::unexpected(frame.error());
             // A touch that moved nothing on would be asked for again and again.
-            if (touched && *frame == lastPicture_) break;
+            if (touched && PictureFingerprint(*frame) == lastPicture_) break;
             if (auto written = keep(name, std::move(*frame)); !written) return written;
             pump(ScenePlayback::keyPressInterval);
         }
@@ -347,7 +348,7 @@ private:
 
     // The frame written as the picture of that name.
     std::expected<void, QString> keep(const QString& name, QImage frame) {
-        lastPicture_ = frame;
+        lastPicture_ = PictureFingerprint(frame);
         statusBars_.add(name, frame, *root_);
         if (auto queued = pictures_.write(QDir(folder_).filePath(name), std::move(frame)); !queued) return queued;
         if (observer_) observer_(name, *root_);
@@ -374,7 +375,7 @@ private:
     ScenePlayback::FrameObserver observer_;
     imaging::OrderedPngWriter pictures_;
     StatusBarReport statusBars_;
-    QImage lastPicture_;
+    PictureFingerprint lastPicture_;
     std::size_t printed_ = 0;
     std::size_t pictured_ = 0;
 };
