@@ -790,6 +790,21 @@ inline quint32 scaledByAlpha(quint32 pixel, quint32 alpha) {
     for (; x < count; ++x) row[x] = scaledByAlpha(row[x], mask[x] >> 24);
 }
 
+// Whether a mask's row is opaque all along: a row times 255 stays as it is. Looked at in runs, ended at the first run
+// that is not, as a fading row's first is.
+[[gnu::target_clones("avx2", "default")]] bool opaqueRow(const quint32* mask, int count) {
+    constexpr int run = 64;
+    int x = 0;
+    for (; x + run <= count; x += run) {
+        quint32 all = 0xffffffffu;
+        for (int k = 0; k < run; ++k) all &= mask[x + k];
+        if (all >> 24 != 0xff) return false;
+    }
+    quint32 all = 0xffffffffu;
+    for (; x < count; ++x) all &= mask[x];
+    return all >> 24 == 0xff;
+}
+
 }  // namespace
 
 bool multiplyByAlphaOf(QImage& image, const QImage& mask) {
@@ -800,8 +815,10 @@ bool multiplyByAlphaOf(QImage& image, const QImage& mask) {
     uchar* const bits = image.bits();
     const uchar* const alphas = mask.constBits();
     for (int y = 0; y < image.height(); ++y) {
-        scaleRowByAlphaOf(reinterpret_cast<quint32*>(bits + y * image.bytesPerLine()),
-                          reinterpret_cast<const quint32*>(alphas + y * mask.bytesPerLine()), image.width());
+        const auto* maskRow = reinterpret_cast<const quint32*>(alphas + y * mask.bytesPerLine());
+        // Most of a faded list's mask is opaque: those rows are read from the mask alone.
+        if (opaqueRow(maskRow, image.width())) continue;
+        scaleRowByAlphaOf(reinterpret_cast<quint32*>(bits + y * image.bytesPerLine()), maskRow, image.width());
     }
     return true;
 }

@@ -527,14 +527,16 @@ TEST(ImageOps, AnOpaquePictureLaidOverHidesWhatLiesBeneathAndItsTranslucentParts
 }
 
 TEST(ImageOps, MultiplyingByAMasksAlphaGivesWhatADestinationInDrawGives) {
-    // Every alpha from 0 to 255 in the mask, over a picture of translucent and opaque pixels; 37 columns
-    // leave a tail past the runs of eight.
-    QImage image(37, 19, QImage::Format_ARGB32_Premultiplied);
+    // Every alpha from 0 to 255 in the mask, over a picture of translucent and opaque pixels; 150 columns
+    // leave a tail past the runs of eight and of 64. Every fourth row of the mask is opaque all along, and
+    // every fourth but one pixel: the last, one in the tail, in a later run or the first.
+    QImage image(150, 19, QImage::Format_ARGB32_Premultiplied);
     QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+    const int notOpaque[] = {149, 140, 70, 0};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            image.setPixel(x, y, qPremultiply(qRgba(7 * x, 255 - 13 * y, (x * y) % 256, y % 2 ? 255 : 40 + 5 * x)));
-            const int alpha = (y * image.width() + x) % 256;
+            image.setPixel(x, y, qPremultiply(qRgba(x % 37 * 7, 255 - 13 * y, (x * y) % 256, y % 2 ? 255 : 40 + x % 37 * 5)));
+            const int alpha = y % 4 == 1 || (y % 4 == 3 && x != notOpaque[y / 4 % 4]) ? 255 : (y * image.width() + x) % 256;
             mask.setPixel(x, y, qPremultiply(qRgba(250, 10, 90, alpha)));
         }
     QImage expected = image.copy();
