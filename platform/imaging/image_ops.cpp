@@ -1,4 +1,5 @@
 #include "platform/imaging/image_ops.h"
+#include "platform/imaging/laid_over_copy.h"
 
 #include "platform/imaging/pixel_arithmetic.h"
 #include "platform/imaging/pixel_vectors.h"
@@ -488,30 +489,34 @@ std::pair<StretchAxis, StretchAxis> regionAxes(const QRectF& region, const QSize
                                mixedChannels(_mm256_unpackhi_epi8(upper, zero), _mm256_unpackhi_epi8(lower, zero), upperWeight, lowerWeight));
 }
 
-// Two rows blended as mixRows does, seen through `opacity` out of 255 and laid over out in the same
-// pass, a pixel at a time: a level of 255 keeps the blend as it is.
-void mixRowsOverPixels(quint32* __restrict out, const quint32* __restrict a, const quint32* __restrict b, quint32 weight, quint32 opacity,
-                       int count) {
-    for (int x = 0; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), out[x]);
+// Two rows blended as mixRows does, seen through `opacity` out of 255 and laid over the pixels of under (out's
+// own, or another row's) into out in the same pass, a pixel at a time: a level of 255 keeps the blend as it is.
+void mixRowsOverPixels(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, int count, const quint32* under) {
+    for (int x = 0; x < count; ++x) out[x] = pixelOver(byteMultiplied(mixPixels(a[x], b[x], weight), opacity), under[x]);
 }
 
 // The same, eight pixels at a time.
-[[gnu::target("avx2")]] void mixRowsOverAvx2(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, int count) {
+[[gnu::target("avx2")]] void mixRowsOverAvx2(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, int count,
+                                             const quint32* under) {
     const __m256i zero = _mm256_setzero_si256(), lowerWeight = _mm256_set1_epi16(short(weight)), upperWeight = _mm256_set1_epi16(short(256 - weight));
     const __m256i level = _mm256_set1_epi16(short(opacity));
     const bool faded = opacity != 255;
+    const bool copies = under != out;
     const int grouped = count / 8 * 8;
     for (int x = 0; x < grouped; x += 8) {
         const __m256i upper = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(a + x)), lower = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(b + x));
         // Eight clear pixels in both rows leave theirs as they are: most of a label or a rim is clear.
         const __m256i either = _mm256_or_si256(upper, lower);
-        if (_mm256_testz_si256(either, either)) continue;
+        if (_mm256_testz_si256(either, either)) {
+            if (copies) _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + x)));
+            continue;
+        }
         // Opaque and unfaded, as most of a photo is, they hide what lies beneath: laid as they are, nothing read.
         if (!faded && opaqueEight(upper, lower)) {
             _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), mixedEight(upper, lower, weight, upperWeight, lowerWeight));
             continue;
         }
-        const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(out + x));
+        const __m256i beneath = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(under + x));
         // Pixels 0, 1, 4, 5 in the low halves of the lanes, 2, 3, 6, 7 in the high: packed back in order.
         const __m256i low = mixedPixelsOver(_mm256_unpacklo_epi8(upper, zero), _mm256_unpacklo_epi8(lower, zero), _mm256_unpacklo_epi8(beneath, zero),
                                       upperWeight, lowerWeight, level, faded, weight != 0);
@@ -519,12 +524,14 @@ void mixRowsOverPixels(quint32* __restrict out, const quint32* __restrict a, con
                                        upperWeight, lowerWeight, level, faded, weight != 0);
         _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + x), _mm256_packus_epi16(low, high));
     }
-    mixRowsOverPixels(out + grouped, a + grouped, b + grouped, weight, opacity, count - grouped);
+    mixRowsOverPixels(out + grouped, a + grouped, b + grouped, weight, opacity, count - grouped, under + grouped);
 }
 
-void mixRowsOver(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, int count) {
-    if (hasAvx2AndFma()) return mixRowsOverAvx2(out, a, b, weight, opacity, count);
-    mixRowsOverPixels(out, a, b, weight, opacity, count);
+// under: the row laid over, out's own where none is given.
+void mixRowsOver(quint32* out, const quint32* a, const quint32* b, quint32 weight, quint32 opacity, int count, const quint32* under = nullptr) {
+    if (!under) under = out;
+    if (hasAvx2AndFma()) return mixRowsOverAvx2(out, a, b, weight, opacity, count, under);
+    mixRowsOverPixels(out, a, b, weight, opacity, count, under);
 }
 
 // Two rows blended and laid over as mixRowsOver lays them, each pixel seen through its own level of `levels` as
@@ -747,6 +754,34 @@ void stretchedOver(QImage& target, const QRect& clip, const QImage& source, cons
     stretchOver(target, clip, source, placed, opacity, false, &cover);
 }
 
+bool laidOverCopyOf(QImage& target, const QRect& clip, const QImage& under, const QImage& source, QPoint at, int opacity) {
+    constexpr auto format = QImage::Format_ARGB32_Premultiplied;
+    if (target.format() != format || under.format() != format || under.size() != target.size() || (!source.isNull() && source.format() != format))
+        return false;
+    const QRect area = clip & target.rect();
+    if (area.isEmpty()) return true;
+    const auto alpha = quint32(std::clamp(opacity, 0, 255));
+    const QRect laid = source.isNull() || alpha == 0 ? QRect() : QRect(at, source.size()) & area;
+    uchar* const bits = target.bits();
+    const qsizetype stride = target.bytesPerLine();
+    const auto copy = [&](quint32* out, const quint32* from, int left, int right) {
+        if (right >= left) std::memcpy(out + left, from + left, std::size_t(right - left + 1) * 4);
+    };
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        auto* out = reinterpret_cast<quint32*>(bits + y * stride);
+        const auto* from = reinterpret_cast<const quint32*>(under.constScanLine(y));
+        if (y < laid.top() || y > laid.bottom()) {
+            copy(out, from, area.left(), area.right());
+            continue;
+        }
+        copy(out, from, area.left(), laid.left() - 1);
+        const auto* row = reinterpret_cast<const quint32*>(source.constScanLine(y - at.y())) + (laid.left() - at.x());
+        mixRowsOver(out + laid.left(), row, row, 0, alpha, laid.width(), from + laid.left());
+        copy(out, from, laid.right() + 1, area.right());
+    }
+    return true;
+}
+
 void colourOver(QImage& target, const QRect& clip, QRgb premultiplied, const Cover& cover) {
     if (target.format() != QImage::Format_ARGB32_Premultiplied || cover.levels.format() != QImage::Format_Alpha8 || premultiplied == 0) return;
     const QRect reach = target.rect() & clip & QRect(cover.at, cover.levels.size());
@@ -790,6 +825,21 @@ inline quint32 scaledByAlpha(quint32 pixel, quint32 alpha) {
     for (; x < count; ++x) row[x] = scaledByAlpha(row[x], mask[x] >> 24);
 }
 
+// Whether a mask's row is opaque all along: a row times 255 stays as it is. Looked at in runs, ended at the first run
+// that is not, as a fading row's first is.
+[[gnu::target_clones("avx2", "default")]] bool opaqueRow(const quint32* mask, int count) {
+    constexpr int run = 64;
+    int x = 0;
+    for (; x + run <= count; x += run) {
+        quint32 all = 0xffffffffu;
+        for (int k = 0; k < run; ++k) all &= mask[x + k];
+        if (all >> 24 != 0xff) return false;
+    }
+    quint32 all = 0xffffffffu;
+    for (; x < count; ++x) all &= mask[x];
+    return all >> 24 == 0xff;
+}
+
 }  // namespace
 
 bool multiplyByAlphaOf(QImage& image, const QImage& mask) {
@@ -800,8 +850,10 @@ bool multiplyByAlphaOf(QImage& image, const QImage& mask) {
     uchar* const bits = image.bits();
     const uchar* const alphas = mask.constBits();
     for (int y = 0; y < image.height(); ++y) {
-        scaleRowByAlphaOf(reinterpret_cast<quint32*>(bits + y * image.bytesPerLine()),
-                          reinterpret_cast<const quint32*>(alphas + y * mask.bytesPerLine()), image.width());
+        const auto* maskRow = reinterpret_cast<const quint32*>(alphas + y * mask.bytesPerLine());
+        // Most of a faded list's mask is opaque: those rows are read from the mask alone.
+        if (opaqueRow(maskRow, image.width())) continue;
+        scaleRowByAlphaOf(reinterpret_cast<quint32*>(bits + y * image.bytesPerLine()), maskRow, image.width());
     }
     return true;
 }

@@ -1,4 +1,5 @@
 #include "platform/imaging/image_ops.h"
+#include "platform/imaging/laid_over_copy.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -452,15 +453,21 @@ TEST(ImageOps, APictureStretchedAtAFractionIsThePaintersScaledPicture) {
     }
 }
 
+// Translucent pixels of every shade for pictures to be laid over.
+QImage translucentGround() {
+    QImage under(90, 70, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < under.height(); ++y)
+        for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qPremultiply(qRgba(250 - x, y * 3, 90, 60 + x)));
+    return under;
+}
+
 // Only moved by whole pixels, a picture's rows are laid straight over: to the bit what the painter lays,
 // cut by the clip and by the target's edges, faded or not.
 TEST(ImageOps, APictureAtItsOwnSizeOnWholePixelsIsLaidAsThePainterLaysIt) {
     QImage picture(61, 43, QImage::Format_ARGB32_Premultiplied);
     for (int y = 0; y < picture.height(); ++y)
         for (int x = 0; x < picture.width(); ++x) picture.setPixel(x, y, qPremultiply(qRgba(x * 4, 255 - y * 5, (x * y) % 256, (x + 3 * y) % 256)));
-    QImage under(90, 70, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < under.height(); ++y)
-        for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qPremultiply(qRgba(250 - x, y * 3, 90, 60 + x)));
+    const QImage under = translucentGround();
     const struct {
         const char* name;
         QPoint at;
@@ -482,6 +489,53 @@ TEST(ImageOps, APictureAtItsOwnSizeOnWholePixelsIsLaidAsThePainterLaysIt) {
     }
 }
 
+// Laid over another picture's pixels into a target in one pass: to the bit those pixels copied and the picture laid
+// over them, within the clip alone, whatever the target held there before.
+TEST(ImageOps, APictureLaidOverACopyInOnePassIsTheCopyAndTheBlendToTheBit) {
+    QImage picture(61, 43, QImage::Format_ARGB32_Premultiplied);
+    for (int y = 0; y < picture.height(); ++y)
+        for (int x = 0; x < picture.width(); ++x) {
+            // Clear runs, opaque runs and translucent pixels, as a list's rows and gaps.
+            const int alpha = y % 7 == 0 ? 0 : x < 20 ? 255 : (x + 3 * y) % 256;
+            picture.setPixel(x, y, qPremultiply(qRgba(x * 4, 255 - y * 5, (x * y) % 256, alpha)));
+        }
+    const QImage under = translucentGround();
+    const struct {
+        const char* name;
+        QPoint at;
+        int opacity;
+        QRect clip;
+        bool pictureLaid;
+    } cases[] = {
+        {"within", {10, 7}, 255, under.rect(), true},
+        {"faded, in a band", {10, 7}, 178, QRect(0, 20, 90, 9), true},
+        {"past the top left", {-13, -9}, 255, under.rect(), true},
+        {"past the bottom right, faded, clipped", {50, 40}, 115, QRect(5, 5, 80, 60), true},
+        {"a clip past the target", {3, 2}, 255, QRect(-10, 30, 200, 100), true},
+        {"a clip beside the picture", {3, 2}, 255, QRect(70, 0, 20, 70), true},
+        {"at no opacity", {10, 7}, 0, under.rect(), true},
+        {"no picture", {10, 7}, 255, QRect(4, 4, 50, 50), false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const QImage source = c.pictureLaid ? picture : QImage();
+        QImage expected(under.size(), QImage::Format_ARGB32_Premultiplied);
+        expected.fill(qRgba(1, 2, 3, 4));
+        QImage laid = expected.copy();
+        for (int y = 0; y < under.height(); ++y)
+            for (int x = 0; x < under.width(); ++x)
+                if (c.clip.contains(x, y)) expected.setPixel(x, y, under.pixel(x, y));
+        if (!source.isNull()) stretchedOver(expected, c.clip, source, QRectF(c.at, QSizeF(source.size())), c.opacity);
+        ASSERT_TRUE(laidOverCopyOf(laid, c.clip, under, source, c.at, c.opacity));
+        EXPECT_EQ(laid, expected) << testsupport::largestChannelDifference(laid, expected);
+    }
+    // Pictures it cannot lay leave the target alone.
+    QImage target = under.copy();
+    EXPECT_FALSE(laidOverCopyOf(target, under.rect(), under.copy(0, 0, 80, 70), picture, {0, 0}));
+    EXPECT_FALSE(laidOverCopyOf(target, under.rect(), under, picture.convertToFormat(QImage::Format_ARGB32), {0, 0}));
+    EXPECT_EQ(target, under);
+}
+
 // An opaque photo with a translucent patch, laid over translucent pixels: where it is opaque it shows alone, to
 // the bit what the painter lays at its own size and what the stretch itself gives stretched, through a cover
 // whole over it as without one; the patch and a fade still let what lies beneath through.
@@ -492,9 +546,7 @@ TEST(ImageOps, AnOpaquePictureLaidOverHidesWhatLiesBeneathAndItsTranslucentParts
             const bool patch = x >= 20 && x < 33 && y >= 10 && y < 25;
             picture.setPixel(x, y, qPremultiply(qRgba(x * 4, 255 - y * 5, (x * y) % 256, patch ? 90 + x : 255)));
         }
-    QImage under(90, 70, QImage::Format_ARGB32_Premultiplied);
-    for (int y = 0; y < under.height(); ++y)
-        for (int x = 0; x < under.width(); ++x) under.setPixel(x, y, qPremultiply(qRgba(250 - x, y * 3, 90, 60 + x)));
+    const QImage under = translucentGround();
     QImage whole(under.size(), QImage::Format_Alpha8);
     whole.fill(255);
     for (const double opacity : {1.0, 0.7}) {
@@ -527,14 +579,16 @@ TEST(ImageOps, AnOpaquePictureLaidOverHidesWhatLiesBeneathAndItsTranslucentParts
 }
 
 TEST(ImageOps, MultiplyingByAMasksAlphaGivesWhatADestinationInDrawGives) {
-    // Every alpha from 0 to 255 in the mask, over a picture of translucent and opaque pixels; 37 columns
-    // leave a tail past the runs of eight.
-    QImage image(37, 19, QImage::Format_ARGB32_Premultiplied);
+    // Every alpha from 0 to 255 in the mask, over a picture of translucent and opaque pixels; 150 columns
+    // leave a tail past the runs of eight and of 64. Every fourth row of the mask is opaque all along, and
+    // every fourth but one pixel: the last, one in the tail, in a later run or the first.
+    QImage image(150, 19, QImage::Format_ARGB32_Premultiplied);
     QImage mask(image.size(), QImage::Format_ARGB32_Premultiplied);
+    const int notOpaque[] = {149, 140, 70, 0};
     for (int y = 0; y < image.height(); ++y)
         for (int x = 0; x < image.width(); ++x) {
-            image.setPixel(x, y, qPremultiply(qRgba(7 * x, 255 - 13 * y, (x * y) % 256, y % 2 ? 255 : 40 + 5 * x)));
-            const int alpha = (y * image.width() + x) % 256;
+            image.setPixel(x, y, qPremultiply(qRgba(x % 37 * 7, 255 - 13 * y, (x * y) % 256, y % 2 ? 255 : 40 + x % 37 * 5)));
+            const int alpha = y % 4 == 1 || (y % 4 == 3 && x != notOpaque[y / 4 % 4]) ? 255 : (y * image.width() + x) % 256;
             mask.setPixel(x, y, qPremultiply(qRgba(250, 10, 90, alpha)));
         }
     QImage expected = image.copy();

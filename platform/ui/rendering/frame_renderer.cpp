@@ -530,6 +530,8 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
     }, &mended);
     opaqueDrawings_.endFrame();
     KeptBeneath::leaveOut(tree, beneathEnd, work.data());
+    // Where the first group above lays itself over the picture, it reads the picture's pixels as it blends: not copied first.
+    const QRegion laidOver = beneathEnd > 0 ? layFirstGroupOverBeneath(tree, work.data(), beneathEnd, beneath_.picture()) : QRect();
     uchar* const bits = region.isEmpty() ? nullptr : frame_.bits();
     // The picture is copied only where the layers above it paint, now or in the last frame: elsewhere
     // the frame holds its pixels already. Pixels a scroll carried along may hold anything.
@@ -539,10 +541,10 @@ void FrameRenderer::paint(const RenderTree& tree, const QRegion& region, const s
                                           KeptBeneath::reachAbove(previousRoot_.get(), beneathEnd) | mended
                                     : QRegion(tree.frame);
     if (beneathEnd > 0)
-        for (const QRect& rect : region & overPicture) picturePixelsCopied_ += qint64(rect.width()) * rect.height();
+        for (const QRect& rect : (region & overPicture) - laidOver) picturePixelsCopied_ += qint64(rect.width()) * rect.height();
     const auto ground = [&](QPainter& painter, const QRect& clip, const QRect& local) {
         if (beneathEnd > 0)
-            for (const QRect& rect : overPicture & clip) beneath_.copyTo(bits, frame_.bytesPerLine(), rect);
+            for (const QRect& rect : (overPicture & clip) - laidOver) beneath_.copyTo(bits, frame_.bytesPerLine(), rect);
         else if (!coversAll(groundCovers, clip)) fillGround(painter, local);
     };
     if (!region.isEmpty()) repainted_ = paintBands(tree, work.data(), region, frame_, ground, &passes_);

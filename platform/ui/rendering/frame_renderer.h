@@ -64,7 +64,7 @@ public:
     int picturesBeneathPainted() const { return beneath_.paints(); }
     // How many times such a picture was painted again only where a few of its layers changed.
     int picturesBeneathMended() const { return beneath_.mends(); }
-    // How many pixels all renders copied from that picture.
+    // How many pixels all renders copied from that picture; not those a group above read from it as it was laid over them.
     qint64 picturePixelsCopied() const { return picturePixelsCopied_; }
     // How many rows of group pictures all renders painted; rows a scroll within carried are not painted.
     qint64 groupRowsPainted() const { return groupRowsPainted_; }

@@ -47,6 +47,8 @@ public:
     static QRegion reachAbove(const RenderNode* root, int end);
     // Copies the picture's pixels in rect (frame pixels) onto a frame's pixels, rows of stride bytes.
     void copyTo(uchar* bits, qsizetype stride, const QRect& rect) const;
+    // The picture itself, the frame's pixels where it serves; null where none does.
+    const QImage& picture() const { return picture_; }
     void clear();
 
     // How many times a picture was painted whole, and how many times one was mended.

@@ -2,6 +2,7 @@
 
 #include "platform/foundation/clock.h"
 #include "platform/ui/layers/animation.h"
+#include "platform/ui/layers/gradient_layer.h"
 #include "platform/ui/layers/layer.h"
 #include "platform/ui/layers/transaction.h"
 #include "platform/ui/rendering/frame_renderer.h"
@@ -267,6 +268,110 @@ TEST_F(KeptBeneathTest, ThePictureIsCopiedOnlyWhereTheLayersAboveItPaintNowOrPai
     EXPECT_EQ(renderer.picturesBeneathPainted(), 1);
     EXPECT_GT(renderer.picturePixelsCopied(), 0);
     EXPECT_LT(renderer.picturePixelsCopied(), repaintedOverPicture / 2);
+}
+
+
+TEST_F(KeptBeneathTest, AMaskedListOverThePictureLaysItsPixelsOverThePicturesAndPaintsWhatFreshFramesPaint) {
+    // A full-screen list over the veil, under a mask clear at the top, fading in and out, opaque between: rows and
+    // gaps scrolled inside a clipping layer, clear pixels between them, as a contact card's list over its poster.
+    struct Case {
+        const char* name;
+        std::function<void(KeptBeneathTest&, Layer& list, Layer& holder)> setUp;
+        std::function<void(KeptBeneathTest&, Layer& list, Layer& content, int frame)> step;
+        // Once the picture serves, the group reads it as it is blended: of what is painted again, only pixels the list
+        // left are copied first.
+        bool laidOver;
+    };
+    const auto scrolled = [](double by) {
+        return [by](KeptBeneathTest&, Layer&, Layer& content, int frame) { content.setPosition(Point{screen.width / 2, 250 - by * frame}); };
+    };
+    const auto none = [](KeptBeneathTest&, Layer&, Layer&) {};
+    const std::vector<Case> cases = {
+        {"scrolled by whole pixels", none, scrolled(6), true},
+        {"scrolled by fractions of a pixel", none, scrolled(2.7), true},
+        {"fading while it scrolls", none,
+         [&](KeptBeneathTest& t, Layer& list, Layer& content, int frame) {
+             scrolled(4)(t, list, content, frame);
+             list.setOpacity(1 - 0.08 * frame);
+         },
+         true},
+        {"sliding in, placed by an animation", [](KeptBeneathTest&, Layer& list, Layer&) {
+             auto slide = std::make_shared<BasicAnimation>(QStringLiteral("position.x"));
+             slide->fromValue = screen.width / 2 + 37.3;
+             slide->toValue = screen.width / 2.0;
+             slide->duration = 1;
+             list.addAnimation(slide, QStringLiteral("slide"));
+         },
+         [](KeptBeneathTest& t, Layer&, Layer&, int) { t.clock.advance(0.1); }, true},
+        {"reaching past the frame's bottom", [](KeptBeneathTest&, Layer& list, Layer&) { list.setPosition(Point{screen.width / 2, screen.height / 2 + 40}); },
+         scrolled(5), true},
+        {"inside a clipping layer smaller than it", [](KeptBeneathTest&, Layer&, Layer& holder) {
+             holder.setFrame(Rect(15, 30, 150, 200));
+             holder.setBounds(Rect(15, 30, 150, 200));
+             holder.setMasksToBounds(true);
+         },
+         scrolled(3), true},
+        {"inside a rounded clipping layer", [](KeptBeneathTest&, Layer&, Layer& holder) {
+             holder.setCornerRadius(40);
+             holder.setMasksToBounds(true);
+         },
+         scrolled(3), true},
+        // The badge slides at every frame: it is painted over the picture, before the list.
+        {"over a sliding badge", [](KeptBeneathTest&, Layer&, Layer& holder) { holder.insertSublayer(KeptBeneathTest::badge(Rect(40, 60, 50, 30)), 0); },
+         [&](KeptBeneathTest& t, Layer& list, Layer& content, int frame) {
+             scrolled(4)(t, list, content, frame);
+             list.superlayer()->sublayers().front()->setPosition(Point{65 + 3.5 * frame, 75});
+         },
+         false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        auto holder = ui::make<Layer>();
+        holder->setFrame(root->bounds());
+        auto list = ui::make<Layer>();
+        list->setFrame(root->bounds());
+        auto fade = ui::make<GradientLayer>();
+        fade->setFrame(list->bounds());
+        fade->setColors({Color::clear(), Color::clear(), Color(0, 0, 0, 0.5), Color::black(), Color::black(), Color(0, 0, 0, 0.3)});
+        fade->setLocations({0, 0.1, 0.15, 0.25, 0.85, 1});
+        list->setMask(fade);
+        auto clipper = ui::make<Layer>();
+        clipper->setFrame(list->bounds());
+        clipper->setMasksToBounds(true);
+        auto content = ui::make<Layer>();
+        content->setFrame(Rect(0, 0, screen.width, 500));
+        for (int i = 0; i < 14; ++i) {
+            auto row = ui::make<Layer>();
+            row->setFrame(Rect(12, 8 + 35.5 * i, screen.width - 24, 27));
+            row->setCornerRadius(7);
+            row->setBackgroundColor(Color(0.07 * i, 0.5, 1 - 0.07 * i, i % 3 == 0 ? 1 : 0.7));
+            content->addSublayer(row);
+        }
+        clipper->addSublayer(content);
+        list->addSublayer(clipper);
+        holder->addSublayer(list);
+        root->addSublayer(holder);
+        c.setUp(*this, *list, *holder);
+        FrameRenderer renderer(3);
+        renderer.render(*root, screen, scale, Color::black());
+        qint64 copied = 0, repainted = 0;
+        for (int frame = 1; frame <= 8; ++frame) {
+            SCOPED_TRACE(frame);
+            c.step(*this, *list, *content, frame);
+            const bool kept = renderer.picturesBeneathPainted() > 0;
+            const qint64 copiedBefore = renderer.picturePixelsCopied();
+            renderer.render(*root, screen, scale, Color::black());
+            EXPECT_TRUE(renderer.frame() == fresh(screen));
+            if (!kept) continue;
+            copied += renderer.picturePixelsCopied() - copiedBefore;
+            for (const QRect& rect : renderer.repainted()) repainted += qint64(rect.width()) * rect.height();
+        }
+        EXPECT_EQ(renderer.picturesBeneathPainted(), 1);
+        EXPECT_GT(repainted, 0);
+        if (c.laidOver) EXPECT_LE(copied, repainted / 50);
+        else EXPECT_GE(copied, repainted / 2);
+        holder->removeFromSuperlayer();
+    }
 }
 
 }  // namespace

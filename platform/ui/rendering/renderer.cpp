@@ -4,6 +4,7 @@
 #include "platform/imaging/colour_levels.h"
 #include "platform/imaging/gaussian_blur.h"
 #include "platform/imaging/image_ops.h"
+#include "platform/imaging/laid_over_copy.h"
 #include "platform/ui/values/device.h"
 #include "platform/ui/rendering/frame_renderer.h"
 #include "platform/ui/layers/layer.h"
@@ -140,9 +141,9 @@ struct RenderPass::Target {
     bool insideGroup() const { return &frame != &canvas; }
     // Draws a picture as drawPicture does; under a shaped clip, whose region costs more to ask for than the
     // raster engine's blend, as the painter draws it.
-    void draw(QPointF at, const QImage& picture) const {
+    void draw(QPointF at, const QImage& picture, const Beneath* beneath = nullptr) const {
         if (shapedClip) painter.drawImage(at, picture);
-        else drawPicture(painter, at, picture);
+        else drawPicture(painter, at, picture, beneath);
     }
 
     QTransform toDevice(const QTransform& t) const { return t * QTransform::fromTranslate(-origin.x(), -origin.y()); }
@@ -733,7 +734,7 @@ std::optional<QRect> RenderPass::plainClip(QPainter& painter) {
     return reach & QRect(QPoint(edge(bounds.left()), edge(bounds.top())), QPoint(edge(bounds.right()) - 1, edge(bounds.bottom()) - 1));
 }
 
-void RenderPass::drawPicture(QPainter& painter, QPointF at, const QImage& picture) {
+void RenderPass::drawPicture(QPainter& painter, QPointF at, const QImage& picture, const Beneath* beneath) {
     const QTransform& placed = painter.transform();
     QRectF placedRect = placed.mapRect(QRectF(at, QSizeF(picture.size())));
     // Only moved, a picture is laid on the nearest whole pixels, as the painter lays it.
@@ -747,6 +748,18 @@ void RenderPass::drawPicture(QPainter& painter, QPointF at, const QImage& pictur
                              placed.m11() > 0 && placed.m22() > 0 && picture.format() == QImage::Format_ARGB32_Premultiplied &&
                              hints.testFlag(QPainter::SmoothPixmapTransform) && painter.compositionMode() == QPainter::CompositionMode_SourceOver;
     const std::optional<QRect> reach = stretchable ? plainClip(painter) : std::nullopt;
+    if (beneath) {
+        // At its own size on whole pixels over all of the pixels beneath, each is laid over the picture's straight into
+        // the frame: what the stretch below gives over a copy of them, in one pass.
+        const QRect ownSize(placedRect.topLeft().toPoint(), picture.size());
+        if (reach && onWholePixels && QRectF(ownSize) == placedRect && reach->contains(beneath->rect) &&
+            imaging::laidOverCopyOf(*target, beneath->rect, beneath->picture, picture, ownSize.topLeft(), opacityLevel(painter))) {
+            for (const QRect& rest : QRegion(*reach) - beneath->rect)
+                imaging::stretchedOver(*target, rest, picture, placedRect, opacityLevel(painter), false);
+            return;
+        }
+        layUnder(painter, *beneath);
+    }
     if (!reach) {
         painter.drawImage(at, picture);
         return;
@@ -867,6 +880,11 @@ void RenderPass::makeLargeGroupsWithin(const RenderNode& group, const QImage& fr
 }
 
 void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
+    // This band's pixels of the picture beneath that the frame left for the group to lay over. The frame's bands paint
+    // with its pixel (0, 0) at their device's.
+    const NodeWork& w = work_[node.work];
+    const QRect beneath = w.beneath && !t.insideGroup() ? w.overBeneath & t.clipBounds : QRect();
+    if (!beneath.isEmpty()) return paintGroupOverBeneath(t, node, Beneath{*w.beneath, beneath});
     if (paintMultipliedColor(t, node)) return;
     // Painted straight, such a group keeps no frame-sized buffer between frames, and a fade costs the same.
     if (fadesOnePaint(node)) {
@@ -887,6 +905,68 @@ void RenderPass::paintGroup(const Target& t, const RenderNode& node) const {
     painter.setOpacity(painter.opacity() * std::clamp(p.opacity(), 0.0, 1.0));
     painter.setCompositionMode(compositionMode(p.compositingFilter()));
     t.draw(group.rect.topLeft(), group.image);
+    painter.restore();
+}
+
+QRect layFirstGroupOverBeneath(const RenderTree& tree, NodeWork* work, int end, const QImage& picture) {
+    if (end <= 0 || !tree.root || tree.contentOnly || tree.frame.topLeft() != QPoint(0, 0) || picture.size() != tree.frame.size() ||
+        picture.format() != QImage::Format_ARGB32_Premultiplied)
+        return {};
+    // In painting order, as the frame paints: every layer before the group paints nothing of its own, so the frame's
+    // pixels under the group are still the picture's. False once that fails or a group is found.
+    NodeWork* found = nullptr;
+    QRect rect;
+    const auto visit = [&](auto& self, const RenderNode& node) -> bool {
+        NodeWork& w = work[node.work];
+        if (w.hidden) return true;
+        const Layer& p = *node.look;
+        if (node.composited) {
+            // A group painted whole within the picture, or one blended in any other way than laid over, serves not.
+            const bool plain = node.order >= end && !w.ownHidden && node.placement.type() <= QTransform::TxTranslate && !node.holdsBackdrops() &&
+                               !hasShadow(p) && !(p.gaussianBlurRadius() > 0) &&
+                               compositionMode(p.compositingFilter()) == QPainter::CompositionMode_SourceOver && !isMultipliedColor(node) &&
+                               !fadesOnePaint(node);
+            // A placed picture only moved lies on the nearest whole pixels, as it is drawn.
+            const QPoint moved(int(std::floor(node.placement.dx() + 0.5)), int(std::floor(node.placement.dy() + 0.5)));
+            rect = node.groupRect.translated(moved) & node.subtreeRect & node.clip & tree.frame;
+            if (plain && !rect.isEmpty()) found = &w;
+            return false;
+        }
+        const bool paintsOwn = !w.ownHidden && (!p.backgroundColor().isClear() || !node.drawing.isNull() || p.backdropEffect());
+        if (paintsOwn || !node.transitionContent.isNull() || hasShadow(p)) return false;
+        for (const auto& child : node.children)
+            if (!self(self, *child)) return false;
+        // A border is painted after the sublayers, over the group where one was found within.
+        return !(p.borderWidth() > 0 && !p.borderColor().isClear());
+    };
+    visit(visit, *tree.root);
+    if (!found) return {};
+    found->beneath = &picture;
+    found->overBeneath = rect;
+    return rect;
+}
+
+void RenderPass::paintGroupOverBeneath(const Target& t, const RenderNode& node, const Beneath& beneath) const {
+    const KeptResult& group = makeGroup(node, t.frame, t.frameOrigin, false);
+    QPainter& painter = t.painter;
+    painter.save();
+    painter.setTransform(t.toDevice(node.placement));
+    if (node.placed) painter.setRenderHint(QPainter::Antialiasing, false);
+    painter.setOpacity(painter.opacity() * std::clamp(node.look->opacity(), 0.0, 1.0));
+    painter.setCompositionMode(QPainter::CompositionMode_SourceOver);
+    if (group.image.isNull() || t.shapedClip) layUnder(painter, beneath);
+    if (!group.image.isNull()) t.draw(group.rect.topLeft(), group.image, t.shapedClip ? nullptr : &beneath);
+    painter.restore();
+}
+
+void RenderPass::layUnder(QPainter& painter, const Beneath& beneath) {
+    QImage* target = plainTarget(painter);
+    if (target && imaging::laidOverCopyOf(*target, beneath.rect, beneath.picture, QImage(), QPoint(), 0)) return;
+    painter.save();
+    painter.resetTransform();
+    painter.setClipping(false);
+    painter.setCompositionMode(QPainter::CompositionMode_Source);
+    painter.drawImage(beneath.rect.topLeft(), beneath.picture, beneath.rect);
     painter.restore();
 }
 

@@ -87,6 +87,10 @@ struct NodeWork {
     bool hidden = false, ownHidden = false;
     bool shadowStandsIn = false;  // the kept shadow shown scaled: the next frame makes it afresh
     int rowsPainted = 0;          // rows of the group's picture painted this frame
+    // The picture the frame's first layers are kept in, where this group is laid over it first: the frame leaves
+    // its pixels in overBeneath (frame pixels) uncopied, and the group's blend reads them from the picture.
+    const QImage* beneath = nullptr;
+    QRect overBeneath;
 };
 
 // Which large drawings are opaque all over inside their outermost pixels, by picture: each picture is
@@ -115,6 +119,12 @@ private:
 // rectangles that hide the frame's background.
 std::vector<QRect> markHiddenLayers(const RenderTree& tree, NodeWork* work, OpaqueDrawings* drawings = nullptr);
 
+// Where the first group painted over a picture of the nodes before `end` in painting order (the frame's size, frame
+// pixel (0, 0) at its (0, 0)) can blend over the picture's pixels straight into the frame: a plain group with nothing
+// painted before it. Marks it in work and returns the frame pixels it lays so, which the frame need not copy first;
+// none where no group serves.
+QRect layFirstGroupOverBeneath(const RenderTree& tree, NodeWork* work, int end, const QImage& picture);
+
 // Runs body(0) ... body(count - 1), some at the same time on other threads; returns when all are done.
 using ParallelRun = std::function<void(int count, const std::function<void(int index)>& body)>;
 
@@ -141,9 +151,18 @@ public:
 
 private:
     struct Target;
+    // A picture whose pixels in rect (device pixels) lie under what is drawn there.
+    struct Beneath {
+        const QImage& picture;
+        QRect rect;
+    };
     void paintNode(const Target& target, const RenderNode& node) const;
     void paintContent(const Target& target, const RenderNode& node) const;
     void paintGroup(const Target& target, const RenderNode& node) const;
+    // A group the frame marked to lay over the picture beneath, within beneath's rect of this band.
+    void paintGroupOverBeneath(const Target& target, const RenderNode& node, const Beneath& beneath) const;
+    // Lays the pixels beneath as they are, where nothing is laid over them.
+    static void layUnder(QPainter& painter, const Beneath& beneath);
     static std::optional<QRect> wholePixelBounds(const Target& target, const RenderNode& node);
     static std::optional<QRect> plainClip(QPainter& painter);
     // The same for painting to a target: none within a clip to a rounded or turned shape.
@@ -158,8 +177,8 @@ private:
     static bool staysWithinShape(const Target& target, const RenderNode& child, const RenderNode& shape, const std::optional<ShapeCover>& cover);
     // Draws a picture at `at` as the painter would; a premultiplied one scaled and moved onto premultiplied
     // pixels within a plain clip is stretched straight into them: the raster engine would hand its spans
-    // to threads of its own.
-    static void drawPicture(QPainter& painter, QPointF at, const QImage& picture);
+    // to threads of its own. beneath, where given, is laid under it first.
+    static void drawPicture(QPainter& painter, QPointF at, const QImage& picture, const Beneath* beneath = nullptr);
     // Lays a drawing of one colour's levels on whole pixels straight into the painter's premultiplied
     // pixels, within a plain clip; false, having painted nothing, where it cannot.
     static bool paintLevelsInPlace(const Target& target, const RenderNode& node);
