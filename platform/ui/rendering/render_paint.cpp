@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 #include <mutex>
 #include <optional>
 #include <vector>
@@ -213,6 +214,56 @@ constexpr std::size_t keptCovers = 24;
 constexpr qint64 largestCoverPixels = qint64(4) << 20;
 constexpr qint64 keptCoverPixels = qint64(16) << 20;
 
+// Where a shape's pixels come out alike, along one axis of area: past the corners' reach and a margin, its straight
+// sides alone cross them. Pixels [begin, end) match pixel begin - 1; none when begin >= end.
+struct AlikeSpan {
+    int begin = 0, end = 0;
+};
+AlikeSpan alikeBetween(double from, double to, double reach, int size) {
+    const int begin = int(std::ceil(from + reach)) + 3;
+    return {begin, std::min(int(std::floor(to - reach)) - 2, size)};
+}
+
+// The shape's alpha over area (device pixels under within). Filled onto whole pixels, which the raster engine
+// blends fastest. Between the corners a row or a column meets only straight sides, so all such rows come out
+// alike, and all such columns: only the corners are filled, the fill clipped to them, and the rest copied.
+std::shared_ptr<const QImage> coverLevels(const Layer& presentation, const QTransform& within, const QRect& area) {
+    QImage shape(area.size(), QImage::Format_ARGB32_Premultiplied);
+    auto levels = std::make_shared<QImage>(area.size(), QImage::Format_Alpha8);
+    if (shape.isNull() || levels->isNull()) return nullptr;
+    const QRectF placed = within.mapRect(presentation.bounds().standardized().toQt()).translated(-area.topLeft());
+    const double radius = cornerReach * presentation.cornerRadius();
+    const AlikeSpan rows = alikeBetween(placed.top(), placed.bottom(), radius * std::abs(within.m22()), area.height());
+    const AlikeSpan columns = alikeBetween(placed.left(), placed.right(), radius * std::abs(within.m11()), area.width());
+    QRegion filled(QRect(QPoint(0, 0), area.size()));
+    if (rows.end > rows.begin) filled -= QRect(0, rows.begin, area.width(), rows.end - rows.begin);
+    if (columns.end > columns.begin) filled -= QRect(columns.begin, 0, columns.end - columns.begin, area.height());
+    for (const QRect& part : filled)
+        for (int y = part.top(); y <= part.bottom(); ++y) std::memset(shape.scanLine(y) + 4 * part.left(), 0, std::size_t(part.width()) * 4);
+    {
+        QPainter painter(&shape);
+        painter.setRenderHints(renderHints);
+        painter.setClipRegion(filled);
+        painter.setTransform(within * QTransform::fromTranslate(-area.x(), -area.y()));
+        fillShape(painter, presentation, Qt::black);
+    }
+    for (const QRect& part : filled)
+        for (int y = part.top(); y <= part.bottom(); ++y) {
+            const auto* from = reinterpret_cast<const QRgb*>(shape.constScanLine(y));
+            uchar* to = levels->scanLine(y);
+            for (int x = part.left(); x <= part.right(); ++x) to[x] = uchar(qAlpha(from[x]));
+        }
+    const auto outside = [](const AlikeSpan& span, int at) { return span.end <= span.begin || at < span.begin || at >= span.end; };
+    if (columns.end > columns.begin)
+        for (int y = 0; y < area.height(); ++y)
+            if (outside(rows, y)) {
+                uchar* line = levels->scanLine(y);
+                std::memset(line + columns.begin, line[columns.begin - 1], std::size_t(columns.end - columns.begin));
+            }
+    for (int y = rows.begin; y < rows.end; ++y) std::memcpy(levels->scanLine(y), levels->constScanLine(rows.begin - 1), std::size_t(area.width()));
+    return levels;
+}
+
 }  // namespace
 
 std::optional<ShapeCover> shapeCover(const Layer& presentation, const QTransform& device) {
@@ -260,18 +311,7 @@ std::optional<ShapeCover> shapeCover(const Layer& presentation, const QTransform
         entry = kept.front();
     }
     std::call_once(entry->made, [&] {
-        // Filled onto whole pixels, which the raster engine blends fastest, and only their alpha kept.
-        QImage shape(area.size(), QImage::Format_ARGB32_Premultiplied);
-        if (shape.isNull()) return;
-        shape.fill(Qt::transparent);
-        {
-            QPainter painter(&shape);
-            painter.setRenderHints(renderHints);
-            painter.setTransform(within * QTransform::fromTranslate(-area.x(), -area.y()));
-            fillShape(painter, presentation, Qt::black);
-        }
-        auto levels = std::make_shared<QImage>(shape.convertToFormat(QImage::Format_Alpha8));
-        if (!levels->isNull()) entry->levels = std::move(levels);
+        entry->levels = coverLevels(presentation, within, area);
     });
     if (!entry->levels) return std::nullopt;
     return ShapeCover{entry->levels, whole + area.topLeft()};
