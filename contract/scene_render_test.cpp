@@ -6,6 +6,7 @@
 #include "Orbisk/model/setting.h"
 #include "Orbisk/model/table_data_setting.h"
 #include "Velkaro/app/scene_playback.h"
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/cues/series_cues.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
@@ -692,7 +693,23 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
     for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
-        const QStringList lines = renderedLines(QStringLiteral("calls/calls.vkosceneproj"), work, device);
+        // The mute buttons' pictures the calls in progress hold at the last picture, by their pixels.
+        std::set<qint64> mutePictures;
+        std::size_t callsHolding = 0;
+        const QStringList lines = renderedLines(QStringLiteral("calls/calls.vkosceneproj"), work, device,
+                                                [&](const QString&, const velkaro::ScenePlayerRootViewController&) {
+                                                    mutePictures.clear();
+                                                    callsHolding = 0;
+                                                    for (const auto& cue : velkaro::ScenePlayer::sharedPlayer()->allCues) {
+                                                        const auto call = std::dynamic_pointer_cast<velkaro::CallInProgressCue>(cue);
+                                                        if (!call || !call->muteButtonCache) continue;
+                                                        ++callsHolding;
+                                                        mutePictures.insert(call->muteButtonCache->image.pixels().cacheKey());
+                                                    }
+                                                });
+        // Every call of a look draws the same buttons: one picture a look, however many calls hold it.
+        EXPECT_GE(callsHolding, 8u * 10u);
+        EXPECT_LE(mutePictures.size(), 8u);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
         std::map<QString, int> shown;

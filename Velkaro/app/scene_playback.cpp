@@ -20,6 +20,7 @@
 #include "Velkaro/model/scene_installer.h"
 #include "Velkaro/model/diagnostics.h"
 #include "Velkaro/model/video_file_cache.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
 #include "platform/foundation/dispatch_queues_idle.h"
@@ -443,6 +444,9 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     // Each video is read once in the whole run; the first screen waits only for its own, and the later
     // cues' ones are read in the background while the first ones play.
     const VideoFileCache::Scope videosOnce;
+    // Pictures are decoded, and the calls' buttons drawn, once for the whole run: the cues prepared as the
+    // scene reaches them share them as the first screen's do.
+    const DecodedImageCache::Scope decodedOnce;
     PreparationLine preparing(STDERR_FILENO);
     prepareFirstScreen(*player, loaded->playable.cues, [&clock, &player, &preparing] {
         preparing.update();
