@@ -6,6 +6,8 @@
 #include "Orbisk/model/setting.h"
 #include "Orbisk/model/table_data_setting.h"
 #include "Velkaro/app/scene_playback.h"
+#include "Velkaro/cues/call_cues.h"
+#include "Velkaro/cues/series_cues.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
 #include "Velkaro/engine/scene_player.h"
 #include "Velkaro/engine/scene_player_root_view_controller.h"
@@ -60,6 +62,7 @@
 #include <functional>
 #include <iostream>
 #include <map>
+#include <optional>
 #include <set>
 
 namespace contract {
@@ -690,7 +693,23 @@ TEST(SceneRenderTest, CallsProjectShowsEveryCallScreenInEveryLook) {
     for (const QString device : {"iPhone16,1", "iPhone14,2", "iPhone12,8"}) {
         SCOPED_TRACE(device.toStdString());
         testsupport::TempFolder work;
-        const QStringList lines = renderedLines(QStringLiteral("calls/calls.vkosceneproj"), work, device);
+        // The mute buttons' pictures the calls in progress hold at the last picture, by their pixels.
+        std::set<qint64> mutePictures;
+        std::size_t callsHolding = 0;
+        const QStringList lines = renderedLines(QStringLiteral("calls/calls.vkosceneproj"), work, device,
+                                                [&](const QString&, const velkaro::ScenePlayerRootViewController&) {
+                                                    mutePictures.clear();
+                                                    callsHolding = 0;
+                                                    for (const auto& cue : velkaro::ScenePlayer::sharedPlayer()->allCues) {
+                                                        const auto call = std::dynamic_pointer_cast<velkaro::CallInProgressCue>(cue);
+                                                        if (!call || !call->muteButtonCache) continue;
+                                                        ++callsHolding;
+                                                        mutePictures.insert(call->muteButtonCache->image.pixels().cacheKey());
+                                                    }
+                                                });
+        // Every call of a look draws the same buttons: one picture a look, however many calls hold it.
+        EXPECT_GE(callsHolding, 8u * 10u);
+        EXPECT_LE(mutePictures.size(), 8u);
         ASSERT_FALSE(lines.isEmpty());
         EXPECT_EQ(lines.last(), "unresolved assets: 0");
         std::map<QString, int> shown;
@@ -877,11 +896,22 @@ TEST(SceneRenderTest, EditableListSceneShowsItsListOnEveryPhone) {
 TEST(SceneRenderTest, CueTypesProjectPlaysToItsEnd) {
     testsupport::TempFolder work;
     QStringList underAlerts;
+    // Whether the video series near the scene's end had its videos read, at the first picture and at its own.
+    std::optional<bool> seriesReadAtFirstPicture, seriesReadAtItsPicture;
     const QStringList lines = renderedLines(QStringLiteral("cue-types/cue_types.vkosceneproj"), work, QStringLiteral("iPhone16,1"),
                                             [&](const QString& picture, const velkaro::ScenePlayerRootViewController& root) {
                                                 if (std::dynamic_pointer_cast<ui::AlertController>(root.presentedViewController()))
                                                     underAlerts << picture;
+                                                bool read = false;
+                                                for (const auto& cue : velkaro::ScenePlayer::sharedPlayer()->allCues)
+                                                    if (const auto series = std::dynamic_pointer_cast<velkaro::ScrollingVideoSeriesCue>(cue))
+                                                        read = series->preparedVideos.has_value();
+                                                if (!seriesReadAtFirstPicture) seriesReadAtFirstPicture = read;
+                                                if (isCuePictureOf(picture, QStringLiteral("ScrollingVideoSeries"))) seriesReadAtItsPicture = read;
                                             });
+    // The first picture waits for its own cue only, never for the videos of a later one.
+    EXPECT_EQ(seriesReadAtFirstPicture, false);
+    EXPECT_EQ(seriesReadAtItsPicture, true);
     // The alert is pictured, then answered with its first button, so it dims no later picture.
     const QStringList alertLines = lines.filter(" Alert ");
     ASSERT_EQ(alertLines.size(), 1);

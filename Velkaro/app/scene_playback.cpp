@@ -20,6 +20,8 @@
 #include "Velkaro/model/scene.h"
 #include "Velkaro/model/scene_installer.h"
 #include "Velkaro/model/diagnostics.h"
+#include "Velkaro/model/video_file_cache.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "platform/foundation/clock.h"
 #include "platform/foundation/file_io.h"
 #include "platform/foundation/dispatch_queues_idle.h"
@@ -206,6 +208,22 @@ void awaitSetUp(foundation::VirtualClock& clock, const ScenePlayerRootViewContro
         QThread::msleep(1);
     }
 }
+
+// For its lifetime a later cue is prepared when the scene reaches it, the clock standing still meanwhile.
+class PreparedWhenReached {
+public:
+    explicit PreparedWhenReached(ScenePlayer& player) : player_(player) {
+        player_.holdUntilPrepared = [](const std::function<bool()>& prepared) {
+            while (!prepared()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+        };
+    }
+    ~PreparedWhenReached() { player_.holdUntilPrepared = nullptr; }
+    PreparedWhenReached(const PreparedWhenReached&) = delete;
+    PreparedWhenReached& operator=(const PreparedWhenReached&) = delete;
+
+private:
+    ScenePlayer& player_;
+};
 
 // A scene played headless on the virtual clock: the root in a window, the cues that ran, and one
 // picture per cue run plus one per key pressed or touch given on a screen's behalf.
@@ -424,8 +442,14 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     player->jumpedCues.clear();
     // The clock moves only while a screen comes up to be pictured: the preparation's own work takes no time
     // on it, so the scene starts at the same time however long the preparing thread took.
+    // Each video is read once in the whole run; the first screen waits only for its own, and the later
+    // cues' ones are read in the background while the first ones play.
+    const VideoFileCache::Scope videosOnce;
+    // Pictures are decoded, and the calls' buttons drawn, once for the whole run: the cues prepared as the
+    // scene reaches them share them as the first screen's do.
+    const DecodedImageCache::Scope decodedOnce;
     PreparationLine preparing(STDERR_FILENO);
-    prepareScene(*player, loaded->playable.cues, [&clock, &player, &preparing] {
+    prepareFirstScreen(*player, loaded->playable.cues, [&clock, &player, &preparing] {
         preparing.update();
         turnWithQueues(clock.clock());
         if (const auto& root = player->rootViewController()) awaitSetUp(clock.clock(), *root);
@@ -434,6 +458,10 @@ std::expected<void, QString> ScenePlayback::render(const QString& sceneFile, con
     });
     preparing.finish();
     if (interruption.requested()) return interrupted();
+    QStringList laterVideos;
+    for (const auto& cue : loaded->playable.cues) laterVideos += cue->videoFilesToOpen();
+    VideoFileCache::openAhead(laterVideos);
+    const PreparedWhenReached preparedWhenReached(*player);
     bool ended = false;
     const auto root = player->rootViewControllerWithEndAction([&ended] { ended = true; });
     if (!root) return std::unexpected(QStringLiteral("the scene has no root screen"));

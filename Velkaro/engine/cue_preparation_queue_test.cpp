@@ -125,6 +125,28 @@ TEST(FirstScreenPreparationTest, PicturesOfNextScreensAreTakenBeforeTheFirstScre
     EXPECT_FALSE(picture->capturedImage.isNull());
 }
 
+// A headless run prepares each later cue only when a step reaches it, and the step does not return before
+// that cue shows, so the clock never moves while a cue waits for its preparation.
+TEST(FirstScreenPreparationTest, AHeldStepShowsItsCueBeforeItReturnsTheClockStandingStill) {
+    FirstScreenScene scene;
+    prepareFirstScreen(*scene.player, fourScreens(), [&scene] { foundation::pumpMainLoop(scene.clock.clock(), 0.02); });
+    scene.root = scene.player->rootViewControllerWithEndAction({});
+    scene.player->holdUntilPrepared = [](const std::function<bool()>& prepared) {
+        while (!prepared()) QCoreApplication::processEvents(QEventLoop::AllEvents | QEventLoop::WaitForMoreEvents);
+    };
+    scene.player->playNextCue(true);
+    EXPECT_EQ(scene.shown(), "Sleep");
+    const double started = scene.clock.clock().now();
+
+    scene.root->goToNextStep();
+    EXPECT_EQ(scene.shown(), "Instructions");
+    EXPECT_EQ(scene.clock.clock().now(), started);
+    scene.turnUntilIdle();
+    EXPECT_EQ(scene.loadedScreens(), QStringList({"Instructions", "Sleep"})) << "nothing prepared ahead of the steps";
+    scene.root->goToNextStep();
+    EXPECT_EQ(scene.shown(), "Email");
+}
+
 // Two looks as groups; the second theme comes after two screens.
 const QByteArray twoThemes = R"({"UserID": "", "ExportAppVersion": "1016", "ExportDate": "2024\/05\/01",
     "GroupSettings": [

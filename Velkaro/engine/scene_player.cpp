@@ -388,6 +388,12 @@ void ScenePlayer::playNextCue(bool advance) {
                 const auto player = weak.lock();
                 if (player && player->runNumber_ == asked) player->runCurrentCue(animated);
             });
+            if (holdUntilPrepared) {
+                holdUntilPrepared([weak = weak_from_this(), asked, index] {
+                    const auto player = weak.lock();
+                    return !player || !player->behind_ || player->runNumber_ != asked || player->behind_->isPrepared(index);
+                });
+            }
             return;
         }
     }

@@ -75,6 +75,10 @@ public:
     std::function<void()> didEndAction;
     // Told of every cue the player runs (the tooling lists them).
     std::function<void(const std::shared_ptr<Cue>&)> onCueRun;
+    // When set, a step reaching a cue not prepared yet does not return before that cue is prepared and
+    // run: this turns the main thread until prepared() holds. A headless run sets it, so the clock never
+    // moves while a cue waits for its preparation.
+    std::function<void(const std::function<bool()>& prepared)> holdUntilPrepared;
 
 private:
     // One flag per cue of the scene.

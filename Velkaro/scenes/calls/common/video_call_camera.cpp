@@ -25,7 +25,12 @@ void placeVideoCallCameraPicture(const std::shared_ptr<ui::View>& root, const st
     picture->setTranslatesAutoresizingMaskIntoConstraints(true);
     picture->setFrame(root->bounds());
     dimmingView->setFrame(picture->frame());
+    root->layoutIfNeeded();
     picture->layoutIfNeeded();
+    // Laid out again at the screen's size: the layout above still had the size of the screen it came from.
+    picture->reloadRenderView();
+    picture->layoutIfNeeded();
+    if (const auto& shown = picture->renderView()) shown->layoutIfNeeded();
 }
 
 void applyVideoCallPictureFrame(RenderContainerView& picture, ui::View& backing) {

@@ -227,6 +227,28 @@ TEST(SignalSceneTest, EachArrivalRingsWithItsOwnCallerOverTheCameraPicture) {
     MessagesCameraController::setShared(nullptr);
 }
 
+// A call set up after the camera picture stood in its corner window: the picture comes back over the whole
+// screen at once, not at the window's size in the top corner until the next call.
+TEST(SignalSceneTest, TheCameraPictureBackFromItsCornerWindowFillsTheScreen) {
+    SignalStage stage(Appearance::os17, {{start("In progress"), liveCamera}, {liveCamera}});
+    const auto screen = stage.screen();
+    ASSERT_TRUE(screen);
+    stage->tap(ui::Point{195, 420});
+    stage->pump(1);
+    const auto picture = screen->cameraPicture();
+    ASSERT_LT(picture->frame().width(), screen->view()->bounds().width()) << "in its corner window";
+    ASSERT_TRUE(picture->renderView() && picture->renderView()->currentFrameSize()) << "the camera's frames show";
+    stage->next();
+    stage->next();
+    ASSERT_EQ(stage->current(), "call2");
+    ASSERT_EQ(picture->frame(), screen->view()->bounds());
+    const ui::Rect shown = picture->renderView()->frame();
+    EXPECT_LE(shown.minX(), 0);
+    EXPECT_LE(shown.minY(), 0);
+    EXPECT_GE(shown.maxX(), picture->bounds().width());
+    EXPECT_GE(shown.maxY(), picture->bounds().height());
+}
+
 // The other side keeps its pins from step to step: the marks land at their offsets every time.
 TEST(SignalSceneTest, TrackingMarksLandAtTheirOffsetsInEveryStep) {
     const QStringList marks{setting("Corner Tracking Marks", toggle(true)), setting("Tracking Mark Size", number(35)),
