@@ -2,11 +2,18 @@
 
 #include "platform/foundation/dispatch.h"
 
+#include <algorithm>
+
 namespace velkaro {
 
 CuePreparationQueue::CuePreparationQueue(std::size_t count, std::size_t firstUnprepared, Work work)
     : work_(std::move(work)), prepared_(count, false) {
     for (std::size_t index = 0; index < firstUnprepared && index < count; ++index) prepared_[index] = true;
+    if (allPrepared()) work_.heldWhilePreparing.reset();
+}
+
+bool CuePreparationQueue::allPrepared() const {
+    return std::all_of(prepared_.begin(), prepared_.end(), [](bool prepared) { return prepared; });
 }
 
 std::mutex& CuePreparationQueue::settingsMutex() {
@@ -32,6 +39,7 @@ void CuePreparationQueue::whenPrepared(std::size_t index, std::function<void()> 
 std::optional<std::size_t> CuePreparationQueue::cancel() {
     requested_.reset();
     ready_ = nullptr;
+    work_.heldWhilePreparing.reset();
     std::optional<std::size_t> preparing;
     {
         const std::lock_guard lock(jobMutex_);
@@ -100,6 +108,7 @@ void CuePreparationQueue::finish(std::size_t index) {
     }
     work_.loadScreens(index);
     prepared_[index] = true;
+    if (allPrepared()) work_.heldWhilePreparing.reset();
     if (requested_ == index) {
         requested_.reset();
         if (const auto ready = std::exchange(ready_, nullptr)) ready();

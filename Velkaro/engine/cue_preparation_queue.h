@@ -27,6 +27,8 @@ public:
         std::function<void(std::size_t)> discard;
         // True for a cue prepared only when a step asks for it.
         std::function<bool(std::size_t)> waitsToBeReached;
+        // Kept until the last cue is prepared or the queue is cancelled, on whichever thread drops the queue.
+        std::shared_ptr<void> heldWhilePreparing;
     };
 
     // Cues below firstUnprepared are prepared already. Made on any thread; used on the main one.
@@ -51,6 +53,7 @@ private:
     std::optional<std::size_t> nextToPrepare() const;
     void prepareOnWorker(std::size_t index);
     void finish(std::size_t index);
+    bool allPrepared() const;
 
     Work work_;
     std::vector<bool> prepared_;

@@ -2,15 +2,19 @@
 
 #include "Velkaro/engine/cue_preparation_queue.h"
 
+#include "Velkaro/cues/call_cues.h"
 #include "Velkaro/engine/placeholder_scene_view_controller.h"
+#include "Velkaro/model/decoded_image_cache.h"
 #include "Velkaro/model/file_settings.h"
 #include "Velkaro/model/test_scene_fixture.h"
+#include "platform/ui/images/asset_catalog.h"
 
 #include <QCoreApplication>
 #include <QThreadPool>
 
 #include <atomic>
 #include <semaphore>
+#include <set>
 
 #include <gtest/gtest.h>
 
@@ -110,6 +114,54 @@ TEST(FirstScreenPreparationTest, ASceneReplacedMidPreparationShowsNothingOfTheOl
     EXPECT_EQ(scene.loadedScreens(), QStringList({"Photo", "Sleep"}));
     EXPECT_EQ(scene.player->currentCue->labelTag, "P");
     for (const auto& cue : old) EXPECT_FALSE(cue->isRunning) << cue->labelTag.toStdString();
+}
+
+// The mute buttons' pictures the calls hold, by their pixels: one for the whole scene when the calls
+// behind the first screen share its drawn buttons.
+std::set<qint64> mutePictures(const CueList& calls) {
+    std::set<qint64> pictures;
+    for (const auto& cue : calls) {
+        const auto call = std::dynamic_pointer_cast<CallInProgressCue>(cue);
+        if (call && call->muteButtonCache) pictures.insert(call->muteButtonCache->image.pixels().cacheKey());
+    }
+    return pictures;
+}
+
+TEST(FirstScreenPreparationTest, CallsPreparedBehindShareTheFirstScreensButtons) {
+    testsupport::TempFolder folder;
+    QImage icon(6, 6, QImage::Format_ARGB32);
+    icon.fill(Qt::white);
+    ASSERT_TRUE(icon.save(folder.filePath(QStringLiteral("MuteButton_off13@3x.png"))));
+    ui::AssetCatalog::shared().addFolder(folder.path());
+    const CueList calls = {makeCue("Progress", "A"), makeCue("Progress", "B"), makeCue("Progress", "C")};
+    FirstScreenScene scene;
+    scene.start(calls);
+    EXPECT_TRUE(DecodedImageCache::preparation()) << "the cues behind share the pictures while they are prepared";
+
+    scene.turnUntilIdle();
+    for (const auto& cue : calls) {
+        const auto call = std::static_pointer_cast<CallInProgressCue>(cue);
+        ASSERT_TRUE(call->muteButtonCache && !call->muteButtonCache->image.isNull()) << cue->labelTag.toStdString();
+    }
+    EXPECT_EQ(mutePictures(calls).size(), 1u);
+    EXPECT_FALSE(DecodedImageCache::preparation()) << "the pictures go once the last cue is prepared";
+}
+
+// Ended with cues left to prepare, or replaced by another scene, the scene lets its pictures go.
+TEST(FirstScreenPreparationTest, AnEndedOrReplacedSceneLetsItsPicturesGo) {
+    for (const bool replaced : {false, true}) {
+        FirstScreenScene scene;
+        scene.start(fourScreens());
+        ASSERT_TRUE(DecodedImageCache::preparation());
+        const auto first = DecodedImageCache::preparation();
+        scene.player->endScene();
+        EXPECT_FALSE(DecodedImageCache::preparation());
+        if (!replaced) continue;
+        scene.start({makeCue("Photo", "P"), makeCue("Sleep", "S")});
+        EXPECT_NE(DecodedImageCache::preparation(), first) << "the new scene's pictures are its own";
+        scene.turnUntilIdle();
+        EXPECT_FALSE(DecodedImageCache::preparation());
+    }
 }
 
 TEST(FirstScreenPreparationTest, PicturesOfNextScreensAreTakenBeforeTheFirstScreenShows) {

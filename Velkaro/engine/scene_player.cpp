@@ -360,6 +360,9 @@ std::shared_ptr<CuePreparationQueue> ScenePlayer::makeQueueBehind(std::size_t fi
     };
     // The look and the colour correction are the whole player's: set ahead, they would change the screen on show.
     work.waitsToBeReached = [cues](std::size_t index) { return changesWholePlayer(*cues[index]); };
+    // Opened while the first screen's scope is still open, so the cues behind share its pictures and the
+    // calls' drawn buttons instead of each decoding and drawing its own.
+    work.heldWhilePreparing = std::make_shared<DecodedImageCache::Scope>();
     return std::make_shared<CuePreparationQueue>(cues.size(), firstUnprepared, std::move(work));
 }
 
