@@ -180,9 +180,10 @@ INSTANTIATE_TEST_SUITE_P(
                                      // The camera's shot is the test-pattern frame at the shot's clock time, whose
                                      // marker runs with the clock; every picture after it shows the shot.
                                      "iPhone16,1 047-Messages", "iPhone12,8 047-Messages",
-                                     // Not traced yet: a few rows of the recording panel and of the sent voice
-                                     // message's waveform.
-                                     "iPhone16,1 049-Messages", "iPhone12,8 049-Messages"}}),
+                                     // The caret blinks from when the conversation came on screen, so the other
+                                     // screen puts the typed pictures at another phase of its fade.
+                                     "iPhone16,1 017-Messages", "iPhone12,8 017-Messages",
+                                     "iPhone16,1 021-Messages", "iPhone12,8 021-Messages"}}),
                        ::testing::Values("iPhone16,1", "iPhone12,8")));
 
 // The calls in progress, the waiting call and the incoming call. What still differs is timing the
@@ -247,15 +248,16 @@ INSTANTIATE_TEST_SUITE_P(
 // - the video recording and the live streams: the test-pattern camera's marker runs along the picture with the
 //   clock, and the recording's time with it (a camera screen is pictured a fixed time after its first frame);
 // - the scrolling web page scrolls on from its start, which the other screen's transition moves later;
-// - the os26 alarm's animated bell and the power-off slider's gleam run on from a start the other screen moves;
+// - the os26 alarms' animated bell rings on from a start the other screen moves;
 // - the classic lock screen under the notifications outlines its clock only as it comes on screen (as in the lock
 //   screens above);
 // - FaceTime and Signal: the pattern camera's picture and the call's clock run on while the other screen stands;
 // - the app switcher that follows itself: its background is the screen before it, blurred;
-// - the live streams' comments, four a second, run on from when the stream came up;
-// - the os26 notification screen on the home-button phone (008): the unlock hint's frames loop from when the screen
-//   came up, as on the lock screens above;
-// - the conversation's camera step (os18 005): the shot is the test-pattern frame at the shot's clock time;
+// - the live streams' comments, four a second, and their floating hearts run on from when the stream came up;
+// - the os26 notification screen on the home-button phone (004): the unlock hint comes a second after its screen
+//   came up, a second the other screen moves;
+// - the conversations' caret blinks from when their screen came up (004 on both looks);
+// - the os26 conversation's camera step (005): its test-pattern preview's marker runs with the clock;
 // - not traced yet: the photo panel's selection mark over a picture in the os26 photo step (004), shown in one
 //   render's key pictures and not yet in the other's.
 // Differing only with the machine loaded, not traced yet: the record-button camera and the Instagram live camera
@@ -274,17 +276,17 @@ INSTANTIATE_TEST_SUITE_P(
             ComesBackCase{"social/social_os18.vkosceneproj", {}},
             ComesBackCase{"social/social_os26.vkosceneproj", {}},
             ComesBackCase{"system/system_os15.vkosceneproj", {}},
-            ComesBackCase{"system/system_os26.vkosceneproj", {"iPhone16,1 004-Alarm", "iPhone16,1 005-Alarm", "iPhone16,1 007-PowerOff", "iPhone12,8 004-Alarm", "iPhone12,8 005-Alarm", "iPhone12,8 007-PowerOff"}},
-            ComesBackCase{"notifications/notifications_os15.vkosceneproj", {"iPhone16,1 004-Notification", "iPhone16,1 005-Notification", "iPhone16,1 006-Notification", "iPhone16,1 007-Notification", "iPhone16,1 008-Notification", "iPhone16,1 009-MultipleNotification", "iPhone12,8 004-Notification", "iPhone12,8 005-Notification", "iPhone12,8 006-Notification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},
-            ComesBackCase{"notifications/notifications_os26.vkosceneproj", {"iPhone12,8 008-Notification"}},
+            ComesBackCase{"system/system_os26.vkosceneproj", {"iPhone16,1 005-Alarm", "iPhone16,1 006-Alarm", "iPhone12,8 005-Alarm", "iPhone12,8 006-Alarm"}},
+            ComesBackCase{"notifications/notifications_os15.vkosceneproj", {"iPhone16,1 005-Notification", "iPhone16,1 006-Notification", "iPhone16,1 007-Notification", "iPhone16,1 008-Notification", "iPhone16,1 009-MultipleNotification", "iPhone12,8 005-Notification", "iPhone12,8 006-Notification", "iPhone12,8 007-Notification", "iPhone12,8 008-Notification", "iPhone12,8 009-MultipleNotification"}},
+            ComesBackCase{"notifications/notifications_os26.vkosceneproj", {"iPhone12,8 004-Notification"}},
             ComesBackCase{"facetime/facetime_os17.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 016-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}, {"iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 013-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 013-FaceTime"}},
             ComesBackCase{"facetime/facetime_os26.vkosceneproj", {"iPhone16,1 004-FaceTime", "iPhone16,1 005-FaceTime", "iPhone16,1 008-FaceTime", "iPhone16,1 012-FaceTime", "iPhone16,1 014-FaceTime", "iPhone16,1 016-Signal", "iPhone12,8 004-FaceTime", "iPhone12,8 005-FaceTime", "iPhone12,8 008-FaceTime", "iPhone12,8 012-FaceTime", "iPhone12,8 014-FaceTime", "iPhone12,8 016-Signal", "iPhone12,8 017-Signal"}, {"iPhone16,1 006-FaceTime", "iPhone16,1 007-FaceTime", "iPhone16,1 009-FaceTime", "iPhone16,1 013-FaceTime", "iPhone12,8 006-FaceTime", "iPhone12,8 007-FaceTime", "iPhone12,8 009-FaceTime", "iPhone12,8 013-FaceTime"}},
             ComesBackCase{"home/home_os17.vkosceneproj", {"iPhone16,1 007-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
             ComesBackCase{"home/home_os26.vkosceneproj", {"iPhone16,1 007-AppSwitcher", "iPhone12,8 007-AppSwitcher"}},
-            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {"iPhone16,1 009-TiktokLive", "iPhone16,1 011-TiktokLive", "iPhone12,8 009-TiktokLive", "iPhone12,8 011-TiktokLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}, {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 008-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 008-InstagramLive"}},
-            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {"iPhone16,1 009-TiktokLive", "iPhone16,1 011-TiktokLive", "iPhone12,8 009-TiktokLive", "iPhone12,8 011-TiktokLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}, {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 008-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 008-InstagramLive"}},
-            ComesBackCase{"messages-input/messages_input_os18.vkosceneproj", {"iPhone16,1 005-Messages", "iPhone12,8 005-Messages"}},
-            ComesBackCase{"messages-input/messages_input_os26.vkosceneproj", {"iPhone16,1 004-Messages"}},
+            ComesBackCase{"instagram/instagram_os18.vkosceneproj", {"iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone16,1 011-TiktokLive", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone12,8 011-TiktokLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}, {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 008-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 008-InstagramLive"}},
+            ComesBackCase{"instagram/instagram_os26.vkosceneproj", {"iPhone16,1 009-TiktokLive", "iPhone16,1 010-InstagramLive", "iPhone16,1 011-TiktokLive", "iPhone12,8 009-TiktokLive", "iPhone12,8 010-InstagramLive", "iPhone12,8 011-TiktokLive", "iPhone16,1 012-InstagramLive", "iPhone16,1 013-TiktokLive", "iPhone12,8 012-InstagramLive", "iPhone12,8 013-TiktokLive"}, {"iPhone16,1 007-SnapchatRecord", "iPhone16,1 008-InstagramLive", "iPhone12,8 007-SnapchatRecord", "iPhone12,8 008-InstagramLive"}},
+            ComesBackCase{"messages-input/messages_input_os18.vkosceneproj", {"iPhone16,1 004-Messages", "iPhone12,8 004-Messages"}},
+            ComesBackCase{"messages-input/messages_input_os26.vkosceneproj", {"iPhone16,1 004-Messages", "iPhone16,1 005-Messages", "iPhone12,8 004-Messages"}},
             ComesBackCase{"messaging-apps/messaging_apps.vkosceneproj", {}}),
         ::testing::Values("iPhone16,1", "iPhone12,8")));
 
